@@ -1,0 +1,91 @@
+#include "engine/services/Settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <limits>
+
+#include "engine/services/Files.h"
+#include "engine/services/Log.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+Json g_values = Json::object();
+std::string g_path;  // empty until load(): the values then live in memory only
+bool g_unsaved = false;
+
+const Json& valueOf(std::string_view key) {
+    static const Json absent;
+    const auto found = g_values.find(key);
+    return found == g_values.end() ? absent : *found;
+}
+
+template <class Number>
+Number numberOf(std::string_view key, Number fallback) {
+    if (!valueOf(key).is_number()) return fallback;
+    using Limits = std::numeric_limits<Number>;
+    return static_cast<Number>(std::clamp<double>(valueOf(key), Limits::lowest(), Limits::max()));
+}
+
+void store(std::string_view key, Json value) {
+    if (valueOf(key) == value) return;
+    g_values[std::string(key)] = std::move(value);
+    g_unsaved = true;
+    Settings::flush();
+}
+
+}  // namespace
+
+void Settings::load() {
+    g_path = Files::writablePath() + "settings.json";
+    g_unsaved = false;
+    g_values = Json::parse(Files::read(g_path).value_or("{}"), nullptr, /*allow_exceptions=*/false);
+    if (g_values.is_object()) return;
+
+    logError("the settings in %s are corrupt; starting from the defaults", g_path.c_str());
+    std::rename(g_path.c_str(), (g_path + ".corrupt").c_str());
+    g_values = Json::object();
+}
+
+void Settings::flush() {
+    if (!g_unsaved || g_path.empty()) return;
+    g_unsaved = !Files::replace(g_path, g_values.dump(2, ' ', false, Json::error_handler_t::replace));
+    if (g_unsaved) logError("cannot save the settings to %s", g_path.c_str());
+}
+
+bool Settings::getBool(std::string_view key, bool fallback) {
+    return valueOf(key).is_boolean() ? valueOf(key).get<bool>() : fallback;
+}
+
+int32_t Settings::getInt(std::string_view key, int32_t fallback) {
+    return numberOf(key, fallback);
+}
+
+float Settings::getFloat(std::string_view key, float fallback) {
+    return numberOf(key, fallback);
+}
+
+std::string Settings::getString(std::string_view key, std::string_view fallback) {
+    return valueOf(key).is_string() ? valueOf(key).get<std::string>() : std::string(fallback);
+}
+
+void Settings::setBool(std::string_view key, bool value) {
+    store(key, value);
+}
+
+void Settings::setInt(std::string_view key, int32_t value) {
+    store(key, value);
+}
+
+void Settings::setFloat(std::string_view key, float value) {
+    store(key, value);
+}
+
+void Settings::setString(std::string_view key, std::string_view value) {
+    store(key, value);
+}
+
+}  // namespace engine

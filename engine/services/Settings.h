@@ -1,0 +1,31 @@
+// The key-value store that outlives the process: "settings.json" in the writable folder. Every change
+// is saved at once. A key that is absent, or holds another kind of value, reads as the fallback.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Settings {
+public:
+    // Reads the store of the current writable folder; the host calls it before the game starts. A
+    // corrupt file is set aside as "settings.json.corrupt".
+    static void load();
+
+    // Tries again to save what an earlier change could not.
+    static void flush();
+
+    static bool getBool(std::string_view key, bool fallback = false);
+    static int32_t getInt(std::string_view key, int32_t fallback = 0);
+    static float getFloat(std::string_view key, float fallback = 0);
+    static std::string getString(std::string_view key, std::string_view fallback = {});
+
+    static void setBool(std::string_view key, bool value);
+    static void setInt(std::string_view key, int32_t value);
+    static void setFloat(std::string_view key, float value);
+    static void setString(std::string_view key, std::string_view value);
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/Singleton.h"
+
+/// Takes the battle's record lines. This build keeps and prints none of them.
+class LogManager : public Singleton<LogManager> {
+public:
+    template <class... Arguments>
+    void Write(const char* /*tag*/, const char* /*format*/, const Arguments&...) {}
+};

@@ -27,6 +27,9 @@ public:
     /// A missing or closed connection starts the lost-link handling instead.
     void Progress(int limit);
 
+    /// The descriptor of the open connection, or -1: for a host that wants to wait for its traffic.
+    int socketDescriptor() const;
+
     /// Runs the handler of `id`; a message without one is dropped.
     void _call_Msg_Function(MsgId id, MessageView message);
 

@@ -20,7 +20,7 @@ bool send(Request request) {
 
 /// Sends a request and shows the wait indicator, which the answer's handler takes away.
 template <WireMessage Request>
-void sendAndWait(const Request& request, WaitId id = WaitId::Ordinary) {
+void sendAndWait(const Request& request, WaitId id = WaitId::Request) {
     send(request);
     beginWait(id);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/tables/rows/Cells.h"  // leadingNumber(), splitAt()
+
+// Cutting delimited texts.
+
+/// Takes the part before the first separator off the text. Without a separator the result is empty and
+/// the text stays as it is.
+std::string GetCompartStr(std::string& text, std::string_view separator);
+
+/// Replaces `parts` by the pieces between separators, empty ones included; an empty text has none.
+/// Returns their number.
+int GetSubStr(std::string_view text, char separator, std::vector<std::string>& parts);
+int GetSubStr(std::string_view text, char separator, std::set<std::string>& parts);
+
+/// "X.Y.Z" as one comparable number. Y and Z count as left-aligned three-digit fractions, so 1.0.10 is
+/// below 1.0.9; the servers number their versions to suit.
+int Version_StrToInt(std::string_view text);

@@ -1,0 +1,185 @@
+#include "engine/services/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/services/Files.h"
+#include "engine/services/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kSpeakers = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 24;
+constexpr int kAllChannels = -1;
+constexpr int kForever = -1;
+
+// Loaded files by name. A failure is kept as null, so that it is logged once.
+template <class Sound, void (*release)(Sound*)>
+class SoundCache {
+public:
+    Sound* get(std::string_view file, const std::string& path, Sound* (*load)(const char*)) {
+        auto found = m_sounds.find(path);
+        if (found == m_sounds.end()) {
+            found = m_sounds.emplace(path, Owner(load(path.c_str()), release)).first;
+            if (!found->second) logError("corrupt sound: %s (%s)", std::string(file).c_str(), Mix_GetError());
+        }
+        return found->second.get();
+    }
+
+private:
+    using Owner = std::unique_ptr<Sound, decltype(release)>;
+    std::map<std::string, Owner> m_sounds;
+};
+
+// What exists while the device is open.
+struct Mixer {
+    SoundCache<Mix_Music, Mix_FreeMusic> music;
+    SoundCache<Mix_Chunk, Mix_FreeChunk> effects;
+    std::array<SoundId, kChannels> soundOnChannel{};
+};
+
+// Not an owning static: at exit the mixer's thread may still be reading the sounds.
+Mixer* g_mixer = nullptr;
+SoundId g_lastSound = kNoSound;
+
+// The full path of a sound that there is a device to play on; otherwise empty.
+std::string playablePath(std::string_view file) {
+    if (file.empty()) return {};
+    const std::string path = Files::resolve(file);
+    if (path.empty()) logMissingContent(file);
+    return g_mixer ? path : std::string();
+}
+
+Mix_Music* loadMusic(std::string_view file) {
+    const std::string path = playablePath(file);
+    return path.empty() ? nullptr : g_mixer->music.get(file, path, Mix_LoadMUS);
+}
+
+Mix_Chunk* loadEffect(std::string_view file) {
+    const std::string path = playablePath(file);
+    return path.empty() ? nullptr : g_mixer->effects.get(file, path, Mix_LoadWAV);
+}
+
+template <class Operation>
+void onChannelOf(SoundId sound, Operation operation) {
+    if (!g_mixer || sound == kNoSound) return;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (g_mixer->soundOnChannel[channel] == sound) operation(channel);
+    }
+}
+
+int toMixerVolume(float volume) {
+    return volume > 0 ? static_cast<int>(std::min(volume, 1.0f) * MIX_MAX_VOLUME) : 0;
+}
+
+}  // namespace
+
+bool Audio::open() {
+    if (g_mixer) return true;
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!started || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) != 0) {
+        logInfo("no sound: %s", SDL_GetError());
+        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    g_mixer = new Mixer;
+    return true;
+}
+
+void Audio::close() {
+    if (!g_mixer) return;
+    stopMusic();
+    stopAllEffects();
+    delete std::exchange(g_mixer, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Audio::preloadMusic(std::string_view file) {
+    loadMusic(file);
+}
+
+void Audio::playMusic(std::string_view file, bool loop) {
+    if (file.empty()) return;
+    stopMusic();
+    if (Mix_Music* music = loadMusic(file)) Mix_PlayMusic(music, loop ? kForever : 1);
+}
+
+void Audio::stopMusic() {
+    if (g_mixer) Mix_HaltMusic();
+}
+
+void Audio::pauseMusic() {
+    if (g_mixer) Mix_PauseMusic();
+}
+
+void Audio::resumeMusic() {
+    if (g_mixer) Mix_ResumeMusic();
+}
+
+bool Audio::isMusicPlaying() {
+    return g_mixer && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+void Audio::preloadEffect(std::string_view file) {
+    loadEffect(file);
+}
+
+SoundId Audio::playEffect(std::string_view file, bool loop) {
+    constexpr int kFirstFreeChannel = -1;
+    Mix_Chunk* effect = loadEffect(file);
+    const int channel = effect ? Mix_PlayChannel(kFirstFreeChannel, effect, loop ? kForever : 0) : -1;
+    if (channel < 0) return kNoSound;
+    return g_mixer->soundOnChannel[channel] = ++g_lastSound;
+}
+
+void Audio::stopEffect(SoundId sound) {
+    onChannelOf(sound, Mix_HaltChannel);
+}
+
+void Audio::pauseEffect(SoundId sound) {
+    onChannelOf(sound, Mix_Pause);
+}
+
+void Audio::resumeEffect(SoundId sound) {
+    onChannelOf(sound, Mix_Resume);
+}
+
+bool Audio::isEffectPlaying(SoundId sound) {
+    bool playing = false;
+    onChannelOf(sound, [&](int channel) { playing = Mix_Playing(channel) && !Mix_Paused(channel); });
+    return playing;
+}
+
+void Audio::stopAllEffects() {
+    if (g_mixer) Mix_HaltChannel(kAllChannels);
+}
+
+void Audio::pauseAllEffects() {
+    if (g_mixer) Mix_Pause(kAllChannels);
+}
+
+void Audio::resumeAllEffects() {
+    if (g_mixer) Mix_Resume(kAllChannels);
+}
+
+void Audio::setMusicVolume(float volume) {
+    if (g_mixer) Mix_VolumeMusic(toMixerVolume(volume));
+}
+
+void Audio::setEffectsVolume(float volume) {
+    if (g_mixer) Mix_Volume(kAllChannels, toMixerVolume(volume));
+}
+
+}  // namespace engine

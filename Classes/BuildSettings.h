@@ -14,6 +14,15 @@
 #ifndef PANDEMORA_CLIENT_VERSION
 #define PANDEMORA_CLIENT_VERSION "0.5.22"
 #endif
+#ifndef PANDEMORA_CRASH_REPORT_KEY
+#define PANDEMORA_CRASH_REPORT_KEY "00000000000000000000000000000000"
+#endif
+#ifndef PANDEMORA_UPDATE_SERVER
+#define PANDEMORA_UPDATE_SERVER "http://update.pandemora.example"
+#endif
+#ifndef PANDEMORA_PUBLISHER_SITE
+#define PANDEMORA_PUBLISHER_SITE "http://www.pandemora.example"
+#endif
 
 namespace build_settings {
 
@@ -22,5 +31,12 @@ inline constexpr std::string_view kCipherKey = PANDEMORA_CIPHER_KEY;
 static_assert(kCipherKey.size() == 8, "the block cipher takes a key of exactly 8 characters");
 
 inline constexpr std::string_view kClientVersion = PANDEMORA_CLIENT_VERSION;
+
+inline constexpr std::string_view kCrashReportKey = PANDEMORA_CRASH_REPORT_KEY;
+
+/// Where the patch list lies, unless the game information names another place.
+inline constexpr std::string_view kUpdateServer = PANDEMORA_UPDATE_SERVER;
+/// Where the user agreement lies.
+inline constexpr std::string_view kPublisherSite = PANDEMORA_PUBLISHER_SITE;
 
 }  // namespace build_settings

@@ -46,6 +46,13 @@ struct [[gnu::packed]] MessageRecord {
         }
         return std::span(list.begin(), std::min(count, room));
     }
+
+    /// The length of this record when it ends after the first `count` entries of its last list.
+    template <class T, std::size_t N>
+    std::size_t sizeUpTo(const WireArray<T, N>& list, std::size_t count) const {
+        return static_cast<std::size_t>(reinterpret_cast<const uint8_t*>(list.begin() + std::min(count, N)) -
+                                        reinterpret_cast<const uint8_t*>(this));
+    }
 };
 
 template <MsgId Id>

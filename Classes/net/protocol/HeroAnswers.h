@@ -12,7 +12,7 @@ struct [[gnu::packed]] MSG_RESP_RANDOM : Response<MsgId::RespRandom> {
     uint8_t count = 0;  // 0: refused
     int32_t freeDrawSeconds = 0;
     uint8_t drawsUntilGuaranteed = 0;
-    WireArray<EggKind, kMaxResults> kinds;
+    WireArray<EggContent, kMaxResults> kinds;
     WireArray<uint8_t, kMaxResults> amounts;
     WireArray<uint16_t, kMaxResults> ids;
     WireArray<uint32_t, kMaxResults> heroOnlyIds;

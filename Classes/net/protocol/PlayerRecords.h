@@ -82,12 +82,12 @@ struct [[gnu::packed]] T_WorldBossRank_DB {
 };
 static_assert(sizeof(T_WorldBossRank_DB) == 16);
 
-enum class EggKind : uint8_t { Hero = 1, Item = 2 };
+enum class EggContent : uint8_t { Hero = 1, Item = 2 };
 
 /// One result of a summon draw.
 struct [[gnu::packed]] T_EggInfo {
     uint16_t id = 0;  // hero base id or item id
-    EggKind kind{};
+    EggContent kind{};
     uint8_t count = 0;
 };
 static_assert(sizeof(T_EggInfo) == 4);

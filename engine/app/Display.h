@@ -33,7 +33,7 @@ public:
     static void present(const Canvas& canvas);
     /// Rasterises a canvas and returns the window's pixels; empty when there is no renderer to be had.
     static Image capture(const Canvas& canvas);
-    /// The pixels of a surface texture, with premultiplied alpha.
+    /// The pixels of a surface texture.
     static Image capture(Texture& surface);
     /// The draw calls that the last `present` or `capture` took.
     static int getDrawCallCount();

@@ -32,6 +32,9 @@ public:
     /// The order within a frame.
     enum class Phase { Actions, Updates, Timers };
 
+    /// Frame times that add up to a duration on paper may fall this far short of it as floats.
+    static constexpr double kTimeSlack = 1e-5;
+
     virtual ~Job() = default;
     virtual void advance(float seconds) = 0;
 
@@ -41,6 +44,8 @@ public:
 private:
     friend class Scheduler;
     friend class Timers;
+
+    bool isPendingIn(Phase phase) const { return m_phase == phase && !m_cancelled; }
 
     std::string m_key;
     Phase m_phase = Phase::Timers;

@@ -12,10 +12,9 @@ namespace engine {
 
 /// How drawn pixels combine with what is there, as (source factor, destination factor).
 enum class Blend {
-    Normal,         ///< source alpha, one minus source alpha
-    Additive,       ///< source alpha, one
-    Erase,          ///< zero, one minus source alpha: cuts a hole
-    Premultiplied,  ///< one, one minus source alpha: for textures that were painted onto
+    Normal,    ///< source alpha, one minus source alpha
+    Additive,  ///< source alpha, one
+    Erase,     ///< zero, one minus source alpha: cuts a hole
 };
 
 struct Vertex {

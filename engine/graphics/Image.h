@@ -21,6 +21,7 @@ struct Image {
     static std::optional<Image> decode(std::span<const uint8_t> bytes);
 
     bool isEmpty() const { return pixels.empty(); }
+    int getRowBytes() const { return width * static_cast<int>(sizeof(Rgba)); }
     Rgba at(int column, int row) const { return pixels[static_cast<size_t>(row * width + column)]; }
     bool savePng(const std::string& path) const;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,8 +23,6 @@ public:
     bool init(std::span<const uint8_t> fileBytes, std::string_view name);
     /// From raw pixels.
     bool init(Image image);
-    /// From pixels that `paint` makes when they are needed.
-    bool init(Size size, std::function<Image()> paint);
     /// A transparent surface for `Canvas::paintOnto`.
     bool init(Size size);
 

@@ -217,6 +217,7 @@ private:
     Node* findChild(int tag) const;
     void attach(Node* child, std::optional<int> z, std::optional<int> tag);
     void insertByZ(Node* child);
+    void setRunning(bool running);
     void cleanUp();
     Transform computeTransform() const;
 

@@ -38,7 +38,11 @@ public:
     std::string_view getPictureName() const override;
 
 protected:
+    /// A frame of the loaded sheets; null, with a log line, when there is none.
+    static SpriteFrame* requireFrame(std::string_view name);
+
     void draw(Canvas& canvas, const Transform& toWorld) override;
+    Transform withFlips(const Transform& toWorld, Size drawnSize) const;
 
 private:
     Handle<SpriteFrame> m_frame;

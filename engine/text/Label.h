@@ -51,10 +51,11 @@ protected:
     virtual void onLaidOut() = 0;
 
 private:
+    void breakIntoLines();
     void layOut();
 
     std::string m_text;
-    const Font* m_font = nullptr;
+    Handle<const Font> m_font;
     Size m_box;
     HAlign m_horizontal = HAlign::Left;
     VAlign m_vertical = VAlign::Top;

@@ -87,6 +87,7 @@ private:
     bool m_bounces = true;
     bool m_dragging = false;
     bool m_touchMoved = false;
+    bool m_touchStoppedMotion = false;
     bool m_firstFlingStep = false;
 };
 

@@ -1,0 +1,76 @@
+#include "engine/graphics/AtlasFile.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/services/Files.h"
+#include "engine/services/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+
+std::string_view trimmed(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+// Cuts off and returns what comes before the first separator.
+std::string_view takeUntil(std::string_view& text, std::string_view separators) {
+    const std::string_view taken = text.substr(0, text.find_first_of(separators));
+    text.remove_prefix(std::min(taken.size() + 1, text.size()));
+    return taken;
+}
+
+}  // namespace
+
+AtlasLine::AtlasLine(std::string_view text) : m_rest(trimmed(text)), m_keyword(takeWord()) {}
+
+std::string_view AtlasLine::takeWord() {
+    const std::string_view word = takeUntil(m_rest, kBlanks);
+    m_rest = trimmed(m_rest);
+    return word;
+}
+
+int AtlasLine::number() {
+    const std::string_view word = takeWord();
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size()) spoil();
+    return value;
+}
+
+Rect AtlasLine::area() {
+    const Rect area{number(), number(), number(), number()};
+    if (std::min({area.minX(), area.minY(), area.size.width, area.size.height}) < 0) spoil();
+    return area;
+}
+
+std::string readAtlasFile(std::string_view file, const std::function<void(AtlasLine&)>& readLine) {
+    const std::optional<std::string> contents = Files::read(file);
+    if (!contents) {
+        logMissingContent(file);
+        return {};
+    }
+
+    const std::string name(file);
+    std::string picture;
+    std::string_view unread = *contents;
+    for (int lineNumber = 1; !unread.empty(); ++lineNumber) {
+        AtlasLine line(takeUntil(unread, "\n"));
+        if (line.keyword() == "picture") {
+            picture = name.substr(0, name.rfind('/') + 1).append(line.rest());
+        } else if (!line.keyword().empty() && !line.keyword().starts_with('#')) {
+            readLine(line);
+        }
+        if (line.isSpoilt()) {
+            logError("corrupt file: %s, line %d", name.c_str(), lineNumber);
+            return {};
+        }
+    }
+    if (picture.empty()) logError("corrupt file: %s names no picture", name.c_str());
+    return picture;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+/// One line of a sheet or of a bitmap font: a keyword, whole numbers, and perhaps a name.
+class AtlasLine {
+public:
+    explicit AtlasLine(std::string_view text);
+
+    std::string_view keyword() const { return m_keyword; }
+    /// Takes the next number. Anything else there spoils the line.
+    int number();
+    /// Takes the next four numbers: x, y, width and height.
+    Rect area();
+    /// What has not been taken.
+    std::string_view rest() const { return m_rest; }
+
+    void spoil() { m_spoilt = true; }
+    bool isSpoilt() const { return m_spoilt; }
+
+private:
+    std::string_view takeWord();
+
+    std::string_view m_rest;
+    std::string_view m_keyword;
+    bool m_spoilt = false;
+};
+
+/// Hands each line of a file but the comments and the `picture` line to `readLine`, and returns the name
+/// of the picture. Empty, with one log line, when the file is missing, names no picture or has a spoilt line.
+std::string readAtlasFile(std::string_view file, const std::function<void(AtlasLine&)>& readLine);
+
+}  // namespace engine

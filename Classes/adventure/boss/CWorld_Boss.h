@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "home/MenuScreen.h"
+
+/// The world boss: its state, count-downs, attempts and the player's damage.
+class CWorld_Boss : public Creatable<CWorld_Boss, MenuScreen> {
+public:
+    static constexpr MenuState kState = MenuState::WorldBoss;
+
+    bool init() override;
+
+    /// No boss is open and the count-down to the next one runs.
+    bool isAwaitingNextBoss() const;
+    /// The dungeon of the current boss; 0 without one.
+    uint16_t getBossDungeonId() const;
+    int32_t getRecordTailValue() const;
+    void setBossState(uint8_t state);
+    void refreshHarm(int fightDamage, int totalDamage);
+    void RefreshBossNums();
+    void RefreshBossTime();
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "home/MenuScreen.h"
+
+/// The stages and star chests of one story world.
+class CDungeon_Normal : public Creatable<CDungeon_Normal, MenuScreen> {
+public:
+    static constexpr MenuState kState = MenuState::NormalStages;
+
+    bool init() override;
+
+    void refreshAllStarNum();
+    void refreshRewardInfo();
+    void refreshDungeonById(uint16_t dungeonId, uint8_t newScore);
+    /// Whether the guide for a newly opened stage is due.
+    bool isGuidePending() const;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/popups/PopupKind.h"
+#include "ui/widgets/CJXUpdateLayer.h"
+
+/// The victory screen: stars, gains and drops.
+class CBattleResult : public Creatable<CBattleResult, CJXUpdateLayer> {
+public:
+    static constexpr PopupKind kKind = PopupKind::Victory;
+
+    bool init() override;
+
+    void resetDropNums();
+    void addGold(int gold);
+    void addHero(uint16_t baseId);
+    void addItem(uint16_t itemId);
+    /// Notes the player's gold, experience and level before a battle or sweep.
+    void refreshBattleInfo();
+    void refreshCarbonInfo(int gold, int experience, int godJade, uint8_t stars, uint16_t dungeonId);
+    void setEvaluateIcon(uint8_t dungeonKind);
+    void setSwept(bool swept);
+    /// Whether OK leads to the offer to befriend the aid player.
+    void setOfferFriendship(bool offer);
+    void OnSureBtnClicked();
+};

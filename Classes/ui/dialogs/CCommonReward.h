@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/tables/rows/Reward.h"
+#include "data/tables/rows/TextId.h"
+#include "ui/pictures/RewardCoding.h"
+#include "ui/popups/PopupKind.h"
+#include "ui/widgets/CJXUpdateLayer.h"
+
+class CJXButton;
+class CJXLabelFont;
+
+/// Shows what the player receives: up to eight rewards under a title, with one button. Hiding it empties the
+/// list. Most callers use prepareRewards or showRewards below.
+class CCommonReward : public Creatable<CCommonReward, CJXUpdateLayer> {
+public:
+    static constexpr PopupKind kKind = PopupKind::RewardList;
+
+    bool init() override;
+    void setUpdate(bool show, unsigned arg) override;
+
+    /// Starts a new, empty list.
+    void setRewardType(E_Reward_Type source);
+    /// With `claim`, the button of the online-time reward also claims it from the server.
+    void setTitle(const std::string& title, const std::string& caption, bool claim);
+    /// The source tells how to read `kind`.
+    void AddRewardInfo(uint8_t kind, int32_t amount, uint16_t id);
+
+    void OnSureBtnClick();
+
+private:
+    struct Layout;
+    struct Cell {
+        Sprite* background = nullptr;
+        Sprite* picture = nullptr;
+        CJXLabelFont* amount = nullptr;
+        CJXLabelFont* name = nullptr;
+    };
+
+    Cell buildCell();
+    void _setShowBg();
+    void _setRewardInfo();
+    void fillCell(const Cell& cell, const T_RewardInfos& reward);
+    bool claimsOnlineReward() const { return m_source == E_Reward_Type::OnlineTime && m_claim; }
+
+    E_Reward_Type m_source = E_Reward_Type::None;
+    std::vector<T_RewardInfos> m_rewards;
+    bool m_claim = false;
+
+    const Layout* m_layout = nullptr;  ///< Null until the first showing.
+    Sprite* m_frame = nullptr;
+    Sprite* m_background = nullptr;
+    CJXLabelFont* m_title = nullptr;
+    CJXButton* m_ok = nullptr;
+    std::array<Cell, 8> m_cells{};
+};
+
+/// Fills the reward list, with an OK button, for an answer to show it later.
+void prepareRewards(E_Reward_Type source, TextId title, std::span<const T_RewardInfos> rewards);
+/// Fills the reward list, with an OK button, and shows it.
+void showRewards(E_Reward_Type source, TextId title, std::span<const T_RewardInfos> rewards);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "ui/frames/CMidTipFrame.h"
+#include "ui/popups/PopupKind.h"
+#include "ui/popups/TipType.h"
+
+class CJXButton;
+class CJXLabelFont;
+
+/// The game's one message box: a title, a message and the buttons that its type selects. The type also
+/// decides what they do, so most confirmations of the game end here (see TipActions.h).
+class CCommonTip : public Creatable<CCommonTip, CMidTipFrame> {
+public:
+    static constexpr PopupKind kKind = PopupKind::MessageBox;
+
+    bool init() override;
+    bool onTouchBegan(const Touch& touch) override;
+
+    /// Replaces the content. An empty title selects the default one.
+    void setCommonTip(const std::string& text, const std::string& title, TipType type);
+    TipType getType() const { return m_type; }
+
+    void OnSureBtnClick();
+    void OnCancelBtnClick();
+    void OnCloseBtnClicked();
+    /// One of the option buttons, counted from 0.
+    void OnAddBtnClick(size_t option);
+
+private:
+    struct Option;
+
+    void arrangeButtons();
+    void showOkAndCancel();
+    void showOkAlone();
+    void showOptions(std::span<const Option> options);
+
+    TipType m_type = TipType::None;
+    CJXLabelFont* m_title = nullptr;
+    CJXLabelFont* m_message = nullptr;
+    CJXButton* m_ok = nullptr;
+    CJXButton* m_cancel = nullptr;
+    CJXButton* m_close = nullptr;
+    std::array<CJXButton*, 3> m_options{};
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/popups/PopupKind.h"
+#include "ui/widgets/CJXUpdateLayer.h"
+
+/// Darkens and blocks two strips of the screen, leaving the band between them free.
+class CSpeShield : public Creatable<CSpeShield, CJXUpdateLayer> {
+public:
+    static constexpr PopupKind kKind = PopupKind::Spotlight;
+
+    bool init() override;
+
+    void setLyInfos(Size upper, Size lower, Vec2 upperPosition, Vec2 lowerPosition, int upperMode,
+                    int lowerMode);
+};

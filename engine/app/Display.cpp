@@ -1,10 +1,13 @@
 #include "engine/app/Display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Lasting.h"
 #include "engine/graphics/Renderer.h"
@@ -30,6 +33,19 @@ DisplayState& state() {
     return lasting<DisplayState>();
 }
 
+// OpenGL drivers never free their global tables. Unloading one would leak those at every shut-down; kept
+// loaded, it uses them again after a new start.
+void keepDriversLoaded() {
+    using Names = std::vector<std::string>;
+    Names libraries;
+    const auto noteName = [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<Names*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(noteName, &libraries);
+    for (const std::string& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 bool createWindowAndRenderer() {
     DisplayState& display = state();
     if (display.headless) {
@@ -49,6 +65,7 @@ bool createWindowAndRenderer() {
     if (!display.window) return false;
 
     SDL_Renderer* device = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_TARGETTEXTURE);
+    keepDriversLoaded();
     if (device) display.renderer.emplace(device);
     return device != nullptr;
 }

@@ -35,7 +35,7 @@ protected:
 
     bool onTextFieldInsertText(std::string_view typed) override {
         const size_t newline = typed.find('\n');
-        m_box->edit(getString() + std::string(typed.substr(0, newline)));
+        m_box->append(typed.substr(0, newline));
         if (newline != std::string_view::npos) {
             detachWithIME();
             if (m_box->m_delegate) m_box->m_delegate->editBoxReturn(m_box);
@@ -69,10 +69,8 @@ bool EditBox::init(Size size, NineSlice* background, std::string_view typeface, 
 }
 
 void EditBox::setText(std::string_view text) {
-    std::u32string characters = utf8::decode(text);
-    if (m_maxLength > 0 && characters.size() > m_maxLength) characters.resize(m_maxLength);
-    m_field->setString(utf8::encode(characters));
-    m_placeholder->setVisible(characters.empty());
+    m_field->setString(text);
+    m_placeholder->setVisible(text.empty());
     // A long text shows its end.
     m_field->setPositionX(std::min(kMargin, getContentSize().width - kMargin - m_field->getTextSize().width));
 }
@@ -93,10 +91,24 @@ void EditBox::setPlaceholderColor(Rgb color) {
     m_placeholder->setColor(color);
 }
 
+void EditBox::append(std::string_view typed) {
+    std::u32string added = utf8::decode(typed);
+    if (m_maxLength > 0) {
+        const size_t room = m_maxLength - std::min(utf8::decode(getText()).size(), m_maxLength);
+        added = added.substr(0, room);
+    }
+    edit(getText() + utf8::encode(added));
+}
+
 void EditBox::edit(std::string_view text) {
     const std::string before = getText();
     setText(text);
     if (m_delegate && getText() != before) m_delegate->editBoxTextChanged(this, getText());
+}
+
+void EditBox::setTouchEnabled(bool enabled) {
+    Node::setTouchEnabled(enabled);
+    if (!enabled) m_field->detachWithIME();
 }
 
 bool EditBox::onTouchBegan(const Touch& touch) {

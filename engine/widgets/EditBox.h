@@ -36,17 +36,20 @@ public:
     /// What shows while the box is empty.
     void setPlaceholder(std::string_view text);
     void setPlaceholderColor(Rgb color);
-    /// In characters; 0 for no limit.
+    /// How many characters typing may bring the text to; 0 for no limit.
     void setMaxLength(size_t characters) { m_maxLength = characters; }
     /// Not owned.
     void setDelegate(EditBoxDelegate* delegate) { m_delegate = delegate; }
 
+    /// Switching touches off ends the editing.
+    void setTouchEnabled(bool enabled) override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
 
 private:
     class Field;
 
+    void append(std::string_view typed);
     void edit(std::string_view text);
 
     Field* m_field = nullptr;

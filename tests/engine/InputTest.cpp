@@ -91,6 +91,13 @@ TEST_F(InputTest, EditBoxLimitsItsTextAndTellsItsDelegate) {
     tap({140, 110});
     for (const char* typed : {"英", "ab", "c", "\n"}) Input::text(typed);
     EXPECT_EQ(listener.heard, "begin 英 英a end return");
+
+    box->setText("a long prompt");
+    tap({100, 100});
+    Input::text("d");
+    EXPECT_EQ(box->getText(), "a long prompt");
+    box->setTouchEnabled(false);
+    EXPECT_FALSE(Input::wantsText());
 }
 
 class ScrollViewTest : public InputTest {

@@ -1,0 +1,38 @@
+#include "ui/kit/Lists.h"
+
+#include <numeric>
+
+CJXTableView* addList(Node* parent, Vec2 at, const ListOptions& options) {
+    using Order = CJXTableViewSortDirection;
+    CJXTableView* list = CJXTableView::create(
+        options.view, options.cell, CJXTableView::Keys{},
+        options.horizontal ? ScrollView::Direction::Horizontal : ScrollView::Direction::Vertical,
+        options.horizontal ? Order::LeftToRight : Order::TopToBottom);
+    list->setSnapToCells(options.snaps);
+    addNode(parent, list, at, {.hidden = options.hidden, .tag = options.tag, .z = options.z});
+    if (options.baseLine) addPicture(parent, "BaseLine.png", {kDesignCenter.x, at.y}, {.z = options.z});
+    return list;
+}
+
+void fillList(CJXTableView* list, size_t count, const std::function<void(Node* cell, int index)>& fill) {
+    CJXTableView::Keys keys(count);
+    std::iota(keys.begin(), keys.end(), 0);
+    list->updateContent({});
+    list->updateContent(keys);
+    for (const CJXTableView::Key key : keys) fill(list->getCellContent(key), static_cast<int>(key));
+}
+
+void slideCellsIn(CJXTableView* list) {
+    constexpr float kStartX = 500;
+    constexpr float kLagPerCell = 0.03f;
+
+    list->setScrollPercent(0);
+    float seconds = 0.15f;
+    for (const CJXTableView::Key key : list->getKeys()) {
+        CJXLayer* cell = list->getCellContent(key);
+        cell->stopAllActions();
+        cell->setPositionX(kStartX);
+        cell->run(act::moveBy(seconds, {-kStartX, 0}));
+        seconds += kLagPerCell;
+    }
+}

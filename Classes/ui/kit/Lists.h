@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/kit/Builders.h"
+#include "ui/widgets/CJXTableView.h"
+
+struct ListOptions {
+    bool baseLine = false;  ///< draws the rule along the list's lower edge
+    Size cell;
+    bool hidden = false;
+    bool horizontal = false;
+    bool snaps = true;  ///< comes to rest on whole cells
+    int tag = Node::kNoTag;
+    Size view;
+    int z = 0;
+};
+
+/// An empty list with its bottom-left corner at `at`. The first cell is at the top, or at the left.
+CJXTableView* addList(Node* parent, Vec2 at, const ListOptions& options);
+
+/// Replaces all cells by `count` fresh ones with the keys 0, 1, ..., has `fill` build each, and scrolls to
+/// the start. A cell's origin is its bottom-left corner.
+void fillList(CJXTableView* list, size_t count, const std::function<void(Node* cell, int index)>& fill);
+
+/// Scrolls to the start and slides the cells in from the right, the top one first.
+void slideCellsIn(CJXTableView* list);

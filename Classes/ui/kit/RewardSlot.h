@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui/kit/Builders.h"
+#include "ui/pictures/RewardPictures.h"
+
+struct RewardSlotOptions {
+    Vec2 amountAt{42, -30};  ///< where the amount ends, from the slot's centre
+    FontStyle amountFont = FontStyle::Number24;
+    bool bubble = false;  ///< holding an item shows its description
+    std::string_view frame = "ActiveAwardItemBG.png";
+    bool glow = false;  ///< a light runs round a hero of the top quality
+    bool hidden = false;
+    Vec2 nameAt{0, -65};
+    Rgb nameColor = colors::kWhite;
+    FontStyle nameFont = FontStyle::Text20;
+    float nameWidth = 110;  ///< a longer name shrinks; 0 shows no name
+    /// A click on a hero or a hero's fragment, which then has no bubble.
+    std::function<void(uint16_t heroId)> onHeroClick;
+    Pins pin;
+    bool qualityFrame = false;  ///< a hero or a fragment stands in the frame of the hero's quality
+    Scale scale;
+    RewardSource source = RewardSource::General;
+    int tag = Node::kNoTag;
+    int z = 0;
+};
+
+/// A reward in a frame, with its amount and name, placed by its centre. It lets touches through to a list,
+/// and can be used again for another reward.
+class RewardSlot : public Creatable<RewardSlot, Node> {
+public:
+    bool init(const RewardSlotOptions& options);
+
+    /// Also makes the slot visible. `type` is coded as the slot's source does it.
+    void show(RewardCode type, uint16_t id, int64_t amount);
+    void show(const T_Reward& reward) { show(reward.type, reward.id, reward.amount); }
+    /// Leaves the empty frame.
+    void clear();
+    void setSource(RewardSource source) { m_options.source = source; }
+    /// Tints frame, icon and amount: grey for a reward that is taken or out of reach.
+    void setColor(Rgb color) override;
+
+    CJXButton* button() const { return m_button; }
+    Sprite* icon() const { return m_icon; }
+    CJXLabelFont* amountLabel() const { return m_amount; }
+    CJXLabelFont* nameLabel() const { return m_name; }
+
+private:
+    void showHeroTrim(uint16_t heroId);
+    void bindTouches(uint16_t itemId, uint16_t heroId);
+
+    RewardSlotOptions m_options;
+    Handle<SpriteFrame> m_plainFrame;
+    CJXButton* m_button = nullptr;
+    Sprite* m_icon = nullptr;
+    Sprite* m_glow = nullptr;
+    CJXLabelFont* m_amount = nullptr;
+    CJXLabelFont* m_name = nullptr;
+};
+
+inline RewardSlot* addRewardSlot(Node* parent, Vec2 at, const RewardSlotOptions& options = {}) {
+    return addNode(parent, RewardSlot::create(options), at, nodeOptionsOf(options));
+}
+
+// The parts, for layouts of their own.
+
+/// An icon for SetRewardIconInfo, with its hidden fragment mark.
+Sprite* addRewardIcon(Node* parent, Vec2 at, const PictureOptions& options = {});
+/// The light that runs round a precious reward.
+Sprite* addRewardGlow(Node* parent, Vec2 at, const PictureOptions& options = {});
+/// While the widget is held, with a click, a bubble describes the item. It closes on release or a swipe.
+void attachItemBubble(CJXLayer* widget, uint16_t itemId);
+void detachItemBubble(CJXLayer* widget);

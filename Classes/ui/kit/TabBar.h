@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/kit/Builders.h"
+
+struct TabBarOptions {
+    std::vector<Caption> captions;
+    Rgb chosenColor = colors::kWhite;
+    float chosenSize = 26;  ///< font sizes
+    /// The player has tapped a tab, be it the chosen one. The screen decides, and calls select.
+    std::function<void(int tab)> onTap;
+    Rgb otherColor = colors::kGray;
+    float otherSize = 24;
+    float spacing = 145;
+};
+
+/// A row of tabs, counted from 0, of which the chosen one is lit, raised and in front. Its position is the
+/// centre of the first tab at rest. The first tab starts out chosen.
+class TabBar : public Creatable<TabBar, Node> {
+public:
+    bool init(const TabBarOptions& options);
+
+    void select(int tab);
+    int selected() const { return m_selected; }
+    /// To put a badge on; null for a tab that does not exist.
+    CJXButton* button(int tab) const { return getChildByTag<CJXButton>(tab); }
+
+private:
+    TabBarOptions m_options;
+    int m_selected = 0;
+};
+
+inline TabBar* addTabBar(Node* parent, Vec2 at, const TabBarOptions& options) {
+    return addNode(parent, TabBar::create(options), at);
+}

@@ -1,0 +1,118 @@
+#include "ui/widgets/CJXLabelFont.h"
+
+#include "ui/widgets/CJXLabelTTF.h"
+
+namespace {
+
+constexpr float kShrinkStep = 0.02f;
+
+/// Where an alignment holds a text in its box, as an anchor coordinate.
+constexpr float anchorOf(HAlign alignment) {
+    return alignment == HAlign::Left ? 0 : alignment == HAlign::Right ? 1 : 0.5f;
+}
+
+constexpr float anchorOf(VAlign alignment) {
+    return alignment == VAlign::Bottom ? 0 : alignment == VAlign::Top ? 1 : 0.5f;
+}
+
+}  // namespace
+
+bool CJXLabelFont::init(FontStyle style, const Caption& text) {
+    const FontSpec font = fontSpecOf(style);
+    m_text = text.str();
+    m_fontSize = font.size;
+    if (font.outline) {
+        m_outline = CJXLabelTTF::create(m_text, font.file, font.size);
+        m_inner = addChild(m_outline);
+        return m_inner != nullptr;
+    }
+    if (font.cellSize > 0) m_cellSize = font.cellSize;
+    m_bitmap = BitmapLabel::create(m_text, font.file);
+    m_inner = addChild(m_bitmap);
+    m_bitmap->setScale(fontScale());
+    return true;
+}
+
+bool CJXLabelFont::init(FontStyle style, const Caption& text, Size dimensions, HAlign horizontal) {
+    if (!init(style, text)) return false;
+    if (m_outline) {
+        m_outline->setDimensions(dimensions);
+        m_outline->setHorizontalAlignment(horizontal);
+        return true;
+    }
+    m_bitmap->setBox({dimensions.width, 0});
+    m_bitmap->setHorizontalAlignment(horizontal);
+    m_bitmap->setAnchorPoint({anchorOf(horizontal), 0.5f});
+    m_bitmap->setPositionX((anchorOf(horizontal) - 0.5f) * dimensions.width);
+    return true;
+}
+
+bool CJXLabelFont::init(FontStyle style, const Caption& text, Size dimensions, HAlign horizontal,
+                        VAlign vertical) {
+    if (!init(style, text, dimensions, horizontal)) return false;
+    if (m_outline) {
+        m_outline->setVerticalAlignment(vertical);
+        return true;
+    }
+    m_bitmap->setAnchorPoint({anchorOf(horizontal), anchorOf(vertical)});
+    m_bitmap->setPositionY((anchorOf(vertical) - 0.5f) * dimensions.height);
+    return true;
+}
+
+void CJXLabelFont::setString(const Caption& text) {
+    m_text = text.str();
+    if (m_outline) {
+        m_outline->setString(m_text);
+        return;
+    }
+    m_bitmap->setString(m_text);
+    if (m_adaptiveWidth > 0) {
+        scaleBitmap(fontScale());
+        Adaptive();
+    }
+}
+
+void CJXLabelFont::setFontSize(float size) {
+    m_fontSize = size;
+    if (m_outline) {
+        m_outline->setFontSize(size);
+    } else {
+        m_bitmap->setScale(fontScale());
+    }
+}
+
+void CJXLabelFont::setAdaptiveWidth(float width) {
+    m_adaptiveWidth = width;
+    if (m_bitmap && width > 0) Adaptive();
+}
+
+void CJXLabelFont::Adaptive() {
+    const float width = m_bitmap->getTextSize().width;
+    float scale = fontScale();
+    if (scale * width <= m_adaptiveWidth) return;
+    while (scale * width > m_adaptiveWidth && scale > kShrinkStep) scale -= kShrinkStep;
+    scaleBitmap(scale);
+}
+
+void CJXLabelFont::scaleBitmap(float scale) {
+    m_bitmap->setScaleX(scale * m_extraScale.x);
+    m_bitmap->setScaleY(scale * m_extraScale.y);
+}
+
+Size CJXLabelFont::getLabelContentSize() const {
+    return m_bitmap ? m_bitmap->getTextSize() : m_outline->getFrontLabel().getContentSize();
+}
+
+void CJXLabelFont::setScale(float scale) {
+    m_inner->setScale(m_bitmap ? fontScale() * scale : scale);
+}
+
+void CJXLabelFont::setScaleX(float scale) {
+    m_extraScale.x = scale;
+    m_inner->setScaleX(m_bitmap ? fontScale() * scale : scale);
+}
+
+void CJXLabelFont::setScaleY(float scale) {
+    m_extraScale.y = scale;
+    m_inner->setScaleY(m_bitmap ? fontScale() * scale : scale);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "framework/Prelude.h"
+#include "ui/widgets/Caption.h"
+#include "ui/widgets/FontStyle.h"
+
+class CJXLabelTTF;
+
+/// A text in one of the numbered font styles. Colour, opacity, anchor and scale act on the text inside, so
+/// they leave the label's children alone.
+class CJXLabelFont : public Creatable<CJXLabelFont, Node> {
+public:
+    /// Centred on the label's position. A style outside the table shows nothing.
+    bool init(FontStyle style, const Caption& text);
+    /// In a box that is centred on the position. A bitmap font wraps at the box's width times its scale,
+    /// for which the screens' boxes allow.
+    bool init(FontStyle style, const Caption& text, Size dimensions, HAlign horizontal);
+    bool init(FontStyle style, const Caption& text, Size dimensions, HAlign horizontal, VAlign vertical);
+
+    void setString(const Caption& text);
+    const std::string& getString() const { return m_text; }
+    void setFontSize(float size);
+    /// A bitmap text that is wider shrinks to fit. Zero or less switches that off.
+    void setAdaptiveWidth(float width);
+    /// Before scaling.
+    Size getLabelContentSize() const;
+
+    void setScale(float scale) override;
+    void setScaleX(float scale) override;
+    void setScaleY(float scale) override;
+    void setAnchorPoint(Vec2 anchor) override { m_inner->setAnchorPoint(anchor); }
+    void setOpacity(uint8_t opacity) override { m_inner->setOpacity(opacity); }
+    uint8_t getOpacity() const override { return m_inner->getOpacity(); }
+    void setColor(Rgb color) override { m_inner->setColor(color); }
+    Rgb getColor() const override { return m_inner->getColor(); }
+    void saveColor() { m_savedColor = getColor(); }
+    void restoreColor() { setColor(m_savedColor); }
+
+    /// The characters of a bitmap text as sprites; an outline text has none.
+    int getBMFontChildNum() const { return m_bitmap ? m_bitmap->getGlyphCount() : 0; }
+    Sprite* getChildOfBMFont(int index) { return m_bitmap ? m_bitmap->getGlyph(index) : nullptr; }
+
+    /// Runs on the text inside, whose own scale is the font size over the cell size.
+    void runChildAction(const Action& action) { m_inner->run(action); }
+    void stopChildAction() { m_inner->stopAllActions(); }
+
+private:
+    float fontScale() const { return m_fontSize / m_cellSize; }
+    void scaleBitmap(float scale);
+    void Adaptive();
+
+    // One of the two is set, and is also the inner node. Both are kept, since an action may remove them.
+    Handle<CJXLabelTTF> m_outline;
+    Handle<BitmapLabel> m_bitmap;
+    Node* m_inner = nullptr;
+
+    std::string m_text;
+    float m_fontSize = 0;
+    float m_cellSize = 32;
+    float m_adaptiveWidth = -1;
+    Vec2 m_extraScale{1, 1};
+    Rgb m_savedColor = colors::kWhite;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+/// Covers the margins around the centred 640 x 960 area with bars. It takes no touches.
+class CJXScreenMask : public Creatable<CJXScreenMask, Layer> {
+public:
+    bool init() override;
+
+    /// Shows or hides the bars above and below; those at the sides always show.
+    void setMaskVisible(bool show);
+
+private:
+    Sprite* addBar(std::string_view file, Vec2 corner);
+
+    Sprite* m_top = nullptr;
+    Sprite* m_bottom = nullptr;
+};

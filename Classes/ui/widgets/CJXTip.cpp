@@ -1,0 +1,84 @@
+#include "ui/widgets/CJXTip.h"
+
+#include "ui/kit/Builders.h"
+
+namespace {
+
+constexpr FontStyle kFont = FontStyle::Text30;
+constexpr int kLineCount = 3;
+constexpr float kLineSpacing = 40;
+constexpr Vec2 kOrigin{320, 600};
+
+/// How long a text stays at each of its four opacities.
+using FadeTimes = std::array<float, 4>;
+constexpr FadeTimes kCentreFade{1.5f, 0.5f, 0.4f, 0.3f};
+constexpr FadeTimes kFloatingFade{1.0f, 0.3f, 0.3f, 0.3f};
+
+Action fadeInSteps(const FadeTimes& seconds) {
+    return act::sequence(act::delay(seconds[0]), act::fadeTo(0, 192), act::delay(seconds[1]),
+                         act::fadeTo(0, 128), act::delay(seconds[2]), act::fadeTo(0, 64),
+                         act::delay(seconds[3]));
+}
+
+Action riseAndFade() {
+    return act::spawn(act::moveBy(1.9f, {0, 100}), fadeInSteps(kFloatingFade));
+}
+
+CJXLabelFont* takeFirst(std::vector<CJXLabelFont*>& labels) {
+    CJXLabelFont* first = labels.front();
+    labels.erase(labels.begin());
+    return first;
+}
+
+}  // namespace
+
+bool CJXTip::init() {
+    logInfo("CJXTip::init");
+    m_centre = addCenterLayer(this);
+    for (int line = 0; line < kLineCount; ++line) {
+        m_freeLabels.push_back(addLabel(m_centre, kFont, "", {}, {.color = colors::kCyan, .hidden = true}));
+    }
+    setPosition(kOrigin);
+    return true;
+}
+
+void CJXTip::setText(const std::string& text, Rgb color) {
+    showLine(text, {}, color, fadeInSteps(kCentreFade));
+    float y = kLineSpacing * static_cast<float>(m_usedLabels.size());
+    for (CJXLabelFont* label : m_usedLabels) label->setPosition({0, y -= kLineSpacing});
+}
+
+void CJXTip::setFloatText(const std::string& text, Vec2 position, Rgb color) {
+    showLine(text, position - kOrigin, color, riseAndFade());
+}
+
+void CJXTip::showLine(const std::string& text, Vec2 position, Rgb color, const Action& fade) {
+    CJXLabelFont* label = takeFirst(m_freeLabels.empty() ? m_usedLabels : m_freeLabels);
+    m_usedLabels.push_back(label);
+    label->stopAllActions();
+    label->setPosition(position);
+    label->setVisible(true);
+    label->setString(text);
+    label->setOpacity(kOpaque);
+    label->setColor(color);
+    label->run(act::sequence(fade, act::call([this, label] { retire(label); })));
+}
+
+void CJXTip::retire(CJXLabelFont* label) {
+    label->setVisible(false);
+    std::erase(m_usedLabels, label);
+    m_freeLabels.push_back(label);
+}
+
+void CJXTip::setFloatTip(const std::string& text, Vec2, Rgb color) {
+    m_queuedTips.push_back(
+        addLabel(m_centre, kFont, text, {},
+                 {.align = HAlign::Center, .box = {520, 50}, .color = color, .hidden = true}));
+}
+
+void CJXTip::TipFloatingAction() {
+    if (!isHaveTip()) return;
+    CJXLabelFont* tip = takeFirst(m_queuedTips);
+    tip->setVisible(true);
+    tip->run(act::sequence(riseAndFade(), act::removeSelf()));
+}

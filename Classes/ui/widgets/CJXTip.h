@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/Prelude.h"
+
+class CJXLabelFont;
+
+/// Short feedback texts over everything. Centre tips and floating texts share three labels, and a fourth
+/// replaces the oldest; floating tips wait in a queue and rise one by one.
+class CJXTip : public Creatable<CJXTip, Layer> {
+public:
+    bool init() override;
+
+    /// A line in the centre, below the older ones.
+    void setText(const std::string& text, Rgb color);
+    /// Rises at once from a design position.
+    void setFloatText(const std::string& text, Vec2 position, Rgb color);
+    /// Queues a tip. It rises from the centre, whatever the position.
+    void setFloatTip(const std::string& text, Vec2 position, Rgb color);
+    bool isHaveTip() const { return !m_queuedTips.empty(); }
+    /// Starts the oldest queued tip.
+    void TipFloatingAction();
+
+private:
+    void showLine(const std::string& text, Vec2 position, Rgb color, const Action& fade);
+    void retire(CJXLabelFont* label);
+
+    Node* m_centre = nullptr;
+    std::vector<CJXLabelFont*> m_freeLabels;
+    /// Oldest first, as are the queued tips.
+    std::vector<CJXLabelFont*> m_usedLabels;
+    std::vector<CJXLabelFont*> m_queuedTips;
+};

@@ -12,6 +12,10 @@
 void encipherBuffer(std::span<uint8_t> buffer);
 void decipherBuffer(std::span<uint8_t> buffer);
 
+/// The same for the bytes of a file, after a header that stays plain.
+void encipherFile(std::string& bytes, size_t plainHeader = 0);
+void decipherFile(std::string& bytes, size_t plainHeader = 0);
+
 /// Single DES (FIPS 46), step by step on arrays that hold one bit to a byte, most significant first.
 /// These steps define the cipher; the buffer functions above run on look-up tables built from them.
 /// An object keeps the result of its last block, so it belongs to one thread.

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "data/tables/rows/StaticTables.h"
+#include "framework/Singleton.h"
 
 enum class E_Att_Limit_Type {
     StaminaCap = 0,
@@ -25,10 +25,9 @@ struct FetterBonus {
 /// The client's static tables: loads them from the packaged or patched files, a few at start-up and the
 /// rest one per loading step, and adds the look-ups that depend on the player. The plain look-ups are in
 /// StaticTables.
-class CStaticDB : public StaticTables {
+class CStaticDB : public StaticTables, public Singleton<CStaticDB> {
 public:
-    static CStaticDB* Instance();
-    static void RemoveInstance();
+    CStaticDB();
 
     /// Loads the texts, tasks and player levels, which are needed before the loading screen.
     bool initPreloadResume();
@@ -50,10 +49,8 @@ public:
     uint16_t getPlayerAttLimit(E_Att_Limit_Type kind, uint16_t dungeonId = 0) const;
 
 private:
-    CStaticDB();
-
-    static void _decrypt(std::span<uint8_t> file);
-    bool loadAndLog(E_StaticDB_Type kind, const char* successFormat);
+    static void _decrypt(std::string& file);
+    bool loadAndLog(E_StaticDB_Type kind, const char* successPrefix);
     void joinName(std::string& name, uint16_t lastNameId, uint16_t givenNameId) const;
     void nextTestName(std::string& name);
 

@@ -12,4 +12,3 @@ int64_t leadingNumber(std::string_view text);
 
 /// The pieces between separators, empty ones included. An empty text is one empty piece.
 std::vector<std::string_view> splitAt(std::string_view text, char separator);
-std::vector<std::string_view> splitAtAny(std::string_view text, std::string_view separators);

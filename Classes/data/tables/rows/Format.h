@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,7 +31,7 @@ struct FormatArg {
     std::string_view text;
 };
 
-std::string formatArgs(std::string_view format, std::initializer_list<FormatArg> args);
+std::string formatArgs(std::string_view format, std::span<const FormatArg> args);
 
 /// printf-style formatting that is safe with any format, since table texts are data and can be patched.
 /// It knows flags, width, precision and d i u x X f s; length marks ("ll", "I64") are passed over, and a
@@ -38,5 +39,5 @@ std::string formatArgs(std::string_view format, std::initializer_list<FormatArg>
 /// it is, a placeholder without an argument prints nothing, and any other '%' stands for itself.
 template <class... Args>
 std::string formatString(std::string_view format, const Args&... args) {
-    return formatArgs(format, {FormatArg(args)...});
+    return formatArgs(format, std::array<FormatArg, sizeof...(args)>{FormatArg(args)...});
 }

@@ -151,6 +151,8 @@ protected:
     std::vector<T_VipInfo> takeVipLevels();
 
 private:
+    friend class TableCatalogue;
+
     // Filing for the tables that are more than a map or a list.
     void _add_DB(T_HeroInfo hero);
     void _add_DB(T_HeroAdvanceInfo step);

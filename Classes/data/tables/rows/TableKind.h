@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 /// The static tables, in loading order.
 enum class E_StaticDB_Type : uint8_t {
@@ -40,10 +42,19 @@ enum class E_StaticDB_Type : uint8_t {
 };
 inline constexpr int kTableCount = 32;
 
-/// Where the tables lie among the packaged files.
-inline constexpr std::string_view kTableFolder = "data/";
+/// What stands before the name of a table's file in the battle test.
+inline constexpr std::string_view kBattleTestPrefix = "back_";
 
-/// "hero.csv"; empty for a kind that does not exist.
-std::string_view tableFileName(E_StaticDB_Type kind);
-/// "back_hero.csv" for the six tables that the battle test replaces, else empty.
-std::string_view battleTestFileName(E_StaticDB_Type kind);
+/// The shape of one table's file.
+struct TableLayout {
+    std::string_view name;                  ///< "hero" for "hero.csv"
+    std::vector<std::string_view> columns;  ///< an empty name for a column that nothing reads
+    bool lastColumnRepeats = false;
+    bool hasBattleTestFile = false;
+};
+
+/// Only for a kind that exists.
+const TableLayout& tableLayout(E_StaticDB_Type kind);
+
+/// "data/hero.csv"; in the battle test "data/back_hero.csv" for a table that has such a file.
+std::string tablePath(E_StaticDB_Type kind, bool battleTest = false);

@@ -1,0 +1,26 @@
+#include "framework/util/PictureUtil.h"
+
+#include "Encrypt/Sol.h"
+#include "engine/app/Director.h"
+#include "engine/graphics/Texture.h"
+#include "engine/services/Files.h"
+
+namespace {
+constexpr size_t kPlainHeaderSize = 100;
+}
+
+engine::Texture* DecryptImg(std::string_view name) {
+    const std::string cacheKey = std::string(name) + "_decrypt";
+    if (engine::Texture* cached = engine::TextureCache::find(cacheKey)) return cached;
+
+    std::string file = engine::Files::read(name).value_or("");
+    if (file.empty()) return nullptr;
+    decipherFile(file, kPlainHeaderSize);
+    const std::span bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+    return engine::TextureCache::add(cacheKey, engine::Texture::create(bytes, name));
+}
+
+std::string SaveScreen(std::string_view fileName) {
+    const std::string path = engine::Files::writablePath() + std::string(fileName);
+    return engine::Director::saveScreenshot(path) ? path : "";
+}

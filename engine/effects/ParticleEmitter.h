@@ -54,13 +54,12 @@ private:
     struct Particle;
 
     void emitDue(float seconds);
+    void advance(Particle& particle, float seconds) const;
     Particle makeParticle(Vec2 source) const;
     Vec2 currentSource() const;
-    Vec2 lagInWorld(Vec2 source, Vec2 sourceNow) const;
 
     std::string m_file;
     std::unique_ptr<ParticleRecipe> m_recipe;
-    Handle<Texture> m_texture;
     std::vector<Particle> m_particles;
     PositionType m_positionType = PositionType::Free;
     float m_elapsed = 0;

@@ -23,6 +23,12 @@ std::string_view takeUntil(std::string_view& text, std::string_view separators) 
     return taken;
 }
 
+template <class Number>
+bool parse(std::string_view word, Number& value) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc{} && end == word.data() + word.size();
+}
+
 }  // namespace
 
 AtlasLine::AtlasLine(std::string_view text) : m_rest(trimmed(text)), m_keyword(takeWord()) {}
@@ -34,11 +40,17 @@ std::string_view AtlasLine::takeWord() {
 }
 
 int AtlasLine::number() {
-    const std::string_view word = takeWord();
     int value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size()) spoil();
+    if (!parse(takeWord(), value)) spoil();
     return value;
+}
+
+float AtlasLine::decimal() {
+    constexpr float kLargest = 1e6f;  // keeps out infinity and not-a-number as well
+    float value = 0;
+    if (parse(takeWord(), value) && std::abs(value) <= kLargest) return value;
+    spoil();
+    return 0;
 }
 
 Rect AtlasLine::area() {

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// One line of a sheet or of a bitmap font: a keyword, whole numbers, and perhaps a name.
+/// One line of a sheet, bitmap font, particle or armature file: a keyword, then numbers and names.
 class AtlasLine {
 public:
     explicit AtlasLine(std::string_view text);
@@ -16,6 +16,9 @@ public:
     std::string_view keyword() const { return m_keyword; }
     /// Takes the next number. Anything else there spoils the line.
     int number();
+    /// The same for a number that may have a fraction.
+    float decimal();
+    std::string_view takeWord();
     /// Takes the next four numbers: x, y, width and height.
     Rect area();
     /// What has not been taken.
@@ -25,8 +28,6 @@ public:
     bool isSpoilt() const { return m_spoilt; }
 
 private:
-    std::string_view takeWord();
-
     std::string_view m_rest;
     std::string_view m_keyword;
     bool m_spoilt = false;

@@ -83,7 +83,7 @@ public:
     }
 
     std::vector<std::string> pack(const std::string& sheetFile, const std::string& pictureFile) const {
-        std::string description = "sheet " + sheetFile + '\n';
+        std::string description = "picture " + pictureFile + "\nsheet " + sheetFile + '\n';
         for (const auto& write : m_writers) description += write();
         std::vector<std::string> files = packSheet(m_frames, pictureFile);
         files.insert(files.begin(), description);

@@ -1,0 +1,190 @@
+#include <filesystem>
+
+#include "content/packer/Package.h"
+#include "content/packer/source/Expansion.h"
+#include "content/packer/source/Text.h"
+#include "engine/effects/Armature.h"
+#include "engine/effects/ParticleEmitter.h"
+#include "tests/engine/EngineTest.h"
+
+// Pango and fontconfig keep their caches until the process ends.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
+namespace {
+
+using namespace engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+/// Packs a content folder of the test's own, where the engine finds the result.
+class PackerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Files::putSearchPathFirst(m_options.output);
+        m_log.clear();
+    }
+
+    void writeSource(const std::string& name, const std::string& text) {
+        packer::writeFile(m_options.source + '/' + name, text);
+    }
+
+    packer::PackResult packWith(const std::string& manifest) {
+        writeSource("manifests/a.txt", manifest);
+        return packer::pack(m_options);
+    }
+
+    bool isPackaged(const std::string& name) {
+        return std::filesystem::exists(m_options.output + '/' + name);
+    }
+
+    packer::PackOptions m_options{.source = m_folder.path() + "source",
+                                  .output = m_folder.path() + "package"};
+};
+
+TEST(ManifestLists, EachNameGetsItsOwnValues) {
+    std::vector<std::string> lines;
+    for (const auto& each : packer::Expansion::of("$who/{08..10}_{a,b}$1", {{"who", "x"}})) {
+        lines.push_back(each.name() + each.apply(" {red,blue} {2:1..2} {0~1} $2$$"));
+    }
+    EXPECT_THAT(lines, ElementsAre("x/08_a08 red 1 0 a$", "x/08_b08 red 2 0 b$", "x/09_a09 blue 1 0.5 a$",
+                                   "x/09_b09 blue 2 0.5 b$", "x/10_a10 red 1 1 a$", "x/10_b10 red 2 1 b$"));
+}
+
+TEST_F(PackerTest, AMistakeNamesItsLineAndLeavesThePackageAlone) {
+    writeSource("cast/heroes.tsv", "id\temoji\n1\t🐶\n");
+    const std::pair<const char*, const char*> cases[]{
+        {"a.png button", "needs a size"},
+        {"a.png 9x9 buton", "\"buton\"; there are: panel"},
+        {"a.png 9x9 button gren", "unknown word or colour \"gren\""},
+        {"a.png 9x9 button colour=red", "unknown option colour="},
+        {"a.png 9x9 button alpha=2", "from 0 to 1"},
+        {"a.png 9x9999 solid", "from 1 to 2048"},
+        {"a.png 9x9 \"open", "not closed"},
+        {"a{1..3.png 9x9 solid", "braces"},
+        {"a{3..1}.png 9x9 solid", "backwards"},
+        {"a{1,2}.png 9x9 solid {red,blue,gold}", "3 items for 2 names"},
+        {"a.png 9x9 solid {red,blue}", "no list in the name"},
+        {"../a.png 9x9 solid", "plain path"},
+        {"fine.png 9x9 solid", "given twice; it is also at"},
+        {"sheet fine.plist", "\"fine.png\" is given twice"},
+        {"a.gif 9x9 solid", "neither a keyword"},
+        {"for villains: a$id.png 9x9 solid", "villains.tsv"},
+        {"for heroes: a$name.png 9x9 solid", "$name has no value"},
+        {"a.plist firework", "particle preset"},
+        {"a.wav \"C5 H2\"", "\"H2\" is no note"},
+        {"a.wav blip red", "a colour has no meaning"},
+        {"a.ExportJson", "needs movement"},
+    };
+    for (const auto& [line, message] : cases) {
+        EXPECT_THAT(packWith(std::string("fine.png 9x9 solid # fine\n\n") + line).mistakes,
+                    ElementsAre(AllOf(HasSubstr("a.txt:3: error: "), HasSubstr(message))));
+        EXPECT_FALSE(isPackaged("fine.png"));
+    }
+}
+
+TEST_F(PackerTest, OneRunReportsTheMistakesOfFramesAndPartsOnTheirOwnLines) {
+    const auto result = packWith(R"(sheet one.plist
+x.png 9x9 solid
+y{1..9}.png 9x9 soiled
+sheet two.plist
+x.png 9x9 solid
+js/a.ExportJson
+  part 9x9 solid
+  movement time=1
+  part 9x9 solid do=wiggle)");
+    EXPECT_THAT(result.mistakes, UnorderedElementsAre(HasSubstr("a.txt:3:"), HasSubstr("a.txt:5:"),
+                                                      HasSubstr("a.txt:7:"), HasSubstr("a.txt:9:")));
+}
+
+TEST_F(PackerTest, AMistakeThatShowsOnlyInPaintingIsReportedEveryTime) {
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_THAT(packWith("a.png 20x20 确定").mistakes, ElementsAre(HasSubstr("not one emoji")));
+    }
+}
+
+TEST_F(PackerTest, OnlyWhatChangedIsMadeAgainAndWhatIsDroppedGoes) {
+    writeSource("files/xml/game.xml", "<game/>");
+    packer::writeFile(m_options.output + "/data/table.csv", "another program's");
+    const std::string kept = "a.png 9x9 solid\nsheet s.plist\nf.png 9x9 solid\n";
+    EXPECT_THAT(packWith("b.png 9x9 solid\nc.png 9x9 solid\n" + kept).written,
+                UnorderedElementsAre("a.png", "b.png", "c.png", "s.plist", "s.png", "xml/game.xml"));
+    EXPECT_THAT(packWith("b.png 9x9 solid red\n" + kept).written, ElementsAre("b.png"));
+    EXPECT_FALSE(isPackaged("c.png"));
+    EXPECT_TRUE(isPackaged("data/table.csv"));
+
+    writeSource("manifests/b.txt", "sheet s.plist\ng.png 9x9 solid");
+    std::filesystem::remove(m_options.output + "/a.png");
+    EXPECT_THAT(packWith(kept).written, UnorderedElementsAre("a.png", "s.plist", "s.png"));
+    EXPECT_THAT(packWith(kept).written, IsEmpty());
+
+    m_options.version = "newer";
+    EXPECT_EQ(packWith(kept).written.size(), 4u);
+}
+
+TEST_F(PackerTest, FramesOfSeveralManifestsAndCastRowsReachTheScreen) {
+    writeSource("cast/heroes.tsv",
+                "# who\nid\tcolour\tkind\n1\t#ff0000\ta\n2\t#00ff00\tb\n3\t#0000ff/50\ta\n");
+    writeSource("manifests/b.txt",
+                "sheet ui/s.plist picture=s.bin\nwide.png 60x10 solid white\n+ 10x10 solid black at=25,0");
+    ASSERT_THAT(packWith("sheet ui/s.plist\nfor heroes kind=a: hero$id.png 20x30 solid $colour").mistakes,
+                IsEmpty());
+    ASSERT_TRUE(SpriteFrameCache::addSheet("ui/s.plist"));
+    EXPECT_TRUE(isPackaged("ui/s.bin"));
+    EXPECT_EQ(SpriteFrameCache::find("hero2.png"), nullptr);
+
+    EXPECT_EQ(scene()->addChildAt(Sprite::createWithFrameName("hero1.png"), {20, 100})->getContentSize(),
+              Size(20, 30));
+    scene()->addChildAt(Sprite::createWithFrameName("hero3.png"), {60, 100});
+    scene()->addChildAt(Sprite::createWithFrameName("wide.png"), {130, 100});
+    const Image shot = Director::takeScreenshot();
+    EXPECT_EQ(shot.at(20, 100), (Rgba{255, 0, 0, 255}));
+    EXPECT_NEAR(shot.at(60, 100).b, 128, 2);
+    EXPECT_EQ(shot.at(145, 100), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(shot.at(155, 100), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(PackerTest, AFontTakesTheCharactersOfTheTextsWhenItAsksForThem) {
+    const std::string fonts = "all.fnt texts\nfew.fnt \"币\"\ncharacters \"获\"";
+    writeSource("texts/a.tsv", "1\tplain");
+    packWith(fonts);
+    writeSource("texts/a.tsv", "1\t金");
+    EXPECT_THAT(packWith(fonts).written, UnorderedElementsAre("all.fnt", "all.png"));
+
+    const auto has = [](const char* font, char32_t character) {
+        return Files::read(font)->find("glyph " + std::to_string(character) + ' ') != std::string::npos;
+    };
+    EXPECT_TRUE(has("all.fnt", U'金') && has("all.fnt", U'获') && has("few.fnt", U'币') &&
+                has("few.fnt", U'A'));
+    EXPECT_FALSE(has("few.fnt", U'金') || has("all.fnt", U'币'));
+}
+
+TEST_F(PackerTest, PackedEffectsRunAndEndAsDescribed) {
+    ASSERT_THAT(packWith(R"(short.plist flame once red 🔥
+long.plist burst loop
+js/door.ExportJson
+  movement time=0.5
+    part 20x20 solid white pos=0,50 do=fly by=0,20 copies=2)")
+                    .mistakes,
+                IsEmpty());
+    ParticleEmitter* finite = scene()->addChildAt(ParticleEmitter::create("short.plist"), {-500, 0});
+    ParticleEmitter* endless = scene()->addChildAt(ParticleEmitter::create("long.plist"), {-500, 0});
+    ASSERT_TRUE(finite && endless && ArmatureLibrary::add("js/door.ExportJson"));
+    scene()->addChildAt(Armature::create("door"), {100, 100})->play("door");
+    play(3);
+
+    EXPECT_EQ(finite->getParticleCount(), 0);
+    EXPECT_GT(endless->getParticleCount(), 0);
+    const Image shot = Director::takeScreenshot();
+    EXPECT_EQ(shot.at(100, 25).r, 255);
+    EXPECT_EQ(shot.at(100, 175).r, 255);
+    EXPECT_EQ(shot.at(100, 50).r, 0);
+    EXPECT_THAT(m_log, IsEmpty());
+}
+
+}  // namespace

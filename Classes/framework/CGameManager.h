@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Counted.h"
 #include "framework/SceneState.h"
 #include "framework/Singleton.h"
 #include "framework/config/AddressId.h"
@@ -151,17 +152,17 @@ public:
 private:
     /// Owned by the scene graph.
     struct Layers {
-        engine::Scene* scene = nullptr;
-        CStateCenter* overlay = nullptr;
-        CTipLayerCenter* popups = nullptr;
-        CJXScreenMask* mask = nullptr;
-        CModeSel* modeSel = nullptr;
-        CDownXML* downXml = nullptr;
-        CGameLogo* logo = nullptr;
-        CCurlResDown* resourceUpdate = nullptr;
-        CInitSelPet* startingPet = nullptr;
-        CMainMenu* mainMenu = nullptr;
-        CBattleUI* battle = nullptr;
+        engine::WeakHandle<engine::Scene> scene;
+        engine::WeakHandle<CStateCenter> overlay;
+        engine::WeakHandle<CTipLayerCenter> popups;
+        engine::WeakHandle<CJXScreenMask> mask;
+        engine::WeakHandle<CModeSel> modeSel;
+        engine::WeakHandle<CDownXML> downXml;
+        engine::WeakHandle<CGameLogo> logo;
+        engine::WeakHandle<CCurlResDown> resourceUpdate;
+        engine::WeakHandle<CInitSelPet> startingPet;
+        engine::WeakHandle<CMainMenu> mainMenu;
+        engine::WeakHandle<CBattleUI> battle;
     };
 
     void _initConfig();
@@ -169,9 +170,11 @@ private:
     void _initBattleTest();
 
     bool _initScene();
+    static void replaceScene(engine::Scene* scene);
     void _createBattleLayer();
     void addScreen(CJXUpdateLayer* screen, E_Scene_State state);
-    void addCentredScreen(CJXUpdateLayer* screen, E_Scene_State state);
+    template <class Screen>
+    Screen* addCentredScreen(Screen* screen, E_Scene_State state);
     CJXUpdateLayer* screenOf(E_Scene_State state) const;
     void leaveScene();
     void enterScene(E_Scene_State state);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "framework/Singleton.h"
@@ -50,7 +49,7 @@ private:
     std::string _getMusicFile(MusicID id) const;
     /// False while the effect's gap since its last play is still running; otherwise starts a new gap.
     bool startGap(MusicID id, const T_MusicInfo& info);
-    std::optional<uint32_t> lastVoiceOf(MusicID id) const;
+    uint32_t lastVoiceOf(MusicID id) const;
 
     std::map<MusicID, T_MusicInfo> m_table;
     size_t m_preloadPosition = 0;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <string_view>
 
 #include "data/tables/rows/TextId.h"
 #include "framework/Singleton.h"

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 /// Reads the packaged XML files; a patched file takes the packaged one's place.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/effects/ParticleEmitter.h"
 #include "framework/Prelude.h"
 #include "framework/overlay/OverlayEffects.h"
 #include "framework/overlay/WaitId.h"
@@ -24,7 +25,7 @@ public:
     CStateCenter();
     ~CStateCenter() override;
 
-    bool init();
+    bool init() override;
     void update(float dt) override;
 
     /// Whether the client has a server connection open. It gates the pump, the timed requests and
@@ -100,21 +101,20 @@ public:
     void OpenGameExitScene();
 
 private:
-    bool createTipLayers();
     void _scheSecondEvent();
     void loadBattleCache();
     void advanceFloatingTips(float dt);
     void _floatingTipAction();
 
-    void onKeyReleased(Key key);
+    void onKeyReleased(Key key) override;
     void _backEvent();
     void backInGame();
     void backInBattle();
     void offerToQuit();
 
     bool m_linkUp = false;
-    std::unique_ptr<InputBlocker> m_shield;
-    std::unique_ptr<InputBlocker> m_wait;
+    InputBlocker* m_shield = nullptr;
+    InputBlocker* m_wait = nullptr;
     std::map<CooldownId, uint32_t> m_cooldownSeconds;
     std::unique_ptr<SecondEvents> m_secondEvents;
     std::unique_ptr<EffectQueue> m_effects;

@@ -17,7 +17,6 @@ struct FrameAnimation {
     int z = 0;
     float scale = 1;
     uint8_t opacity = 255;
-    bool restoreFirstFrame = false;
 };
 
 /// How a rolling number shows its value.

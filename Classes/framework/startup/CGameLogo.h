@@ -9,12 +9,10 @@ public:
     enum class Mode { Normal, ReLogin };
 
     bool init(Mode mode);
+    void setUpdate(bool show, unsigned arg) override;
 
     /// The platform SDK is ready.
     void callFinishInitSDK();
-
-protected:
-    void setUpdate(bool show, unsigned value) override;
 
 private:
     void _runCompany();

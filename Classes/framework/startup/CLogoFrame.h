@@ -5,7 +5,7 @@
 /// The common background of the start screens and the battle's loading screen.
 class CLogoFrame : public CJXUpdateLayer {
 public:
-    bool init();
+    bool init() override;
 
 protected:
     Sprite* heroPicture() const { return m_heroPicture; }

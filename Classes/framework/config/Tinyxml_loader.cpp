@@ -1,0 +1,51 @@
+#include "framework/config/Tinyxml_loader.h"
+
+#include "data/tables/rows/Cells.h"
+#include "engine/services/Files.h"
+#include "engine/services/Log.h"
+
+std::unique_ptr<TiXmlDocument> Tinyxml_loader::LoadTiXmlCodument(const std::string& path, bool notify) {
+    const auto bytes = engine::Files::read(path);
+    if (!bytes) {
+        if (notify) engine::logMissingContent(path);
+        return nullptr;
+    }
+    auto document = std::make_unique<TiXmlDocument>();
+    document->Parse(bytes->c_str(), nullptr, TIXML_ENCODING_UTF8);
+    return document;
+}
+
+namespace xml {
+
+const TiXmlElement* rootOf(const std::unique_ptr<TiXmlDocument>& document) {
+    return document ? document->RootElement() : nullptr;
+}
+
+const TiXmlElement* child(const TiXmlElement* parent, const char* name) {
+    if (!parent) return nullptr;
+    return name ? parent->FirstChildElement(name) : parent->FirstChildElement();
+}
+
+std::vector<const TiXmlElement*> children(const TiXmlElement* parent) {
+    std::vector<const TiXmlElement*> elements;
+    for (const TiXmlElement* element = child(parent); element; element = element->NextSiblingElement()) {
+        elements.push_back(element);
+    }
+    return elements;
+}
+
+std::string text(const TiXmlElement* element) {
+    const char* value = element ? element->GetText() : nullptr;
+    return value ? value : "";
+}
+
+std::string attribute(const TiXmlElement& element, const char* name) {
+    const char* value = element.Attribute(name);
+    return value ? value : "";
+}
+
+int numberAttribute(const TiXmlElement& element, const char* name) {
+    return static_cast<int>(leadingNumber(attribute(element, name)));
+}
+
+}  // namespace xml

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "content/packer/Package.h"
+#include "content/packer/paint/Picture.h"
 #include "content/packer/source/Expansion.h"
 #include "content/packer/source/Text.h"
 #include "engine/effects/Armature.h"
@@ -54,6 +55,26 @@ TEST(ManifestLists, EachNameGetsItsOwnValues) {
     }
     EXPECT_THAT(lines, ElementsAre("x/08_a08 red 1 0 a$", "x/08_b08 red 2 0 b$", "x/09_a09 blue 1 0.5 a$",
                                    "x/09_b09 blue 2 0.5 b$", "x/10_a10 red 1 1 a$", "x/10_b10 red 2 1 b$"));
+}
+
+TEST(PictureStyles, EachPaintsAtAwkwardSizes) {
+    using namespace packer;
+    for (const auto group : {widgetStyles(), figureStyles(), sceneryStyles(), effectStyles()}) {
+        for (const Style& style : group) {
+            for (const char* size : {"1x1", "2x90", "90x3"}) {
+                const std::string description = std::string(style.name) + " 🐶 🔥 \"Hi\" " + size;
+                EXPECT_NO_THROW(Picture(description).paint()) << description;
+            }
+        }
+    }
+}
+
+TEST(PictureStyles, ALongCaptionShrinksUntilAllOfItShows) {
+    const std::string png = packer::Picture("300x60 \"" + std::string(40, 'M') + '"').paint().toPng();
+    const Image image = Image::decode(std::vector<uint8_t>(png.begin(), png.end())).value();
+    EXPECT_GT(image.at(5, 30).a, 0);
+    EXPECT_GT(image.at(294, 30).a, 0);
+    EXPECT_EQ(image.at(150, 15).a, 0);
 }
 
 TEST_F(PackerTest, AMistakeNamesItsLineAndLeavesThePackageAlone) {

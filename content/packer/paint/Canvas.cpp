@@ -126,9 +126,9 @@ void Canvas::stroke(const Shape& shape, const Brush& brush, double width) {
 
 void Canvas::shadow(const Shape& shape, double blur, Colour colour) {
     // Faint strokes of growing width add up to a slope; a real blur would cost far more.
-    constexpr int kRings = 4;
-    for (int ring = 1; ring <= kRings; ++ring)
-        stroke(shape, colour.faded(1.0 / kRings), 2 * blur * ring / kRings);
+    const int rings = std::clamp(static_cast<int>(blur / 2), 3, 12);
+    for (int ring = 1; ring <= rings; ++ring)
+        stroke(shape, colour.faded(1.0 / rings), 2 * blur * ring / rings);
 }
 
 void Canvas::within(const Shape& shape, const std::function<void()>& paint) {

@@ -95,10 +95,14 @@ Lettering::Lettering(const std::string& text, double size) {
     m_width = typesetter.size().width * scale;
     m_height = typesetter.size().height * scale;
 
-    const Canvas scratch({1, 1});
-    pango_cairo_layout_path(scratch.context(), typesetter.layout());
-    cairo_scale(scratch.context(), 1 / scale, 1 / scale);
-    m_path.reset(cairo_copy_path(scratch.context()), cairo_path_destroy);
+    // A surface without bounds, because Cairo drops glyphs that lie far outside them.
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* scratch = cairo_create(surface);
+    pango_cairo_layout_path(scratch, typesetter.layout());
+    cairo_scale(scratch, 1 / scale, 1 / scale);
+    m_path.reset(cairo_copy_path(scratch), cairo_path_destroy);
+    cairo_destroy(scratch);
+    cairo_surface_destroy(surface);
 }
 
 bool Lettering::canDraw(const std::string& text) {

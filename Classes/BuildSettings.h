@@ -23,6 +23,9 @@
 #ifndef PANDEMORA_PUBLISHER_SITE
 #define PANDEMORA_PUBLISHER_SITE "http://www.pandemora.example"
 #endif
+#ifndef PANDEMORA_ACCOUNT_DOMAIN
+#define PANDEMORA_ACCOUNT_DOMAIN "pandemora.example"
+#endif
 
 namespace build_settings {
 
@@ -38,5 +41,7 @@ inline constexpr std::string_view kCrashReportKey = PANDEMORA_CRASH_REPORT_KEY;
 inline constexpr std::string_view kUpdateServer = PANDEMORA_UPDATE_SERVER;
 /// Where the user agreement lies.
 inline constexpr std::string_view kPublisherSite = PANDEMORA_PUBLISHER_SITE;
+/// Completes the address of a platform account.
+inline constexpr std::string_view kAccountDomain = PANDEMORA_ACCOUNT_DOMAIN;
 
 }  // namespace build_settings

@@ -14,6 +14,7 @@ pandemora_setting(PANDEMORA_CLIENT_VERSION "The client's version, X.Y.Z")
 pandemora_setting(PANDEMORA_CRASH_REPORT_KEY "The crash-report SDK's app key, 32 hexadecimal digits")
 pandemora_setting(PANDEMORA_UPDATE_SERVER "The address of the server that holds the patch list")
 pandemora_setting(PANDEMORA_PUBLISHER_SITE "The address of the site that holds the user agreement")
+pandemora_setting(PANDEMORA_ACCOUNT_DOMAIN "The domain that completes a platform account's address")
 
 if(NOT overrides STREQUAL "")
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/settings/BuildOverrides.h CONTENT "@overrides@" @ONLY)

@@ -6,6 +6,16 @@
 
 // The timed activities: sign-in, peach cutting, VIP gift, online reward and the market activities.
 
+using MSG_REQUEST_NEW_PLAYER_GIFT_INFO = SequencedRequest<MsgId::RequestNewPlayerGiftInfo>;
+
+struct [[gnu::packed]] MSG_RESP_NEW_PLAYER_GIFT_INFO : Response<MsgId::RespNewPlayerGiftInfo> {
+    int64_t startTime = 0;      // server time
+    uint32_t receivedDays = 0;  // bit n: day n + 1
+};
+static_assert(sizeof(MSG_RESP_NEW_PLAYER_GIFT_INFO) == 16);
+
+using MSG_REQUEST_MONTHSIGNING_INFO = SequencedRequest<MsgId::RequestMonthSigningInfo>;
+
 struct [[gnu::packed]] MSG_RESP_MONTHSIGNING_INFO : Response<MsgId::RespMonthSigningInfo> {
     static constexpr std::size_t kMaxDays = 35;
 
@@ -20,6 +30,8 @@ struct [[gnu::packed]] MSG_RESP_MONTHSIGNING_INFO : Response<MsgId::RespMonthSig
 };
 static_assert(sizeof(MSG_RESP_MONTHSIGNING_INFO) == 297);
 
+using MSG_REQUEST_CUT_PEACH_INFO = SequencedRequest<MsgId::RequestCutPeachInfo>;
+
 struct [[gnu::packed]] MSG_RESP_CUT_PEACH_INFO : Response<MsgId::RespCutPeachInfo> {
     static constexpr std::size_t kWindows = 2;
 
@@ -32,6 +44,8 @@ struct [[gnu::packed]] MSG_RESP_CUT_PEACH_INFO : Response<MsgId::RespCutPeachInf
     WireArray<uint8_t, kWindows> endMinutes;
 };
 static_assert(sizeof(MSG_RESP_CUT_PEACH_INFO) == 21);
+
+using MSG_REQUEST_VIP_REWARD_INFO = SequencedRequest<MsgId::RequestVipRewardInfo>;
 
 struct [[gnu::packed]] MSG_RESP_VIP_REWARD_INFO : ResultResponse<MsgId::RespVipRewardInfo> {
     uint8_t claimed = 0;

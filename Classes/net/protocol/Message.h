@@ -21,6 +21,10 @@ static_assert(sizeof(MSG_HEAD) == 4);
 
 constexpr std::size_t kMaxMessageSize = 2048;
 
+constexpr bool isMessageLength(std::size_t length) {
+    return length >= sizeof(MSG_HEAD) && length <= kMaxMessageSize;
+}
+
 /// The room for a list that starts at `offset` and may run to the end of the longest message.
 template <class Entry>
 constexpr std::size_t roomFrom(std::size_t offset) {

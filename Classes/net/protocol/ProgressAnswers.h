@@ -66,6 +66,8 @@ struct [[gnu::packed]] MSG_RESP_UPDATE_TASK : Response<MsgId::RespUpdateTask> {
 };
 static_assert(sizeof(MSG_RESP_UPDATE_TASK) == 10);
 
+using MSG_REQUEST_DUNGEON_ACTIVE = SequencedRequest<MsgId::RequestDungeonActive>;
+
 struct [[gnu::packed]] MSG_RESP_DUNGEON_ACTIVE : Response<MsgId::RespDungeonActive> {
     static constexpr std::size_t kMaxDungeons = 40;
 

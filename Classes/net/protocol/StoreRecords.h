@@ -18,6 +18,8 @@ struct [[gnu::packed]] MSG_CASH_SHOP_DB {
 };
 static_assert(sizeof(MSG_CASH_SHOP_DB) == 83);
 
+using MSG_REQUEST_CASHSHOP_INFO = SequencedRequest<MsgId::RequestCashShopInfo>;
+
 struct [[gnu::packed]] MSG_RESP_CASHSHOP_INFO : Response<MsgId::RespCashShopInfo> {
     uint8_t count = 0;
     WireArray<MSG_CASH_SHOP_DB, roomFrom<MSG_CASH_SHOP_DB>(5)> entries;

@@ -1,0 +1,34 @@
+// The owned heroes and their formations.
+
+#include "localserver/game/Rules.h"
+
+namespace localserver {
+namespace {
+
+void sendHeroes(Game& game) {
+    game.sendList<MSG_RESP_PLAYER_DATA_HERO>(game.player.heroes,
+                                             [](const auto& entry) { return entry.second; });
+    game.sendList<MSG_RESP_PLAYER_DATA_HEROGRAPH>(game.player.atlas);
+}
+
+bool isValidFormation(Game& game, const MSG_REQUEST_FORMATION_HERO& request) {
+    std::set<uint32_t> seen;
+    return request.index < kFormationCount && std::ranges::all_of(request.onlyIds, [&](uint32_t onlyId) {
+               return onlyId == 0 || (findHero(game, onlyId) && seen.insert(onlyId).second);
+           });
+}
+
+void saveFormation(Game& game, const MSG_REQUEST_FORMATION_HERO& request) {
+    const bool valid = isValidFormation(game, request);
+    if (valid) game.player.base.formations[request.index] = request.onlyIds;
+    game.send(MSG_RESP_FORMATION_HERO{{}, valid});
+}
+
+}  // namespace
+
+void addHeroFamily(Registry& registry) {
+    registry.when<SendLoginData>(sendHeroes);
+    registry.on<MSG_REQUEST_FORMATION_HERO>(saveFormation);
+}
+
+}  // namespace localserver

@@ -1,0 +1,151 @@
+#include "localserver/link/MessageServer.h"
+
+#include <poll.h>
+
+namespace localserver {
+
+MessageServer::MessageServer(const Options& options, const Site& site, std::string siteUrl)
+    : m_options(options),
+      m_site(site),
+      m_siteUrl(std::move(siteUrl)),
+      m_game(options, [this](MessageBytes message) { push(std::move(message)); }) {
+    for (Role role : {Role::Middle, Role::Login, Role::Game}) m_listeners[role] = Socket::listenOnFreePort();
+}
+
+bool MessageServer::isListening() const {
+    return std::ranges::all_of(m_listeners,
+                               [](const auto& entry) { return static_cast<bool>(entry.second); });
+}
+
+Ports MessageServer::advertisedPorts() const {
+    const auto portOf = [this](Role role, bool down) {
+        return localPortOf((down ? m_deadEnd : m_listeners.at(role)).descriptor());
+    };
+    return {.middle = portOf(Role::Middle, m_site.middleServerDown),
+            .login = portOf(Role::Login, m_site.loginServerDown),
+            .game = portOf(Role::Game, m_site.gameServerDown)};
+}
+
+void MessageServer::serve() {
+    m_game.keepTime();
+    acceptConnections();
+    handleDueRequests();
+    for (Connection& connection : m_connections) {
+        connection.receive();
+        while (const auto request = connection.nextRequest()) receive(connection, *request);
+    }
+    for (Connection& connection : m_connections) connection.flush();
+    removeClosedConnections();
+}
+
+std::vector<pollfd> MessageServer::watchList() const {
+    std::vector<pollfd> watched;
+    for (const auto& [role, listener] : m_listeners) watched.push_back({listener.descriptor(), POLLIN});
+    for (const Connection& connection : m_connections) watched.push_back({connection.descriptor(), POLLIN});
+    return watched;
+}
+
+// On loopback an acknowledged byte lies in the peer's receive queue. So the requests are all in once the
+// client has nothing unacknowledged, which must be asked before reading, and likewise the answers afterwards.
+bool MessageServer::serveClient(int clientSocket) {
+    const bool requestsArrived = isDelivered(clientSocket);
+    serve();
+
+    const uint16_t serverPort = peerPortOf(clientSocket);
+    const bool isOurs = std::ranges::any_of(m_listeners, [serverPort](const auto& entry) {
+        return localPortOf(entry.second.descriptor()) == serverPort;
+    });
+    if (!isOurs) return true;
+
+    const auto connection =
+        std::ranges::find(m_connections, localPortOf(clientSocket), &Connection::peerPort);
+    if (connection == m_connections.end()) return hasSeenClosure(clientSocket);
+
+    acknowledgeNow(clientSocket);
+    return requestsArrived && !connection->hasUnsent() && isDelivered(connection->descriptor());
+}
+
+void MessageServer::push(MessageBytes message) {
+    if (m_playerConnection) reply(*m_playerConnection, std::move(message));
+}
+
+void MessageServer::dropConnections() {
+    acceptConnections();
+    for (Connection& connection : m_connections) {
+        connection.flush();
+        connection.close();
+    }
+    removeClosedConnections();
+}
+
+void MessageServer::acceptConnections() {
+    for (const auto& [role, listener] : m_listeners) {
+        while (Socket socket = listener.accept()) m_connections.emplace_back(std::move(socket), role);
+    }
+}
+
+void MessageServer::receive(Connection& connection, const MessageBytes& request) {
+    const MsgId id = headOf(request).id;
+    trace("> ", id);
+    m_requests.push_back(request);
+
+    const auto order = m_mischief.requests.take(id);
+    if (!order) {
+        handle(connection, request);
+    } else if (const auto* delay = std::get_if<Mischief::Delay>(&*order)) {
+        m_delayed.push_back({m_options.nowMs() + delay->milliseconds, &connection, request});
+    } else if (const auto* canned = std::get_if<Mischief::AnswerWith>(&*order)) {
+        reply(connection, canned->answer);
+    }
+}
+
+void MessageServer::handleDueRequests() {
+    m_delayed.remove_if([this](const DelayedRequest& delayed) {
+        if (delayed.dueMs > m_options.nowMs()) return false;
+        handle(*delayed.connection, delayed.request);
+        return true;
+    });
+}
+
+void MessageServer::handle(Connection& connection, MessageView request) {
+    const MsgId id = headOf(request).id;
+    if (connection.role() == Role::Middle && id == MsgId::RequestMidLoginQz) {
+        reply(connection,
+              encode(answerMiddleLogin(decode<MSG_REQUEST_MID_LOGIN_QZ>(request), m_site, m_siteUrl)));
+    } else if (connection.role() == Role::Login && id == MsgId::RequestDeviceLogin) {
+        reply(connection, encode(answerDeviceLogin(m_game.player.base.userId, advertisedPorts().game)));
+    } else if (connection.role() == Role::Game && id == MsgId::RequestEnterGame) {
+        enterGame(connection, decode<MSG_REQUEST_ENTER_GAME>(request));
+    } else if (&connection == m_playerConnection) {
+        m_game.handle(request);
+    }
+}
+
+void MessageServer::enterGame(Connection& connection, const MSG_REQUEST_ENTER_GAME& request) {
+    if (!mayEnter(request, m_game.player.base.userId)) {
+        reply(connection, encode(MSG_RESP_ENTER_GAME_ERROR{}));
+        return;
+    }
+    // There is one player, so a second login throws out the first.
+    if (m_playerConnection && m_playerConnection != &connection) m_playerConnection->close();
+    m_playerConnection = &connection;
+    m_game.logIn();
+}
+
+void MessageServer::reply(Connection& connection, MessageBytes message) {
+    if (const auto edit = m_mischief.answers.take(headOf(message).id)) (*edit)(message);
+    trace("< ", headOf(message).id);
+    connection.queue(message);
+}
+
+void MessageServer::removeClosedConnections() {
+    if (m_playerConnection && !m_playerConnection->isOpen()) m_playerConnection = nullptr;
+    m_delayed.remove_if([](const DelayedRequest& delayed) { return !delayed.connection->isOpen(); });
+    m_connections.remove_if([](const Connection& connection) { return !connection.isOpen(); });
+}
+
+void MessageServer::trace(const char* direction, MsgId id) const {
+    if (m_options.trace) m_options.trace(direction + std::to_string(static_cast<unsigned>(id)));
+}
+
+}  // namespace localserver

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "localserver/Options.h"
+#include "localserver/Site.h"
+#include "localserver/game/Game.h"
+#include "localserver/link/Connection.h"
+#include "localserver/link/LoginChain.h"
+#include "localserver/link/Mischief.h"
+
+struct pollfd;
+
+namespace localserver {
+
+/// The middle, login and game servers: three ports and their connections. It never blocks and takes no lock.
+class MessageServer {
+public:
+    MessageServer(const Options& options, const Site& site, std::string siteUrl);
+
+    bool isListening() const;
+    Ports advertisedPorts() const;
+
+    /// Accepts, reads, answers and writes whatever can be right now.
+    void serve();
+    /// What to wait for before `serve` has more to do, apart from time.
+    std::vector<pollfd> watchList() const;
+    /// Serves, and tells whether all traffic of the client's socket has arrived, in both directions.
+    bool serveClient(int clientSocket);
+
+    /// Sends to the player, if logged in.
+    void push(MessageBytes message);
+    void dropConnections();
+
+    Game& game() { return m_game; }
+    Mischief& mischief() { return m_mischief; }
+    /// Every request received, deciphered.
+    std::vector<MessageBytes>& requests() { return m_requests; }
+
+private:
+    struct DelayedRequest {
+        int64_t dueMs;
+        Connection* connection;
+        MessageBytes request;
+    };
+
+    void acceptConnections();
+    void receive(Connection& connection, const MessageBytes& request);
+    void handleDueRequests();
+    void handle(Connection& connection, MessageView request);
+    void enterGame(Connection& connection, const MSG_REQUEST_ENTER_GAME& request);
+    void reply(Connection& connection, MessageBytes message);
+    void removeClosedConnections();
+    void trace(const char* direction, MsgId id) const;
+
+    const Options& m_options;
+    const Site& m_site;
+    std::string m_siteUrl;
+
+    std::map<Role, Socket> m_listeners;
+    Socket m_deadEnd = Socket::reservePort();
+    std::list<Connection> m_connections;
+    Connection* m_playerConnection = nullptr;
+
+    Mischief m_mischief;
+    std::list<DelayedRequest> m_delayed;
+    std::vector<MessageBytes> m_requests;
+
+    Game m_game;
+};
+
+}  // namespace localserver

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <variant>
+
+#include "net/protocol/Message.h"
+
+namespace localserver {
+
+/// What a test has ordered for coming messages with some id, first come first served.
+template <class Order>
+class Orders {
+public:
+    void add(MsgId id, Order order) { m_orders.emplace(id, std::move(order)); }
+
+    std::optional<Order> take(MsgId id) {
+        const auto oldest = m_orders.lower_bound(id);
+        if (oldest == m_orders.end() || oldest->first != id) return std::nullopt;
+        return std::move(m_orders.extract(oldest).mapped());
+    }
+
+private:
+    std::multimap<MsgId, Order> m_orders;
+};
+
+/// The ways in which the server can be made to misbehave.
+struct Mischief {
+    struct Swallow {};
+    struct Delay {
+        int milliseconds;
+    };
+    struct AnswerWith {
+        MessageBytes answer;
+    };
+
+    Orders<std::variant<Swallow, Delay, AnswerWith>> requests;
+    Orders<std::function<void(MessageBytes&)>> answers;
+};
+
+}  // namespace localserver

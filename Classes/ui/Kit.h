@@ -3,6 +3,7 @@
 // All that a screen is built from; docs/screens.md tells how. Include it in .cpp files. A screen's header
 // includes its base class and ui/KitFwd.h.
 
+#include "data/tables/CommonTexts.h"
 #include "data/tables/Text.h"
 #include "framework/audio/Sound.h"
 #include "ui/kit/Badge.h"

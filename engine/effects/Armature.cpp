@@ -46,6 +46,7 @@ bool Armature::init(std::string_view name) {
 }
 
 void Armature::play(std::string_view movement, Loop loop) {
+    if (!m_data) return;
     const auto& movements = m_data->movements;
     const auto found = std::find_if(movements.begin(), movements.end(),
                                     [movement](const Movement& each) { return each.name == movement; });
@@ -61,7 +62,7 @@ void Armature::play(std::string_view movement, Loop loop) {
 }
 
 std::string_view Armature::getMovementName() const {
-    return m_movement->name;
+    return m_movement ? m_movement->name : std::string_view{};
 }
 
 void Armature::onEnter() {
@@ -83,6 +84,7 @@ void Armature::update(float seconds) {
 }
 
 void Armature::draw(Canvas& canvas, const Transform& toWorld) {
+    if (!m_movement) return;
     for (const MovingPart& part : m_movement->parts) {
         const std::optional<Pose> pose = part.poseAt(m_time);
         if (!pose) continue;

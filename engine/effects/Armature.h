@@ -29,6 +29,8 @@ class Armature : public Creatable<Armature, Node> {
 public:
     enum class Loop { AsAuthored, Once, Forever };
 
+    /// Empty: it shows and plays nothing.
+    bool init() override { return true; }
     /// Fails, without a log line, when the library has no armature of this name.
     bool init(std::string_view name);
 

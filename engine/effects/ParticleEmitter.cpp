@@ -41,14 +41,14 @@ struct ParticleEmitter::Particle {
     float age = 0;
 };
 
-ParticleEmitter::ParticleEmitter() = default;
+ParticleEmitter::ParticleEmitter() : m_recipe(std::make_unique<ParticleRecipe>()) {}
 ParticleEmitter::~ParticleEmitter() = default;
 
 bool ParticleEmitter::init(std::string_view file) {
     const auto recipe = ParticleRecipe::load(file);
     if (!recipe) return false;
     m_file = file;
-    m_recipe = std::make_unique<ParticleRecipe>(*recipe);
+    *m_recipe = *recipe;
     restart();
     return true;
 }
@@ -132,6 +132,7 @@ Vec2 ParticleEmitter::currentSource() const {
 }
 
 void ParticleEmitter::draw(Canvas& canvas, const Transform& toWorld) {
+    if (m_particles.empty()) return;
     const ParticleRecipe& recipe = *m_recipe;
     const float looks = static_cast<float>(recipe.looks);
     const Size cell{recipe.picture->getSize().width / looks, recipe.picture->getSize().height};

@@ -24,6 +24,8 @@ public:
     };
 
     ParticleEmitter();
+    /// Empty: it emits nothing, and has ended after one frame.
+    bool init() override { return true; }
     /// Fails, with one log line, when the file or its picture is missing or corrupt.
     bool init(std::string_view file);
 

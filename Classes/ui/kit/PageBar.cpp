@@ -1,20 +1,16 @@
 #include "ui/kit/PageBar.h"
 
-namespace {
-
-constexpr TextId kPreviousPage{40539};
-constexpr TextId kNextPage{40540};
-
-}  // namespace
+#include "data/tables/CommonTexts.h"
 
 bool PageBar::init(const PageBarOptions& options) {
     m_paging = Paging(options.pageSize);
     m_onTurn = options.onTurn;
-    m_previous =
-        addButton(this, options.buttonPicture, options.previousAt,
-                  {.caption = kPreviousPage, .font = options.buttonFont, .onClick = [this] { turn(-1); }});
-    m_next = addButton(this, options.buttonPicture, options.nextAt,
-                       {.caption = kNextPage, .font = options.buttonFont, .onClick = [this] { turn(1); }});
+    m_previous = addButton(
+        this, options.buttonPicture, options.previousAt,
+        {.caption = texts::kPreviousPage, .font = options.buttonFont, .onClick = [this] { turn(-1); }});
+    m_next =
+        addButton(this, options.buttonPicture, options.nextAt,
+                  {.caption = texts::kNextPage, .font = options.buttonFont, .onClick = [this] { turn(1); }});
     m_label = addLabel(this, options.labelFont, "", options.labelAt);
     refresh();
     return true;

@@ -45,7 +45,7 @@ public:
     CJXLabelFont* nameLabel() const { return m_name; }
 
 private:
-    void showHeroTrim(uint16_t heroId);
+    void showHeroTrim(uint16_t heroId, bool isWholeHero);
     void bindTouches(uint16_t itemId, uint16_t heroId);
 
     RewardSlotOptions m_options;

@@ -2,15 +2,13 @@
 
 #include <cstdint>
 
+#include "data/tables/rows/EconomyRows.h"
 #include "framework/Prelude.h"
 
 class CJXButton;
 
 // The pictures of an item. For an unknown item a Create function gives null, and a Set function changes
 // nothing.
-
-/// A hero's fragment is the item of the hero's base id plus this.
-inline constexpr uint16_t kHeroFragmentIdOffset = 10000;
 
 bool isHeroFragment(uint16_t item);
 constexpr uint16_t heroOfFragment(uint16_t item) {

@@ -36,5 +36,8 @@ struct RewardCode {
     uint8_t byte;
 };
 
+/// The type byte of a hero fragment from ShopExchange, where the byte is the kind of the item.
+inline constexpr uint8_t kExchangedFragment = 2;
+
 /// What a source means by a type byte; None for a byte that it does not use.
 RewardType rewardTypeOf(RewardSource source, RewardCode code);

@@ -16,6 +16,8 @@ inline constexpr std::string_view kFragmentMarkPicture = "HeroPatchIcon_2.png";
 std::string_view currencyPicture(RewardType type);
 /// The name of a currency, hero or item; None when it is unknown.
 TextId rewardName(RewardType type, uint16_t id = 0);
+/// Only the picture; an unknown reward changes nothing.
+void setRewardPicture(Sprite* icon, RewardType type, uint16_t id = 0);
 
 /// Shows a reward on an icon, whose scale and fragment mark it resets, and its name on the label if there is
 /// one. A type byte that the source does not use changes nothing further.

@@ -1,0 +1,50 @@
+#include "ui/kit/Feedback.h"
+
+#include "data/player/CPlayer.h"
+#include "data/tables/CommonTexts.h"
+#include "framework/overlay/CStateCenter.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+constexpr Vec2 kFloatingTipStart{320, 600};
+
+}  // namespace
+
+void showRefusal(const Caption& text) {
+    overlay().setFloatingTip(text.str(), kFloatingTipStart, colors::kRed);
+}
+
+void showSuccess(const Caption& text) {
+    overlay().setFloatingTip(text.str(), kFloatingTipStart, colors::kGreen);
+}
+
+void showScreenTip(const Caption& text, Rgb color) {
+    overlay().setScreenTip(text.str(), color);
+}
+
+void showMessage(const Caption& text, const Caption& title) {
+    showMessage(text, TipType::Notice, title);
+}
+
+void showMessage(const Caption& text, TipType type, const Caption& title) {
+    popups().openCommonTip(text.str(), title.str(), type);
+}
+
+bool requireLevel(int level) {
+    if (player().getLvl() >= level) return true;
+    showRefusal(formatText(texts::kOpensAtLevel, level));
+    return false;
+}
+
+bool requireDiamonds(int64_t price, const Caption& title) {
+    if (player().getCredit() >= price) return true;
+    showMessage(texts::kOfferRecharge, TipType::GoRecharge, title);
+    return false;
+}
+
+bool requireGold(int64_t price, const Caption& title) {
+    if (player().getGold() >= price) return true;
+    showMessage(texts::kOfferGold, TipType::GoMoneyTree, title);
+    return false;
+}

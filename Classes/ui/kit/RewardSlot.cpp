@@ -1,0 +1,126 @@
+#include "ui/kit/RewardSlot.h"
+
+#include "data/tables/CStaticDB.h"
+#include "ui/kit/Motion.h"
+#include "ui/pictures/HeroPictures.h"
+#include "ui/pictures/ItemPictures.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+constexpr uint8_t kGlowingQuality = 5;
+constexpr float kGlowScale = 1.55f;
+/// A move of this much to the right or upwards between two events is a swipe.
+constexpr float kSwipeStep = 15;
+
+/// The hero that a reward is, or is a fragment of; 0 for any other.
+uint16_t heroOf(RewardType type, uint16_t id) {
+    if (type == RewardType::Hero) return id;
+    return type == RewardType::Item && isHeroFragment(id) ? heroOfFragment(id) : 0;
+}
+
+}  // namespace
+
+bool RewardSlot::init(const RewardSlotOptions& options) {
+    m_options = options;
+    m_button = addButton(this, options.frame, {}, {.inList = true});
+    m_plainFrame = m_button->getSprite()->getFrame();
+    m_icon = addRewardIcon(this, {});
+    if (options.glow) m_glow = addRewardGlow(this, {}, {.scale = kGlowScale});
+    m_amount =
+        addLabel(this, options.amountFont, "", options.amountAt, {.anchor = anchors::kRight, .maxWidth = 88});
+    m_name = addLabel(
+        this, options.nameFont, "", options.nameAt,
+        {.color = options.nameColor, .hidden = options.nameWidth <= 0, .maxWidth = options.nameWidth});
+    clear();
+    return true;
+}
+
+void RewardSlot::clear() {
+    m_icon->setFrame(nullptr);
+    m_icon->setVisible(false);
+    m_amount->setString("");
+    m_name->setString("");
+    showHeroTrim(0, false);
+    bindTouches(0, 0);
+}
+
+void RewardSlot::show(RewardCode type, uint16_t id, int64_t amount) {
+    clear();
+    setVisible(true);
+    const RewardType reward = rewardTypeOf(m_options.source, type);
+    if (reward == RewardType::None) return;
+
+    m_icon->setVisible(true);
+    SetRewardIconInfo(m_options.source, m_icon, m_name, type, id);
+    m_amount->setString(amount);
+    const uint16_t heroId = heroOf(reward, id);
+    showHeroTrim(heroId, reward == RewardType::Hero);
+    bindTouches(reward == RewardType::Item ? id : 0, heroId);
+}
+
+void RewardSlot::showHeroTrim(uint16_t heroId, bool isWholeHero) {
+    const T_HeroInfo* hero = heroId == 0 ? nullptr : CStaticDB::Instance()->getHeroInfo(heroId);
+    if (m_options.qualityFrame) {
+        m_button->setNormalStateFrame(hero ? findPicture(qualityFramePicture(hero->Star))
+                                           : m_plainFrame.get());
+    }
+    if (m_glow) m_glow->setVisible(isWholeHero && hero && hero->Star >= kGlowingQuality);
+}
+
+void RewardSlot::bindTouches(uint16_t itemId, uint16_t heroId) {
+    if (m_options.bubble) detachItemBubble(m_button);
+    if (m_options.onHeroClick) m_button->unregisterEvent(TouchEvent::Click);
+
+    if (heroId != 0 && m_options.onHeroClick) {
+        setOnClick(
+            m_button, [this, heroId] { m_options.onHeroClick(heroId); }, TouchEvent::Click);
+    } else if (itemId != 0 && m_options.bubble) {
+        attachItemBubble(m_button, itemId);
+    }
+}
+
+void RewardSlot::setColor(Rgb color) {
+    Node::setColor(color);
+    m_button->setColor(color);
+    // The pressed look would end by turning a tinted frame white.
+    m_button->setHighlightEnabled(color == colors::kWhite);
+    m_icon->setColor(color);
+    m_icon->getChildByTag(kFragmentMarkTag)->setColor(color);
+    m_amount->setColor(color);
+}
+
+Sprite* addRewardIcon(Node* parent, Vec2 at, const PictureOptions& options) {
+    Sprite* icon = addPicture(parent, currencyPicture(RewardType::Gold), at, options);
+    addPicture(icon, kFragmentMarkPicture, {42, 42}, {.hidden = true, .tag = kFragmentMarkTag});
+    return icon;
+}
+
+Sprite* addRewardGlow(Node* parent, Vec2 at, const PictureOptions& options) {
+    Sprite* glow = addPicture(parent, "FrameAnimat_1.png", at, options);
+    glow->run(loopFrames("FrameAnimat_", 16, 0.1f));
+    return glow;
+}
+
+void attachItemBubble(CJXLayer* widget, uint16_t itemId) {
+    const auto close = [] { popups().closeItemResum(); };
+    setOnClick(
+        widget,
+        [widget, itemId] {
+            popups().openItemResume(SummaryKind::Item, itemId, widget->getTouch()->location);
+        },
+        TouchEvent::Down);
+    widget->on(TouchEvent::Moved, [widget, close] {
+        const Vec2 step = widget->getTouch()->delta();
+        if (step.x >= kSwipeStep || step.y >= kSwipeStep) close();
+    });
+    widget->on(TouchEvent::Up, close);
+    widget->on(TouchEvent::Cancelled, close);
+}
+
+void detachItemBubble(CJXLayer* widget) {
+    for (const TouchEvent event :
+         {TouchEvent::Down, TouchEvent::Moved, TouchEvent::Up, TouchEvent::Cancelled}) {
+        widget->unregisterEvent(event);
+    }
+}

@@ -38,7 +38,7 @@ private:
     /// A queued request as it will go on the wire.
     using MsgList = MessageBytes;
 
-    NetWorker() = default;
+    NetWorker();
 
     void _init_Msg_Function();
     void _register_Msg_Function(MsgId id, Handler handler);
@@ -66,13 +66,15 @@ private:
     void _msg_Function_RespPlayerDataAid(MessageView message);
     void _msg_Function_RespPlayerDataKeepDungeon(MessageView message);
     void _msg_Function_RespPlayerDataPropsStore(MessageView message);
-    void _msg_Function_RespPlayerDataHeroBase(MessageView message);
     void _msg_Function_RespPlayerName(MessageView message);
     void _msg_Function_RespPlayerBaseInfo(MessageView message);
     void _msg_Function_RespLastsLoginReward(MessageView message);
     void _msg_Function_RespAidPlayer(MessageView message);
     void _msg_Function_RespAidGapTime(MessageView message);
     void _msg_Function_RespPlayerBaseInfoSingle(MessageView message);
+
+    // handlers/AttributeHandlers.cpp
+    void _msg_Function_RespPlayerDataHeroBase(MessageView message);
 
     // handlers/HeroHandlers.cpp
     void _msg_Function_RespRandom(MessageView message);

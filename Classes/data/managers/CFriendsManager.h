@@ -7,6 +7,8 @@
 
 struct MSG_PLAYER_BASE_DB;
 struct MSG_RESP_PLAYER_BASEINFO;
+struct MSG_RESP_PLAYER_DATA_FRIEND;
+struct MSG_RESP_PLAYER_DATA_FRIEND_GIFT;
 
 /// Keeps the player's friends, their applications and gifts, and sends the friend requests.
 class CFriendsManager : public Singleton<CFriendsManager> {
@@ -19,5 +21,7 @@ public:
     void IsNewFriends(const MSG_PLAYER_BASE_DB& record);
     void RequestDelFriends();
     void RequestAllReceiveGift();
+    void InitFriendsUserID(const MSG_RESP_PLAYER_DATA_FRIEND& answer);
+    void RespGift(const MSG_RESP_PLAYER_DATA_FRIEND_GIFT& answer);
     void RespFriendsBaseInfo(const MSG_RESP_PLAYER_BASEINFO& answer);
 };

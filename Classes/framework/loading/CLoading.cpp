@@ -2,13 +2,13 @@
 
 #include "data/player/CPlayer.h"
 #include "framework/CGameManager.h"
-#include "framework/login/CDownXML.h"
 #include "framework/platform/PlatformManager.h"
 #include "home/CMainMenu.h"
 #include "net/protocol/DungeonRequests.h"
 #include "ui/Kit.h"
 #include "ui/guide/CGuide.h"
 #include "ui/popups/CTipLayerCenter.h"
+#include "ui/popups/Greeting.h"
 
 namespace {
 
@@ -17,17 +17,6 @@ constexpr TextId kOfferKeptBattle{40291};
 void showHomePage() {
     if (CMainMenu* menu = mainMenu()) menu->setLayerState(MenuState::Home);
     gameManager().runScene(E_Scene_State::MainMenu);
-}
-
-void greetPlayer() {
-    const CDownXML* gameInfo = gameManager().getDownXML();
-    if (!player().hasName()) {
-        popups().checkPlayerName();
-    } else if (gameInfo && !gameInfo->getNotice().empty()) {
-        popups().openNotice(gameInfo->getNotice(), NoticeKind::Information);
-    } else {
-        popups().checkMonthSign();
-    }
 }
 
 void resume(ResumeMode mode) {

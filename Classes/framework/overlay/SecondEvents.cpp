@@ -67,8 +67,11 @@ void SecondEvents::tick(bool loggedIn) {
 }
 
 void SecondEvents::refreshActiveDungeons() {
-    const int64_t now = GetCurTime();
-    if (now - m_lastActiveDungeonRefresh < kActiveDungeonRefreshSeconds) return;
+    if (GetCurTime() - m_lastActiveDungeonRefresh < kActiveDungeonRefreshSeconds) return;
     CMainMenu::SentActiveMsg(false);
-    m_lastActiveDungeonRefresh = now;
+    noteActiveDungeonRefresh();
+}
+
+void SecondEvents::noteActiveDungeonRefresh() {
+    m_lastActiveDungeonRefresh = GetCurTime();
 }

@@ -1,11 +1,22 @@
+#include "data/managers/MarketActManager.h"
+#include "data/player/CPlayer.h"
+#include "framework/overlay/WaitId.h"
+#include "framework/platform/PlatformManager.h"
+#include "home/CMainMenu.h"
+#include "home/CTeamDisplay.h"
 #include "net/NetWorker.h"
+#include "shop/activities/CActivitiesMain.h"
+#include "shop/activities/CVipReward.h"
 
 void NetWorker::_msg_Function_RespMonthCardRecv(MessageView) {
     // TODO
 }
 
-void NetWorker::_msg_Function_Resp_CutPeachInfo(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_CutPeachInfo(MessageView message) {
+    const auto answer = decode<MSG_RESP_CUT_PEACH_INFO>(message);
+    player().setCutPeachInfo(answer);
+    platform().ProgressCutPeachPushNotifications(answer.startHours[0], answer.startMinutes[0],
+                                                 answer.startHours[1], answer.startMinutes[1]);
 }
 
 void NetWorker::_msg_Function_Resp_EnterCutPeach(MessageView) {
@@ -16,8 +27,15 @@ void NetWorker::_msg_Function_Resp_UpdateCutPeachResult(MessageView) {
     // TODO
 }
 
-void NetWorker::_msg_Function_Resp_VipRewardInfo(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_VipRewardInfo(MessageView message) {
+    const auto answer = decode<MSG_RESP_VIP_REWARD_INFO>(message);
+    player().setVIPInfo(answer);
+    if (auto* home = existingScreen<CTeamDisplay>()) home->setActivitiesTipShow();
+    const auto* activities = currentScreen<CActivitiesMain>();
+    if (activities && activities->getCurrentPage() == ActivityPage::VipReward) {
+        if (CVipReward* page = activities->getVipReward()) page->respVipRewardInfo(answer);
+    }
+    endWait();
 }
 
 void NetWorker::_msg_Function_Resp_ObtainVipReward(MessageView) {
@@ -40,18 +58,18 @@ void NetWorker::_msg_Function_Resp_BuyGrowthPlan(MessageView) {
     // TODO
 }
 
-void NetWorker::_msg_Function_Resp_GrowthPlanInfo(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_GrowthPlanInfo(MessageView message) {
+    MarketActManager::Instance()->RespGrowthPlanInfo(decode<MSG_RESP_GROWTHPLAN_INFO>(message));
 }
 
 void NetWorker::_msg_Function_Resp_ObtainGrowthPlan(MessageView) {
     // TODO
 }
 
-void NetWorker::_msg_Function_Resp_ActiveState(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_ActiveState(MessageView message) {
+    player().setActiveState(decode<MSG_RESP_ACTIVITIES_STATE>(message));
 }
 
-void NetWorker::_msg_Function_Resp_ActivitiesInfo(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_ActivitiesInfo(MessageView message) {
+    MarketActManager::Instance()->setActivitiesInfo(decode<MSG_RESP_ACTIVITIES_INFO>(message));
 }

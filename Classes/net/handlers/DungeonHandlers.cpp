@@ -1,3 +1,6 @@
+#include "data/player/CPlayer.h"
+#include "framework/overlay/CStateCenter.h"
+#include "home/CMainMenu.h"
 #include "net/NetWorker.h"
 
 void NetWorker::_msg_Function_Hero_Revive(MessageView) {
@@ -20,8 +23,11 @@ void NetWorker::_msg_Function_RespDungeonObjectDead(MessageView) {
     // TODO
 }
 
-void NetWorker::_msg_Function_RespActiveDungeon(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_RespActiveDungeon(MessageView message) {
+    player().setActiveInfo(decode<MSG_RESP_DUNGEON_ACTIVE>(message));
+    overlay().noteActiveDungeonRefresh();
+    player().setActiveTimes();
+    if (CMainMenu* menu = mainMenu()) menu->setFightTipShow();
 }
 
 void NetWorker::_msg_Function_RespDungeonBuy(MessageView) {

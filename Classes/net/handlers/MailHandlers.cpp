@@ -1,13 +1,33 @@
+#include "data/player/CPlayer.h"
+#include "framework/CGameManager.h"
+#include "home/CMainMenu.h"
+#include "home/CTeamDisplay.h"
+#include "home/mail/CMailMain.h"
 #include "net/NetWorker.h"
+#include "net/protocol/MailRecords.h"
 
-void NetWorker::_msg_Function_RespMailData(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_RespMailData(MessageView message) {
+    const auto page = decode<MSG_RESP_MAIL_DATA>(message);
+    Mailbox& box = player().mailbox();
+    CGameManager::Session& session = gameManager().session();
+    if (!box.receiving) {
+        box.mails.clear();
+        session.unreadMails = 0;
+    }
+    for (const MSG_MAIL_DB& mail : page.mails()) box.mails[mail.id] = mail;
+    box.receiving = page.lastPart == 0;
+    if (box.receiving) return;
+
+    session.mailListChanged = true;
+    session.unreadMails = static_cast<int32_t>(std::ranges::count_if(
+        box.mails, [](const auto& entry) { return entry.second.state == MailState::New; }));
+    if (auto* home = existingScreen<CTeamDisplay>()) home->setMailTipShow();
 }
 
 void NetWorker::_msg_Function_RespMailReceive(MessageView) {
     // TODO
 }
 
-void NetWorker::_msg_Function_RespMailMaxIndex(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_RespMailMaxIndex(MessageView message) {
+    if (auto* mail = existingScreen<CMailMain>()) mail->JudgeRefresh(decode<MSG_RESP_MAIL_MAXINDEX>(message));
 }

@@ -1,4 +1,6 @@
+#include "data/player/CPlayer.h"
 #include "net/NetWorker.h"
+#include "net/protocol/LoginDataRecords.h"
 
 void NetWorker::_msg_Function_Myster_Shop_Info(MessageView) {
     // TODO
@@ -8,8 +10,9 @@ void NetWorker::_msg_Function_Myster_Shop_Buy(MessageView) {
     // TODO
 }
 
-void NetWorker::_msg_Function_RespUpdateItem(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_RespUpdateItem(MessageView message) {
+    const MSG_ITEM_DB item = decode<MSG_RESP_UPDATE_ITEM>(message).item;
+    player().setItemNums(item.id, item.count, false);
 }
 
 void NetWorker::_msg_Function_RespObtainMoney(MessageView) {

@@ -47,8 +47,8 @@ void storeAccount(const MSG_RESP_MID_LOGIN_QZ& answer) {
     login.account = answer.account.str();
     login.secondAccountText = answer.secondAccount.str();
 
-    const std::size_t at = login.account.find('@');
-    login.accountUid = at == std::string::npos ? "" : login.account.substr(0, at);
+    const auto pieces = splitAt(answer.account.view(), '@');
+    login.accountUid = pieces.size() > 1 ? pieces.front() : "";
 
     if (login.accountAddress.empty()) {
         login.accountAddress = login.account;

@@ -35,10 +35,10 @@ void ReEventMsg(const char* event, const char* value);
 extern "C" void gameEventMsg(const char* first, const char* second);
 
 // Calls to the host. A synchronous call that fails answers an empty text.
-std::string SynCallEventMsg(std::string_view event, std::string_view a1 = {}, std::string_view a2 = {},
+std::string SynCallEventMsg(std::string_view name, std::string_view a1 = {}, std::string_view a2 = {},
                             std::string_view a3 = {}, std::string_view a4 = {}, std::string_view a5 = {},
                             std::string_view a6 = {});
-void AsynCallEventMsg(std::string_view event, std::string_view a1 = {}, std::string_view a2 = {},
+void AsynCallEventMsg(std::string_view name, std::string_view a1 = {}, std::string_view a2 = {},
                       std::string_view a3 = {}, std::string_view a4 = {}, std::string_view a5 = {},
                       std::string_view a6 = {});
 

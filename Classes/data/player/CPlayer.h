@@ -233,6 +233,8 @@ public:
     void setObtainMoneyInfo(uint8_t uses, int32_t cost, int32_t gold) {
         m_shop.moneyTree = {uses, cost, gold};
     }
+    /// Whether the player has ever paid for these recharge goods.
+    bool hasBoughtGoods(uint16_t goodsId) const;
     /// Works out whether the goods being bought pay double, as a first purchase.
     void setFirstCharge();
     bool isFirstCharge() const { return m_bFirstCharge; }
@@ -400,7 +402,7 @@ private:
     void storeAchievementValue(const AchievementEntry& entry);
     void markCompleted(uint16_t achievementId);
     bool hasFetterHero(std::span<const uint32_t> slots, uint16_t fetterId) const;
-    int32_t activeAttemptsLeft(uint16_t dungeonId) const;
+    uint8_t activeAttemptsLeft(uint16_t dungeonId) const;
 
     bool m_configured = false;
     bool m_musicOn = true;

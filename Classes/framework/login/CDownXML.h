@@ -13,7 +13,7 @@ struct HttpResponse;
 /// maintenance or an old client, has the patches checked and then logs in at a login server.
 class CDownXML : public Creatable<CDownXML, CLogoFrame> {
 public:
-    bool init();
+    bool init() override;
     void setUpdate(bool show, uint32_t arg) override;
 
     void downXML();

@@ -33,7 +33,7 @@ public:
     void setLoginDone() { m_loginDone = true; }
 
 private:
-    void readAddresses(const std::string& xml);
+    void readAddresses(const std::string& answer);
 
     std::vector<T_MidAddressInfo> m_addresses;
     bool m_listReady = false;

@@ -14,7 +14,7 @@ class CModeSel : public Creatable<CModeSel, CLogoFrame> {
 public:
     enum class Mode { Device = 0, TypedDeviceId = 1, Platform = 2, BattleTest = 3 };
 
-    bool init();
+    bool init() override;
     void setUpdate(bool show, uint32_t arg) override;
     bool onTouchBegan(const Touch& touch) override;
 
@@ -39,19 +39,20 @@ private:
     void logInAsDevice(const std::string& loginId);
 
     void _callSeverEvent();
+    void showServerList(bool show);
     void _createViewServer(const std::string& name);
     void _OnServerBtnClicked(int number);
 
     Sprite* m_background = nullptr;
     CJXLabelFont* m_title = nullptr;
-    Layer* m_modeLayer = nullptr;
+    Node* m_modeLayer = nullptr;
     Sprite* m_startPicture = nullptr;   // only for the platform login
     Sprite* m_agreementTick = nullptr;  // only until the agreement has been accepted
 
-    Layer* m_deviceIdLayer = nullptr;
+    Node* m_deviceIdLayer = nullptr;
     JXEditBox* m_deviceIdBox = nullptr;
 
-    Layer* m_serverLayer = nullptr;
+    Node* m_serverLayer = nullptr;
     CJXTableView* m_serverView = nullptr;
     int m_serverCount = 0;
     std::string m_serverNames;

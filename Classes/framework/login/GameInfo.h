@@ -26,5 +26,5 @@ struct St_GameInfo {
 
     /// Reads the server's XML over the present values, with the versions of the given channel, and sets the
     /// patch list's whereabouts (`g_strPatchUrl`, `g_bUseTestPatch`). False when it describes no game.
-    bool read(const std::string& xml, const std::string& channel);
+    bool read(const std::string& answer, const std::string& channel);
 };

@@ -14,7 +14,7 @@ struct HttpResponse;
 /// unpacks the missing ones behind a progress bar. Either way the login follows.
 class CCurlResDown : public Creatable<CCurlResDown, CJXUpdateLayer> {
 public:
-    bool init();
+    bool init() override;
     /// Showing the layer starts the downloads.
     void setUpdate(bool show, uint32_t arg) override;
 

@@ -1,0 +1,37 @@
+#include "framework/config/XmlDownload.h"
+
+namespace xml {
+
+void download(engine::HttpRequest request) {
+    constexpr int kConnectTimeoutSeconds = 5;
+    engine::HttpClient& client = engine::HttpClient::instance();
+    client.setConnectTimeout(kConnectTimeoutSeconds);
+    client.send(std::move(request));
+}
+
+std::string_view readablePart(std::string_view body) {
+    constexpr std::size_t kMaxBytes = 10240;
+    return body.substr(0, kMaxBytes);
+}
+
+std::unique_ptr<TiXmlDocument> parseAnswer(std::string_view body) {
+    // The parser steps over a whole UTF-8 character even when the text ends inside it.
+    constexpr std::size_t kLongestCharacter = 4;
+    std::string text(readablePart(body));
+    text.append(kLongestCharacter, '\0');
+
+    auto document = std::make_unique<TiXmlDocument>();
+    document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    return document;
+}
+
+std::vector<const TiXmlElement*> childrenFrom(const TiXmlElement* parent, const char* firstName) {
+    std::vector<const TiXmlElement*> elements;
+    for (const TiXmlElement* element = child(parent, firstName); element;
+         element = element->NextSiblingElement()) {
+        elements.push_back(element);
+    }
+    return elements;
+}
+
+}  // namespace xml

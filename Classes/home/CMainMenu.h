@@ -37,6 +37,7 @@ class ItemMain;
 class MenuBottomBar;
 class MenuTopBar;
 class PlayerInfoFrame;
+struct ScreenTraits;
 
 /// The main menu's hub. It owns every menu screen and switches between them, inside a frame of two
 /// backgrounds, the top bar with the player's figures and the bottom bar of five buttons.
@@ -142,10 +143,10 @@ private:
     static constexpr size_t kStateCount = static_cast<size_t>(MenuState::Farm) + 1;
 
     void buildBackgrounds();
-    void buildTouchWatcher();
-    void arrangeFrame(MenuState state);
-    void prepareScreen(MenuState state);
-    void closeHomeBar();
+    void arrangeFrame(const ScreenTraits& traits);
+    void prepareScreen(MenuState state, MenuState leaving);
+    /// False when the home page's bar was not open.
+    bool closeHomeBar();
     bool isPlayerInfoShown() const;
     bool onAnyTouch(Vec2 location);
     void OnMainBtnClicked(MainButton button);

@@ -52,8 +52,7 @@ public:
 
     /// Offers the newcomer gift, else the questionnaire, else the kept battle, else the new functions.
     void checkSign();
-    /// Opens the questionnaire if it is due and has never been considered for this player.
-    bool offerQuestionnaire();
+
     /// Announces the functions that open at the player's level.
     void checkGuide();
 
@@ -71,6 +70,7 @@ public:
 private:
     void onFirstShow();
     void initNewGiftBtn();
+    bool offerQuestionnaire();
     void scheSecTimeEvent();
     void _setTowerRushTime();
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "data/tables/rows/Reward.h"
@@ -10,6 +9,7 @@
 #include "ui/pictures/RewardCoding.h"
 #include "ui/popups/PopupKind.h"
 #include "ui/widgets/CJXUpdateLayer.h"
+#include "ui/widgets/Caption.h"
 
 class CJXButton;
 class CJXLabelFont;
@@ -24,11 +24,11 @@ public:
     void setUpdate(bool show, unsigned arg) override;
 
     /// Starts a new, empty list.
-    void setRewardType(E_Reward_Type source);
+    void setRewardType(RewardSource source);
     /// With `claim`, the button of the online-time reward also claims it from the server.
-    void setTitle(const std::string& title, const std::string& caption, bool claim);
+    void setTitle(const Caption& title, const Caption& caption, bool claim);
     /// The source tells how to read `kind`.
-    void AddRewardInfo(uint8_t kind, int32_t amount, uint16_t id);
+    void AddRewardInfo(RewardCode kind, int32_t amount, uint16_t id);
 
     void OnSureBtnClick();
 
@@ -42,16 +42,16 @@ private:
     };
 
     Cell buildCell();
-    void _setShowBg();
-    void _setRewardInfo();
+    /// Arranges the frame for one row or two, and returns its scale.
+    float _setShowBg();
+    void _setRewardInfo(float frameScale);
     void fillCell(const Cell& cell, const T_RewardInfos& reward);
-    bool claimsOnlineReward() const { return m_source == E_Reward_Type::OnlineTime && m_claim; }
+    bool claimsOnlineReward() const { return m_source == RewardSource::OnlineTime && m_claim; }
 
-    E_Reward_Type m_source = E_Reward_Type::None;
+    RewardSource m_source = RewardSource::None;
     std::vector<T_RewardInfos> m_rewards;
     bool m_claim = false;
 
-    const Layout* m_layout = nullptr;  ///< Null until the first showing.
     Sprite* m_frame = nullptr;
     Sprite* m_background = nullptr;
     CJXLabelFont* m_title = nullptr;
@@ -60,6 +60,6 @@ private:
 };
 
 /// Fills the reward list, with an OK button, for an answer to show it later.
-void prepareRewards(E_Reward_Type source, TextId title, std::span<const T_RewardInfos> rewards);
+void prepareRewards(RewardSource source, TextId title, std::span<const T_RewardInfos> rewards);
 /// Fills the reward list, with an OK button, and shows it.
-void showRewards(E_Reward_Type source, TextId title, std::span<const T_RewardInfos> rewards);
+void showRewards(RewardSource source, TextId title, std::span<const T_RewardInfos> rewards);

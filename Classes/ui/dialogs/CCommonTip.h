@@ -1,12 +1,12 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string>
 
 #include "ui/frames/CMidTipFrame.h"
 #include "ui/popups/PopupKind.h"
 #include "ui/popups/TipType.h"
+#include "ui/widgets/Caption.h"
 
 class CJXButton;
 class CJXLabelFont;
@@ -31,12 +31,17 @@ public:
     void OnAddBtnClick(size_t option);
 
 private:
-    struct Option;
+    struct Option {
+        TextId caption;
+        Vec2 position;
+    };
 
+    CJXButton* addAnswer(const Caption& caption, std::function<void()> onClick);
     void arrangeButtons();
     void showOkAndCancel();
-    void showOkAlone();
-    void showOptions(std::span<const Option> options);
+    void showOptions(std::initializer_list<Option> options);
+    /// Options that lead elsewhere, with the close button for staying.
+    void showRoutes(std::initializer_list<Option> routes);
 
     TipType m_type = TipType::None;
     CJXLabelFont* m_title = nullptr;

@@ -18,7 +18,7 @@ public:
 
 private:
     std::string shareText() const;
-    void OnShareClick(int channel);
+    void OnShareClick(uint8_t channel);
     void OnCloseClick();
 
     ShareKind m_kind = ShareKind::Victory;

@@ -1,0 +1,9 @@
+#include "adventure/boss/CBossAwardRank.h"
+
+bool CBossAwardRank::init() {
+    return false;  // TODO
+}
+
+void CBossAwardRank::refreshHarm(int, int) {
+    // TODO
+}

@@ -1,0 +1,5 @@
+#include "adventure/boss/CBossHarmRank.h"
+
+bool CBossHarmRank::init() {
+    return false;  // TODO
+}

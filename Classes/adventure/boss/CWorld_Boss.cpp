@@ -1,0 +1,33 @@
+#include "adventure/boss/CWorld_Boss.h"
+
+bool CWorld_Boss::init() {
+    return false;  // TODO
+}
+
+bool CWorld_Boss::isAwaitingNextBoss() const {
+    return {};  // TODO
+}
+
+uint16_t CWorld_Boss::getBossDungeonId() const {
+    return {};  // TODO
+}
+
+int32_t CWorld_Boss::getRecordTailValue() const {
+    return {};  // TODO
+}
+
+void CWorld_Boss::setBossState(uint8_t) {
+    // TODO
+}
+
+void CWorld_Boss::refreshHarm(int, int) {
+    // TODO
+}
+
+void CWorld_Boss::RefreshBossNums() {
+    // TODO
+}
+
+void CWorld_Boss::RefreshBossTime() {
+    // TODO
+}

@@ -1,0 +1,5 @@
+#include "adventure/dungeons/CFighterMenu.h"
+
+bool CFighterMenu::init() {
+    return false;  // TODO
+}

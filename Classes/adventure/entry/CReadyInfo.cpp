@@ -1,0 +1,9 @@
+#include "adventure/entry/CReadyInfo.h"
+
+bool CReadyInfo::init() {
+    return false;  // TODO
+}
+
+void CReadyInfo::setRealSelId(uint16_t) {
+    // TODO
+}

@@ -1,0 +1,5 @@
+#include "adventure/tower/CTowerEnterInfo.h"
+
+bool CTowerEnterInfo::init() {
+    return false;  // TODO
+}

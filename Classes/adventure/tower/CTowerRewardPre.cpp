@@ -1,0 +1,5 @@
+#include "adventure/tower/CTowerRewardPre.h"
+
+bool CTowerRewardPre::init() {
+    return false;  // TODO
+}

@@ -1,0 +1,5 @@
+#include "battle/view/BTPropUIMg.h"
+
+void BTPropUIMg::clearWithCleanup(bool) {
+    // TODO
+}

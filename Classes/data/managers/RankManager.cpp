@@ -1,0 +1,5 @@
+#include "data/managers/RankManager.h"
+
+void RankManager::sendRequestBattleRankMsg(int32_t) {
+    // TODO
+}

@@ -1,0 +1,5 @@
+#include "heroes/formation/CChangeHeroInfo.h"
+
+bool CChangeHeroInfo::init() {
+    return false;  // TODO
+}

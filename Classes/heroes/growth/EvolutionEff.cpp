@@ -1,0 +1,5 @@
+#include "heroes/growth/EvolutionEff.h"
+
+bool EvolutionEff::init() {
+    return false;  // TODO
+}

@@ -1,0 +1,5 @@
+#include "heroes/growth/EvolutionSuccess.h"
+
+bool EvolutionSuccess::init() {
+    return false;  // TODO
+}

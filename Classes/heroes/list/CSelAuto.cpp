@@ -1,0 +1,5 @@
+#include "heroes/list/CSelAuto.h"
+
+bool CSelAuto::init() {
+    return false;  // TODO
+}

@@ -1,0 +1,5 @@
+#include "heroes/list/CSortMenu.h"
+
+bool CSortMenu::init() {
+    return false;  // TODO
+}

@@ -1,0 +1,5 @@
+#include "home/friends/CFriendFunction.h"
+
+bool CFriendFunction::init() {
+    return false;  // TODO
+}

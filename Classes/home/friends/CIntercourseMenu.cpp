@@ -1,0 +1,5 @@
+#include "home/friends/CIntercourseMenu.h"
+
+bool CIntercourseMenu::init() {
+    return false;  // TODO
+}

@@ -1,0 +1,5 @@
+#include "home/mail/CReadMail.h"
+
+bool CReadMail::init() {
+    return false;  // TODO
+}

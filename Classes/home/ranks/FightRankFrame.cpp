@@ -1,0 +1,5 @@
+#include "home/ranks/FightRankFrame.h"
+
+bool FightRankFrame::init() {
+    return false;  // TODO
+}

@@ -1,0 +1,5 @@
+#include "home/ranks/WBDamageRankFrame.h"
+
+bool WBDamageRankFrame::init() {
+    return false;  // TODO
+}

@@ -1,0 +1,9 @@
+#include "home/settings/CSettingMain.h"
+
+bool CSettingMain::init() {
+    return false;  // TODO
+}
+
+void CSettingMain::closeQuetionBtn() {
+    // TODO
+}

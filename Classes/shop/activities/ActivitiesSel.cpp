@@ -1,0 +1,5 @@
+#include "shop/activities/ActivitiesSel.h"
+
+bool ActivitiesSel::init() {
+    return false;  // TODO
+}

@@ -1,0 +1,9 @@
+#include "shop/gifts/GameQuestion.h"
+
+bool GameQuestion::init() {
+    return false;  // TODO
+}
+
+void GameQuestion::setOpenedFromSettings(bool) {
+    // TODO
+}

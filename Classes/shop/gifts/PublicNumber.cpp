@@ -1,0 +1,5 @@
+#include "shop/gifts/PublicNumber.h"
+
+bool PublicNumber::init() {
+    return false;  // TODO
+}

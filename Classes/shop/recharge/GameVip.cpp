@@ -1,0 +1,5 @@
+#include "shop/recharge/GameVip.h"
+
+bool GameVip::init() {
+    return false;  // TODO
+}

@@ -17,6 +17,9 @@ public:
     void setOpener(HeroInfoOpener opener);
     void setBackMode(HeroInfoBackMode mode);
     void setShowMode(HeroInfoShowMode mode);
+    /// For a look at a hero in the middle of a pick: no growth buttons, and Back returns to the pick.
+    void setListFlag(bool picking);
+    bool isHeroLock(uint32_t uniqueId) const;
     /// The main menu tells which state it left for this screen.
     void setPreviousState(MenuState state);
     void showHeroInfoByOnlyId(uint32_t uniqueId, bool stillOnly = false);

@@ -1,6 +1,7 @@
 // The loading steps.
 
 #include "battle/sim/PveBattle.h"
+#include "battle/view/GameBattleEnvironment.h"
 #include "data/tables/CStaticDB.h"
 #include "engine/effects/Armature.h"
 #include "framework/CGameManager.h"
@@ -87,7 +88,7 @@ bool CGameManager::createUILayer() {
 }
 
 void CGameManager::createBattle() {
-    m_battle = std::make_unique<PveBattle>();
+    m_battle = std::make_unique<PveBattle>(battleEnvironment());
     m_battle->Init();
 }
 

@@ -1,45 +1,231 @@
+// Setting a battle up from the server's data, and loading its waves.
 #include "battle/sim/PveBattle.h"
 
-void PveBattle::Init() {
-    // TODO
+#include "data/tables/rows/DungeonRows.h"
+
+namespace {
+
+constexpr uint16_t kLastGuideStage = 13;
+constexpr std::array<uint16_t, kBattleHeroSlots> kTutorialHeroes{123, 150, 194, 85};
+
+T_Point placeOf(const auto& spawn) {
+    return {toFloat(spawn.X), toFloat(spawn.Y)};
 }
 
-void PveBattle::InitDungeonData(const MSG_RESP_ENTER_DUNGEON&) {
-    // TODO
+template <class Spawn>
+const Spawn* findSpawn(const PerWaveAndSlot<Spawn>& waves, uint32_t id) {
+    for (const auto& wave : waves) {
+        for (const Spawn& spawn : wave) {
+            if (spawn.ID == id) return &spawn;
+        }
+    }
+    return nullptr;
 }
 
-void PveBattle::InitMonsterData(const MSG_RESP_DUNGEON_INFO&) {
-    // TODO
+MSG_DUNGEON_MONSTER_DB monsterSpawn(uint32_t id, std::span<const MonsterPlacement> wave, size_t slot) {
+    if (id == 0 || slot >= wave.size() || wave[slot].monsterId == 0) return {.ID = id};
+    const MonsterPlacement& place = wave[slot];
+    return {.BaseID = place.monsterId, .X = place.x, .Y = place.y, .Lvl = place.level, .ID = id};
 }
 
-void PveBattle::InitPropData(const MSG_RESP_DUNGEON_INFO&) {
-    // TODO
+}  // namespace
+
+PveBattle::PveBattle(BattleEnvironment& environment) : m_environment(environment) {
+    _clear();
+}
+
+bool PveBattle::Init() {
+    for (const Monster& monster : m_Monsters) {
+        for (Hero& hero : m_formation) hero.InitCollSrcPos(&monster);
+        m_AidHero.InitCollSrcPos(&monster);
+    }
+    return true;
+}
+
+void PveBattle::_clear() {
+    // The last battle may have been left while the aid hero stood in a slot.
+    for (size_t slot = 0; slot < kBattleHeroSlots; ++slot) m_Heros[slot] = &m_formation[slot];
+    m_AidReplacedHero = nullptr;
+
+    m_MonsterMax = m_PropMax = 0;
+    m_RandParam = 0;
+    m_UIWaits = {};
+    m_HitPauseTime = m_FillFrameDt = 0;
+    m_Batch = 0;
+    m_bBossBatch = false;
+    m_bInitBatchUpdate = true;
+    m_Round = m_BatchRound = 1;
+    m_WeakPlanIdx = m_WeakPosIdx = 0;
+    m_AttackerIdx = kNoSlot;
+    m_bAutoBattle = false;
+    m_PropAffectType = 0;
+    m_MonsterAtksIdx = 0;
+    m_bHeroByHit = false;
+    m_bUseAidHeroCur = false;
+    m_iUseAidHeroNum = m_iHeroReviveNum = m_iHeroReviveCreditNum = 0;
+    m_FinishCondision = {};
+    m_Score = 0;
+    m_BossByHitValue = 0;
+}
+
+void PveBattle::InitDungeonData(const MSG_RESP_ENTER_DUNGEON& entry) {
+    m_BaseID = entry.dungeonId;
+    _clear();
+
+    std::optional<ResumePoint> kept = m_environment.keptBattle();
+    if (kept && kept->progress.dungeonId != m_BaseID) {
+        m_environment.forgetKeptBattle();
+        kept.reset();
+    }
+    kept ? resumeProgress(*kept) : startFresh(entry);
+    loadHeroes(entry);
+    if (kept) resumeHeroes(*kept);
+}
+
+void PveBattle::startFresh(const MSG_RESP_ENTER_DUNGEON& entry) {
+    startWeakPlan(m_environment.isBattleTest() ? 0 : entry.randParam);
+
+    // A combo has to be earned; every other condition holds until it is broken.
+    const T_DungeonInfo* dungeon = m_environment.dungeonRow(m_BaseID);
+    for (size_t index = 0; index < m_FinishCondision.size(); ++index) {
+        m_FinishCondision[index] = entry.worldBossId != 0 || !dungeon ||
+                                   dungeon->starConditions[index].kind != StarConditionKind::ComboAtLeast;
+    }
+}
+
+void PveBattle::resumeProgress(const ResumePoint& kept) {
+    const BattleProgress& progress = kept.progress;
+    m_Batch = std::min<uint8_t>(progress.wave, kBattleWaves - 1);
+    m_Round = progress.round;
+    startWeakPlan(progress.randomParameter);
+    if (const uint32_t positions = m_environment.weakPositionTotal(); positions != 0) {
+        for (uint32_t turns = (m_Round - 1) % positions; turns > 0; --turns) _caltWeakShowPlan();
+    }
+    m_AttackerIdx = progress.attackerSlot < kBattleHeroSlots ? progress.attackerSlot : kNoSlot;
+    m_FinishCondision = {progress.starFlags[0] != 0, progress.starFlags[1] != 0};
+    m_AidPos = kept.aidPos;
+    m_iUseAidHeroNum = progress.aidLaunches;
+    m_iHeroReviveNum = progress.goldRevives;
+    m_iHeroReviveCreditNum = progress.creditRevives;
+}
+
+void PveBattle::startWeakPlan(uint32_t randParam) {
+    const uint32_t plans = m_environment.weakPlanCount();
+    m_RandParam = randParam;
+    m_WeakPlanIdx = plans == 0 ? 0 : randParam % plans;
+    m_WeakPosIdx = 0;
+}
+
+void PveBattle::loadHeroes(const MSG_RESP_ENTER_DUNGEON& entry) {
+    for (uint8_t slot = 0; slot < kBattleHeroSlots; ++slot) {
+        BattleHeroRecord record = entry.heroes[slot];
+        if (isTutorial() && !m_environment.isBattleTest()) record.baseId = kTutorialHeroes[slot];
+
+        // In the tutorial the first hero starts alone, in the middle.
+        Hero& hero = *m_Heros[slot];
+        if (!hero.Init(record, GetHeroStageStartPos(isTutorial() && slot == 0 ? kNoSlot : slot), slot)) {
+            hero.vacate(slot);
+        }
+        if (isTutorial() && slot != 0) hero.SetHp(0);
+    }
+    if (hasAidHero() && !m_AidHero.Init(entry.aidHero, GetHeroStageStartPos(kNoSlot), kNoSlot)) {
+        m_AidPos = kNoSlot;
+    }
+}
+
+void PveBattle::resumeHeroes(const ResumePoint& kept) {
+    for (Hero* hero : m_Heros) {
+        const auto isItsState = [hero](const BattleHeroState& state) { return state.onlyId == hero->GetID(); };
+        const auto state = std::ranges::find_if(kept.heroes, isItsState);
+        if (state == kept.heroes.end()) continue;
+        hero->SetHp(std::clamp(int32_t{state->hp}, 0, hero->GetMaxHp()));
+        hero->SetSklRound(state->skillRound);
+        hero->SetPosition({state->x, state->y});
+    }
+}
+
+bool PveBattle::InitMonsterData(const MSG_RESP_DUNGEON_INFO& info) {
+    m_MonsterInfos = {};
+    m_MaxBatch = 0;
+    const T_DungeonInfo* dungeon = m_environment.dungeonRow(m_BaseID);
+    if (!dungeon) return false;
+
+    for (uint8_t wave = 0; wave < kBattleWaves; ++wave) {
+        for (size_t slot = 0; slot < kSlotsPerWave; ++slot) {
+            m_MonsterInfos[wave][slot] = monsterSpawn(info.monsterIds[wave][slot], dungeon->monsters[wave], slot);
+        }
+        if (m_MonsterInfos[wave][0].BaseID != 0) m_MaxBatch = wave;
+    }
+    return true;
+}
+
+bool PveBattle::InitPropData(const MSG_RESP_DUNGEON_INFO& info) {
+    m_PropInfos = {};
+    std::copy_n(info.props.begin(), m_MaxBatch + 1, m_PropInfos.begin());
+    return true;
+}
+
+bool PveBattle::InitWorldBossData(const MSG_RESP_WORLD_DUNGEON_INFO& info) {
+    m_MonsterInfos = {};
+    m_PropInfos = {};
+    m_MaxBatch = 0;
+    m_MonsterInfos[0][0] = info.boss;
+    m_Monsters[0].SetHp(saturateToSigned(info.bossHp));
+    m_Monsters[0].SetMaxHp(saturateToSigned(info.boss.BaseHp));
+    return true;
 }
 
 void PveBattle::Start() {
-    // TODO
+    if (!m_environment.dungeonRow(m_BaseID) || GetLiveHeroNum() == 0) return;
+    // A kept wave beyond the last would be empty, and so an instant victory.
+    m_Batch = std::min(m_Batch, m_MaxBatch);
+    m_environment.beginLoading();
 }
 
-void PveBattle::SetState(uint8_t) {
-    // TODO
+void PveBattle::_updateBatchMonsterData() {
+    constexpr uint8_t kLevel = 1;  // a monster's numbers come from its row alone
+    for (m_MonsterMax = 0; m_MonsterMax < kSlotsPerWave; ++m_MonsterMax) {
+        const MSG_DUNGEON_MONSTER_DB& spawn = m_MonsterInfos[m_Batch][m_MonsterMax];
+        if (!m_Monsters[m_MonsterMax].Reset(spawn.ID, spawn.BaseID, kLevel, placeOf(spawn), m_MonsterMax)) break;
+    }
 }
 
-void PveBattle::SetAidPos(uint8_t) {
-    // TODO
+void PveBattle::_updateBatchPropData() {
+    const auto& spawns = m_PropInfos[m_Batch];
+    for (m_PropMax = 0; m_PropMax < kSlotsPerWave; ++m_PropMax) {
+        const MSG_DUNGEON_PROP_DB& spawn = spawns[m_PropMax];
+        if (!m_Props[m_PropMax].Reset(spawn.ID, spawn.BaseID, placeOf(spawn), m_PropMax)) break;
+    }
+    for (Prop& prop : props()) prop.SetMaster(spawns[prop.GetIdx()].MasterType, spawns[prop.GetIdx()].MasterID);
 }
 
-void PveBattle::CallNextBatchEvent() {
-    // TODO
+// In the tutorial a companion joins for the second wave and another for the third; the fourth teaches
+// the unique skill.
+void PveBattle::_updateBatchGuideData() {
+    constexpr uint8_t kUniqueSkillWave = 3;
+    if (!isTutorial() || m_Batch == 0 || m_Batch > kUniqueSkillWave) return;
+
+    Hero& leader = *m_Heros[0];
+    if (m_Batch == kUniqueSkillWave) {
+        leader.SetPosition(GetHeroStageStartPos(kNoSlot));
+        leader.SetSklRound(0);
+    } else {
+        leader.SetPosition(GetHeroStageStartPos(1));
+        m_Heros[m_Batch]->Reset();
+        m_Heros[m_Batch]->SetPosition(GetHeroStageStartPos(2));
+    }
+    m_AttackerIdx = 0;
+    m_environment.refreshTutorialHeroes();
 }
 
-void PveBattle::Dispose() {
-    // TODO
+bool PveBattle::IsGuideStage() const {
+    return m_BaseID >= kTutorialDungeon && m_BaseID <= kLastGuideStage;
 }
 
-uint16_t PveBattle::dungeonId() const {
-    return {};  // TODO
+const MSG_DUNGEON_MONSTER_DB* PveBattle::GetMonsterDBByID(uint32_t id) const {
+    return findSpawn(m_MonsterInfos, id);
 }
 
-bool PveBattle::isAutoBattle() const {
-    return {};  // TODO
+const MSG_DUNGEON_PROP_DB* PveBattle::GetPropDBByID(uint32_t id) const {
+    return findSpawn(m_PropInfos, id);
 }

@@ -17,7 +17,6 @@ namespace {
 constexpr int kMessagesPerFrame = 10;
 constexpr float kFloatingTipInterval = 0.6f;
 constexpr int kExitDialogZ = 1;
-constexpr uint8_t kBattleInitialState = 1;
 
 }  // namespace
 
@@ -76,7 +75,7 @@ void CStateCenter::loadBattleCache() {
 
     m_loadingBattleCache = false;
     m_battleCacheStep = 1;
-    if (PveBattle* battle = gameManager().getPveBattle()) battle->SetState(kBattleInitialState);
+    if (PveBattle* battle = gameManager().getPveBattle()) battle->SetState(kPveStateInitData);
     unregisterWaitControl(WaitId::BattleLoading);
 }
 

@@ -20,7 +20,7 @@ constexpr TextId kLeaveBattleTitle{40188};
 bool isInOpening() {
     const PveBattle* battle = gameManager().getPveBattle();
     const bool inBattle = gameManager().getSceneState() == E_Scene_State::Battle;
-    return (inBattle && battle && battle->dungeonId() == kFirstDungeonId) ||
+    return (inBattle && battle && battle->isTutorial()) ||
            popups().isShown(PopupKind::Cartoon);
 }
 
@@ -61,7 +61,7 @@ void CStateCenter::backInGame() {
 
 void CStateCenter::backInBattle() {
     const PveBattle* battle = gameManager().getPveBattle();
-    if (battle && battle->isAutoBattle()) {
+    if (battle && battle->IsAutoBattle()) {
         setScreenTip(textOf(kStopAutoBattleFirst), colors::kGreen);
     } else {
         popups().openCommonTip(textOf(kAskLeaveBattle), textOf(kLeaveBattleTitle), TipType::LeaveBattle);

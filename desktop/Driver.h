@@ -1,0 +1,75 @@
+// Plays the game as a player would: by touches and keys, in design coordinates, never by calling into a
+// screen. Scripts, the monkey, tests and benchmarks all go through it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "desktop/Options.h"
+#include "desktop/Sights.h"
+#include "framework/SceneState.h"
+#include "home/MenuState.h"
+
+namespace desktop {
+
+class GameRun;
+
+// A step that returns false has also told reportFailure why.
+class Driver {
+public:
+    // Seconds of game time after which a wait gives up.
+    static constexpr float kPatience = 300;
+
+    Driver();
+    virtual ~Driver();
+
+    // Starts the game, after ending any run of it.
+    bool launch(const Options& options);
+    void quit();
+    GameRun& run() { return *m_run; }
+    bool isLaunched() const { return m_run != nullptr; }
+
+    // From the launch to the home page, with the pop-ups that greet the player closed.
+    bool logIn();
+
+    // Input. Each lets a few frames pass afterwards, enough for a request's answer to arrive.
+    void tap(engine::Vec2 place);
+    // These two wait a few seconds for their target to appear and come to rest.
+    bool tapText(std::string_view text);
+    bool tapPicture(std::string_view name);
+    void hold(engine::Vec2 place, float seconds);
+    void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.25f);
+    void type(std::string_view text);
+    void back();
+    void background();
+    void foreground();
+
+    // Time
+    void runFrames(int count);
+    void wait(float seconds);
+    bool waitUntil(const std::function<bool()>& condition, std::string_view what, float patience = kPatience);
+    bool waitScene(E_Scene_State state);
+    // Until that screen is the current one and has come in.
+    bool waitMenu(MenuState state);
+    bool waitText(std::string_view text);
+
+    // Looking. A part of the text or name is enough.
+    static bool seesText(std::string_view text) { return findSight(Sight::Kind::Text, text).has_value(); }
+    static bool seesPicture(std::string_view name) { return findSight(Sight::Kind::Picture, name).has_value(); }
+    bool shot(const std::string& pngPath);
+    static void dump();
+
+protected:
+    // By default, with the texts on the screen, to the standard error stream.
+    virtual void reportFailure(const std::string& message);
+
+private:
+    bool tapSight(Sight::Kind kind, std::string_view name);
+    bool fail(const std::string& reason);
+
+    std::unique_ptr<GameRun> m_run;
+};
+
+}  // namespace desktop

@@ -1,0 +1,36 @@
+// The fixture for tests that play the whole game, headless and in simulated time, against the local
+// server. A step of the driver that fails, fails the test; so does missing content.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "desktop/Driver.h"
+#include "localserver/LocalServer.h"
+
+namespace desktop {
+class DesktopHost;
+}
+
+// The game has not started yet: call launch(), change the server or its player, then logIn().
+class GameTest : public testing::Test, protected desktop::Driver {
+protected:
+    bool launch(desktop::Options options = {});
+    void TearDown() override;
+
+    localserver::LocalServer& server();
+    desktop::DesktopHost& host();
+
+    // For a test that asks for something missing on purpose.
+    void allowMissingContent() { m_missingContentAllowed = true; }
+
+private:
+    void reportFailure(const std::string& message) override { ADD_FAILURE() << message; }
+
+    bool m_missingContentAllowed = false;
+};
+
+// The veteran stands on the home page, and the server has forgotten the login's requests.
+class HomeTest : public GameTest {
+protected:
+    void SetUp() override;
+};

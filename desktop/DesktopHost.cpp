@@ -12,7 +12,8 @@ constexpr char kInstallTime[] = "1700000000";
 
 // The platform's 17 login fields. The game interprets the account (0), the channel (2), the kind of
 // network (11) and the kind of platform (14), and passes the others on.
-constexpr char kLoginResult[] = "player$ticket$desktop$guest$pc$linux$desktop$1$device$null$en$wifi$640$960$ad$$0";
+constexpr char kLoginResult[] =
+    "player$ticket$desktop$guest$pc$linux$desktop$1$device$null$en$wifi$640$960$ad$$0";
 
 }  // namespace
 
@@ -26,7 +27,8 @@ DesktopHost::~DesktopHost() {
 }
 
 void DesktopHost::deliverEvents() {
-    for (const Outgoing& due : std::exchange(m_outgoing, {})) ReEventMsg(due.event.c_str(), due.value.c_str());
+    for (const Outgoing& due : std::exchange(m_outgoing, {}))
+        ReEventMsg(due.event.c_str(), due.value.c_str());
 }
 
 void DesktopHost::post(std::string event, std::string value) {
@@ -84,7 +86,8 @@ void DesktopHost::reportException(int kind, const std::string& reason, const std
 void DesktopHost::displayWebView(const PixelRect& area) {
     using std::to_string;
     m_received.push_back(
-        {"displayWebView", {to_string(area.x), to_string(area.y), to_string(area.width), to_string(area.height)}});
+        {"displayWebView",
+         {to_string(area.x), to_string(area.y), to_string(area.width), to_string(area.height)}});
 }
 
 void DesktopHost::updateURL(const std::string& url) {

@@ -97,7 +97,8 @@ void Driver::drag(Vec2 from, Vec2 to, float seconds) {
     const int moves = std::max(1, static_cast<int>(std::lround(seconds / Director::getFrameInterval())));
     for (int move = 1; move <= moves; ++move) {
         m_run->frame();
-        Input::touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves)));
+        Input::touch(TouchPhase::Moved,
+                     from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves)));
     }
     Input::touch(TouchPhase::Ended, to);
     runFrames(kFramesAfterInput);

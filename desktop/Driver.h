@@ -57,7 +57,9 @@ public:
 
     // Looking. A part of the text or name is enough.
     static bool seesText(std::string_view text) { return findSight(Sight::Kind::Text, text).has_value(); }
-    static bool seesPicture(std::string_view name) { return findSight(Sight::Kind::Picture, name).has_value(); }
+    static bool seesPicture(std::string_view name) {
+        return findSight(Sight::Kind::Picture, name).has_value();
+    }
     bool shot(const std::string& pngPath);
     static void dump();
 

@@ -100,7 +100,8 @@ bool GameRun::launch() {
     if (!openFiles() || !pointAtServers()) return false;
 
     Display::setHeadless(m_options.headless);
-    if (!Display::open("Pandemora", {static_cast<float>(m_options.width), static_cast<float>(m_options.height)})) {
+    if (!Display::open("Pandemora",
+                       {static_cast<float>(m_options.width), static_cast<float>(m_options.height)})) {
         return false;
     }
     if (!m_options.headless) Audio::open();

@@ -66,7 +66,8 @@ std::string parseStep(std::string_view line, Step& step) {
         }
     }
     step.text = trimmed(line);
-    if (step.text.empty() == syntax->takesText) return syntax->takesText ? "needs a text" : "has too many words";
+    if (step.text.empty() == syntax->takesText)
+        return syntax->takesText ? "needs a text" : "has too many words";
     return {};
 }
 

@@ -31,11 +31,13 @@ void collect(const Node& node, std::vector<Sight>& sights) {
 
     std::vector<Node*> children = node.getChildren();
     std::ranges::stable_sort(children, {}, &Node::getZOrder);
-    const auto front = std::ranges::find_if(children, [](const Node* child) { return child->getZOrder() >= 0; });
+    const auto front =
+        std::ranges::find_if(children, [](const Node* child) { return child->getZOrder() >= 0; });
     const auto visit = [&](const Node* child) { collect(*child, sights); };
 
     std::for_each(children.begin(), front, visit);
-    if (!node.getPictureName().empty()) note(node, Sight::Kind::Picture, std::string(node.getPictureName()), sights);
+    if (!node.getPictureName().empty())
+        note(node, Sight::Kind::Picture, std::string(node.getPictureName()), sights);
     std::for_each(front, children.end(), visit);
 }
 

@@ -61,7 +61,8 @@ bool pumpWindowEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: onMouseButton(event.button); break;
             case SDL_MOUSEMOTION:
-                if (event.motion.state & SDL_BUTTON_LMASK) touch(TouchPhase::Moved, event.motion.x, event.motion.y);
+                if (event.motion.state & SDL_BUTTON_LMASK)
+                    touch(TouchPhase::Moved, event.motion.x, event.motion.y);
                 break;
             case SDL_KEYDOWN: onKeyDown(event.key); break;
             case SDL_TEXTINPUT: Input::text(event.text.text); break;

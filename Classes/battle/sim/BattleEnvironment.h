@@ -180,7 +180,8 @@ public:
     virtual void playExplosion(const SkillLook&, const T_Point& /*centre*/) {}
     virtual void playHomingShot(const SkillLook&, const T_Point& /*from*/, const T_Point& /*to*/) {}
     virtual void playSpread(const SkillLook&, const T_Point& /*from*/, float /*secondsPerBullet*/) {}
-    virtual void playShockWave(const SkillLook&, const T_Point& /*from*/, std::span<const float> /*angles*/) {}
+    virtual void playShockWave(const SkillLook&, const T_Point& /*from*/, std::span<const float> /*angles*/) {
+    }
     virtual void playLasers(const SkillLook&, const T_Point& /*through*/, SkillKind /*pattern*/) {}
     virtual void playRay(const SkillLook&, const T_Point& /*from*/, float /*angle*/, uint16_t /*length*/) {}
 };

@@ -95,7 +95,13 @@ enum class SpeedProfile : uint8_t { Steady = 0, Fading = 1, FadingLate = 2 };
 enum class Extreme : uint8_t { Least = 0, Most = 1 };
 
 /// The moments at which a dungeon's story may speak.
-enum class PlotCue : uint8_t { Opening = 0, Round = 1, Victory = 2, FirstTutorialBoss = 3, SecondTutorialBoss = 4 };
+enum class PlotCue : uint8_t {
+    Opening = 0,
+    Round = 1,
+    Victory = 2,
+    FirstTutorialBoss = 3,
+    SecondTutorialBoss = 4
+};
 
 enum class BattleGuide : uint8_t {
     FirstLaunch = 1,
@@ -106,7 +112,15 @@ enum class BattleGuide : uint8_t {
     WeakPoint = 11,
 };
 
-enum class BattleSound : uint8_t { WaveSetUp, NextWave, Victory, HeroHitsHero, WallHit, WallCrossed, UniqueLaunch };
+enum class BattleSound : uint8_t {
+    WaveSetUp,
+    NextWave,
+    Victory,
+    HeroHitsHero,
+    WallHit,
+    WallCrossed,
+    UniqueLaunch
+};
 
 /// The buff that a unique skill's effect gives; none for the other effects.
 BuffType GetBuffTypeByUniqueSklType(SkillEffect effect);

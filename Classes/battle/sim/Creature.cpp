@@ -91,7 +91,8 @@ void Creature::SendSrvRoundMsg() {
     environment().report(report);
 }
 
-void Creature::InsertBuffEffect(BuffType type, int32_t param1, int32_t param2, uint32_t rounds, bool applyNow) {
+void Creature::InsertBuffEffect(BuffType type, int32_t param1, int32_t param2, uint32_t rounds,
+                                bool applyNow) {
     if (applyNow) _addBuffEffect(type, param1, param2, BuffSide::Attack);
     environment().refreshBuffs(*this, type);
     if (rounds == 0) return;
@@ -100,7 +101,9 @@ void Creature::InsertBuffEffect(BuffType type, int32_t param1, int32_t param2, u
 }
 
 void Creature::CaltBuffRound(BuffSide side) {
-    const auto isOfSide = [side](const T_RoundBuff& buff) { return _isBuffTypeStartProgress(buff.Type, side); };
+    const auto isOfSide = [side](const T_RoundBuff& buff) {
+        return _isBuffTypeStartProgress(buff.Type, side);
+    };
     for (T_RoundBuff& buff : m_RoundBuffs) {
         if (isOfSide(buff)) --buff.Round;
     }
@@ -200,7 +203,8 @@ void Creature::resetPassiveTalents(std::span<const uint16_t> talentIds) {
 void Creature::applyPassiveTalent(const T_TalentInfo& talent) {
     const auto addForElements = [&](void (Creature::*add)(Element, uint16_t)) {
         for (uint8_t code = 1; code <= kElementCount; ++code) {
-            if (talent.target == code || talent.target == kEveryKind) (this->*add)(Element{code}, talent.value);
+            if (talent.target == code || talent.target == kEveryKind)
+                (this->*add)(Element{code}, talent.value);
         }
     };
     switch (talent.effect) {
@@ -210,7 +214,9 @@ void Creature::applyPassiveTalent(const T_TalentInfo& talent) {
         case TalentEffect::AttackUpAgainstRace: AddRaceAtkParam(talent.target, talent.value); break;
         case TalentEffect::ResistRace: AddRaceByHitDown(talent.target, talent.value); break;
         case TalentEffect::WeakToRace: AddRaceByHitUp(talent.target, talent.value); break;
-        case TalentEffect::ResistSkillKind: AddIgnoreSklPercent(SkillKind{talent.target}, talent.value); break;
+        case TalentEffect::ResistSkillKind:
+            AddIgnoreSklPercent(SkillKind{talent.target}, talent.value);
+            break;
         default: break;
     }
 }

@@ -80,8 +80,12 @@ public:
     void AddByHitDownParam(uint16_t percent) { m_ByHitDownParam.add(percent); }
     void SetAttributeAtkUp(Element element, uint16_t percent) { m_AttributeAtkAdd[element].set(percent); }
     void AddAttributeAtkParam(Element element, uint16_t percent) { m_AttributeAtkAdd[element].add(percent); }
-    void SetAttributeByHitDown(Element element, uint16_t percent) { m_AttributeByHitDown[element].set(percent); }
-    void AddAttributeByHitDown(Element element, uint16_t percent) { m_AttributeByHitDown[element].add(percent); }
+    void SetAttributeByHitDown(Element element, uint16_t percent) {
+        m_AttributeByHitDown[element].set(percent);
+    }
+    void AddAttributeByHitDown(Element element, uint16_t percent) {
+        m_AttributeByHitDown[element].add(percent);
+    }
     void AddAttributeByHitUp(Element element, uint16_t percent) { m_AttributeByHitUp[element].add(percent); }
     void AddRaceAtkParam(uint8_t race, uint16_t percent) { m_RaceAtkAdd[race].add(percent); }
     void AddRaceByHitDown(uint8_t race, uint16_t percent) { m_RaceByHitDown[race].add(percent); }
@@ -96,10 +100,14 @@ public:
 
     // Factors of the damage taken, by the attacker's element and race
     virtual float GetByHitParam(HitKind kind, SkillKind skill, Element element, uint8_t race) const;
-    float GetAttributeByHitDownParam(Element element) const { return m_AttributeByHitDown.of(element).factor(); }
+    float GetAttributeByHitDownParam(Element element) const {
+        return m_AttributeByHitDown.of(element).factor();
+    }
     float GetRaceByHitDownParam(uint8_t race) const { return m_RaceByHitDown.of(race).factor(); }
     float GetIgnoreSklPercent(SkillKind kind) const { return m_IgnoreSklPercent.of(kind).factor(); }
-    float GetAddAttributeByHitUpParam(Element element) const { return m_AttributeByHitUp.of(element).share(); }
+    float GetAddAttributeByHitUpParam(Element element) const {
+        return m_AttributeByHitUp.of(element).share();
+    }
     float GetAddRaceByHitUpParam(uint8_t race) const { return m_RaceByHitUp.of(race).share(); }
 
 protected:

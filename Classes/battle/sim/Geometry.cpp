@@ -152,7 +152,8 @@ bool IsCircleCollision(const T_Point& c1, uint16_t r1, const T_Point& c2, uint16
     return distanceBetween(c1, c2) <= toFloat(r1 + r2);
 }
 
-bool IsRectCollision(const T_Point& c1, uint16_t w1, uint16_t h1, const T_Point& c2, uint16_t w2, uint16_t h2) {
+bool IsRectCollision(const T_Point& c1, uint16_t w1, uint16_t h1, const T_Point& c2, uint16_t w2,
+                     uint16_t h2) {
     const Bounds first = Bounds::around(c1, w1, h1);
     const Bounds second = Bounds::around(c2, w2, h2);
     return second.left <= first.right && first.left <= second.right && second.bottom <= first.top &&
@@ -161,11 +162,13 @@ bool IsRectCollision(const T_Point& c1, uint16_t w1, uint16_t h1, const T_Point&
 
 bool IsCollision(const T_Point& c1, uint16_t w1, uint16_t h1, const T_Point& c2, uint16_t w2, uint16_t h2,
                  Shape shape) {
-    return shape == Shape::Circle ? IsCircleCollision(c1, w1, c2, w2) : IsRectCollision(c1, w1, h1, c2, w2, h2);
+    return shape == Shape::Circle ? IsCircleCollision(c1, w1, c2, w2)
+                                  : IsRectCollision(c1, w1, h1, c2, w2, h2);
 }
 
 float GetPointToLineDistance(const T_Point& point, const T_Line& line) {
-    return std::abs(line.a * point.x + line.b * point.y + line.c) / std::sqrt(line.a * line.a + line.b * line.b);
+    return std::abs(line.a * point.x + line.b * point.y + line.c) /
+           std::sqrt(line.a * line.a + line.b * line.b);
 }
 
 bool IsCollisionByCircleAndRect(const T_Point& centre, float radius, const T_Line& line, float halfWidth) {

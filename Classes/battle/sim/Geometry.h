@@ -117,7 +117,8 @@ bool IsPointInRect(const T_Point& centre, float half, const T_Point& point);
 bool IsCircleCollision(const T_Point& c1, uint16_t r1, const T_Point& c2, uint16_t r2);
 
 /// Boxes are given by their half sizes; touching counts.
-bool IsRectCollision(const T_Point& c1, uint16_t w1, uint16_t h1, const T_Point& c2, uint16_t w2, uint16_t h2);
+bool IsRectCollision(const T_Point& c1, uint16_t w1, uint16_t h1, const T_Point& c2, uint16_t w2,
+                     uint16_t h2);
 
 /// For circles the half widths act as radii.
 bool IsCollision(const T_Point& c1, uint16_t w1, uint16_t h1, const T_Point& c2, uint16_t w2, uint16_t h2,

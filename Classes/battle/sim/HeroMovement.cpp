@@ -19,7 +19,8 @@ float fadingFactor(float timeLeft) {
 }  // namespace
 
 void Hero::InitSpeed() {
-    SetSpeed(truncateTo<uint32_t>(toFloat(m_StandSpeed) * kPixelsPerSecondPerSpeed * m_SpeedUpParam.factor()));
+    SetSpeed(
+        truncateTo<uint32_t>(toFloat(m_StandSpeed) * kPixelsPerSecondPerSpeed * m_SpeedUpParam.factor()));
 }
 
 float Hero::profileFactor() const {
@@ -99,7 +100,8 @@ void Hero::NoticePosOverlap(const T_Point& centre, float halfWidth, float halfHe
 
     if (fly) {
         SetSpeed(kPushOutSpeed);
-        SetMoveParam(distanceBetween(GetPosition(), exit) / kPushOutSpeed * 1000, SpeedProfile::Steady, false);
+        SetMoveParam(distanceBetween(GetPosition(), exit) / kPushOutSpeed * 1000, SpeedProfile::Steady,
+                     false);
     } else {
         SetPosition(exit);
     }

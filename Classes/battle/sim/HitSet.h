@@ -9,7 +9,7 @@ class HitSet {
 public:
     bool empty() const { return m_ids.empty(); }
     bool contains(const Object* object) const { return object && m_ids.contains(object->GetID()); }
-    
+
     bool add(const Object* object) {
         if (object) m_ids.insert(object->GetID());
         return object != nullptr;

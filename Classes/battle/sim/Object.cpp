@@ -23,7 +23,8 @@ bool Object::IsCollisionEvt(const T_Point& point, uint16_t halfWidth, uint16_t h
         _eraseLastCollPos(other);
         return false;
     }
-    if (IsInRect(other) && (m_ByHitDis == 0 || distanceBetween(point, _getLastCollPos(other)) <= m_ByHitDis)) {
+    if (IsInRect(other) &&
+        (m_ByHitDis == 0 || distanceBetween(point, _getLastCollPos(other)) <= m_ByHitDis)) {
         return false;
     }
     AddRectObject(other);

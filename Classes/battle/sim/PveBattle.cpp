@@ -135,7 +135,9 @@ void PveBattle::loadHeroes(const MSG_RESP_ENTER_DUNGEON& entry) {
 
 void PveBattle::resumeHeroes(const ResumePoint& kept) {
     for (Hero* hero : m_Heros) {
-        const auto isItsState = [hero](const BattleHeroState& state) { return state.onlyId == hero->GetID(); };
+        const auto isItsState = [hero](const BattleHeroState& state) {
+            return state.onlyId == hero->GetID();
+        };
         const auto state = std::ranges::find_if(kept.heroes, isItsState);
         if (state == kept.heroes.end()) continue;
         hero->SetHp(std::clamp(int32_t{state->hp}, 0, hero->GetMaxHp()));
@@ -152,7 +154,8 @@ bool PveBattle::InitMonsterData(const MSG_RESP_DUNGEON_INFO& info) {
 
     for (uint8_t wave = 0; wave < kBattleWaves; ++wave) {
         for (size_t slot = 0; slot < kSlotsPerWave; ++slot) {
-            m_MonsterInfos[wave][slot] = monsterSpawn(info.monsterIds[wave][slot], dungeon->monsters[wave], slot);
+            m_MonsterInfos[wave][slot] =
+                monsterSpawn(info.monsterIds[wave][slot], dungeon->monsters[wave], slot);
         }
         if (m_MonsterInfos[wave][0].BaseID != 0) m_MaxBatch = wave;
     }
@@ -186,7 +189,8 @@ void PveBattle::_updateBatchMonsterData() {
     constexpr uint8_t kLevel = 1;  // a monster's numbers come from its row alone
     for (m_MonsterMax = 0; m_MonsterMax < kSlotsPerWave; ++m_MonsterMax) {
         const MSG_DUNGEON_MONSTER_DB& spawn = m_MonsterInfos[m_Batch][m_MonsterMax];
-        if (!m_Monsters[m_MonsterMax].Reset(spawn.ID, spawn.BaseID, kLevel, placeOf(spawn), m_MonsterMax)) break;
+        if (!m_Monsters[m_MonsterMax].Reset(spawn.ID, spawn.BaseID, kLevel, placeOf(spawn), m_MonsterMax))
+            break;
     }
 }
 
@@ -196,7 +200,8 @@ void PveBattle::_updateBatchPropData() {
         const MSG_DUNGEON_PROP_DB& spawn = spawns[m_PropMax];
         if (!m_Props[m_PropMax].Reset(spawn.ID, spawn.BaseID, placeOf(spawn), m_PropMax)) break;
     }
-    for (Prop& prop : props()) prop.SetMaster(spawns[prop.GetIdx()].MasterType, spawns[prop.GetIdx()].MasterID);
+    for (Prop& prop : props())
+        prop.SetMaster(spawns[prop.GetIdx()].MasterType, spawns[prop.GetIdx()].MasterID);
 }
 
 // In the tutorial a companion joins for the second wave and another for the third; the fourth teaches

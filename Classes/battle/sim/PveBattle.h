@@ -306,7 +306,8 @@ private:
     std::array<Entity, Count> makeEntities() {
         return [this]<size_t... Slot>(std::index_sequence<Slot...>) {
             return std::array<Entity, Count>{Entity((static_cast<void>(Slot), *this))...};
-        }(std::make_index_sequence<Count>());
+        }
+        (std::make_index_sequence<Count>());
     }
 
     BattleEnvironment& m_environment;

@@ -240,7 +240,8 @@ void PveBattle::touchMonster(Hero& hero, Monster& monster) {
 
 void PveBattle::touchProp(Hero& hero, Prop& prop) {
     const T_PropInfo& row = prop.row();
-    if (hero.IsPropIgnore(row.propType) || !prop.IsCollisionEvt(hero.GetPosition(), 0, 0, Shape::Box, &hero)) {
+    if (hero.IsPropIgnore(row.propType) ||
+        !prop.IsCollisionEvt(hero.GetPosition(), 0, 0, Shape::Box, &hero)) {
         return;
     }
     _onHeroHitPropEvent(hero, prop);
@@ -256,7 +257,8 @@ void PveBattle::touchProp(Hero& hero, Prop& prop) {
 }
 
 void PveBattle::touchFellow(Hero& hero, Hero& fellow) {
-    if (!fellow.IsCollisionEvt(hero.GetPosition(), hero.GetWidth(), hero.GetHeight(), Shape::Box, &hero)) return;
+    if (!fellow.IsCollisionEvt(hero.GetPosition(), hero.GetWidth(), hero.GetHeight(), Shape::Box, &hero))
+        return;
 
     _onHeroHitHeroEvent(hero, fellow);
     if (!hero.mayTriggerFriendSkill(fellow.GetIdx())) return;

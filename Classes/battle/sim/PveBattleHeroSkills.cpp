@@ -64,7 +64,8 @@ void PveBattle::applyUniqueEffect(Hero& hero, const T_SkillInfo& skill) {
         if (skill.effect == SkillEffect::DelayMonsters) {
             monster->AddRound(skill.rounds);
         } else if (skill.effect == SkillEffect::BuffMonsters) {
-            monster->InsertBuffEffect(BuffType{codeOf(skill.kind)}, skill.value, skill.value2, skill.rounds, true);
+            monster->InsertBuffEffect(BuffType{codeOf(skill.kind)}, skill.value, skill.value2, skill.rounds,
+                                      true);
         }
     }
 }
@@ -107,7 +108,9 @@ void PveBattle::_heroFreSkillIsAttack(Hero& mover, Hero& owner, bool reversed) {
     owner.AutoRiseFreSklCount();
 
     switch (skill->kind) {
-        case SkillKind::Buff: giveFriendBuff(reversed ? owner : mover, reversed ? mover : owner, *skill); break;
+        case SkillKind::Buff:
+            giveFriendBuff(reversed ? owner : mover, reversed ? mover : owner, *skill);
+            break;
         case SkillKind::Heal:
             _restoreHeroHp(mover.GetIdx(), 0, scaled(owner.GetFreAttack(), GetDamageRand()));
             m_environment.playFriendSkillRelease(codeOf(skill->kind), owner.GetPosition());

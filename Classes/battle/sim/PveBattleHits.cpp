@@ -81,7 +81,8 @@ void PveBattle::_onHeroHitMonsterEvent(Hero& hero, Monster& monster) {
     const T_SkillInfo* skill = hero.activeUniqueSkill();
     if (!hero.IsRoundHitMonsters()) {
         _onHeroFirstHitEvent(hero);
-        if (skill && skill->effect == SkillEffect::MultipleHit) _heroMultipleAttackStart(hero, monster, *skill);
+        if (skill && skill->effect == SkillEffect::MultipleHit)
+            _heroMultipleAttackStart(hero, monster, *skill);
     }
     if (hero.IsRoundHitMonster(&monster)) return;
     hero.AddRoundHitMonster(&monster);

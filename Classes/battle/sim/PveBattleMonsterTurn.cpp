@@ -24,7 +24,8 @@ bool PveBattle::_isMonsterAttackRound() {
 }
 
 void PveBattle::_progressIsMonsterAtk() {
-    while (m_MonsterAtksIdx < m_MonsterMax && !isReadyToAttack(m_Monsters[m_MonsterAtksIdx])) ++m_MonsterAtksIdx;
+    while (m_MonsterAtksIdx < m_MonsterMax && !isReadyToAttack(m_Monsters[m_MonsterAtksIdx]))
+        ++m_MonsterAtksIdx;
     if (m_MonsterAtksIdx >= m_MonsterMax) return;
 
     startMonsterSkills(m_Monsters[m_MonsterAtksIdx++]);
@@ -58,7 +59,9 @@ void PveBattle::startMonsterSkills(Monster& monster) {
 }
 
 void PveBattle::_progressIsMonsterRoundOver() {
-    const auto isAttacking = [](const Monster& monster) { return !monster.IsDead() && monster.IsSkillNeedAtk(); };
+    const auto isAttacking = [](const Monster& monster) {
+        return !monster.IsDead() && monster.IsSkillNeedAtk();
+    };
     if (m_MonsterAtksIdx == m_MonsterMax && std::ranges::none_of(monsters(), isAttacking)) {
         _progressState(MonsterAtkOver);
     }
@@ -88,7 +91,8 @@ void PveBattle::repeatMonsterSkill(Monster& monster, uint8_t slot) {
     if (run.repetitionsLeft == 0) monster.SendSrvRoundMsg();
 }
 
-void PveBattle::_monsterAttack(Monster& monster, uint8_t slot, const T_SkillInfo& skill, uint32_t repetition) {
+void PveBattle::_monsterAttack(Monster& monster, uint8_t slot, const T_SkillInfo& skill,
+                               uint32_t repetition) {
     castShape({.caster = monster,
                .skill = skill,
                .run = monster.skillRun(slot),

@@ -6,8 +6,8 @@
 namespace {
 
 constexpr T_Point kScheduledPropSource{400, 700};
-constexpr uint8_t kCountsDown = 1;   // a bomb's parameter
-constexpr uint8_t kHealsTeam = 1;    // a heal pad's parameter
+constexpr uint8_t kCountsDown = 1;  // a bomb's parameter
+constexpr uint8_t kHealsTeam = 1;   // a heal pad's parameter
 constexpr uint8_t kWallStripType = 1;
 constexpr float kWholeSide = 10000;
 constexpr int32_t kTeleportPauseMs = 1200;
@@ -15,7 +15,8 @@ constexpr float kBlastHitDelay = 0.05f;
 
 bool isScheduledIn(const Prop& prop, uint16_t round) {
     const T_PropInfo& row = prop.row();
-    if (row.firstRound == T_PropInfo::kUnscheduled || row.spawnValue == T_PropInfo::kUnscheduled) return false;
+    if (row.firstRound == T_PropInfo::kUnscheduled || row.spawnValue == T_PropInfo::kUnscheduled)
+        return false;
     if (const Object* master = prop.GetMaster()) {
         if (master->GetType() != E_Object_Type::Monster || static_cast<const Monster*>(master)->IsDead()) {
             return false;
@@ -45,7 +46,8 @@ bool stripCovers(const Prop& strip, const T_Point& wallPoint) {
 int32_t hazardDamage(const Prop& hazard, const Hero& hero, float elementBonus) {
     const float share = toFloat(int64_t{hero.GetMaxHp()} * hazard.row().value1) / 100;
     const int32_t base = truncateTo(GetDamageRand() * (share + hazard.row().value2));
-    return scaled(scaled(base, elementBonus), hero.GetByHitParam(HitKind::None, SkillKind::None, hazard.element(), 0));
+    return scaled(scaled(base, elementBonus),
+                  hero.GetByHitParam(HitKind::None, SkillKind::None, hazard.element(), 0));
 }
 
 T_Point targetOf(const T_PropInfo& row) {
@@ -124,7 +126,8 @@ void PveBattle::_onHeroHitPropEvent(Hero& hero, Prop& prop) {
 
     const T_PropInfo& row = prop.row();
     if (row.hp <= 0 || (row.kind == PropKind::Bomb && row.rebound != 1)) return;
-    const float blow = toFloat(hero.GetAttack()) * GetDamageRand() * (hero.GetPropAtkUpParam(row.propType) + 1);
+    const float blow =
+        toFloat(hero.GetAttack()) * GetDamageRand() * (hero.GetPropAtkUpParam(row.propType) + 1);
     damageProp(hero, prop, row.onePointPerHit ? 1 : truncateTo(blow));
 }
 
@@ -216,7 +219,7 @@ void PveBattle::_progressWallDamage(Hero& hero, const T_Point& wallPoint) {
     const float bonus = GetAttackBonusByAttType(strip->element(), hero.GetAttribute());
     const int32_t damage = hazardDamage(*strip, hero, bonus);
     _alterHp(-damage, hero, hero);
-    m_environment.showHit(hero,
-                          {.damage = -damage, .elementBonus = bonus, .from = wallPoint, .element = strip->element()});
+    m_environment.showHit(
+        hero, {.damage = -damage, .elementBonus = bonus, .from = wallPoint, .element = strip->element()});
     m_environment.refreshHeroHp(hero);
 }

@@ -9,7 +9,8 @@ namespace {
 template <class Entity>
 std::vector<Entity*> nearestFirst(std::vector<Entity*> entities, const T_Point& point) {
     std::array<float, 2 * kSlotsPerWave> distances{};
-    for (size_t i = 0; i < entities.size(); ++i) distances[i] = distanceBetween(point, entities[i]->GetPosition());
+    for (size_t i = 0; i < entities.size(); ++i)
+        distances[i] = distanceBetween(point, entities[i]->GetPosition());
     for (size_t i = 0; i < entities.size(); ++i) {
         for (size_t j = i + 1; j < entities.size(); ++j) {
             if (distances[i] <= distances[j]) continue;
@@ -94,7 +95,8 @@ Object* PveBattle::GetDungeonObject(E_Object_Type type, uint32_t id) {
     const auto hasId = [id](const Object& object) { return object.GetID() == id; };
     switch (type) {
         case E_Object_Type::Hero:
-            return firstOf<Hero>({m_Heros.begin(), m_Heros.end()}, [&](const Hero* hero) { return hasId(*hero); });
+            return firstOf<Hero>({m_Heros.begin(), m_Heros.end()},
+                                 [&](const Hero* hero) { return hasId(*hero); });
         case E_Object_Type::Monster: return nthOf(pick(monsters(), hasId), 0);
         case E_Object_Type::Prop: return nthOf(pick(props(), hasId), 0);
         default: return nullptr;

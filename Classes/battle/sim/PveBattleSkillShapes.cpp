@@ -23,7 +23,8 @@ constexpr uint32_t kImpactPlaces = 18;
 constexpr uint16_t kRayLength = 1000;  // across the whole arena
 
 const Monster* withWeakPoint(const Creature& target) {
-    const auto* monster = target.GetType() == E_Object_Type::Monster ? static_cast<const Monster*>(&target) : nullptr;
+    const auto* monster =
+        target.GetType() == E_Object_Type::Monster ? static_cast<const Monster*>(&target) : nullptr;
     return monster && monster->hasWeakPoint() ? monster : nullptr;
 }
 
@@ -113,8 +114,9 @@ void PveBattle::castSpread(const SkillCast& cast) {
 }
 
 void PveBattle::castShockWave(const SkillCast& cast) {
-    const Creature* nearest = cast.byHero() ? static_cast<Creature*>(GetMonsterByDis(cast.origin(), Extreme::Least))
-                                            : GetHeroByDis(cast.origin(), Extreme::Least);
+    const Creature* nearest = cast.byHero()
+                                  ? static_cast<Creature*>(GetMonsterByDis(cast.origin(), Extreme::Least))
+                                  : GetHeroByDis(cast.origin(), Extreme::Least);
     if (!nearest) return;
 
     std::vector<float> angles;
@@ -211,8 +213,9 @@ void PveBattle::strikeNearestOnRay(const SkillCast& cast, float angle, float ext
 
 bool PveBattle::strikeOnLine(const SkillCast& cast, Creature& target, const T_Line& line, float weakScale,
                              float extraDelay) {
-    return cast.byHero() ? _lineAttackMonster(cast, static_cast<Monster&>(target), line, weakScale, extraDelay)
-                         : _lineAttackHero(cast, static_cast<Hero&>(target), line, extraDelay);
+    return cast.byHero()
+               ? _lineAttackMonster(cast, static_cast<Monster&>(target), line, weakScale, extraDelay)
+               : _lineAttackHero(cast, static_cast<Hero&>(target), line, extraDelay);
 }
 
 bool PveBattle::_lineAttackHero(const SkillCast& cast, Hero& hero, const T_Line& line, float extraDelay) {
@@ -221,8 +224,8 @@ bool PveBattle::_lineAttackHero(const SkillCast& cast, Hero& hero, const T_Line&
     return true;
 }
 
-bool PveBattle::_lineAttackMonster(const SkillCast& cast, Monster& monster, const T_Line& line, float weakScale,
-                                   float extraDelay) {
+bool PveBattle::_lineAttackMonster(const SkillCast& cast, Monster& monster, const T_Line& line,
+                                   float weakScale, float extraDelay) {
     if (!isOnLine(cast, monster, line)) return false;
 
     const auto meetsWeakPoint = [&] {
@@ -246,8 +249,9 @@ void PveBattle::strike(const SkillCast& cast, Creature& target, float delay, boo
 
     int32_t damage = scaled(scaled(cast.attack, GetDamageRand()), bonus);
     if (weak) damage = scaled(damage, static_cast<Hero&>(caster).GetHitWeakParam());
-    damage = scaled(damage, target.GetByHitParam(HitKind::Skill, cast.skill.kind, resisted, caster.GetRace()) *
-                                caster.GetAtkUpParam(target.GetAttribute(), target.GetRace()));
+    damage =
+        scaled(damage, target.GetByHitParam(HitKind::Skill, cast.skill.kind, resisted, caster.GetRace()) *
+                           caster.GetAtkUpParam(target.GetAttribute(), target.GetRace()));
 
     if (cast.byHero()) {
         _addCombo(weak ? 2 : 1);

@@ -114,7 +114,8 @@ void PveBattle::SetState(E_PveState state) {
 }
 
 void PveBattle::enterInitData() {
-    if (const Hero* first = _getRandHero(0); first && m_AttackerIdx == kNoSlot) m_AttackerIdx = first->GetIdx();
+    if (const Hero* first = _getRandHero(0); first && m_AttackerIdx == kNoSlot)
+        m_AttackerIdx = first->GetIdx();
     _progressIsBossComing();
     m_environment.openBattleScene();
 }
@@ -185,7 +186,8 @@ void PveBattle::enterAttackerChange() {
 
     if (newRound || IsGuideStage()) passTurn();
     // In a guide stage a fallen hero costs no turn.
-    for (size_t tries = 0; IsGuideStage() && attacker().IsDead() && tries < kBattleHeroSlots; ++tries) passTurn();
+    for (size_t tries = 0; IsGuideStage() && attacker().IsDead() && tries < kBattleHeroSlots; ++tries)
+        passTurn();
     if (newRound) m_environment.showRound(m_Round);
 
     if (attacker().IsDead() && !IsGuideStage()) {
@@ -237,7 +239,8 @@ void PveBattle::UINoticeHeroAttack(int16_t angle, bool useSkill) {
         SetState(kPveStateHeroUniqueSklEftWait);
     }
 
-    m_environment.report(MSG_REQUEST_HERO_ATTACK{{}, attacker().GetID(), angle, m_bDoUniqueSkl, m_bUseAidHeroCur});
+    m_environment.report(
+        MSG_REQUEST_HERO_ATTACK{{}, attacker().GetID(), angle, m_bDoUniqueSkl, m_bUseAidHeroCur});
     if (m_bUseAidHeroCur) ++m_iUseAidHeroNum;
     if (!m_bDoUniqueSkl) SetState(kPveStateHeroAttack);
 }
@@ -270,7 +273,8 @@ void PveBattle::ProgressIsHeroRoundOver() {
     if (std::ranges::any_of(m_Heros, isBusy) || std::ranges::any_of(monsters(), &Monster::isDying)) return;
 
     for (Hero* hero : m_Heros) hero->SendSrvRoundMsg();
-    const bool plotTakesOver = isTutorialBossWave() && !m_environment.isBattleTest() && m_Monsters[0].IsDead();
+    const bool plotTakesOver =
+        isTutorialBossWave() && !m_environment.isBattleTest() && m_Monsters[0].IsDead();
     if (!plotTakesOver) _progressState(kPveStateHeroRoundOver);
 }
 
@@ -338,7 +342,8 @@ void PveBattle::enterWaveOver() {
 
 void PveBattle::enterVictory() {
     using enum StarConditionKind;
-    for (const auto kind : {RoundsAtMost, FinalHpAtLeast, SurvivorsAtLeast}) _progressIsFinishStarCondision(kind);
+    for (const auto kind : {RoundsAtMost, FinalHpAtLeast, SurvivorsAtLeast})
+        _progressIsFinishStarCondision(kind);
     for (const auto kind : {ComboAtLeast, NoUniqueSkill}) _progressIsFinishStarCondision(kind, true);
     m_Score = 1 + std::ranges::count(m_FinishCondision, true);
 

@@ -118,13 +118,15 @@ void PveBattle::ProgressHeroTalent(TalentTrigger trigger, uint32_t round, Hero& 
     for (const uint16_t id : row->talentIds) {
         const T_TalentInfo* talent = m_environment.talentRow(id);
         if (!talent || talent->trigger != trigger) continue;
-        if (trigger != TalentTrigger::HeroTurn || talent->triggerRound == round) applyTimedTalent(*talent, hero);
+        if (trigger != TalentTrigger::HeroTurn || talent->triggerRound == round)
+            applyTimedTalent(*talent, hero);
     }
 }
 
 void PveBattle::applyTimedTalent(const T_TalentInfo& talent, Hero& hero) {
     const auto buff = [&](Creature* creature) {
-        creature->InsertBuffEffect(BuffType{talent.target}, talent.value, talent.value2, talent.rounds, false);
+        creature->InsertBuffEffect(BuffType{talent.target}, talent.value, talent.value2, talent.rounds,
+                                   false);
     };
     const auto hurry = [&](Hero* fellow) { fellow->NoticeRoundSub(talent.rounds); };
     const auto delay = [&](Monster* monster) { monster->AddRound(talent.rounds); };
@@ -161,15 +163,19 @@ void PveBattle::_progressIsFinishStarCondision(StarConditionKind kind, bool isFi
 bool PveBattle::isStarConditionMet(const StarCondition& condition, bool metSoFar, bool isFinal) const {
     const uint16_t value = condition.value;
     const auto everyHero = [this](auto fits) {
-        return std::ranges::all_of(m_Heros, [&](const Hero* hero) { return hero->isVacant() || fits(*hero); });
+        return std::ranges::all_of(m_Heros,
+                                   [&](const Hero* hero) { return hero->isVacant() || fits(*hero); });
     };
     using enum StarConditionKind;
     if (condition.kind == ComboAtLeast) return metSoFar || m_Combo >= value;
     if (!metSoFar) return false;
     switch (condition.kind) {
-        case OnlyElement: return everyHero([=](const Hero& hero) { return codeOf(hero.GetAttribute()) == value; });
-        case WithoutElement: return everyHero([=](const Hero& hero) { return codeOf(hero.GetAttribute()) != value; });
-        case OnlyAttackType: return everyHero([=](const Hero& hero) { return codeOf(hero.GetAttackType()) == value; });
+        case OnlyElement:
+            return everyHero([=](const Hero& hero) { return codeOf(hero.GetAttribute()) == value; });
+        case WithoutElement:
+            return everyHero([=](const Hero& hero) { return codeOf(hero.GetAttribute()) != value; });
+        case OnlyAttackType:
+            return everyHero([=](const Hero& hero) { return codeOf(hero.GetAttackType()) == value; });
         case QualityAtMost: return everyHero([=](const Hero& hero) { return hero.GetQuality() <= value; });
         case RoundsAtMost: return m_Round <= value;
         case FinalHpAtLeast:

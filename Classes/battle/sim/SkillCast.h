@@ -17,7 +17,9 @@ struct SkillCast {
     const T_Point& origin() const { return caster.GetPosition(); }
     bool hasOwnElement() const { return skill.element != Element::None; }
     Element element() const { return hasOwnElement() ? skill.element : caster.GetAttribute(); }
-    SkillLook look() const { return {caster.GetType(), skill.speed, skill.range, skill.effectStyle, element()}; }
+    SkillLook look() const {
+        return {caster.GetType(), skill.speed, skill.range, skill.effectStyle, element()};
+    }
 
     /// Repetitions start a little apart, so that each can be seen.
     T_Point sendPosition(Scatter scatter) const {

@@ -20,8 +20,7 @@ constexpr TextId kLeaveBattleTitle{40188};
 bool isInOpening() {
     const PveBattle* battle = gameManager().getPveBattle();
     const bool inBattle = gameManager().getSceneState() == E_Scene_State::Battle;
-    return (inBattle && battle && battle->isTutorial()) ||
-           popups().isShown(PopupKind::Cartoon);
+    return (inBattle && battle && battle->isTutorial()) || popups().isShown(PopupKind::Cartoon);
 }
 
 }  // namespace

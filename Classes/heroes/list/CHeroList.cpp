@@ -55,3 +55,11 @@ void CHeroList::sentIntensifyMsg() {
 void CHeroList::sendRefingMsg() {
     // TODO
 }
+
+void CHeroList::setUpdate(bool, unsigned) {
+    // TODO
+}
+
+void CHeroList::OnBackBtnClicked() {
+    // TODO
+}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <random>
 
 #include "Encrypt/Sol.h"
 #include "engine/graphics/Texture.h"
@@ -90,8 +91,8 @@ TEST(PictureUtil, DeciphersAPictureOnce) {
     const engine::TemporaryFolder folder;
     engine::Files::setFolders(folder.path(), folder.path());
     engine::Image image = engine::Image::filled(16, 8, {});
-    uint8_t shade = 0;
-    for (engine::Rgba& pixel : image.pixels) pixel = {shade += 37, 0, 0, 255};
+    std::minstd_rand noise;  // keeps the file well above its 100 plain bytes
+    for (engine::Rgba& pixel : image.pixels) pixel = {static_cast<uint8_t>(noise()), 0, 0, 255};
     const std::string path = folder.path() + "hero.png";
     ASSERT_TRUE(image.savePng(path));
     const std::string plain = *engine::Files::read(path);

@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
+#include "data/Lookup.h"
 
-template <class Row>
-const Row* rowOf(const StaticTables::Table<Row>& table, uint16_t key) {
-    const auto found = table.find(key);
-    return found == table.end() ? nullptr : &found->second;
-}
+namespace {
 
 template <class Row, class Test>
 const Row* firstRowWhere(const StaticTables::Table<Row>& table, Test test) {
@@ -37,7 +33,7 @@ StaticTables::~StaticTables() = default;
 // Texts
 
 const char* StaticTables::getMapresumeInfo(TextId id) const {
-    const T_MapresumeInfo* row = rowOf(m_texts, codeOf(id));
+    const T_MapresumeInfo* row = findIn(m_texts, codeOf(id));
     return row ? row->text.c_str() : "";
 }
 
@@ -49,7 +45,7 @@ std::string StaticTables::getDungeonName(uint16_t dungeonId) const {
 // Heroes
 
 const T_HeroInfo* StaticTables::getHeroInfo(uint16_t baseId) const {
-    return rowOf(m_heroes, baseId);
+    return findIn(m_heroes, baseId);
 }
 
 uint16_t StaticTables::getHeroInfoNums() const {
@@ -66,7 +62,7 @@ TextId StaticTables::getHeroNameByFetterID(uint16_t fetterId) const {
 }
 
 uint16_t StaticTables::getBaseIdByAtlasId(uint16_t atlasId) const {
-    const uint16_t* baseId = rowOf(m_heroAtlas, atlasId);
+    const uint16_t* baseId = findIn(m_heroAtlas, atlasId);
     return baseId ? *baseId : 0;
 }
 
@@ -75,7 +71,7 @@ SkillKind StaticTables::getFreSklTypeByHeroBaseID(uint16_t baseId) const {
 }
 
 int32_t StaticTables::getHeroExpInfo(uint8_t star, uint8_t level) const {
-    const T_HeroExpInfo* row = rowOf(m_heroExp, level);
+    const T_HeroExpInfo* row = findIn(m_heroExp, level);
     return row && star >= 1 && star <= row->expByStar.size() ? row->expByStar[star - 1] : 0;
 }
 
@@ -86,22 +82,22 @@ int32_t StaticTables::getHeroLvlTotalExp(uint8_t star, uint8_t level) const {
 }
 
 const T_HeroAdvanceInfo* StaticTables::getHeroAdvanceInfo(uint8_t stars, uint8_t stage) const {
-    const auto* steps = rowOf(m_advanceSteps, stars + 1);
+    const auto* steps = findIn(m_advanceSteps, stars + 1);
     return steps && stage < steps->size() ? &(*steps)[stage] : nullptr;
 }
 
 const T_Fetters_Info* StaticTables::getFettersInfo(uint8_t fetterId) const {
-    return rowOf(m_fetterGroups, fetterId);
+    return findIn(m_fetterGroups, fetterId);
 }
 
 const T_FusionInfo* StaticTables::getFusionInfo(uint16_t fragmentId) const {
-    return rowOf(m_fusions, fragmentId);
+    return findIn(m_fusions, fragmentId);
 }
 
 // Battle
 
 const T_SkillInfo* StaticTables::getSkillInfo(uint16_t id) const {
-    return rowOf(m_skills, id);
+    return findIn(m_skills, id);
 }
 
 SkillKind StaticTables::getFreSklTypeBySklID(uint16_t id) const {
@@ -109,19 +105,19 @@ SkillKind StaticTables::getFreSklTypeBySklID(uint16_t id) const {
 }
 
 const T_TalentInfo* StaticTables::getTalentInfo(uint16_t id) const {
-    return rowOf(m_talents, id);
+    return findIn(m_talents, id);
 }
 
 const T_MonsterInfo* StaticTables::getMonsterInfo(uint16_t id) const {
-    return rowOf(m_monsters, id);
+    return findIn(m_monsters, id);
 }
 
 const T_PropInfo* StaticTables::getPropInfo(uint16_t id) const {
-    return rowOf(m_props, id);
+    return findIn(m_props, id);
 }
 
 const T_WeakInfo* StaticTables::getWeakInfo(uint16_t id) const {
-    return rowOf(m_weakPlans, id);
+    return findIn(m_weakPlans, id);
 }
 
 bool StaticTables::getWeakShowPos(uint16_t id, uint8_t index, T_WeakShowPos& pos) const {
@@ -143,7 +139,7 @@ int StaticTables::getWeakInfoTotal() const {
 // Adventure
 
 const T_WorldInfo* StaticTables::getWorldInfo(uint16_t id) const {
-    return rowOf(m_worlds, static_cast<uint8_t>(id));
+    return findIn(m_worlds, static_cast<uint8_t>(id));
 }
 
 uint8_t StaticTables::getStoryDungeonID(uint8_t position) const {
@@ -155,26 +151,26 @@ uint8_t StaticTables::getActiviteDungeonID(uint8_t position) const {
 }
 
 const T_DungeonInfo* StaticTables::getDungeonInfo(uint16_t id) const {
-    return rowOf(m_dungeons, id);
+    return findIn(m_dungeons, id);
 }
 
 const T_DungeonInfo* StaticTables::getClimbTowerInfos(uint16_t floor) const {
-    const auto* dungeon = rowOf(m_towerFloors, floor);
+    const auto* dungeon = findIn(m_towerFloors, floor);
     return dungeon ? *dungeon : nullptr;
 }
 
 const T_DungeonReward_Info* StaticTables::getDungeonRewardInfo(uint8_t worldId) const {
-    return rowOf(m_starChests, worldId);
+    return findIn(m_starChests, worldId);
 }
 
 const T_TowerRewardInfos* StaticTables::getTowerRewardInfo(uint16_t floor) const {
-    return rowOf(m_towerRewards, floor);
+    return findIn(m_towerRewards, floor);
 }
 
 // Economy
 
 const T_ItemInfo* StaticTables::getItemInfo(uint16_t id) const {
-    return rowOf(m_items, id);
+    return findIn(m_items, id);
 }
 
 uint16_t StaticTables::getItemInfoNums() const {
@@ -182,7 +178,7 @@ uint16_t StaticTables::getItemInfoNums() const {
 }
 
 const T_ShopInfo* StaticTables::getShopInfo(uint16_t id) const {
-    return rowOf(m_shopOffers, id);
+    return findIn(m_shopOffers, id);
 }
 
 uint16_t StaticTables::getShopNum() const {
@@ -190,7 +186,7 @@ uint16_t StaticTables::getShopNum() const {
 }
 
 const T_PlayerInfo* StaticTables::getPlayerInfo(uint8_t level) const {
-    return rowOf(m_playerLevels, level);
+    return findIn(m_playerLevels, level);
 }
 
 int32_t StaticTables::getPlayerLvlTotalExp(uint8_t level) const {
@@ -198,7 +194,7 @@ int32_t StaticTables::getPlayerLvlTotalExp(uint8_t level) const {
 }
 
 const T_VipDBRewardInfo* StaticTables::getVIPRewardByVIPLv(uint8_t level) const {
-    return rowOf(m_vipRewards, level);
+    return findIn(m_vipRewards, level);
 }
 
 std::vector<T_VipInfo> StaticTables::takeVipLevels() {
@@ -209,17 +205,17 @@ std::vector<T_VipInfo> StaticTables::takeVipLevels() {
 
 const T_TaskInfo* StaticTables::getTask(uint16_t id) const {
     for (const auto* tasks : {&m_threadTasks, &m_dailyTasks, &m_otherTasks}) {
-        if (const T_TaskInfo* task = rowOf(*tasks, id)) return task;
+        if (const T_TaskInfo* task = findIn(*tasks, id)) return task;
     }
     return nullptr;
 }
 
 const T_TaskInfo* StaticTables::getThreadById(uint16_t id) const {
-    return rowOf(m_threadTasks, id);
+    return findIn(m_threadTasks, id);
 }
 
 const T_AchievementInfo* StaticTables::getAchievementInfo(uint16_t id) const {
-    return rowOf(m_achievements, id);
+    return findIn(m_achievements, id);
 }
 
 const T_AchievementInfo* StaticTables::getAchievementInfoByMark(uint16_t mark, uint16_t subMark) const {
@@ -255,13 +251,13 @@ uint8_t StaticTables::getSubMarkByMarkAndValue(uint16_t mark, int value) const {
 }
 
 const T_DailyReward* StaticTables::getDailyInfo(uint8_t day) const {
-    return rowOf(m_dailyRewards, day);
+    return findIn(m_dailyRewards, day);
 }
 
 // Scripts
 
 const T_Guide* StaticTables::getGuideInfo(uint16_t id) const {
-    return rowOf(m_guides, id);
+    return findIn(m_guides, id);
 }
 
 const T_Guide* StaticTables::getGuideInfoByLv(uint8_t level) const {
@@ -270,15 +266,15 @@ const T_Guide* StaticTables::getGuideInfoByLv(uint8_t level) const {
 }
 
 const T_PlotInfo* StaticTables::getPlotInfo(uint16_t id) const {
-    return rowOf(m_plots, id);
+    return findIn(m_plots, id);
 }
 
 const T_ExplainInfo* StaticTables::getExplainInfo(uint8_t id) const {
-    return rowOf(m_explanations, id);
+    return findIn(m_explanations, id);
 }
 
 uint16_t StaticTables::GetExplainNumsByBaseID(uint16_t id) const {
-    const T_ExplainInfo* explanation = rowOf(m_explanations, id);
+    const T_ExplainInfo* explanation = findIn(m_explanations, id);
     return explanation ? static_cast<uint16_t>(1 + explanation->lines.size()) : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "data/Lookup.h"
 #include "data/player/CPlayer.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Log.h"
@@ -118,8 +119,7 @@ void AudioManager::SetAudioEffectsVolume(float volume) {
 }
 
 const T_MusicInfo* AudioManager::_getMusicInfo(MusicID id) const {
-    const auto row = m_table.find(id);
-    return row == m_table.end() ? nullptr : &row->second;
+    return findIn(m_table, id);
 }
 
 std::string AudioManager::_getMusicFile(MusicID id) const {

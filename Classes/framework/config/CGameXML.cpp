@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/Lookup.h"
 #include "data/tables/rows/Cells.h"
 #include "engine/services/Log.h"
 #include "framework/config/Tinyxml_loader.h"
@@ -95,12 +96,6 @@ T_NewPlayerGiftInfo giftOf(const TiXmlElement& day) {
     }
     gift.replacement = giftItemsOf(xml::attribute(day, "Replacement")).back();
     return gift;
-}
-
-template <class Value>
-const Value* findIn(const std::map<uint8_t, Value>& entries, uint8_t key) {
-    const auto entry = entries.find(key);
-    return entry == entries.end() ? nullptr : &entry->second;
 }
 
 }  // namespace

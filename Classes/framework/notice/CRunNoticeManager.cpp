@@ -8,8 +8,11 @@
 
 namespace {
 
-constexpr TextId kFirstTip{4001};
-constexpr int kTipCount = 12;
+/// The run of texts that the tips are drawn from.
+constexpr struct {
+    TextId first{4001};
+    int count = 12;
+} g_Tips;
 constexpr int64_t kSecondsBetweenTips = 300;
 
 constexpr Size kBarSize{640, 30};
@@ -75,7 +78,7 @@ void CRunNoticeManager::queueTipWhenDue() {
 
     const bool clockWasRunning = m_nextTipTime != 0;
     m_nextTipTime = now + kSecondsBetweenTips;
-    if (clockWasRunning) AddRunNoticeInfo(textOf(kFirstTip + Random::below(kTipCount)));
+    if (clockWasRunning) AddRunNoticeInfo(textOf(g_Tips.first + Random::below(g_Tips.count)));
 }
 
 void CRunNoticeManager::_playRunNiticeInfos() {

@@ -3,15 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-std::string hundredthsText(int64_t value) {
-    const int64_t size = std::abs(value);
-    const std::string fraction = std::to_string(100 + size % 100).substr(1);
-    return (value < 0 ? "-" : "") + std::to_string(size / 100) + "." + fraction;
-}
-
-}  // namespace
+#include "data/tables/rows/Format.h"
 
 RollingNumber::RollingNumber(const T_NumJumpEft& number)
     : m_value(number.from),
@@ -45,9 +37,9 @@ std::string rollingNumberText(NumJumpKind kind, int32_t value) {
     switch (kind) {
         case NumJumpKind::Plain:
         case NumJumpKind::Battle: return std::to_string(value);
-        case NumJumpKind::Hundredths: return hundredthsText(value);
+        case NumJumpKind::Hundredths: return formatString("%.2f", value / 100.0);
         case NumJumpKind::Gain: return "+" + std::to_string(value);
-        case NumJumpKind::GainHundredths: return value == 0 ? "+0" : "+" + hundredthsText(value);
+        case NumJumpKind::GainHundredths: return value == 0 ? "+0" : formatString("+%.2f", value / 100.0);
         case NumJumpKind::HeroHealth: break;
     }
     return {};

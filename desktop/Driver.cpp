@@ -19,7 +19,6 @@ constexpr int kFramesAfterInput = 4;
 constexpr float kTargetPatience = 10;
 constexpr float kRestPatience = 1;
 constexpr float kScreenEntrance = 0.75f;
-constexpr Vec2 kLoginTouch{320, 480};
 constexpr int kMostGreetings = 8;
 
 bool isContinuationByte(char byte) {
@@ -47,8 +46,7 @@ void Driver::quit() {
 
 bool Driver::logIn() {
     if (!waitScene(E_Scene_State::LoginMode)) return false;
-    wait(kScreenEntrance);
-    tap(kLoginTouch);
+    if (!tapPicture("BeginGameIcon.png")) return false;
     if (!waitMenu(MenuState::Home)) return false;
     for (int closed = 0; closed < kMostGreetings && popups().onBackKey(); ++closed) wait(kScreenEntrance);
     return true;

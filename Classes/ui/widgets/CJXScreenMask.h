@@ -11,8 +11,6 @@ public:
     void setMaskVisible(bool show);
 
 private:
-    Sprite* addBar(std::string_view file, Vec2 corner);
-
     Sprite* m_top = nullptr;
     Sprite* m_bottom = nullptr;
 };

@@ -1,12 +1,13 @@
 #include "ui/widgets/CJXTestButton.h"
 
+#include "data/tables/rows/Format.h"
 #include "ui/layout/CJXResolution.h"
 #include "ui/pictures/SpriteFrames.h"
 
 namespace {
 
-void logPair(const char* first, const char* second, Vec2 values) {
-    logInfo("%s is %d, %s is %d", first, static_cast<int>(values.x), second, static_cast<int>(values.y));
+void logPair(std::string_view format, Vec2 values) {
+    logInfo("%s", formatString(format, static_cast<int>(values.x), static_cast<int>(values.y)).c_str());
 }
 
 }  // namespace
@@ -45,16 +46,17 @@ void CJXTestButton::test() {
 
 void CJXTestButton::logTouch() const {
     if (!m_logsScreenPosition) return;
-    logPair("Screen pos x", "y", m_button->getTouch()->location - CJXResolution::Instance()->getOffset());
+    logPair("Screen pos x is %d, y is %d",
+            m_button->getTouch()->location - CJXResolution::Instance()->getOffset());
 }
 
 void CJXTestButton::logPicture() const {
     const Rect box = m_button->getSprite(E_TAG_JXEFFECTBUTTON::Normal)->getBoundingBox();
-    logPair("Orgin x", "y", box.origin);
-    logPair("Size w", "h", {box.size.width, box.size.height});
+    logPair("Orgin x is %d, y is %d", box.origin);
+    logPair("Size w is %d, h is %d", {box.size.width, box.size.height});
 }
 
 void CJXTestButton::logPosition() const {
-    if (m_logsSetPosition) logPair("Set pos x", "y", getPosition() + m_button->getPosition());
-    logPair("This pos x", "y", getPosition());
+    if (m_logsSetPosition) logPair("Set pos x is %d, y is %d", getPosition() + m_button->getPosition());
+    logPair("This pos x is %d, y is %d", getPosition());
 }

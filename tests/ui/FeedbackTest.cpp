@@ -1,0 +1,50 @@
+#include "data/player/CPlayer.h"
+#include "engine/input/Input.h"
+#include "framework/overlay/CStateCenter.h"
+#include "tests/support/GameTest.h"
+#include "ui/Kit.h"
+#include "ui/dialogs/CCommonTip.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+using KitFeedback = HomeTest;
+
+TEST_F(KitFeedback, ChecksPassAtTheLimitAndExplainThemselvesBeyondIt) {
+    const int level = player().getLvl();
+    EXPECT_TRUE(requireLevel(level) && requireGold(player().getGold()) &&
+                requireDiamonds(player().getCredit()));
+    EXPECT_FALSE(popups().isShown(PopupKind::MessageBox));
+
+    EXPECT_FALSE(requireLevel(level + 1));
+    waitText(formatText(texts::kOpensAtLevel, level + 1));
+    EXPECT_FALSE(requireGold(player().getGold() + 1));
+    EXPECT_EQ(popup<CCommonTip>()->getType(), TipType::GoMoneyTree);
+    EXPECT_FALSE(requireDiamonds(player().getCredit() + 1));
+    EXPECT_EQ(popup<CCommonTip>()->getType(), TipType::GoRecharge);
+}
+
+TEST_F(KitFeedback, ABubbleShowsWhileAnItemIsHeldStill) {
+    constexpr Vec2 kAt{200, 300};
+    constexpr uint16_t kRune = 21;
+    const auto bubbleAfter = [this](TouchPhase phase, Vec2 at) {
+        Input::touch(phase, at);
+        return seesPicture("ItemResumeFrame.png");
+    };
+    RewardSlot* slot = addRewardSlot(&overlay(), kAt, {.bubble = true});
+    slot->show(RewardType::Item, kRune, 1);
+
+    for (const TouchPhase end : {TouchPhase::Ended, TouchPhase::Cancelled}) {
+        EXPECT_TRUE(bubbleAfter(TouchPhase::Began, kAt));
+        EXPECT_FALSE(bubbleAfter(end, kAt));
+    }
+    EXPECT_TRUE(bubbleAfter(TouchPhase::Began, kAt));
+    EXPECT_TRUE(bubbleAfter(TouchPhase::Moved, kAt + Vec2{14, 0}));
+    EXPECT_FALSE(bubbleAfter(TouchPhase::Moved, kAt + Vec2{14, 15}));
+    Input::cancelTouch();
+
+    slot->show(RewardType::Gold, 0, 1);
+    EXPECT_FALSE(bubbleAfter(TouchPhase::Began, kAt));
+}
+
+}  // namespace

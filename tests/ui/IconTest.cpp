@@ -1,0 +1,119 @@
+#include "data/managers/PlayerBaseInfoManager.h"
+#include "tests/ui/KitTest.h"
+#include "ui/icons/HeroIconFrame.h"
+#include "ui/icons/ItemIconFrame.h"
+
+namespace {
+
+using KitIcons = KitTest;
+
+constexpr uint16_t kHare = 15;     // two stars; evolves
+constexpr uint16_t kUnicorn = 95;  // five stars
+constexpr uint16_t kHareFragment = 10015;
+constexpr uint16_t kRune = 21;
+constexpr uint16_t kUnknown = 9999;
+constexpr std::string_view kHareIcon = "Pet/HeroIcon_15.png";
+
+TEST_F(KitIcons, ATypeByteIsReadAsItsSourceCodesIt) {
+    struct Case {
+        RewardSource source;
+        uint8_t type;
+        uint16_t id;
+        Names pictures;
+        float scale = 1;
+    };
+    using enum RewardSource;
+    const std::string hare(kHareIcon);
+    const std::string mark(kFragmentMarkPicture);
+    const std::vector<Case> cases{
+        {ClimbTower, 4, kHareFragment, {hare, mark}, 0.9f},
+        {ClimbTower, 1, 0, {"Icon_Golds.png"}},
+        {ShopPurchase, 1, 0, {"Icon_Diamonds.png"}},
+        {DailyTask, 1, 0, {"Icon_Diamonds.png"}},  // unused there, so the picture stays
+        {DailyTask, 2, 0, {"Icon_Golds.png"}},
+        {General, 4, kUnknown, {"Icon_Golds.png"}},
+        {General, 4, kHareFragment, {hare}},  // marked only when it is named too
+        {ShopExchange, 2, kHareFragment, {hare, mark}, 0.9f},
+        {ShopExchange, 200, kRune, {"PetItem_21.png"}},
+        {ShopPurchase, 7, kHare, {hare}, 0.9f},
+        {static_cast<RewardSource>(14), 1, 0, {hare}},
+    };
+    Sprite* icon = addRewardIcon(scene(), {});
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases.data());
+        SetRewardIconInfo(each.source, icon, nullptr, each.type, each.id);
+        EXPECT_EQ(picturesIn(icon), each.pictures);
+        EXPECT_FLOAT_EQ(icon->getScale(), each.scale);
+    }
+}
+
+TEST_F(KitIcons, ASlotUsedAgainKeepsNothingOfItsLastReward) {
+    uint16_t clicked = 0;
+    RewardSlot* slot = addRewardSlot(
+        scene(), {300, 300},
+        {.glow = true, .onHeroClick = [&](uint16_t id) { clicked = id; }, .qualityFrame = true});
+    slot->show(RewardType::Hero, kUnicorn, 1);
+    EXPECT_THAT(picturesIn(slot),
+                ElementsAre("HeroIconFrame_5.png", "Pet/HeroIcon_95.png", "FrameAnimat_1.png"));
+    slot->show(RewardType::Item, kHareFragment, 3);
+    tap({300, 300});
+    EXPECT_EQ(std::exchange(clicked, 0), kHare);
+
+    slot->show({RewardType::Gold, 500});
+    tap({300, 300});
+    EXPECT_EQ(clicked, 0);
+    EXPECT_THAT(picturesIn(slot), ElementsAre("ActiveAwardItemBG.png", "Icon_Golds.png"));
+    EXPECT_THAT(textsIn(slot), ElementsAre("500", textOf(texts::kGold)));
+}
+
+TEST_F(KitIcons, TheGoldHeapIsChosenByTheFirstAmount) {
+    for (const auto& [amount, heap] : {std::pair{5000, 1}, {5001, 2}, {50001, 3}}) {
+        ItemIconFrame* frame = ItemIconFrame::create();
+        frame->refresh(RewardType::Gold, 0, amount);
+        frame->refresh(RewardType::Gold, 0, 99999);
+        EXPECT_THAT(picturesIn(frame), Contains(formatString("Public/GoldIcon_%d.png", heap)));
+        EXPECT_THAT(textsIn(frame), Contains("99999"));
+    }
+}
+
+TEST_F(KitIcons, OnlyHeroesAndFragmentsGetAQualityFrame) {
+    ItemIconFrame* frame = ItemIconFrame::create();
+    frame->refresh(RewardType::Item, kRune, 2);
+    EXPECT_THAT(picturesIn(frame), ElementsAre("ItemIconBG.png", "PetItem_21.png"));
+    frame->refresh(RewardType::Item, kHareFragment, 3);
+    EXPECT_THAT(picturesIn(frame), ElementsAre("HeroIconFrame_2.png", kHareIcon, kFragmentMarkPicture));
+
+    frame->refresh(RewardType::Item, kUnknown, 4);
+    EXPECT_THAT(picturesIn(frame), ElementsAre("HeroIconFrame_2.png", kHareIcon));
+    EXPECT_THAT(textsIn(frame), Contains("3"));
+}
+
+TEST_F(KitIcons, AHeroIconComesBackAfterThePlaceholder) {
+    MSG_PLAYER_BASE_DB card{.userId = 77};
+    card.heroes[1] = MSG_HERO_DB{.onlyId = 1, .level = 12, .baseId = kHare, .advance = 250};
+    PlayerBaseInfoManager::Instance()->SavePlayerBaseInfo(card);
+
+    HeroIconFrame* frame = HeroIconFrame::create();
+    for (const auto& [user, slot] : {std::pair<int64_t, uint8_t>{78, 1}, {77, 4}}) {
+        frame->refreshByHeroInfo(77, 1);
+        EXPECT_THAT(picturesIn(frame), Contains(kHareIcon));
+        EXPECT_THAT(textsIn(frame), ElementsAre("12", "+2"));
+        frame->refreshByHeroInfo(user, slot);
+        EXPECT_THAT(picturesIn(frame), Contains("Pet/HeroIcon_2.png"));
+    }
+}
+
+TEST_F(KitIcons, AStarRowShowsQualityAndScore) {
+    StarRow* row = addStarRow(scene(), {320, 0}, {.centered = true});
+    row->showHeroWithNextStar(*CStaticDB::Instance()->getHeroInfo(kHare));
+    EXPECT_THAT(picturesIn(row), ElementsAre("icon_star.png", "icon_star.png", "IconAllEmpty.png"));
+    EXPECT_EQ(row->getChildren()[0]->toWorld(row->getChildren()[0]->getContentCenter()).x, 290);
+
+    row->showStars(1, StarStyle::AnimatedHigh);
+    play(0.2f);
+    EXPECT_THAT(picturesIn(row), ElementsAre("IconHighstar_2.png"));
+    row->showScore(1);
+    EXPECT_THAT(picturesIn(row), ElementsAre("icon_star.png", "icon_starEmpty.png", "icon_starEmpty.png"));
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "tests/ui/KitTest.h"
+#include "ui/widgets/CJXTip.h"
+#include "ui/widgets/JXEditBox.h"
+
+namespace {
+
+using KitText = KitTest;
+
+TEST_F(KitText, StyleIdsGiveTheirFontAndSize) {
+    struct Case {
+        uint16_t id;
+        std::string_view file;
+        float size;
+    };
+    for (const Case& each :
+         {Case{3, "ArialRoundedMTBold", 24}, Case{17, "", 0}, Case{43, "myfont/gamefont02.fnt", 30},
+          Case{59, "myfont/gamefont_num.fnt", 30}, Case{98, "myfont/gamefont06.fnt", 48},
+          Case{141, "myfont/TypeFont2.fnt", 26}, Case{268, "myfont/ColorNum.fnt", 42}, Case{269, "", 0}}) {
+        const FontSpec font = fontSpecOf(static_cast<FontStyle>(each.id));
+        EXPECT_EQ(font.file, each.file) << each.id;
+        EXPECT_FLOAT_EQ(font.size, each.size) << each.id;
+    }
+}
+
+TEST_F(KitText, ALongTextShrinksInStepsAndAShortOneRecovers) {
+    CJXLabelFont* label = addLabel(scene(), FontStyle::Text30, "Much too long a text", {}, {.maxWidth = 100});
+    const Node* text = label->getChildren()[0];
+    const float width = label->getLabelContentSize().width;
+    EXPECT_LE(text->getScale() * width, 100);
+    EXPECT_GT((text->getScale() + 0.02f) * width, 100);
+
+    label->setString(7);
+    EXPECT_FLOAT_EQ(text->getScale(), 30.0f / 32);
+}
+
+TEST_F(KitText, AlignedTextTouchesTheEdgeOfItsUnscaledBox) {
+    const auto boundsFor = [](HAlign align) {
+        const auto* label =
+            addLabel(scene(), FontStyle::Text18, "x", {300, 0}, {.align = align, .box = {200, 50}});
+        return label->getChildren()[0]->getWorldBoundingBox();
+    };
+    EXPECT_FLOAT_EQ(boundsFor(HAlign::Left).minX(), 200);
+    EXPECT_FLOAT_EQ(boundsFor(HAlign::Right).maxX(), 400);
+    EXPECT_FLOAT_EQ(boundsFor(HAlign::Center).size.width, 200.0f * 18 / 32);
+}
+
+TEST_F(KitText, AFourthCentreTipReplacesTheOldest) {
+    CJXTip* tips = scene()->addChild(CJXTip::create());
+    for (const char* text : {"a", "b", "c", "d"}) tips->setText(text, colors::kGreen);
+    std::map<std::string, float> heights;
+    for (const Node* label : tips->getChildren()[0]->getChildren())
+        heights[textsIn(label)[0]] = label->toWorld({}).y;
+    EXPECT_EQ(heights, (std::map<std::string, float>{{"b", 680}, {"c", 640}, {"d", 600}}));
+
+    play(2.6f);
+    EXPECT_EQ(tips->getChildren()[0]->getChildren()[0]->getOpacity(), 64);
+    play(0.2f);
+    EXPECT_THAT(textsIn(tips), IsEmpty());
+}
+
+TEST_F(KitText, FloatingTipsWaitTheirTurnAndLeaveNothing) {
+    CJXTip* tips = scene()->addChild(CJXTip::create());
+    const int nodes = Node::getLiveCount();
+    tips->setFloatTip("first", {}, colors::kRed);
+    tips->setFloatTip("second", {}, colors::kRed);
+    EXPECT_THAT(textsIn(tips), IsEmpty());
+
+    tips->TipFloatingAction();
+    EXPECT_THAT(textsIn(tips), ElementsAre("first"));
+    tips->TipFloatingAction();
+    EXPECT_FALSE(tips->isHaveTip());
+    play(2);
+    EXPECT_EQ(Node::getLiveCount(), nodes);
+}
+
+class KitEditBox : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        m_box = addNode(scene(), JXEditBox::create(150, 38, 5, 0, 0), {100, 400});
+        m_box->setDefaultText("Name");
+    }
+
+    static void type(std::string_view text) {
+        for (const char32_t character : utf8::decode(text)) Input::text(utf8::encode({&character, 1}));
+    }
+
+    std::string shown() const { return textsIn(m_box).at(0); }
+
+    JXEditBox* m_box = nullptr;
+};
+
+TEST_F(KitEditBox, TheHintStandsInWhileNothingIsTyped) {
+    EXPECT_EQ(m_box->GetText(), "Name");
+    tap({150, 397});
+    EXPECT_EQ(m_box->GetText(), "");
+    tap({500, 100});
+    EXPECT_EQ(m_box->GetText(), "Name");
+    EXPECT_FALSE(Input::wantsText());
+
+    tap({150, 420});
+    type("Bo\nb");
+    EXPECT_EQ(m_box->GetText(), "Bo");
+}
+
+TEST_F(KitEditBox, MixedTextShowsItsTailInWholeCharactersAndStopsAtItsLimit) {
+    m_box->setInputMaxLength(12);
+    tap({150, 420});
+    type("a勇b者cé的d冒险e记多余");
+    EXPECT_EQ(m_box->GetText(), "a勇b者cé的d冒险e记");
+    EXPECT_LT(shown().size(), m_box->GetText().size());
+
+    for (int left = 12; left > 2; --left) {
+        EXPECT_EQ(std::ssize(utf8::decode(m_box->GetText())), left);
+        EXPECT_TRUE(m_box->GetText().ends_with(shown()));
+        EXPECT_EQ(utf8::encode(utf8::decode(shown())), shown());
+        Input::key(Key::Backspace);
+    }
+    EXPECT_EQ(shown(), "a勇");
+}
+
+TEST_F(KitEditBox, DigitsOnlyTakesNoLettersAndNoLeadingZero) {
+    m_box->setDefaultText("");
+    m_box->setOnlyNum(true);
+    tap({150, 420});
+    type("x01y0");
+    EXPECT_EQ(m_box->GetText(), "10");
+}
+
+}  // namespace

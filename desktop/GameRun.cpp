@@ -95,6 +95,7 @@ GameRun::~GameRun() {
 
 bool GameRun::launch() {
     listenToLog();
+    m_host.emplace();
     if (m_simulated) simulateTime();
     Random::fixSeed(m_options.seed);
     if (!openFiles() || !pointAtServers()) return false;
@@ -158,7 +159,7 @@ float GameRun::frame() {
     const float seconds = m_simulated ? awaitSimulatedFrame() : awaitRealFrame();
     if (!m_options.headless && !pumpWindowEvents()) m_windowClosed = true;
     ++m_frameCount;
-    m_host.deliverEvents();
+    m_host->deliverEvents();
     enterBattleTestWhenDue();
     Director::step(seconds, m_options.headless ? Director::Drawing::Skip : Director::Drawing::Rasterise);
     return seconds;

@@ -43,7 +43,7 @@ public:
 
     // Null when the game talks to other servers.
     localserver::LocalServer* server() { return m_server.get(); }
-    DesktopHost& host() { return m_host; }
+    DesktopHost& host() { return *m_host; }
 
     // What the log has said so far.
     std::vector<std::string> missingContent() const;
@@ -69,7 +69,7 @@ private:
     std::vector<std::string> m_missingContent;
 
     engine::TemporaryFolder m_scratch;
-    DesktopHost m_host;
+    std::optional<DesktopHost> m_host;
     std::unique_ptr<localserver::LocalServer> m_server;
     std::unique_ptr<AppDelegate> m_application;
 };

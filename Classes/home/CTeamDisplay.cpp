@@ -77,12 +77,9 @@ bool CTeamDisplay::init() {
     logInfo("CTeamDisplay::init");
     if (!MenuScreen::init()) return false;
 
-    m_town = addChild(HomeTown::create([this](HomeBuilding building) { OnBuildBtnClicked(building); }));
-    m_topButtons =
-        addChild(HomeTopButtons::create([this](HomeTopButton button) { OnTopBtnClicked(button); }));
-    m_slideBar =
-        addChild(HomeSlideBar::create([this](HomeSlideButton button) { OnButtomBtnClicked(button); }));
-    m_onlineReward = std::make_unique<OnlineReward>(*m_topButtons);
+    _createHomePageInfo();
+    _createTopBtnInfos();
+    _createButtomBtnInfos();
 
     setTaskTipShow();
     setAchiTipShow();
@@ -91,6 +88,21 @@ bool CTeamDisplay::init() {
     setMonthSignShow();
     schedule("second", 1, [this] { scheSecTimeEvent(); });
     return true;
+}
+
+void CTeamDisplay::_createHomePageInfo() {
+    m_town = addChild(HomeTown::create([this](HomeBuilding building) { OnBuildBtnClicked(building); }));
+}
+
+void CTeamDisplay::_createTopBtnInfos() {
+    m_topButtons =
+        addChild(HomeTopButtons::create([this](HomeTopButton button) { OnTopBtnClicked(button); }));
+    m_onlineReward = std::make_unique<OnlineReward>(*m_topButtons);
+}
+
+void CTeamDisplay::_createButtomBtnInfos() {
+    m_slideBar =
+        addChild(HomeSlideBar::create([this](HomeSlideButton button) { OnButtomBtnClicked(button); }));
 }
 
 void CTeamDisplay::setUpdate(bool show, unsigned /*arg*/) {

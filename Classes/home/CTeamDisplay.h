@@ -68,6 +68,9 @@ public:
     void setFirstChargePos();
 
 private:
+    void _createHomePageInfo();
+    void _createTopBtnInfos();
+    void _createButtomBtnInfos();
     void onFirstShow();
     void initNewGiftBtn();
     bool offerQuestionnaire();

@@ -18,7 +18,8 @@ bool CStateCenter_ExitGame::init() {
     if (!CMidTipFrame::init()) return false;
 
     m_title = addLabel(m_centerLayer, kFont, "", {322, 625});
-    m_message = addLabel(m_centerLayer, kFont, "", {320, 435}, {.align = HAlign::Center, .box = {500, 300}});
+    m_message = addLabel(m_centerLayer, kFont, "", {320, 435},
+                         {.align = HAlign::Center, .box = {500, 300}, .valign = VAlign::Top});
     addButton(
         m_centerLayer, "new_ui/btn_6.png", {200, 420},
         {.caption = texts::kOk, .captionAt = {2, 0}, .font = kFont, .onClick = [this] { OnSureBtnClick(); }});

@@ -39,7 +39,7 @@ bool HomeSlideBar::init(TapHandler onTap) {
 }
 
 void HomeSlideBar::slide(bool in) {
-    m_in = in;
+    m_bButtomBtnShow = in;
     m_shield->openShield(in);
     m_arrow->setRotation(in ? 180 : 0);
     m_bar->stopAllActions();
@@ -48,11 +48,11 @@ void HomeSlideBar::slide(bool in) {
 }
 
 void HomeSlideBar::OnArrowBtnClicked() {
-    slide(!m_in);
+    slide(!m_bButtomBtnShow);
 }
 
 bool HomeSlideBar::onTouchBegan(const Touch& /*touch*/) {
-    if (!m_in || !isVisibleInTree()) return false;
+    if (!m_bButtomBtnShow || !isVisibleInTree()) return false;
     slide(false);
     return true;
 }

@@ -19,7 +19,7 @@ public:
     bool onTouchBegan(const Touch& touch) override;
 
     void slide(bool in);
-    bool isIn() const { return m_in; }
+    bool isIn() const { return m_bButtomBtnShow; }
     /// On the achievements button, and on the arrow so that it is seen while the bar is out.
     void showAchievementBadge(bool show);
     bool hasAchievementBadge() const;
@@ -27,7 +27,7 @@ public:
 private:
     void OnArrowBtnClicked();
 
-    bool m_in = false;
+    bool m_bButtomBtnShow = false;
     CJXShield* m_shield = nullptr;
     Sprite* m_bar = nullptr;
     Sprite* m_arrow = nullptr;

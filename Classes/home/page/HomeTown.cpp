@@ -125,8 +125,11 @@ void HomeTown::setEffectShow(bool show) {
 
     startIdleAnimations();
     _createCloud(kFirstClouds, true);
-    schedule("clouds", kSecondsPerBatch,
-             [this] { _createCloud(Random::below(kMostCloudsPerBatch) + 1, false); });
+    schedule("clouds", kSecondsPerBatch, [this] { _scheCreateCloud(); });
+}
+
+void HomeTown::_scheCreateCloud() {
+    _createCloud(Random::below(kMostCloudsPerBatch) + 1, false);
 }
 
 void HomeTown::startIdleAnimations() {

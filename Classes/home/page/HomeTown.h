@@ -38,6 +38,7 @@ private:
     void buildVillage();
     void startIdleAnimations();
     void stopIdleAnimations();
+    void _scheCreateCloud();
     void _createCloud(int count, bool anywhere);
 
     TapHandler m_onTap;

@@ -36,7 +36,7 @@ bool CCommonTip::init() {
     addPicture(m_centerLayer, "new_ui/CommonRewardBg_3.png", {320, 500});
     m_title = addLabel(m_centerLayer, FontStyle::Text32, "", {320, 635}, {.color = colors::kGold});
     m_message = addLabel(m_centerLayer, FontStyle::Text26, "", {320, 410},
-                         {.align = HAlign::Center, .box = {500, 300}});
+                         {.align = HAlign::Center, .box = {500, 300}, .valign = VAlign::Top});
 
     m_ok = addAnswer(texts::kOk, [this] { OnSureBtnClick(); });
     m_cancel = addAnswer(texts::kCancel, [this] { OnCancelBtnClick(); });

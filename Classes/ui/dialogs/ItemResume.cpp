@@ -32,7 +32,7 @@ bool ItemResume::init() {
     m_icon = addPicture(m_frame, "Icon_Golds.png", {50, 240}, {.scale = 0.8});
     m_namePlate = addPicture(m_frame, "ItemBagitemName_1.png", {120, 210}, {.scale = 0.8});
     addPicture(m_frame, "new_ui/ItemDescribe.png", {130, 173});
-    m_name = addLabel(m_frame, FontStyle::Text26, "", {170, 250});
+    m_name = addLabel(m_frame, FontStyle::Text26, "", {170, 250}, {.maxWidth = 150});
     m_description =
         addLabel(m_frame, FontStyle::Text20, "", {217, 93}, {.box = {400, 50}, .valign = VAlign::Center});
     return true;

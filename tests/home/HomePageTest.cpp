@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "data/player/CPlayer.h"
+#include "data/tables/CommonTexts.h"
+#include "desktop/DesktopHost.h"
+#include "engine/services/Settings.h"
+#include "framework/overlay/CStateCenter.h"
+#include "framework/util/TimeUtil.h"
+#include "home/BadgeRules.h"
+#include "home/CMainMenu.h"
+#include "home/CMoneyActionMg.h"
+#include "home/CTeamDisplay.h"
+#include "tests/support/GameTest.h"
+#include "ui/Kit.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+class HomePageTest : public HomeTest {
+protected:
+    static CTeamDisplay& home() { return *mainMenu()->getTeamDisplay(); }
+};
+
+TEST_F(HomePageTest, TopBarFollowsThePlayer) {
+    EXPECT_TRUE(seesText(player().getName()));
+    player().setGold(4321);
+    player().setManual(77);
+    wait(3);
+    EXPECT_TRUE(seesText("4321"));
+    EXPECT_TRUE(seesText("77"));
+
+    mainMenu()->addChild(CMoneyActionMg::create())->addMoney(CurrencyKind::Diamonds, 0, 8765);
+    wait(0.2f);
+    EXPECT_TRUE(seesPicture("SmallStar_2.png"));
+    wait(3);
+    EXPECT_TRUE(seesText("8765"));
+    EXPECT_FALSE(seesPicture("SmallStar_2.png"));
+}
+
+TEST_F(HomePageTest, BackClosesAPopUpThenTheBarThenOffersToQuit) {
+    const auto quitOffered = [this] {
+        return seesText(textOf(TextId{40189})) || !host().received("ExitView").empty();
+    };
+    tapPicture("HomeButArrowBtn.png");
+    showMessage("message");
+
+    back();
+    EXPECT_EQ(popups().isSecShow(), PopupKind::None);
+    EXPECT_TRUE(home().isButtomBtnShow());
+    back();
+    EXPECT_FALSE(home().isButtomBtnShow());
+    EXPECT_FALSE(quitOffered());
+    back();
+    EXPECT_TRUE(quitOffered());
+}
+
+TEST_F(HomePageTest, TouchBesideTheOpenBarOnlyClosesIt) {
+    tapPicture("HomeButArrowBtn.png");
+    tapPicture("HomeTopBtn_1.png");
+    EXPECT_FALSE(home().isButtomBtnShow());
+    EXPECT_EQ(popups().isSecShow(), PopupKind::None);
+}
+
+TEST_F(HomePageTest, LockedBuildingsAndStatesWithoutAScreenLeaveThePageUsable) {
+    player().setLvl(14);
+    tapPicture("HomeBuildBtn_2.png");
+    waitText(formatText(texts::kOpensAtLevel, 15));
+    tapPicture("HomeBuildBtn_1.png");
+    waitText(formatText(texts::kOpensAtLevel, 20));
+    mainMenu()->setLayerState(MenuState::Farm);
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::Home);
+    EXPECT_FALSE(overlay().isShieldShown());
+}
+
+TEST_F(HomePageTest, OnlineRewardIsPreviewedUntilDueAndThenClaimed) {
+    tapPicture("HomeTopBtn_1.png");
+    tapText("OK");
+    EXPECT_EQ(server().count(MsgId::RequestObtainOnlineReward), 0U);
+
+    waitText(textOf(TextId{40687}));
+    EXPECT_TRUE(home().hasNews());
+    server().refuse(MsgId::RequestObtainOnlineReward);
+    tapPicture("HomeTopBtn_1.png");
+    tapText("Claim");
+    EXPECT_TRUE(seesText(textOf(texts::kClaimFailed)));
+
+    const int gold = player().getGold();
+    tapPicture("HomeTopBtn_1.png");
+    tapText("Claim");
+    wait(0.5f);
+    EXPECT_TRUE(seesText(textOf(texts::kObtainedTitle)));
+    EXPECT_TRUE(seesText(textOf(texts::kGold))) << "what was earned, not the next reward";
+    EXPECT_GT(player().getGold(), gold);
+    EXPECT_FALSE(seesText(textOf(TextId{40687})));
+    EXPECT_FALSE(overlay().isWaitShown());
+}
+
+TEST_F(HomePageTest, QuestionnaireIsConsideredOncePerPlayerEvenWhenItDoesNotOpen) {
+    player().setUserID(12345678901);
+    player().setLvl(10);
+    for (int offer = 0; offer < 2; ++offer) home().checkSign();  // the newcomer gift may come first
+    EXPECT_EQ(Settings::getInt("OpenGameQuestionn12345678901"), 1);
+    EXPECT_FALSE(popups().isShown(PopupKind::Questionnaire));
+}
+
+TEST_F(HomePageTest, MonthCardBadgeGoesByTheCalendar) {
+    const auto localNoon = [](int year, int month, int day) {
+        std::tm date{
+            .tm_hour = 12, .tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900, .tm_isdst = -1};
+        return static_cast<int32_t>(std::mktime(&date));
+    };
+    const int32_t today = localNoon(2025, 1, 1);
+    Clock::simulate(today);
+    ActivityState& activities = player().activities();
+    activities.peachWindowOpen = false;
+    activities.vipRewardClaimed = true;
+    const auto badge = [&](int32_t endTime, int32_t lastClaim) {
+        activities.monthCard = {.endTime = endTime, .lastClaimTime = lastClaim};
+        return isActivityWaiting();
+    };
+
+    const int32_t later = today + 9 * kSecondsPerDay;
+    EXPECT_TRUE(badge(later, 0));
+    EXPECT_TRUE(badge(later, localNoon(2024, 12, 31))) << "the last day of a leap year is not today";
+    EXPECT_FALSE(badge(later, today));
+    EXPECT_FALSE(badge(today - kSecondsPerDay, 0)) << "expired";
+    EXPECT_FALSE(badge(0, 0));
+}
+
+TEST(NewcomerGiftProgressTest, WaitsForEveryDayThatHasCome) {
+    EXPECT_FALSE((NewcomerGiftProgress{-1, 0}.isWaiting()));
+    EXPECT_FALSE((NewcomerGiftProgress{1, 0b11}.isWaiting()));
+    EXPECT_TRUE((NewcomerGiftProgress{2, 0b110}.isWaiting()));
+    EXPECT_FALSE((NewcomerGiftProgress{6, 0x7f}.isOver()));
+    EXPECT_FALSE((NewcomerGiftProgress{40, 0x3f}.isOver()));
+    EXPECT_TRUE((NewcomerGiftProgress{40, 0x7f}.isOver()));
+}
+
+}  // namespace

@@ -44,10 +44,12 @@ void Driver::quit() {
     m_run.reset();
 }
 
+bool Driver::touchToLogIn() {
+    return waitScene(E_Scene_State::LoginMode) && tapPicture("BeginGameIcon.png");
+}
+
 bool Driver::logIn() {
-    if (!waitScene(E_Scene_State::LoginMode)) return false;
-    if (!tapPicture("BeginGameIcon.png")) return false;
-    if (!waitMenu(MenuState::Home)) return false;
+    if (!touchToLogIn() || !waitMenu(MenuState::Home)) return false;
     for (int closed = 0; closed < kMostGreetings && popups().onBackKey(); ++closed) wait(kScreenEntrance);
     return true;
 }

@@ -31,6 +31,8 @@ public:
     GameRun& run() { return *m_run; }
     bool isLaunched() const { return m_run != nullptr; }
 
+    // From the launch to the touch that starts the login.
+    bool touchToLogIn();
     // From the launch to the home page, with the pop-ups that greet the player closed.
     bool logIn();
 

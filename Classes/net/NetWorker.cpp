@@ -21,7 +21,6 @@ bool isPastLogin(E_Scene_State state) {
            state == E_Scene_State::Battle;
 }
 
-/// Runs every frame for as long as the link stays lost.
 void handleLostLink(bool closedByPeer) {
     CGameManager::Session& session = gameManager().session();
     if (std::exchange(session.backFromBackground, false) && gameManager().autoReConnect()) return;
@@ -32,6 +31,8 @@ void handleLostLink(bool closedByPeer) {
     if (!retrySilently) {
         popups().openConnectFail(ConnectFailReason::LinkLost);
     } else if (auto* dialog = popup<CConnectFailTip>()) {
+        // The new login takes some frames, in which the same closure must not count again.
+        overlay().setLinkUp(false);
         ++session.silentReconnects;
         dialog->OnReConnectBtnClick(false);
     }

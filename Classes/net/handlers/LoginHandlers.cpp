@@ -5,6 +5,7 @@
 #include "data/player/CPlayer.h"
 #include "data/tables/Text.h"
 #include "data/tables/rows/Cells.h"
+#include "data/tables/rows/Format.h"
 #include "engine/services/Settings.h"
 #include "framework/CGameManager.h"
 #include "framework/login/CDownXML.h"
@@ -53,7 +54,8 @@ void storeAccount(const MSG_RESP_MID_LOGIN_QZ& answer) {
     if (login.accountAddress.empty()) {
         login.accountAddress = login.account;
     } else {
-        login.accountAddress += "@" + login.platformName + "." + login.channel + ".";
+        login.accountAddress =
+            formatString("%s@%s.%s.", login.accountAddress, login.platformName, login.channel);
         login.accountAddress += build_settings::kAccountDomain;
     }
     platform().RefreshSDKVaule();
@@ -102,7 +104,7 @@ MSG_REQUEST_ENTER_GAME enterGameRequest(const MSG_RESP_DEVICE_LOGIN& pass) {
     request.accountNumber = login.accountNumberText();
     request.channel = login.channel;
     request.field3 = login.field3;
-    request.version = g_strVer + ":" + Settings::getString("SmallVersion", "0");
+    request.version = formatString("%s:%s", g_strVer, Settings::getString("SmallVersion", "0"));
     request.accountAgain = login.account;
     request.accountAddress = login.accountAddress;
     request.field10 = login.field10;

@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "data/managers/StoreManager.h"
+#include "data/player/CPlayer.h"
+#include "framework/CGameManager.h"
+#include "framework/login/CDownXML.h"
+#include "framework/overlay/CStateCenter.h"
+#include "localserver/LocalServer.h"
+#include "localserver/families/MailFamily.h"
+#include "localserver/game/Rules.h"
+#include "net/NetWorker.h"
+#include "net/Requests.h"
+#include "net/protocol/MailRecords.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using localserver::Game;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+MessageBytes message(uint16_t id, MessageBytes body) {
+    const std::size_t length = body.size() + 4;
+    body.insert(body.begin(), {static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
+                               static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8)});
+    return body;
+}
+
+class LoginData : public GameTest {
+protected:
+    void logInUpToLoading() {
+        ASSERT_TRUE(touchToLogIn());
+        ASSERT_TRUE(waitScene(E_Scene_State::Loading));
+    }
+};
+
+TEST_F(LoginData, ANewPlayersStarterHeroesTakeTheirOwnSlots) {
+    ASSERT_TRUE(launch({.newPlayer = true}));
+    server().withGame([](Game& game) {
+        game.player.heroes.clear();
+        game.player.nextHeroId = 7;
+        for (uint16_t baseId : {1, 50, 123}) addHero(game, baseId);
+    });
+    logInUpToLoading();
+    EXPECT_THAT(server().requests(MsgId::RequestFormationHero),
+                ElementsAre(message(10305, {0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0})));
+    EXPECT_THAT(player().getCurFormation(), ElementsAre(9, 0, 0, 7));
+    EXPECT_FALSE(player().isFirstTaskFinished());
+}
+
+TEST_F(LoginData, GapsInTheFormationAreFilledOnceTheWholeHeroListIsIn) {
+    ASSERT_TRUE(launch());
+    server().withGame([](Game& game) {
+        grant(game, {RewardType::Hero, 40, 1});  // hero 100 comes in the second part
+        game.player.base.currentFormation = 2;
+        game.player.base.formations[2] = {999, 1, 0, 100};
+    });
+    logInUpToLoading();
+    EXPECT_EQ(server().count(MsgId::RequestFormationHero), 1u);
+    EXPECT_THAT(player().getFormation(2), ElementsAre(2, 1, 3, 100));
+}
+
+TEST_F(LoginData, DataThatIsNotCompleteAsksForNothing) {
+    ASSERT_TRUE(launch());
+    server().alter<MSG_RESP_PLAYER_DATA_FLAG>([](auto& flag) { flag.ready = 2; });
+    ASSERT_TRUE(touchToLogIn());
+    wait(2);
+    EXPECT_EQ(server().requestIds().back(), MsgId::RequestEnterGame);
+}
+
+TEST_F(LoginData, TheVeteranArrivesWhole) {
+    ASSERT_TRUE(launch() && logIn());
+    EXPECT_THAT(server().requests(MsgId::RequestFormationHero), IsEmpty());
+    server().withGame([](Game& game) {
+        EXPECT_EQ(player().getHeroInfoNums(), game.player.heroes.size());
+        EXPECT_EQ(player().getItems().size(), game.player.items.size());
+        EXPECT_EQ(player().getHeroAtlas(), game.player.atlas);
+    });
+    EXPECT_TRUE(player().isFirstTaskFinished());
+    EXPECT_TRUE(player().isAidListFresh());
+    EXPECT_TRUE(player().hasActiveInfo());
+    EXPECT_TRUE(StoreManager::Instance()->isReady());
+}
+
+class PlayerMessages : public HomeTest {
+protected:
+    void arrive(uint16_t id, MessageBytes body) {
+        server().pushBytes(message(id, std::move(body)));
+        runFrames(2);
+    }
+};
+
+TEST_F(PlayerMessages, EachKindOfAttributePushSetsItsFigure) {
+    constexpr int64_t kWord = 0x0309;
+    constexpr int64_t kByte = 0x09;
+    const std::tuple<uint8_t, int64_t, int64_t (*)()> cases[]{
+        {0, kWord, []() -> int64_t { return player().getGold(); }},
+        {1, kWord, []() -> int64_t { return player().getCredit(); }},
+        {2, kWord, []() -> int64_t { return player().getManual(); }},
+        {3, kWord, []() -> int64_t { return player().getExp(); }},
+        {4, kByte, []() -> int64_t { return player().getLvl(); }},
+        {5, kWord, []() -> int64_t { return player().getManualRecoverTime(); }},
+        {6, kWord, []() -> int64_t { return player().getFriendShip(); }},
+        {7, kWord, []() -> int64_t { return player().getSoul(); }},
+        {8, kByte, []() -> int64_t { return player().getEliteDungeonPlayTimes(); }},
+        {9, kByte, []() -> int64_t { return player().tower().playsToday; }},
+        {16, kByte, []() -> int64_t { return player().tower().resetsToday; }},
+        {17, kByte, []() -> int64_t { return player().tower().currentFloor; }},
+        {18, kByte, []() -> int64_t { return player().tower().playsBoughtToday; }},
+        {19, kByte, []() -> int64_t { return player().tower().bestFloor; }},
+        {20, kWord, []() -> int64_t { return player().worldBoss().challengesLeft; }},
+        {21, kWord, []() -> int64_t { return player().worldBoss().challengeRestore.seconds; }},
+        {22, kWord, []() -> int64_t { return player().getGodJade(); }},
+        {24, kWord, []() -> int64_t { return player().getWorldBossCoins(); }},
+        {25, kByte, []() -> int64_t { return player().worldBoss().shopPurchases; }},
+    };
+    for (const auto& [kind, expected, read] : cases) {
+        EXPECT_NE(read(), expected) << int{kind};
+        NetWorker::Instance()->_call_Msg_Function(MsgId{10250}, message(10250, {kind, 0x09, 0x03, 0, 0}));
+        EXPECT_EQ(read(), expected) << int{kind};
+    }
+}
+
+TEST_F(PlayerMessages, StoryTasksAreKeptButForTheFirstAndTheUnknown) {
+    arrive(10209, {200,                             // more than there are
+                   0x10, 0x27, 1, 0, 0, 0, 0, 0,    // 10000, finished
+                   1,    0,    1, 0, 0, 0, 0, 0,    // finished
+                   2,    0,    0, 0, 5, 0, 0, 0,    // at 5
+                   0xFF, 0xFF, 1, 0, 0, 0, 0, 0});  // not in the table
+    const auto& tasks = player().getThreadTaskVal();
+    EXPECT_FALSE(tasks.contains(10000) || tasks.contains(0xFFFF) || player().isFinishID(10000));
+    EXPECT_TRUE(player().isFinishID(1));
+    EXPECT_EQ(tasks.at(2).value, 5);
+}
+
+TEST_F(PlayerMessages, PropCountsReplaceOnlyTheirOwn) {
+    arrive(10217, {2, 1, 1, 5, 2, 0, 6});
+    arrive(10217, {1, 2, 0, 9});
+    EXPECT_THAT(player().propStore(), ElementsAre(std::pair(2, 9), std::pair(257, 5)));
+}
+
+TEST_F(PlayerMessages, ANameIsTakenOverOnlyWhenAccepted) {
+    const auto answer = [this](uint8_t result) {
+        player().setTempName("Hope");
+        beginWait(WaitId::PlayerName);
+        arrive(10252, {result});
+        EXPECT_FALSE(overlay().isWaitShown());
+        return std::pair(player().getName(), player().getTempName());
+    };
+    using Names = std::pair<std::string, std::string>;
+    EXPECT_EQ(answer(1), Names("Pandora", "Hope"));
+    EXPECT_EQ(answer(2), Names("Pandora", "Hope"));
+    EXPECT_EQ(answer(9), Names("Pandora", ""));
+    EXPECT_EQ(answer(0), Names("Hope", ""));
+}
+
+TEST_F(PlayerMessages, AFailedAidListKeepsTheOldOne) {
+    const std::size_t before = player().getAidInfos().size();
+    beginWait();
+    arrive(10258, {0});
+    EXPECT_EQ(player().getAidInfos().size(), before);
+    EXPECT_FALSE(overlay().isWaitShown());
+
+    MessageBytes oneOffer{1, 1, 60, 0, 0, 0, 42};
+    oneOffer.resize(6 + 55);
+    arrive(10258, oneOffer);
+    EXPECT_THAT(player().getAidInfos(), ElementsAre(testing::Key(42)));
+}
+
+TEST_F(PlayerMessages, AMailListOfSeveralPagesReplacesTheBox) {
+    server().withGame([](Game& game) {
+        game.state<localserver::Mails>().byId.clear();
+        for (int mail = 0; mail < 6; ++mail) {
+            deliverMail(game, "Title", "Text").state = mail == 2 ? MailState::Read : MailState::New;
+        }
+    });
+    send(MSG_REQUEST_MAIL_DATA{});
+    runFrames(3);
+    EXPECT_EQ(player().mailbox().mails.size(), 6u);
+    EXPECT_EQ(gameManager().session().unreadMails, 5);
+}
+
+TEST_F(PlayerMessages, AnEmptyAnnouncementKeepsTheNotice) {
+    arrive(12561, {'H', 'i'});
+    arrive(12561, {0});
+    EXPECT_EQ(gameManager().getDownXML()->getNotice(), "Hi");
+}
+
+TEST_F(PlayerMessages, AFrameHandlesTenMessagesAndSkipsThoseWithoutAHandler) {
+    for (uint8_t gold = 1; gold <= 12; ++gold) {
+        server().pushBytes(gold == 3   ? message(11, {})
+                           : gold == 4 ? message(9, {1})
+                                       : message(10250, {0, gold}));
+    }
+    ASSERT_TRUE(waitUntil([] { return player().getGold() <= 12; }, "the first pushes", 1));
+    EXPECT_EQ(player().getGold(), 10);
+    runFrames(1);
+    EXPECT_EQ(player().getGold(), 12);
+}
+
+}  // namespace

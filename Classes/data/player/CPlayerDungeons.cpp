@@ -41,8 +41,8 @@ void logKeptBattle(const KeptBattle& battle) {
         progress.starFlags[0]);
     for (const BattleHeroState& hero : battle.heroes) {
         LogManager::Instance()->Write(
-            "PveBattle", "InitKeepDungeon HeroID: %u, Hp: %d, SklRound: %d, PosX: %.0f, PosY: %.0f",
-            hero.onlyId, hero.hp, hero.skillRound, hero.x, hero.y);
+            "PveBattle", "InitKeepDungeon HeroID: %d, Hp: %d, SklRound: %d, PosX: %d, PosY: %d", hero.onlyId,
+            hero.hp, hero.skillRound, std::lround(hero.x), std::lround(hero.y));
     }
 }
 

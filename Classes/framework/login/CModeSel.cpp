@@ -1,5 +1,6 @@
 #include "framework/login/CModeSel.h"
 
+#include "engine/effects/Armature.h"
 #include "engine/services/Settings.h"
 #include "framework/CGameManager.h"
 #include "framework/audio/Sound.h"
@@ -119,8 +120,9 @@ void CModeSel::createDeviceIdEntry() {
     addChoice("new_ui/btn_6.png", "确  定", 420, [this] { OnSureBtnClick(); });
 
     Sprite* field = addPicture(m_deviceIdLayer, "new_ui/FreSearchBg.png", {320, 470}, {.scale = 1.3});
-    m_deviceIdBox = addNode(field, JXEditBox::create(330, 30, 15, 0, 0),
-                            {0, field->getContentCenter().y - 12}, {.scale = 0.77});
+    constexpr Size kBox{330, 30};
+    m_deviceIdBox = addNode(field, JXEditBox::create(kBox.width, kBox.height, 15, 0, 0),
+                            field->getContentCenter() - kBox.center(), {.scale = 0.77});
     m_deviceIdBox->SetEditEnable(false);
     m_deviceIdBox->setDefaultText(kDeviceIdHint);
     m_deviceIdBox->SetDefaultTextColor(colors::kGray);
@@ -140,6 +142,10 @@ void CModeSel::setUpdate(bool show, uint32_t /*arg*/) {
                                          if (isVisible() && !m_serverLayer->isVisible())
                                              SetEnterBtnVisible(true);
                                      })));
+}
+
+void CModeSel::_callMovementEvent(Armature& armature) {
+    armature.pause();
 }
 
 // ---- The platform login

@@ -4,6 +4,9 @@
 
 #include "framework/startup/CLogoFrame.h"
 
+namespace engine {
+class Armature;
+}
 class CJXLabelFont;
 class CJXTableView;
 class JXEditBox;
@@ -29,6 +32,8 @@ public:
     void OnChangeUserAgreementBtnClick();
     void OnAgreeBtnClick();
     void OnAccountMgBtnClicked() {}
+    /// For an armature whose movement has completed: holds its last pose.
+    static void _callMovementEvent(Armature& armature);
 
 private:
     void createPlatformLogin();

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "desktop/DesktopHost.h"
+#include "engine/services/Settings.h"
+#include "framework/CGameManager.h"
+#include "framework/login/CDownXML.h"
+#include "framework/platform/PlatformManager.h"
+#include "framework/startup/LaunchState.h"
+#include "net/protocol/LoginRecords.h"
+#include "tests/support/GameTest.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+using localserver::Site;
+
+namespace {
+
+class LoginScreen : public GameTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(launch());
+        waitForStartPicture();
+    }
+
+    void waitForStartPicture() {
+        waitUntil([] { return seesPicture("BeginGameIcon"); }, "the start picture");
+    }
+    void start() { tap({320, 480}); }
+
+    /// Restarts the game, which builds the screen afresh.
+    void restartAs(LoginType type) {
+        g_LoginType = type;
+        host().post("KoravelLogoutRec");
+        runFrames(2);
+        waitScene(E_Scene_State::LoginMode);
+        wait(1.2f);
+    }
+
+    void waitForRequest(MsgId id) {
+        waitUntil([&] { return server().count(id) > 0; }, "a request", 10);
+    }
+
+    std::vector<std::string> bodiesSentTo(const std::string& path) {
+        std::vector<std::string> bodies;
+        for (const auto& request : server().webRequests()) {
+            if (request.path == path && request.method == "POST") bodies.push_back(request.body);
+        }
+        return bodies;
+    }
+};
+
+TEST_F(LoginScreen, TheAgreementMustBeAcceptedOnce) {
+    tapText("User Agreement");
+    ASSERT_EQ(host().received("OpenWeb").size(), 1U);
+    EXPECT_THAT(host().received("OpenWeb")[0].arguments[0], testing::EndsWith("/userAgreement.html"));
+
+    tapPicture("btn_28");
+    start();
+    EXPECT_TRUE(seesText("Please accept"));
+    EXPECT_FALSE(Settings::getBool("UserAgreement"));
+    EXPECT_TRUE(host().received("KoravelLogin").empty());
+
+    tapPicture("btn_28");
+    start();
+    EXPECT_EQ(host().received("KoravelLogin").size(), 1U);
+
+    restartAs(LoginType::Platform);
+    EXPECT_FALSE(seesPicture("Tick_Icon") || seesText("I accept"));
+}
+
+TEST_F(LoginScreen, ASecondLoginReplacesTheServerList) {
+    server().withSite([](Site& site) { site.serverNames = {"Amber", "Beryl"}; });
+    start();
+    waitText("Beryl");
+    platform().Login();
+    wait(0.5f);
+    ASSERT_EQ(server().count(MsgId::RequestMidLoginQz), 2U);
+
+    tapText("Beryl");
+    EXPECT_EQ(gameManager().getUrlid(), 2U);
+    waitForRequest(MsgId::RequestDeviceLogin);
+}
+
+TEST_F(LoginScreen, TheMiddleServerGetsTwoFieldsWithoutTheirTerminator) {
+    host().post("KoravelLoginRec",
+                "me@here$one$two$" + std::string(70, 'x') + "$four$$$$eight$$$$$$$$" + std::string(40, 'y'));
+    waitForRequest(MsgId::RequestMidLoginQz);
+
+    std::string expected(773, '\0');
+    const std::pair<std::size_t, std::string> fields[] = {{0, "\x05\x03\xfc\x21\x01"},
+                                                          {5, "me"},
+                                                          {133, "me@here"},
+                                                          {261, "one"},
+                                                          {389, "two"},
+                                                          {453, std::string(64, 'x')},
+                                                          {517, "four"},
+                                                          {581, g_strVer},
+                                                          {613, std::string(32, 'y')},
+                                                          {645, "eight"}};
+    for (const auto& [offset, text] : fields) expected.replace(offset, text.size(), text);
+    const MessageBytes sent = server().requests(MsgId::RequestMidLoginQz).at(0);
+    EXPECT_EQ(std::string(sent.begin(), sent.end()), expected);
+}
+
+TEST_F(LoginScreen, TheReportsGoOutOnceAlsoAcrossAReLogin) {
+    ASSERT_TRUE(logIn());
+    const std::string installTime = Settings::getString("FirstInstall");
+    restartAs(LoginType::Platform);
+    ASSERT_TRUE(logIn());
+
+    EXPECT_EQ(server().count(MsgId::RequestEnterGame), 2U);
+    EXPECT_EQ(server().count(MsgId::RequestDailyRunInfo), 1U);
+    ASSERT_EQ(server().count(MsgId::RequestFirstInstall), 1U);
+    EXPECT_EQ(std::to_string(server().last<MSG_REQUEST_FIRST_INSTALL>()->value), installTime);
+    EXPECT_EQ(Settings::getString("FirstInstall"), installTime);
+}
+
+TEST_F(LoginScreen, TheGameInformationIsTriedThreeTimesAtTheServersRoot) {
+    server().withSite([](Site& site) { site.failingPaths = {"/info.xml"}; });
+    gameManager().setAddressInfo(AddressId::GameInfo, server().urlOf("/dropped/folders/info.xml") + "#");
+    gameManager().runScene(E_Scene_State::GameInfo);
+    wait(1);
+    EXPECT_THAT(bodiesSentTo("/info.xml"),
+                testing::AllOf(testing::SizeIs(3), testing::Each("function=DownXML")));
+    EXPECT_TRUE(popups().isShown(PopupKind::ConnectionFailure));
+}
+
+TEST_F(LoginScreen, AnUpdatedClientAsksForPatchesFromTheStartUntilItGetsAList) {
+    Settings::setString("LastVersion", "0.0.1");
+    Settings::setString("SmallVersion", "7");
+    server().withSite([](Site& site) { site.files[localserver::kPatchListPath] = ""; });
+    start();
+    wait(1);
+    EXPECT_THAT(bodiesSentTo(localserver::kPatchListPath),
+                testing::AllOf(testing::SizeIs(testing::Gt(3)), testing::Each("version=0")));
+    EXPECT_EQ(Settings::getString("LastVersion"), g_strVer);
+    EXPECT_EQ(server().count(MsgId::RequestDeviceLogin), 0U);
+
+    server().withSite([](Site& site) { site.files[localserver::kPatchListPath] = "\n"; });
+    waitForRequest(MsgId::RequestDeviceLogin);
+}
+
+TEST_F(LoginScreen, ADeveloperLogsInWithATypedDeviceId) {
+    restartAs(LoginType::DeviceMac);
+    gameManager().setAddressInfo(AddressId::GameInfo,
+                                 "#" + server().urlOf(localserver::gameInfoPath(1)) + "#");
+    tapText("自定义设备ID登陆");
+    tapText("确  定");
+    EXPECT_TRUE(seesText("请输入设备ID"));
+
+    tapText("点击输入设备ID");
+    type(std::string(33, '7'));
+    tapText("确  定");
+    tapText("Koravel_测试2服");
+    waitForRequest(MsgId::RequestDeviceLogin);
+    const auto request = server().last<MSG_REQUEST_DEVICE_LOGIN>();
+    EXPECT_EQ(request->loginId.view(), std::string(32, '7'));
+    EXPECT_TRUE(request->accountUid.empty());
+}
+
+TEST_F(LoginScreen, ADeviceIdWithABlankIsRefused) {
+    restartAs(LoginType::DeviceMac);
+    tapText("自定义设备ID登陆");
+    tapText("点击输入设备ID");
+    type("a b");
+    tapText("确  定");
+    EXPECT_TRUE(seesText("输入内容含非法字符"));
+    tapText("取  消");
+    EXPECT_TRUE(seesText("战斗模式"));
+}
+
+}  // namespace

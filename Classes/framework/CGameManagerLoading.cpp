@@ -19,6 +19,14 @@ constexpr int kExpectedPetIconBatches = 7;
 
 enum class UILayerStep : uint8_t { Hub, HeroList, Battle, Formation, WorldBoss, Count };
 
+bool _load_Static(int& units) {
+    return CStaticDB::Instance()->init(units);
+}
+
+bool _load_Music(int& units) {
+    return AudioManager::Instance()->LoadMusic(units);
+}
+
 }  // namespace
 
 void CGameManager::registerLoadSteps() {
@@ -28,14 +36,12 @@ void CGameManager::registerLoadSteps() {
             return (this->*step)();
         });
     };
-    m_loadSteps->add(E_Load_State::StaticTables, kTableCount,
-                     [](int& units) { return CStaticDB::Instance()->init(units); });
+    m_loadSteps->add(E_Load_State::StaticTables, kTableCount, _load_Static);
     add(E_Load_State::Armatures, preloaded::kArmatureRows, &CGameManager::_preloadJs);
     add(E_Load_State::SpriteSheets, preloaded::kSheets.size(), &CGameManager::_loadInitUIPlist);
     add(E_Load_State::UILayers, static_cast<int>(UILayerStep::Count), &CGameManager::createUILayer);
     add(E_Load_State::Popups, kPopupCount, &CGameManager::createTipCenter);
-    m_loadSteps->add(E_Load_State::Music, AudioManager::Instance()->getMusicCount(),
-                     [](int& units) { return AudioManager::Instance()->LoadMusic(units); });
+    m_loadSteps->add(E_Load_State::Music, AudioManager::Instance()->getMusicCount(), _load_Music);
     add(E_Load_State::PetIcons, kExpectedPetIconBatches, &CGameManager::AddPetImage);
 }
 

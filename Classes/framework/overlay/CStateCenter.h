@@ -98,6 +98,9 @@ public:
     /// Removes the first rolling number on the label.
     void unregisterNumJumpEft(const CJXLabelFont* label);
 
+    /// Keeps time within a three-second cycle, for a bubble that recurs.
+    void _refreshBubble(float dt);
+
     // Leaving the game
 
     void OpenGameExitScene();
@@ -124,6 +127,7 @@ private:
     CJXTip* m_tips = nullptr;
     CJXTip* m_additionalTips = nullptr;
     float m_floatingTipWait = 0;
+    float m_bubbleSeconds = 0;
     CStateCenter_ExitGame* m_exitDialog = nullptr;
 
     bool m_loadingBattleCache = false;

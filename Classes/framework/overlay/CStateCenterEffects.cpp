@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr float kBubbleCycleSeconds = 3;
 constexpr int kPositionTipZ = 311;
 constexpr float kPositionTipFadeSeconds = 0.5f;
 
@@ -98,4 +99,8 @@ void CStateCenter::unregisterNumJumpEft(NumJumpKind kind) {
 
 void CStateCenter::unregisterNumJumpEft(const CJXLabelFont* label) {
     m_effects->removeFirstNumber(label);
+}
+
+void CStateCenter::_refreshBubble(float dt) {
+    m_bubbleSeconds = std::fmod(m_bubbleSeconds + dt, kBubbleCycleSeconds);
 }

@@ -14,7 +14,6 @@ class AutoBattle;
 class BattleDrops;
 class BattleEffects;
 class BattleHud;
-class BattleLoader;
 class BTHeroUI;
 class BTMapMg;
 class BTMonsterUI;
@@ -24,6 +23,7 @@ class CJXButton;
 class CJXLabelFont;
 class CUniqueSkl;
 class HeroRevival;
+class LoadingCurtain;
 class SelectionRings;
 class SlowMotion;
 class TalkBubble;
@@ -105,15 +105,16 @@ private:
 
     // CBattleUIStates.cpp
     void showBattleStart();
+    void showWaveSetUp();
+    void showRoundSetUp();
     void showAttackerChosen();
     void showLaunch();
-    void showWaveOver();
     void restoreAttackerAfterAid();
     void dimIgnoredProps();
     void _generateScene();
     void _generateHeroUI();
     void _generateMonsterUI();
-    void generateTutorialHeroes();
+    bool isHeroOnStage(uint8_t slot) const;
     void setHeroShown(uint8_t slot, bool shown);
     void placeHero(uint8_t slot, Vec2 position);
     void bringOnTutorialHero(uint8_t slot);
@@ -123,8 +124,8 @@ private:
 
     E_BTUI_State m_state = kBTUIStateNone;
     bool m_uniqueSkillArmed = false;
-    BattleLoader* m_loader = nullptr;
-    size_t m_LoadBaseUISum = 0;  ///< steps done
+    LoadingCurtain* m_curtain = nullptr;
+    size_t m_loadStep = 0;
 
     BTMapMg* m_map = nullptr;
     CAngleSel* m_arrow = nullptr;

@@ -30,7 +30,7 @@ public:
 
     void noticeByHit(const T_UnitByHit& hit);
     /// A scale of 0 picks a random one.
-    virtual void callFloatWord(int value, Element element, float scale) = 0;
+    virtual void callFloatWord(int value, float scale) = 0;
     /// Adds a buff to those that the icon shows in turn; kClearBuffTags forgets them all.
     void setBuffTag(uint8_t tag);
     static constexpr uint8_t kClearBuffTags = 255;
@@ -43,6 +43,9 @@ public:
     void stopAction();
 
 protected:
+    /// Half the width of a round portrait.
+    static constexpr float kUsualRadius = 48;
+
     virtual Creature& creature() const = 0;
     virtual void _byHit(const T_UnitByHit& hit) = 0;
 
@@ -50,7 +53,7 @@ protected:
     void setViewScale(float scale);
     /// Gives the view the size of the body's picture.
     void fitToBody();
-    void floatWord(int value, Element element, float growth, float scale) const;
+    void floatWord(int value, float growth, float scale) const;
     void playHitEffect(const T_UnitByHit& hit) const;
     Vec2 awayFrom(Vec2 point) const { return (getPosition() - point).normalized(); }
     /// Bobs for ever; `beat` is a quarter of the round for a body of the usual size.

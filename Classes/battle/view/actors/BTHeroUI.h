@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "battle/view/actors/BTCreatureUI.h"
 #include "battle/view/actors/HpBar.h"
@@ -58,12 +57,15 @@ public:
     void callJoggleAct();
 
     // HP and buffs
-    void callFloatWord(int value, Element element, float scale) override;
+    void callFloatWord(int value, float scale) override;
     void refreshHeroBattleHp();
     void createBuffDisplay(BuffDisplay kind);
     void removeBuffDisplay();
 
 private:
+    /// How far below its place the view waits for the drop-in.
+    static constexpr Vec2 kDropInOffset{0, 480};
+
     /// A see-through copy that trails the flying hero.
     struct Ghost {
         Sprite* portrait = nullptr;
@@ -72,6 +74,7 @@ private:
 
     Creature& creature() const override;
     Hero& hero() const;
+    Sprite* shade() const;
     void _byHit(const T_UnitByHit& hit) override;
 
     void dressFriendSkillIcons();
@@ -82,7 +85,7 @@ private:
     // BTHeroUIStates.cpp
     void dropIn();
     void walkOn();
-    void rest();
+    void settle();
     void launch();
     void followFlight();
     void fall();
@@ -99,5 +102,4 @@ private:
     std::array<Sprite*, 2> m_friendSkillIcons{};
     LaunchEffect* m_launch = nullptr;
     SkillGlow m_uniqueGlow;
-    std::vector<WeakHandle<Node>> m_buffDisplays;
 };

@@ -33,7 +33,7 @@ public:
     void setState(MonsterViewState state);
     void callComMonsterFleeAct();
 
-    void callFloatWord(int value, Element element, float scale) override;
+    void callFloatWord(int value, float scale) override;
     /// The numbers that count down to each skill.
     void refreshRounds();
     /// `offset` is from the monster's centre, in the arena's points.
@@ -67,7 +67,6 @@ private:
     void dropIn();
     void land();
     void settleHp();
-    void dieSoon();
     void _standAction();
     void _attackAction();
     void _deadAction();

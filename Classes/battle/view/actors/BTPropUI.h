@@ -42,15 +42,19 @@ public:
 
 private:
     float pictureScale() const;
+    Vec2 targetPosition() const;
+    Vec2 footPosition() const;
     Vec2 rimFacing(Vec2 point) const;
 
     void _start();
     void createWallStrip();
     void createTeleporter();
-    Node* createResource();
-    void addKindExtras(Node* figure);
+    void createResource();
+    void addKindExtras();
+    void addExtraSprite();
     void addBuffBadge();
     void showDamageStage(int32_t oldHp);
+    void slash(Vec2 point);
 
     const T_PropInfo* m_row = nullptr;
     uint32_t m_id = 0;

@@ -19,13 +19,11 @@ public:
     void _stageStartDisplay() const;
 
 private:
-    void resume(uint8_t mapKind, uint8_t wave);
+    void start(uint8_t mapKind, uint8_t wave);
     void advance(uint8_t mapKind, uint8_t wave);
     /// The layer whose turn it is to be filled.
     BTMap* takeNextLayer();
-    void slideDown();
 
     std::array<BTMap*, 2> m_layers{};
-    size_t m_next = 0;
-    bool m_firstGeneration = true;
+    size_t m_filled = 0;  ///< pictures so far
 };

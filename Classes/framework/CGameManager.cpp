@@ -116,11 +116,6 @@ bool CGameManager::initBattleTest() {
     return true;
 }
 
-void CGameManager::_initBattleTest() {
-    m_battleTest = true;
-    // TODO
-}
-
 uint32_t CGameManager::getSeqID() {
     const bool loggedIn = m_session.gameServerLogin && m_layers.overlay && m_layers.overlay->isLinkUp();
     return loggedIn ? m_nextSequence++ : 0;

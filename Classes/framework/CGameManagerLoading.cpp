@@ -1,7 +1,9 @@
 // The loading steps.
 
 #include "battle/sim/PveBattle.h"
+#include "battle/view/BattleTestData.h"
 #include "battle/view/GameBattleEnvironment.h"
+#include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
 #include "engine/effects/Armature.h"
 #include "framework/CGameManager.h"
@@ -111,4 +113,24 @@ bool CGameManager::AddPetImage() {
         TextureCache::load("Pet/PetIcon_" + std::to_string(icons[i]) + ".png");
     }
     return end > icons.size();
+}
+
+// Loads at once what the loading screen spreads over frames. On a restart all of that is there already.
+void CGameManager::_initBattleTest() {
+    m_battleTest = true;
+    int units = 0;
+    AudioManager::Instance()->LoadMusic(units);
+    while (!_loadInitUIPlist()) {}
+    while (!_preloadJs()) {}
+    CStaticDB::Instance()->initBattleCsvPath();
+    while (!CStaticDB::Instance()->init(units)) {}
+    player().init();
+
+    createBattle();
+    const MSG_RESP_ENTER_DUNGEON entry = makeTestEntry();
+    const MSG_RESP_DUNGEON_INFO info = makeTestDungeonInfo(*CStaticDB::Instance(), entry.dungeonId);
+    m_battle->InitDungeonData(entry);
+    m_battle->InitMonsterData(info);
+    m_battle->InitPropData(info);
+    m_battle->Start();
 }

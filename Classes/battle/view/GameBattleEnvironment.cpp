@@ -1,14 +1,21 @@
 #include "battle/view/GameBattleEnvironment.h"
 
-#include "battle/sim/BattleEnvironment.h"
+#include "battle/view/BattleScreen.h"
+#include "data/managers/CSendManager.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
 #include "framework/CGameManager.h"
+#include "framework/overlay/CStateCenter.h"
+#include "framework/startup/LogManager.h"
+#include "home/CMainMenu.h"
 #include "net/Requests.h"
+#include "ui/guide/CPlot.h"
+#include "ui/popups/CTipLayerCenter.h"
 
 namespace {
 
-class GameBattleEnvironment final : public BattleEnvironment {
+/// Adds the game around the battle to what BattleScreen shows.
+class GameBattleEnvironment final : public BattleScreen {
 public:
     const T_HeroInfo* heroRow(uint16_t id) const override { return tables().getHeroInfo(id); }
     const T_MonsterInfo* monsterRow(uint16_t id) const override { return tables().getMonsterInfo(id); }
@@ -37,13 +44,32 @@ public:
     void report(const MSG_REQUEST_HERO_ATTACK& launch) override { send(launch); }
     void report(const MSG_REQUEST_SRV_ROUND& changes) override { send(changes); }
     void report(const MSG_REQUEST_ROUND_CHECK& snapshot) override { send(snapshot); }
-    void report(const MSG_REQUEST_LEAVE_DUNGEON& result) override { sendAndWait(result); }
+    void report(const MSG_REQUEST_LEAVE_DUNGEON& result) override {
+        popups().hide(PopupKind::SoundSettings);
+        popups().hide(PopupKind::MessageBox);
+        sendAndWait(result);
+    }
+    void reportCombo(uint16_t hits) override {
+        if (!isBattleTest()) CSendManager::Instance()->SendToServer(E_Send_Type::Combo, hits);
+    }
+    void writeRecord(std::string_view line) override { LogManager::Instance()->Write("PveBattle", "%s", line); }
 
-    // TODO: everything that the battle tells and asks the screen.
-    E_BTUI_State displayState() const override { return kBTUIStateNone; }
-    uint8_t revivingSlot() const override { return kNoSlot; }
-    bool openPlot(uint16_t, PlotCue, uint8_t, uint8_t) override { return false; }
-    bool isPlotShown() const override { return false; }
+    void beginLoading() override {
+        beginWait(WaitId::BattleLoading);
+        overlay().startBattleCacheLoading();
+    }
+    void openBattleScene() override { gameManager().runBattleLoadingScene(); }
+    void beginWaitForResult() override { beginWait(); }
+    void hideSettingsScreen() override {
+        if (auto* settings = existingScreen<CSettingMain>()) settings->setShow(false);
+    }
+
+    bool openPlot(uint16_t dungeonId, PlotCue cue, uint8_t wave, uint8_t round) override {
+        CPlot* plot = popup<CPlot>();
+        return plot && plot->openPlot(dungeonId, codeOf(cue), wave, round);
+    }
+    bool isPlotShown() const override { return popups().isShown(PopupKind::Plot); }
+    void openGuide(BattleGuide guide) override { popups().openGuide(codeOf(guide)); }
 
 private:
     static const CStaticDB& tables() { return *CStaticDB::Instance(); }

@@ -3,10 +3,6 @@
 #include "home/CMainMenu.h"
 #include "net/NetWorker.h"
 
-void NetWorker::_msg_Function_Hero_Revive(MessageView) {
-    // TODO
-}
-
 void NetWorker::_msg_Function_RespEnterDungeon(MessageView) {
     // TODO
 }

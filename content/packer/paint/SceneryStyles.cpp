@@ -178,10 +178,11 @@ void paintArena(Canvas& canvas, const Motif& motif) {
         const Box circle = Box::around(box.centre(), box.shortSide() * 0.55, box.shortSide() * 0.55);
         canvas.stroke(oval(circle), kWhite.faded(0.12), 8);
         canvas.stroke(star(circle.scaled(0.88), 8, 0.6), kWhite.faded(0.09), 4);
-        paintVignette(canvas, box, 0.55);
-        canvas.shadow(rectangle(box), 24);
-        canvas.stroke(rectangle(box), wall.darker(0.5), 18);
-        canvas.stroke(rectangle(box), wall, 13);
+        // Walls at the sides only, so that one floor joins the next as the map scrolls.
+        const Box sides = Box::around(box.centre(), box.width, box.height * 2);
+        canvas.shadow(rectangle(sides), 24);
+        canvas.stroke(rectangle(sides), wall.darker(0.5), 14);
+        canvas.stroke(rectangle(sides), wall, 9);
     });
     paintTitle(canvas, motif);
 }

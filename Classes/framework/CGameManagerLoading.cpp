@@ -120,10 +120,13 @@ void CGameManager::_initBattleTest() {
     m_battleTest = true;
     int units = 0;
     AudioManager::Instance()->LoadMusic(units);
-    while (!_loadInitUIPlist()) {}
-    while (!_preloadJs()) {}
+    while (!_loadInitUIPlist()) {
+    }
+    while (!_preloadJs()) {
+    }
     CStaticDB::Instance()->initBattleCsvPath();
-    while (!CStaticDB::Instance()->init(units)) {}
+    while (!CStaticDB::Instance()->init(units)) {
+    }
     player().init();
 
     createBattle();

@@ -73,7 +73,8 @@ public:
     // Effects
     void playWallHit(const T_Point& place) override;
     void playWallCrossing(const T_Point& place) override;
-    void playTeleport(const Hero& hero, const T_Point& from, const T_Point& through, const T_Point& to) override;
+    void playTeleport(const Hero& hero, const T_Point& from, const T_Point& through,
+                      const T_Point& to) override;
     void playWeakPointHit(const T_Point& place, float delay) override;
     void playFriendSkillRelease(uint8_t kind, const T_Point& place) override;
     void playWholeFieldSkill(Element element, const std::optional<T_Point>& place) override;

@@ -12,7 +12,8 @@ constexpr std::array<uint16_t, kBattleHeroSlots> kFixedTeam{26, 93, 36, 95};
 constexpr uint32_t kIdsPerWave = 5;
 
 BattleHeroRecord makeHero(int slot) {
-    const uint16_t baseId = g_bMobileSet ? kFixedTeam[slot] : Settings::getInt(first_run::testHeroIdKey(slot), slot + 1);
+    const uint16_t baseId =
+        g_bMobileSet ? kFixedTeam[slot] : Settings::getInt(first_run::testHeroIdKey(slot), slot + 1);
     const uint8_t level = g_bMobileSet ? 1 : Settings::getInt(first_run::testHeroLevelKey(slot), 1);
     const HeroValueManager& values = *HeroValueManager::Instance();
 
@@ -59,7 +60,8 @@ public:
 private:
     void addProp(const T_DropPropInfo& prop, E_Object_Type masterType, uint32_t masterId) {
         if (prop.propId == 0 || m_props == kSlotsPerWave) return;
-        m_info.props[m_wave][m_props] = MSG_DUNGEON_PROP_DB{m_firstId + m_props, prop.propId, prop.x, prop.y, masterType, masterId};
+        m_info.props[m_wave][m_props] =
+            MSG_DUNGEON_PROP_DB{m_firstId + m_props, prop.propId, prop.x, prop.y, masterType, masterId};
         ++m_props;
     }
 

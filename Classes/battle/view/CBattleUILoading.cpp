@@ -90,5 +90,6 @@ void CBattleUI::createHeroViews() {
 
 void CBattleUI::createWorldBossLabel() {
     addPicture(this, "WorldBossHurt.png", {160, 880}, {.z = kZCombo});
-    m_worldBossDamage = addLabel(this, FontStyle::Number36, "0", {470, 880}, {.box = {500, 50}, .z = kZCombo});
+    m_worldBossDamage =
+        addLabel(this, FontStyle::Number36, "0", {470, 880}, {.box = {500, 50}, .z = kZCombo});
 }

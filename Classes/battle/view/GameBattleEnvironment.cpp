@@ -8,6 +8,7 @@
 #include "framework/overlay/CStateCenter.h"
 #include "framework/startup/LogManager.h"
 #include "home/CMainMenu.h"
+#include "home/settings/CSettingMain.h"
 #include "net/Requests.h"
 #include "ui/guide/CPlot.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -52,7 +53,9 @@ public:
     void reportCombo(uint16_t hits) override {
         if (!isBattleTest()) CSendManager::Instance()->SendToServer(E_Send_Type::Combo, hits);
     }
-    void writeRecord(std::string_view line) override { LogManager::Instance()->Write("PveBattle", "%s", line); }
+    void writeRecord(std::string_view line) override {
+        LogManager::Instance()->Write("PveBattle", "%s", line);
+    }
 
     void beginLoading() override {
         beginWait(WaitId::BattleLoading);

@@ -62,16 +62,18 @@ void BTCreatureUI::floatWord(int value, float growth, float scale) const {
 }
 
 void BTCreatureUI::playHitEffect(const T_UnitByHit& hit) const {
-    const T_Point rim = GetCollisionPositionTar(toPoint(hit.position), toPoint(getPosition()), creature().GetCollisionR());
-    battleLayer().effects().playByHitEffect(hit.atSurface ? toVec(rim) : hit.position, hit.element, hit.attackType,
-                                            hit.wall, hit.skill, kZHit);
+    const T_Point rim =
+        GetCollisionPositionTar(toPoint(hit.position), toPoint(getPosition()), creature().GetCollisionR());
+    battleLayer().effects().playByHitEffect(hit.atSurface ? toVec(rim) : hit.position, hit.element,
+                                            hit.attackType, hit.wall, hit.skill, kZHit);
 }
 
 // Each starts at a moment of its own, so that a wave does not bob in step.
 void BTCreatureUI::bobInPlace(float beat) {
     const float ownBeat = beat * creature().GetOjRadius() / kUsualRadius;
     Node::stopAction(kBobKey);
-    run(act::after(toFloat(Random::below(13)) * 0.05f, [this, ownBeat] { run(idleBob(ownBeat), kBobKey); }), kBobKey);
+    run(act::after(toFloat(Random::below(13)) * 0.05f, [this, ownBeat] { run(idleBob(ownBeat), kBobKey); }),
+        kBobKey);
 }
 
 void BTCreatureUI::playLandingDust(Vec2 position, int z) {

@@ -111,7 +111,8 @@ void BTHeroUI::setHeroGhostVisible(bool visible) {
 }
 
 void BTHeroUI::_callHeroGhost() {
-    const Vec2 step = toVec(hero().GetDirection()) * -std::min(kLongestGhostStep, toFloat(hero().GetInstantSpeed()) / 8);
+    const Vec2 step =
+        toVec(hero().GetDirection()) * -std::min(kLongestGhostStep, toFloat(hero().GetInstantSpeed()) / 8);
     Vec2 place = getContentCenter();
     for (const Ghost& ghost : m_ghosts) {
         place += step;
@@ -126,7 +127,8 @@ void BTHeroUI::multipleAttacksAction() {
 }
 
 void BTHeroUI::callHeroConveyAct(Vec2 from, Vec2 to) {
-    run(act::sequence(act::delay(0.1f), act::place(from), act::spawn(act::moveTo(1, to), act::rotateBy(1, 720))));
+    run(act::sequence(act::delay(0.1f), act::place(from),
+                      act::spawn(act::moveTo(1, to), act::rotateBy(1, 720))));
 }
 
 void BTHeroUI::callHeroUniqueAct() {
@@ -156,7 +158,8 @@ void BTHeroUI::_byHit(const T_UnitByHit& hit) {
     refreshHeroBattleHp();
 
     stopAction();
-    run(act::sequence(act::moveBy(0.2f, awayFrom(hit.position) * 10), act::call([this] { _callByHitEnd(); })));
+    run(act::sequence(act::moveBy(0.2f, awayFrom(hit.position) * 10),
+                      act::call([this] { _callByHitEnd(); })));
     playHitEffect(hit);
 }
 

@@ -140,6 +140,8 @@ void BTHeroUI::cheer() {
         run(act::forever(act::sequence(hop(30, 0.15f, 0.15f), act::delay(0.3f))));
         return;
     }
-    const Action wiggle = act::sequence(act::rotateBy(0.04f, 12), act::rotateBy(0.08f, -24), act::rotateBy(0.04f, 12));
-    run(act::forever(act::sequence(act::spawn(hop(80, 0.24f, 0.24f), act::repeat(wiggle, 3)), act::delay(0.5f))));
+    const Action wiggle =
+        act::sequence(act::rotateBy(0.04f, 12), act::rotateBy(0.08f, -24), act::rotateBy(0.04f, 12));
+    run(act::forever(
+        act::sequence(act::spawn(hop(80, 0.24f, 0.24f), act::repeat(wiggle, 3)), act::delay(0.5f))));
 }

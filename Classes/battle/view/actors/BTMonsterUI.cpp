@@ -32,10 +32,12 @@ bool BTMonsterUI::init() {
     m_weakPoint = addChild(WeakPointMark::create());
 
     const Element favoured = dungeonElement();
-    m_attributeLabel = addLabel(this, FontStyle::Text42, static_cast<TextId>(kFirstElementHint + codeOf(favoured)), {},
-                                {.color = GetColorByAttribute(favoured), .hidden = true});
-    m_aimGlows = {addPicture(this, "AngleGas.png", {}, {.anchor = anchors::kBottomRight, .scale = 0}),
-                  addPicture(this, "AngleGas.png", {}, {.anchor = anchors::kBottomLeft, .flipX = true, .scale = 0})};
+    m_attributeLabel =
+        addLabel(this, FontStyle::Text42, static_cast<TextId>(kFirstElementHint + codeOf(favoured)), {},
+                 {.color = GetColorByAttribute(favoured), .hidden = true});
+    m_aimGlows = {
+        addPicture(this, "AngleGas.png", {}, {.anchor = anchors::kBottomRight, .scale = 0}),
+        addPicture(this, "AngleGas.png", {}, {.anchor = anchors::kBottomLeft, .flipX = true, .scale = 0})};
     m_aimIcon = addPicture(this, "AngleIcon.png", {}, {.scale = 0});
     createBuffIcon();
     return true;
@@ -160,9 +162,10 @@ void BTMonsterUI::_byHit(const T_UnitByHit& hit) {
     setPosition(entityPosition());
 
     const bool rammed = hit.attackType >= HitKind::Pierce && hit.attackType <= HitKind::MagicRebound;
-    const Action reel = rammed ? act::sequence(act::moveBy(0.08f, awayFrom(hit.position) * 32),
-                                               act::moveTo(0.08f, entityPosition()), act::repeat(swing(0.04f, {5, 0}), 3))
-                               : act::sequence(act::repeat(swing(0.02f, {7, 0}), 3), act::moveTo(0.2f, entityPosition()));
+    const Action reel =
+        rammed ? act::sequence(act::moveBy(0.08f, awayFrom(hit.position) * 32),
+                               act::moveTo(0.08f, entityPosition()), act::repeat(swing(0.04f, {5, 0}), 3))
+               : act::sequence(act::repeat(swing(0.02f, {7, 0}), 3), act::moveTo(0.2f, entityPosition()));
     run(act::sequence(reel, act::call([this] { setState(MonsterViewState::Stand); })));
     playHitEffect(hit);
 }
@@ -180,7 +183,8 @@ void BTMonsterUI::_updateHpPrgAnim(ProgressBar* bar) const {
 }
 
 void BTMonsterUI::setWeakEnabled(bool on, Vec2 offset) {
-    on ? m_weakPoint->showAt(getContentCenter() + offset * divideOrZero(1, getViewScale())) : m_weakPoint->hide();
+    on ? m_weakPoint->showAt(getContentCenter() + offset * divideOrZero(1, getViewScale()))
+       : m_weakPoint->hide();
 }
 
 void BTMonsterUI::setAttributeAtkUpEnabled(bool on) {
@@ -194,10 +198,13 @@ void BTMonsterUI::setAttributeAtkUpEnabled(bool on) {
 }
 
 void BTMonsterUI::startAngleAction() {
-    const Action puff = act::sequence(act::scaleTo(0.2f, 1), act::spawn(act::fadeOut(0.1f), act::scaleTo(0.1f, 1.1f)),
-                                      act::scaleTo(0, 0), act::fadeIn(0));
-    for (Sprite* glow : m_aimGlows) glow->run(act::forever(act::sequence(act::repeat(puff, 2), act::delay(0.5f))));
-    m_aimIcon->run(act::forever(act::sequence(act::scaleTo(0.15f, 1.5f), act::scaleTo(0.15f, 1), act::delay(0.8f))));
+    const Action puff =
+        act::sequence(act::scaleTo(0.2f, 1), act::spawn(act::fadeOut(0.1f), act::scaleTo(0.1f, 1.1f)),
+                      act::scaleTo(0, 0), act::fadeIn(0));
+    for (Sprite* glow : m_aimGlows)
+        glow->run(act::forever(act::sequence(act::repeat(puff, 2), act::delay(0.5f))));
+    m_aimIcon->run(
+        act::forever(act::sequence(act::scaleTo(0.15f, 1.5f), act::scaleTo(0.15f, 1), act::delay(0.8f))));
 }
 
 void BTMonsterUI::closeAngleAction() {

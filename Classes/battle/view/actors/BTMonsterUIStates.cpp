@@ -63,7 +63,8 @@ void BTMonsterUI::land() {
     setState(MonsterViewState::Stand);
     playSound(MusicID::MonsterLands);
     playLandingDust(entityPosition() - Vec2{0, getViewScale() * (getContentSize().height + 10) / 2}, kZDust);
-    if (row() && row()->appearanceTalk != TextId{}) battleLayer().talk().CallCreatureTalk(monster(), row()->appearanceTalk);
+    if (row() && row()->appearanceTalk != TextId{})
+        battleLayer().talk().CallCreatureTalk(monster(), row()->appearanceTalk);
     if (monster().isBoss()) battleLayer().getBattleMenu()->callBossHpAction();
 }
 
@@ -80,8 +81,8 @@ void BTMonsterUI::_attackAction() {
     stopAction();
     setPosition(entityPosition());
     m_body->stopAllActions();
-    m_body->run(act::sequence(act::delay(0.45f), act::tintTo(0.2f, {128, 0, 128}), act::tintTo(0.2f, colors::kWhite),
-                              act::call([this] {
+    m_body->run(act::sequence(act::delay(0.45f), act::tintTo(0.2f, {128, 0, 128}),
+                              act::tintTo(0.2f, colors::kWhite), act::call([this] {
                                   refreshRounds();
                                   if (m_state == MonsterViewState::Attack) setState(MonsterViewState::Stand);
                               })));
@@ -138,7 +139,8 @@ void BTMonsterUI::escapeAsBoss() {
 void BTMonsterUI::explodeAsLastBoss() {
     showScreenTip(kBossDefeated);
     m_body->run(act::sequence(act::delay(1.5f), act::fadeOut(0.3f)));
-    run(act::sequence(deathThroes(1.5f), act::removeGrid(), act::scaleTo(0.1f, 0.2f), act::scaleTo(0.2f, 1.5f)));
+    run(act::sequence(deathThroes(1.5f), act::removeGrid(), act::scaleTo(0.1f, 0.2f),
+                      act::scaleTo(0.2f, 1.5f)));
     run(act::after(1.6f, [place = entityPosition()] {
         battleLayer().effects().callBossDead(place);
         battleLayer().getMapMg()->CallMapShakeAction();

@@ -18,7 +18,8 @@ struct StripPlace {
     float rotation;
 };
 /// By the code of the side, from 1: top, bottom, left, right.
-constexpr std::array<StripPlace, 4> kStripPlaces{{{{320, 950}, 90}, {{320, 210}, 90}, {{10, 580}, 0}, {{630, 580}, 0}}};
+constexpr std::array<StripPlace, 4> kStripPlaces{
+    {{{320, 950}, 90}, {{320, 210}, 90}, {{10, 580}, 0}, {{630, 580}, 0}}};
 
 constexpr size_t kMaxEmitters = 4;
 constexpr int kTrapSlashes = 3;
@@ -99,7 +100,8 @@ void BTPropUI::createWallStrip() {
 
 void BTPropUI::createTeleporter() {
     m_sprite = addPicture(this, "SceneProp_7_0_0_1.png", m_position, {.scale = pictureScale()});
-    m_figures = {m_sprite, addPicture(this, "SceneProp_7_0_1_1.png", targetPosition(), {.scale = pictureScale()})};
+    m_figures = {m_sprite,
+                 addPicture(this, "SceneProp_7_0_1_1.png", targetPosition(), {.scale = pictureScale()})};
     for (Node* gate : m_figures) CPropActionManager::CallActionById(gate, PropAction::Spin);
 }
 
@@ -115,7 +117,8 @@ void BTPropUI::createResource() {
             break;
         case PropResource::Particles:
             for (size_t i = 0; i < std::min<size_t>(m_row->frameCount, kMaxEmitters); ++i) {
-                m_figures.push_back(addParticles(this, formatString("BattleSkill/%s%d.plist", name, i), m_position));
+                m_figures.push_back(
+                    addParticles(this, formatString("BattleSkill/%s%d.plist", name, i), m_position));
             }
             break;
         case PropResource::Armature: {
@@ -178,7 +181,9 @@ void BTPropUI::setHp(int32_t value, HpChange change, Vec2 hitPosition) {
     if (m_hp == 0) return BTPropUIMg::Instance()->removePropUI(m_id);
 
     if (m_hpBar.front) {
-        m_hpBar.flash([percent = percentOf(m_hp, maxHp)](ProgressBar* bar) { bar->run(act::progressTo(0.5f, percent)); });
+        m_hpBar.flash([percent = percentOf(m_hp, maxHp)](ProgressBar* bar) {
+            bar->run(act::progressTo(0.5f, percent));
+        });
     }
     showDamageStage(oldHp);
 }
@@ -230,8 +235,8 @@ void BTPropUI::makeEffect(const Hero& hero) {
 void BTPropUI::slash(Vec2 point) {
     for (int i = 0; i < kTrapSlashes; ++i) {
         addPicture(this, formatString("PropByHit_Damage_%d.png", i), point, {.z = kZHit})
-            ->run(act::sequence(act::delay(0.05f * toFloat(i)), act::spawn(act::blink(0.2f, 1), act::scaleTo(0.2f, 2)),
-                                act::removeSelf()));
+            ->run(act::sequence(act::delay(0.05f * toFloat(i)),
+                                act::spawn(act::blink(0.2f, 1), act::scaleTo(0.2f, 2)), act::removeSelf()));
     }
 }
 

@@ -38,8 +38,8 @@ void LaunchEffect::_callAtkLaunchEffect(Vec2 position, float heading) {
     m_middle->setOpacity(0);
     m_middle->setScaleX(4);
     m_middle->setScaleY(2);
-    m_middle->run(act::sequence(act::fadeIn(0.2f), act::spawn(act::scaleBy(0.45f, 0.3f, 2.5f), act::fadeOut(0.45f)),
-                                act::hide()));
+    m_middle->run(act::sequence(
+        act::fadeIn(0.2f), act::spawn(act::scaleBy(0.45f, 0.3f, 2.5f), act::fadeOut(0.45f)), act::hide()));
 
     m_tail->setScaleX(7);
     m_tail->setScaleY(0.8f);

@@ -29,9 +29,11 @@ constexpr float kSecondsBetweenBursts = 0.45f;
 void roll(std::span<const Odds> table, int times, Vec2 position, uint16_t spread) {
     for (int i = 0; i < times; ++i) {
         const int draw = Random::below(100);
-        const auto entry = std::find_if(table.begin(), table.end(), [&](const Odds& odds) { return draw < odds.below; });
+        const auto entry =
+            std::find_if(table.begin(), table.end(), [&](const Odds& odds) { return draw < odds.below; });
         if (entry == table.end() || !entry->type) continue;
-        battleLayer().drops().callDropAction({.position = position, .count = 1, .spread = spread, .type = *entry->type});
+        battleLayer().drops().callDropAction(
+            {.position = position, .count = 1, .spread = spread, .type = *entry->type});
     }
 }
 
@@ -44,11 +46,12 @@ void _createBossFall(Vec2 position, int burst) {
     for (int i = 0; i < kCoinsPerBurst; ++i) {
         const T_Point along = directionOf(static_cast<float>(24 * i));
         const Vec2 outward{-along.x, along.y};
-        Sprite* coin = addPicture(&battleLayer(), "DropGold_1.png", position + outward * 50,
-                                  {.hidden = true, .scale = 0.8, .z = i < kCoinsBehindBoss ? 0 : kZBossCoins - burst});
+        Sprite* coin =
+            addPicture(&battleLayer(), "DropGold_1.png", position + outward * 50,
+                       {.hidden = true, .scale = 0.8, .z = i < kCoinsBehindBoss ? 0 : kZBossCoins - burst});
         coin->run(loopFrames("DropGold_", 8, 0.03f));
-        coin->run(act::sequence(act::delay(0.02f * static_cast<float>(i)), act::show(), act::jumpBy(1, outward * 30, 40, 1),
-                                act::jumpBy(0.7f, randomBounce(), 60, 1),
+        coin->run(act::sequence(act::delay(0.02f * static_cast<float>(i)), act::show(),
+                                act::jumpBy(1, outward * 30, 40, 1), act::jumpBy(0.7f, randomBounce(), 60, 1),
                                 act::spawn(act::jumpBy(0.7f, randomBounce(), 60, 1), act::blink(0.7f, 10)),
                                 act::removeSelf()));
     }
@@ -64,6 +67,7 @@ void throwMockBossLoot(Vec2 position, uint16_t spread) {
     const auto burst = [position](float wait, int index) {
         return act::after(wait, [=] { _createBossFall(position, index); });
     };
-    battleLayer().run(act::sequence(burst(0, 0), burst(kSecondsBetweenBursts, 1), burst(kSecondsBetweenBursts, 2),
+    battleLayer().run(act::sequence(burst(0, 0), burst(kSecondsBetweenBursts, 1),
+                                    burst(kSecondsBetweenBursts, 2),
                                     act::call([=] { roll(kBossOdds, kBossRolls, position, spread); })));
 }

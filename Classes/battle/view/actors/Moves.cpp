@@ -1,7 +1,8 @@
 #include "battle/view/actors/Moves.h"
 
 Action swing(float beat, Vec2 reach) {
-    return act::sequence(act::moveBy(beat, reach), act::moveBy(2 * beat, reach * -2), act::moveBy(beat, reach));
+    return act::sequence(act::moveBy(beat, reach), act::moveBy(2 * beat, reach * -2),
+                         act::moveBy(beat, reach));
 }
 
 Action idleBob(float beat) {

@@ -22,7 +22,8 @@ void SkillGlow::addTo(Node* parent, const Hero& hero, int z) {
         m_emitters.push_back(addParticles(parent, file, kPortraitCentre, {.scale = scale, .z = z}));
     };
     if (skill->effect == SkillEffect::CastInPlace) {
-        for (int i = 0; i < kCastInPlaceEmitters; ++i) add(formatString("BattleSkill/UniqueSkillPu_0_%d.plist", i), 1);
+        for (int i = 0; i < kCastInPlaceEmitters; ++i)
+            add(formatString("BattleSkill/UniqueSkillPu_0_%d.plist", i), 1);
     } else {
         add(formatString("Particle/UniqueSkill_%d.plist", codeOf(hero.GetAttribute())), 1.5f);
     }

@@ -8,7 +8,8 @@ constexpr int kPictures = 8;
 constexpr float kPicturesPerSecond = 12;
 
 std::string pictureAt(float clock) {
-    return formatString("Public/BattleLoading_%d.png", static_cast<int>(clock * kPicturesPerSecond) % kPictures + 1);
+    return formatString("Public/BattleLoading_%d.png",
+                        static_cast<int>(clock * kPicturesPerSecond) % kPictures + 1);
 }
 
 }  // namespace

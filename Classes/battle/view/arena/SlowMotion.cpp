@@ -23,7 +23,9 @@ float slowestSpeedOf(SlowMotionKind kind, const BattleTuning& tuning) {
 void SlowMotion::setUISlowTime(const Hero* hero, float seconds, SlowMotionKind kind) {
     m_secondsLeft = seconds;
     m_kind = kind;
-    m_depth = hero && kind != SlowMotionKind::Death ? std::min(1.0f, toFloat(hero->GetMoveTime()) / kFullDepthMoveMs) : 1;
+    m_depth = hero && kind != SlowMotionKind::Death
+                  ? std::min(1.0f, toFloat(hero->GetMoveTime()) / kFullDepthMoveMs)
+                  : 1;
     Scheduler::setTimeScale(gameManager().getBattleSpeed());
 }
 

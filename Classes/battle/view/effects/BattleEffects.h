@@ -16,7 +16,8 @@ public:
     explicit BattleEffects(CBattleUI& layer);
 
     // Hits
-    void playByHitEffect(Vec2 position, Element element, HitKind attackType, bool wall, SkillKind skill, int z);
+    void playByHitEffect(Vec2 position, Element element, HitKind attackType, bool wall, SkillKind skill,
+                         int z);
     void playHitWallEffect(Vec2 position, int z);
     void playHitWeakEffect(Vec2 position, float delay);
     void callSpaceEft(Vec2 position);

@@ -52,12 +52,14 @@ std::string heroName(uint8_t slot) {
 HeroRevival::HeroRevival(CBattleUI& layer) : m_layer(layer) {
     for (uint8_t slot = 0; slot < m_graves.size(); ++slot) {
         Grave& grave = m_graves[slot];
-        grave.mist = addParticles(&layer, "BattleSkill/HeroDiePu_0.plist", {}, {.scale = {0.23, 0.08}, .z = kZHeroDeath});
+        grave.mist = addParticles(&layer, "BattleSkill/HeroDiePu_0.plist", {},
+                                  {.scale = {0.23, 0.08}, .z = kZHeroDeath});
         grave.mist->stop();
 
         // The hero lies on its side, and the mark on it stands upright.
-        grave.button = addButton(&layer, CreateHeroCircleIconBtn(1), {},
-                                 {.hidden = true, .onClick = [this, slot] { _onHeroReviveClick(slot); }, .z = kZReviveButton});
+        grave.button = addButton(
+            &layer, CreateHeroCircleIconBtn(1), {},
+            {.hidden = true, .onClick = [this, slot] { _onHeroReviveClick(slot); }, .z = kZReviveButton});
         grave.button->setRotation(90);
         grave.icon = addPicture(grave.button, "HeroReviveIcon.png", {}, {.rotation = -90, .z = 1});
     }
@@ -111,7 +113,8 @@ void HeroRevival::offer(uint8_t slot) {
     if (gameManager().isBattleTest()) return sendHeroReviveMsg(slot);
     if (revivesBought() >= revivesAllowed()) return showScreenTip(reviveTexts().noneLeft);
 
-    showMessage(formatText(reviveTexts().confirm, heroName(slot), pveBattle().revivePrice()), TipType::ReviveHero);
+    showMessage(formatText(reviveTexts().confirm, heroName(slot), pveBattle().revivePrice()),
+                TipType::ReviveHero);
 }
 
 void HeroRevival::sendHeroReviveMsg(uint8_t slot) {
@@ -150,7 +153,8 @@ void HeroRevival::callHeroRevive(uint8_t slot) {
 
 void HeroRevival::_playHeroReviveEft(Vec2 position) {
     for (int i = 0; i < kReviveEmitters; ++i) {
-        playParticles(&m_layer, formatString("BattleSkill/HeroRevivePu_%d.plist", i), position, {.z = kZEffect});
+        playParticles(&m_layer, formatString("BattleSkill/HeroRevivePu_%d.plist", i), position,
+                      {.z = kZEffect});
     }
 }
 

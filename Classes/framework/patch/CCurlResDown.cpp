@@ -8,12 +8,25 @@
 #include "framework/config/XmlDownload.h"
 #include "framework/login/CDownXML.h"
 #include "framework/login/LoginProgress.h"
+#include "framework/patch/CZipArchive.h"
+#include "framework/patch/PatchDownload.h"
 #include "framework/platform/PlatformManager.h"
+#include "ui/Kit.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
+
 constexpr TextId kPatchPromptTitle{40110};
-}
+constexpr TextId kPreparingDownload{40498};
+constexpr TextId kUnpacking{40499};
+
+constexpr int64_t kBytesPerKilobyte = 1024;
+constexpr int kRemovalTries = 3;
+
+}  // namespace
+
+CCurlResDown::CCurlResDown() = default;
+CCurlResDown::~CCurlResDown() = default;
 
 bool CCurlResDown::init() {
     if (!CJXUpdateLayer::init()) return false;
@@ -23,12 +36,23 @@ bool CCurlResDown::init() {
     m_strResPath = Files::writablePath() + g_strVer + "/";
     logInfo("m_strResPath:%s", m_strResPath.c_str());
     Files::putSearchPathFirst(m_strResPath);
-    // TODO: create the folder, the progress bar and its label.
+    CZipArchive::createDirectory(m_strResPath);
+
+    constexpr Vec2 kPlace{320, 70};
+    addPicture(this, "new_ui/LoadingBack.png", kPlace, {.scale = 0.8});
+    m_bar = addProgressBar(this, "new_ui/LoadingBar.png", kPlace, {.scale = 0.8});
+    m_label = addLabel(this, FontStyle::Text20, kPreparingDownload, kPlace);
     return true;
 }
 
 void CCurlResDown::setUpdate(bool show, uint32_t /*arg*/) {
-    if (show) postNextRequest();
+    if (!show) return;
+    m_archives.clear();
+    m_bytesDone = m_bytesListed = 0;
+    for (const auto& [number, patch] : m_patches.pending) m_bytesListed += patch.size;
+    m_bar->setPercentage(0);
+    m_label->setString(kPreparingDownload);
+    postNextRequest();
 }
 
 // ---- The check
@@ -102,5 +126,73 @@ void CCurlResDown::continueToLogin() {
 // ---- The downloads
 
 void CCurlResDown::postNextRequest() {
-    // TODO: download the pending patches, unpack them into m_strResPath, then log in.
+    if (!m_patches.pending.empty()) return StartDown(m_patches.pending.begin()->second.address);
+
+    // The delay lets the label be drawn before the unpacking holds up the frames.
+    m_label->setString(kUnpacking);
+    scheduleOnce("unpack", 0.1f, [this] { onEnterGame(); });
+}
+
+void CCurlResDown::StartDown(const std::string& address) {
+    m_strFilePath = m_strResPath + address.substr(address.rfind('/') + 1);
+    logInfo("m_strFilePath:%s", m_strFilePath.c_str());
+    m_download = std::make_unique<PatchDownload>(address, m_strFilePath);
+    scheduleUpdate();
+}
+
+void CCurlResDown::update(float /*seconds*/) {
+    const PatchDownload::State state = m_download->state();
+    if (m_download->bytesPresent() > 0) showProgress(m_bytesDone + m_download->bytesPresent());
+    if (state == PatchDownload::State::Running) return;
+
+    unscheduleUpdate();
+    m_bytesDone += std::exchange(m_download, nullptr)->bytesPresent();
+    state == PatchDownload::State::Complete ? HttpUrlCompleted() : giveUp();
+}
+
+void CCurlResDown::showProgress(int64_t bytes) {
+    bytes = std::min(bytes, m_bytesListed);
+    m_bar->setPercentage(percentOf(static_cast<double>(bytes), static_cast<double>(m_bytesListed)));
+    m_label->setString(
+        formatString("%ld kb / %ld kb", bytes / kBytesPerKilobyte, m_bytesListed / kBytesPerKilobyte));
+}
+
+void CCurlResDown::HttpUrlCompleted() {
+    m_archives.push_back(m_strFilePath);
+    m_patches.pending.erase(m_patches.pending.begin());
+    postNextRequest();
+}
+
+void CCurlResDown::onEnterGame() {
+    for (const std::string& archivePath : std::exchange(m_archives, {})) {
+        const bool installed = install(archivePath);
+        // A broken archive goes too, or the next try would take it for a finished download.
+        removeFile(archivePath);
+        if (!installed) return giveUp();
+    }
+    Settings::setString(kSmallVersionKey, std::to_string(m_patches.highestNumber));
+    Settings::setString(kLastVersionKey, g_strVer);
+    setShow(false, 0);
+    gameManager().getDownXML()->startConnect();
+}
+
+bool CCurlResDown::install(const std::string& archivePath) const {
+    logInfo("external file path = %s", archivePath.c_str());
+    CZipArchive archive;
+    return archive.unzipOpenFile(archivePath) && archive.unzipFileToAndOverWrite(m_strResPath);
+}
+
+// The dialog's Reconnect checks for patches again, and a download goes on where it stopped.
+void CCurlResDown::giveUp() {
+    logError("the patch could not be installed");
+    setShow(false, 0);
+    popups().openConnectFail(ConnectFailReason::LinkLost);
+}
+
+bool CCurlResDown::removeFile(const std::string& path) {
+    for (int tries = 0; tries < kRemovalTries; ++tries) {
+        if (std::remove(path.c_str()) == 0) return true;
+        logError("remove: %s", std::strerror(errno));
+    }
+    return false;
 }

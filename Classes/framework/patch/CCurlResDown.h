@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/patch/PatchList.h"
+#include "ui/KitFwd.h"
 #include "ui/widgets/CJXUpdateLayer.h"
+
+class PatchDownload;
 
 namespace engine {
 struct HttpResponse;
@@ -14,7 +19,12 @@ struct HttpResponse;
 /// unpacks the missing ones behind a progress bar. Either way the login follows.
 class CCurlResDown : public Creatable<CCurlResDown, CJXUpdateLayer> {
 public:
+    CCurlResDown();
+    ~CCurlResDown() override;
+
     bool init() override;
+    /// Polls the download.
+    void update(float seconds) override;
     /// Showing the layer starts the downloads.
     void setUpdate(bool show, uint32_t arg) override;
 
@@ -34,9 +44,25 @@ private:
     void continueToLogin();
 
     void postNextRequest();
+    void StartDown(const std::string& address);
+    void HttpUrlCompleted();
+    void showProgress(int64_t bytes);
+    void onEnterGame();
+    bool install(const std::string& archivePath) const;
+    void giveUp();
+    static bool removeFile(const std::string& path);
+
+    ProgressBar* m_bar = nullptr;
+    CJXLabelFont* m_label = nullptr;
 
     std::string m_strResPath;
     std::string m_smallVersion;  // the highest patch number installed
     PatchList m_patches;
     bool m_updatesEnabled = true;
+
+    std::unique_ptr<PatchDownload> m_download;
+    std::string m_strFilePath;            // of that download
+    std::vector<std::string> m_archives;  // downloaded, in the order of their patches
+    int64_t m_bytesDone = 0;              // of those
+    int64_t m_bytesListed = 0;
 };

@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/services/Files.h"
+#include "engine/services/Settings.h"
+#include "engine/services/TemporaryFolder.h"
+#include "framework/CGameManager.h"
+#include "framework/patch/CCurlResDown.h"
+#include "framework/platform/PlatformManager.h"
+#include "tests/support/GameTest.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+using localserver::Site;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// Stored without compression, so that a test can find and damage the contents.
+std::string zipOf(const Entries& entries) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "a.zip";
+    zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    for (const auto& [name, bytes] : entries) {
+        zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+        zipWriteInFileInZip(archive, bytes.data(), bytes.size());
+        zipCloseFileInZip(archive);
+    }
+    zipClose(archive, nullptr);
+    return Files::read(path).value();
+}
+
+class PatchingTest : public GameTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(launch({.saveFolder = m_saves.path()})); }
+
+    static std::string patchFolder() { return Files::writablePath() + g_strVer + "/"; }
+
+    void offer(const std::map<int, std::string>& archives) {
+        std::map<std::string, std::string> files;
+        for (const auto& [number, bytes] : archives) {
+            const std::string path = "/patches/" + std::to_string(number) + ".zip";
+            files[path] = bytes;
+            files[localserver::kPatchListPath] += std::string(g_strVer) + '.' + std::to_string(number) + ' ' +
+                                                  server().urlOf(path) + " - " +
+                                                  std::to_string(bytes.size()) + '\n';
+        }
+        server().withSite([&](Site& site) { site.files = files; });
+    }
+
+    void startLogin() {
+        waitScene(E_Scene_State::LoginMode);
+        wait(1);
+        tap({320, 480});
+    }
+
+    // Accepts the prompt. The download runs in real time.
+    void download() {
+        waitText("检测到更新文件");
+        tapText("OK");
+        const auto isDone = [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return !gameManager().getCurlResDown()->isVisible();
+        };
+        waitUntil(isDone, "the download");
+    }
+
+    size_t fetches(const std::string& path) {
+        return std::ranges::count_if(server().webRequests(), [&](const localserver::WebRequest& request) {
+            return request.method == "GET" && request.path == path;
+        });
+    }
+
+    TemporaryFolder m_saves;
+};
+
+TEST_F(PatchingTest, PatchesInstallInOrderOverPackagedFilesAndOnlyOnce) {
+    const std::map<int, std::string> patches{
+        {9, zipOf({{"Display.xml", "<nine/>"}, {"deep/", ""}, {"deep/er/a.txt", "kept"}})},
+        {10, zipOf({{"Display.xml", "<ten/>"}})},
+    };
+    offer(patches);
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+    EXPECT_EQ(Files::read("Display.xml"), "<ten/>");
+    EXPECT_EQ(Files::read("deep/er/a.txt"), "kept");
+    EXPECT_FALSE(Files::exists("10.zip"));
+
+    ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
+    offer(patches);
+    ASSERT_TRUE(logIn());
+    EXPECT_EQ(fetches("/patches/10.zip"), 0U);
+    EXPECT_EQ(Files::read("Display.xml"), "<ten/>");
+}
+
+TEST_F(PatchingTest, ADownloadGoesOnFromWhatIsOnDisk) {
+    const std::string first = zipOf({{"a.txt", std::string(5000, 'a')}});
+    const std::string second = zipOf({{"b.txt", "b"}});
+    const std::string third = zipOf({{"c.txt", "c"}});
+    ASSERT_TRUE(Files::replace(patchFolder() + "1.zip", first.substr(0, 3000)));
+    ASSERT_TRUE(Files::replace(patchFolder() + "2.zip", second));
+    ASSERT_TRUE(Files::replace(patchFolder() + "3.zip", third + "too long"));
+
+    // Only a download that leaves the first part alone can succeed.
+    offer({{1, std::string(3000, 'x') + first.substr(3000)}, {2, second}, {3, third}});
+    server().withSite([](Site& site) { site.failingPaths = {"/patches/3.zip"}; });
+    startLogin();
+    download();
+    EXPECT_TRUE(popups().isShown(PopupKind::ConnectionFailure));
+    EXPECT_EQ(Files::read("3.zip"), third + "too long");
+
+    server().withSite([](Site& site) { site.failingPaths.clear(); });
+    ASSERT_TRUE(tapText("Reconnect"));
+    download();
+    EXPECT_EQ(Settings::getString("SmallVersion"), "3");
+    EXPECT_EQ(Files::read("a.txt"), std::string(5000, 'a'));
+    EXPECT_EQ(Files::read("c.txt"), "c");
+    EXPECT_EQ(fetches("/patches/1.zip"), 1U);
+    EXPECT_EQ(fetches("/patches/2.zip"), 0U);
+}
+
+TEST_F(PatchingTest, ABadPatchShowsTheFailureAndInstallsNothing) {
+    std::string damaged = zipOf({{"x", "contents"}});
+    damaged[damaged.find("contents")] = 'K';
+    const std::string archives[]{"no archive", damaged, zipOf({{"../x", "out"}}),
+                                 zipOf({{m_saves.path() + "x", "out"}})};
+    const auto expectFailure = [&] {
+        download();
+        EXPECT_TRUE(popups().isShown(PopupKind::ConnectionFailure));
+        EXPECT_EQ(Settings::getString("SmallVersion", "0"), "0");
+        EXPECT_FALSE(Files::exists("x") || Files::exists(m_saves.path() + "x") || Files::exists("1.zip"));
+    };
+
+    for (const std::string& archive : archives) {
+        offer({{1, archive}});
+        &archive == archives ? startLogin() : static_cast<void>(tapText("Reconnect"));
+        expectFailure();
+    }
+
+    // A file in the folder's place stops even the superuser.
+    offer({{1, zipOf({{"x", "good"}})}});
+    const std::filesystem::path folder = std::filesystem::path(patchFolder()).parent_path();
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(Files::replace(folder, ""));
+    tapText("Reconnect");
+    expectFailure();
+    EXPECT_EQ(server().count(MsgId::RequestDeviceLogin), 0U);
+}
+
+}  // namespace

@@ -32,6 +32,10 @@ void CBattleResult::setEvaluateIcon(uint8_t) {
     // TODO
 }
 
+void CBattleResult::setRepeatFactors(uint8_t, uint8_t) {
+    // TODO
+}
+
 void CBattleResult::setSwept(bool) {
     // TODO
 }

@@ -20,6 +20,8 @@ public:
     void refreshBattleInfo();
     void refreshCarbonInfo(int gold, int experience, int godJade, uint8_t stars, uint16_t dungeonId);
     void setEvaluateIcon(uint8_t dungeonKind);
+    /// How many times the drops are listed while the dungeon-gift activity multiplies them.
+    void setRepeatFactors(uint8_t heroes, uint8_t items);
     void setSwept(bool swept);
     /// Whether OK leads to the offer to befriend the aid player.
     void setOfferFriendship(bool offer);

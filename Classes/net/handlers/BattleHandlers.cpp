@@ -121,8 +121,7 @@ public:
 
     void handToView(uint32_t objectId) {
         CBattleUI* layer = gameManager().getBattleUI();
-        if (layer && !m_flying.empty())
-            layer->insertBattleDrop(objectId, m_flying);  // TODO: drops().onReported
+        if (layer && !m_flying.empty()) layer->drops().onReported(objectId, std::move(m_flying));
     }
 
 private:

@@ -21,6 +21,7 @@ extern std::string g_strHasLogin;
 extern std::string g_adInitPlexaOK;
 // The device class; 1 gets the richer effects and shadows.
 extern uint8_t g_DeviceMarkType;
+inline constexpr uint8_t kCapableDevice = 1;
 
 inline bool hostOffersLogout() {
     return g_strHasLogout == "1";

@@ -7,7 +7,6 @@
 namespace preloaded {
 namespace {
 
-constexpr uint8_t kCapableDevice = 1;
 constexpr int kDungeonMapCount = 11;
 
 enum class Needed { Always, ForOpeningCartoon, OnCapableDevices };

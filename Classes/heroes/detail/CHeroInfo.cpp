@@ -35,3 +35,11 @@ void CHeroInfo::showHeroInfoByHeroDB(const MSG_PLAYER_BASE_DB&, uint8_t) {
 void CHeroInfo::showHeroInfoByPlayer(int64_t, uint8_t) {
     // TODO
 }
+
+void CHeroInfo::setListFlag(bool) {
+    // TODO
+}
+
+bool CHeroInfo::isHeroLock(uint32_t) const {
+    return {};  // TODO
+}

@@ -15,3 +15,31 @@ void CHeroIntensify::refreshIntensifytargetInfo() {
 void CHeroIntensify::refreshIntensifyAfterInfo() {
     // TODO
 }
+
+uint32_t CHeroIntensify::getTarget() const {
+    return {};  // TODO
+}
+
+void CHeroIntensify::setOpener(MenuState) {
+    // TODO
+}
+
+void CHeroIntensify::setOffering(uint16_t, uint32_t) {
+    // TODO
+}
+
+void CHeroIntensify::setAddOfferingBG(int, uint16_t) {
+    // TODO
+}
+
+void CHeroIntensify::refreshIntensifyOfferingsInfo() {
+    // TODO
+}
+
+void CHeroIntensify::initAutoBtn() {
+    // TODO
+}
+
+bool CHeroIntensify::isAutoPicked() const {
+    return {};  // TODO
+}

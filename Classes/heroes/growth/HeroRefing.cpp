@@ -11,3 +11,11 @@ void HeroRefing::returnToMysteryShop() {
 void HeroRefing::refreshGodJade() {
     // TODO
 }
+
+void HeroRefing::setSecIcon(uint16_t, uint16_t) {
+    // TODO
+}
+
+void HeroRefing::PlayRefingMature(uint8_t) {
+    // TODO
+}

@@ -32,7 +32,7 @@ public:
 
     /// Arranges the widgets for a state. The heroes follow when the list shows, or with initListInfo.
     void setHeroListState(HeroListState state);
-    HeroListState getHeroListState() const;
+    HeroListState getHeroListState() const { return m_state; }
     /// Sets the state and shows the list, also when it is the current screen already.
     void open(HeroListState state);
     /// Switches the tab; only while browsing.
@@ -44,6 +44,8 @@ public:
     /// The neighbours in the display order, which wraps; 0 for a hero that is not listed.
     uint32_t getNextHeroID(uint32_t onlyId) const;
     uint32_t getUpHeroID(uint32_t onlyId) const;
+    /// Opens the detail of a listed hero, from where a swipe walks the list and Back returns to it.
+    void showDetail(uint32_t onlyId) const;
     HeroSortId getSortID() const;
     void setSortID(HeroSortId sortId);
 
@@ -101,19 +103,20 @@ public:
     void RefreshAddHeroIcon();
     void sendRefingMsg();
     /// The god jade that the last refining request should bring.
-    uint16_t getTemplesStone() const;
+    uint16_t getTemplesStone() const { return m_expectedGodJade; }
 
 private:
     void buildBrowseBar(Node* top);
     void buildPickBar(Node* top);
+    void buildViews(Node* base);
     void buildCountBar(Node* base);
-    void buildPanels(Node* top, Node* base);
+    void buildPanels();
     void arrangeTab();
     void arrangePickBar();
     void refreshHeroListInfo();
     void _refreshHeroNum();
     void _setSortText();
-    void _setHeroPatchComposeTip(int composable);
+    void _setHeroPatchComposeTip();
     void OnSortBtnClicked();
     void OnAddGirdsBtnPointClicked(bool fromAddCell);
     uint32_t neighbourOf(uint32_t onlyId, int step) const;
@@ -121,17 +124,13 @@ private:
     PickContext pickContext() const;
     void onHeroTapped(uint32_t onlyId);
     void onHeroHeld(uint32_t onlyId);
-    void showDetail(uint32_t onlyId);
     void toggle(uint32_t onlyId);
-    void pickTarget(uint32_t onlyId);
-    void compareWithFormationHero(uint32_t onlyId);
     void showSelection();
     bool _isHaveSel(uint32_t onlyId) const { return m_refinePicks.contains(onlyId); }
 
     void OnSellBtnClicked();
     void beginRefining();
     void OnSacrificeBtnClicked();
-    void fillOfferingSlots();
     void _refreshSellInfo();
     void _refreshSacrificeInfo();
 
@@ -153,7 +152,7 @@ private:
     TabBar* m_tabs = nullptr;
     Badge* m_fragmentBadge = nullptr;
     Node* m_operations = nullptr;
-    Node* m_pickBar = nullptr;
+    Node* m_titleBackground = nullptr;
     CJXLabelFont* m_title = nullptr;
     CJXLabelFont* m_sortName = nullptr;
     CJXButton* m_sortButton = nullptr;

@@ -6,8 +6,7 @@
 #include <span>
 #include <vector>
 
-struct MSG_HERO_DB;
-struct T_HeroInfo;
+struct OwnedHero;
 
 /// The heroes picked to be sold, offered or refined, by unique id. It knows no widgets: marks, slots and
 /// requests are all drawn from it, so a request names exactly the heroes that the player sees picked. Its
@@ -48,11 +47,7 @@ public:
     uint32_t previewExp() const;
 
 private:
-    struct Member {
-        const MSG_HERO_DB& hero;
-        const T_HeroInfo& kind;
-    };
-    std::vector<Member> owned() const;
+    std::vector<OwnedHero> owned() const;
 
     std::set<uint32_t> m_ids;
 };

@@ -43,19 +43,7 @@ void NetWorker::_msg_Function_RespAddHeroGraph(MessageView message) {
     if (catalogue && atlasId != 0) catalogue->refreshPetInfo(atlasId);
 }
 
-void NetWorker::_msg_Function_RespSellHero(MessageView) {
-    // TODO
-}
-
 void NetWorker::_msg_Function_RespDevourHero(MessageView) {
-    // TODO
-}
-
-void NetWorker::_msg_Function_RespUnlockHeroGrid(MessageView) {
-    // TODO
-}
-
-void NetWorker::_msg_Function_RespCurHeroFormation(MessageView) {
     // TODO
 }
 
@@ -76,13 +64,5 @@ void NetWorker::_msg_Function_Foster_Hero(MessageView) {
 }
 
 void NetWorker::_msg_Function_Foster_Sure(MessageView) {
-    // TODO
-}
-
-void NetWorker::_msg_Function_Fetter_Formation(MessageView) {
-    // TODO
-}
-
-void NetWorker::_msg_Function_Fusion(MessageView) {
     // TODO
 }

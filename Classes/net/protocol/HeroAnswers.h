@@ -58,3 +58,8 @@ struct [[gnu::packed]] MSG_RESP_UNLOCK_HEROGRID : Response<MsgId::RespUnlockHero
     uint8_t gridsAdded = 0;  // 0: refused
 };
 static_assert(sizeof(MSG_RESP_UNLOCK_HEROGRID) == 5);
+
+struct [[gnu::packed]] MSG_RESP_FUSION : Response<MsgId::RespFusion> {
+    uint16_t fragmentId = 0;  // 0: refused
+};
+static_assert(sizeof(MSG_RESP_FUSION) == 6);

@@ -18,7 +18,6 @@
 #include "framework/startup/LogManager.h"
 #include "heroes/formation/CHeroMenu.h"
 #include "heroes/growth/CHeroEvolution.h"
-#include "heroes/growth/CHeroIntensify.h"
 #include "heroes/growth/HeroRefing.h"
 #include "heroes/list/CHeroList.h"
 #include "home/CMainMenu.h"
@@ -187,8 +186,7 @@ void makeRoomForHeroes(size_t option) {
     if (list) list->changeSceneState(HeroListTab::Heroes);
     if (option == BuySlots) return offerHeroSlots(textOf(texts::kHeroSlotsFull));
 
-    if (list) list->setHeroListState(option == Sell ? HeroListState::Sell : HeroListState::IntensifyTarget);
-    goTo(MenuState::HeroList);
+    if (list) list->open(option == Sell ? HeroListState::Sell : HeroListState::IntensifyTarget);
     closeBox();
 }
 
@@ -196,17 +194,8 @@ void intensifyEvolvingHero() {
     closeBox();
     if (!requireLevel(kIntensifyLevel)) return;
     const auto* evolution = menuScreen<CHeroEvolution>();
-    auto* intensify = menuScreen<CHeroIntensify>();
     auto* list = menuScreen<CHeroList>();
-    if (!evolution || !intensify || !list) return;
-
-    intensify->setTarget(evolution->getTarget());
-    intensify->refreshIntensifytargetInfo();
-    // The hidden list is filled with the possible offerings, and keeps the chosen ones from then on.
-    list->setHeroListState(HeroListState::IntensifyOfferings);
-    list->setUpdate(true, 0);
-    list->setHeroListState(HeroListState::Intensifying);
-    goTo(MenuState::Intensify);
+    if (evolution && list) list->beginIntensify(evolution->getTarget());
 }
 
 void goRefining() {
@@ -354,9 +343,9 @@ void chooseTipOption(TipType type, size_t option) {
     }
 }
 
-void offerHeroSlots(const std::string& leadIn) {
+void offerHeroSlots(const std::string& leadIn, const std::string& title) {
     if (player().getHeroCashGrid() >= kMaxBoughtSlots) return showMessage(kHeroSlotsAtLimit);
     showMessage(leadIn + formatText(texts::kOfferHeroSlots, gameConfig().diamondPrices().heroUnlockGrid,
                                     player().getHeroGrids() + kSlotsPerPurchase),
-                TipType::BuyHeroSlots);
+                TipType::BuyHeroSlots, title);
 }

@@ -14,4 +14,4 @@ void cancelTip(TipType type);
 void chooseTipOption(TipType type, size_t option);
 
 /// Offers five more hero slots for diamonds after the given lead-in, or tells that no more can be bought.
-void offerHeroSlots(const std::string& leadIn);
+void offerHeroSlots(const std::string& leadIn, const std::string& title = {});

@@ -14,12 +14,17 @@ CJXTableView* addList(Node* parent, Vec2 at, const ListOptions& options) {
     return list;
 }
 
-void fillList(CJXTableView* list, size_t count, const std::function<void(Node* cell, int index)>& fill) {
+void setListLength(CJXTableView* list, size_t count) {
     CJXTableView::Keys keys(count);
     std::iota(keys.begin(), keys.end(), 0);
-    list->updateContent({});
     list->updateContent(keys);
-    for (const CJXTableView::Key key : keys) fill(list->getCellContent(key), static_cast<int>(key));
+}
+
+void fillList(CJXTableView* list, size_t count, const std::function<void(Node* cell, int index)>& fill) {
+    setListLength(list, 0);
+    setListLength(list, count);
+    for (const CJXTableView::Key key : list->getKeys())
+        fill(list->getCellContent(key), static_cast<int>(key));
 }
 
 void slideCellsIn(CJXTableView* list) {

@@ -19,6 +19,8 @@ struct ListOptions {
 /// An empty list with its bottom-left corner at `at`. The first cell is at the top, or at the left.
 CJXTableView* addList(Node* parent, Vec2 at, const ListOptions& options);
 
+/// Lists the keys 0 to `count` - 1. The cells that stay keep their content.
+void setListLength(CJXTableView* list, size_t count);
 /// Replaces all cells by `count` fresh ones with the keys 0, 1, ..., has `fill` build each, and scrolls to
 /// the start. A cell's origin is its bottom-left corner.
 void fillList(CJXTableView* list, size_t count, const std::function<void(Node* cell, int index)>& fill);

@@ -76,7 +76,7 @@ SpriteFrame* friendSkillIcon(uint16_t id) {
 }
 
 bool hasOwnShadows() {
-    return g_DeviceMarkType == 1;
+    return g_DeviceMarkType == kCapableDevice;
 }
 
 SpriteFrame* shadow(uint16_t picture) {

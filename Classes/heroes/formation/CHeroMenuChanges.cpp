@@ -1,0 +1,163 @@
+// Changing the fighters and the juniors: the requests, and what their answers show.
+
+#include "data/HeroValueManager.h"
+#include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
+#include "framework/overlay/CStateCenter.h"
+#include "heroes/OwnedHero.h"
+#include "heroes/formation/CHeroMenu.h"
+#include "heroes/formation/FetterView.h"
+#include "heroes/formation/FormationLoop.h"
+#include "heroes/list/CHeroList.h"
+#include "home/CMainMenu.h"
+#include "net/Requests.h"
+#include "net/protocol/FormationRecords.h"
+#include "net/protocol/LoginDataRecords.h"
+#include "ui/Kit.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+constexpr TextId kPartnerFights{40913};
+constexpr TextId kTeamFull{40914};
+constexpr TextId kPartnerNotOwned{40915};
+
+/// The texts for a value that rose or fell; each takes the difference.
+struct ChangeTexts {
+    TextId rose;
+    TextId fell;
+};
+constexpr ChangeTexts kFightChange{TextId{40794}, TextId{40799}};
+constexpr ChangeTexts kHpChange{TextId{40795}, TextId{40800}};
+constexpr ChangeTexts kSpeedChange{TextId{40796}, TextId{40801}};
+constexpr ChangeTexts kSkillAttackChange{TextId{40797}, TextId{40802}};
+constexpr ChangeTexts kAttackChange{TextId{40798}, TextId{40803}};
+
+void floatValueChanges(uint32_t oldHero, uint32_t newHero) {
+    const auto floatChange = [&](auto valueOf, const ChangeTexts& texts) {
+        const HeroValueManager* values = HeroValueManager::Instance();
+        const auto change = static_cast<int>((values->*valueOf)(newHero) - (values->*valueOf)(oldHero));
+        if (change > 0) showSuccess(formatText(texts.rose, change));
+        if (change < 0) showRefusal(formatText(texts.fell, change));
+    };
+    floatChange(&HeroValueManager::getHeroFightSelf, kFightChange);
+    floatChange(&HeroValueManager::getHeroAttackSelf, kAttackChange);
+    floatChange(&HeroValueManager::getHeroHpSelf, kHpChange);
+    floatChange(&HeroValueManager::getHeroSpeedSelf, kSpeedChange);
+    floatChange(&HeroValueManager::getHeroSKillAttackSelf, kSkillAttackChange);
+}
+
+uint16_t seriesOf(uint32_t onlyId) {
+    return CStaticDB::Instance()->getHeroFetterIDByOnlyID(onlyId);
+}
+
+/// Whether every fight and junior slot holds a hero of a series of its own.
+bool isTeamFull(const JuniorFormation& juniors) {
+    std::set<uint16_t> series;
+    for (const uint32_t id : player().getCurFormation()) series.insert(seriesOf(id));
+    for (const uint32_t id : juniors) series.insert(seriesOf(id));
+    series.erase(0);
+    return series.size() >= kFormationSlots + kJuniorSlots;
+}
+
+}  // namespace
+
+// Fighters
+
+void CHeroMenu::OnChangeHeroBtnClick() const {
+    if (auto* list = menuScreen<CHeroList>())
+        list->pickFormationHero(player().getCurFormation()[m_selectedSlot]);
+}
+
+void CHeroMenu::saveFormation(uint32_t uniqueId) {
+    Formation team = player().getCurFormation();
+    m_replacedHero = team[m_selectedSlot];
+    m_swapping = player().isInCurFormation(uniqueId);
+    std::ranges::replace(team, uniqueId, m_replacedHero);
+    team[m_selectedSlot] = uniqueId;
+
+    MSG_REQUEST_FORMATION_HERO request;
+    request.index = player().getCurHeroFormation();
+    player().setTempCurHeroFormation(request.index);
+    for (std::size_t slot = 0; slot < team.size(); ++slot) {
+        request.onlyIds[slot] = team[slot];
+        player().setTmpHeroFormation(slot, team[slot]);
+    }
+    sendAndWait(request);
+}
+
+void CHeroMenu::changeHero() {
+    const int slot = m_selectedSlot;
+    m_fetterView->_refreshFetterView();
+    if (m_swapping) return _initFormation();
+
+    playSound(MusicID::HeroChanged);
+    overlay().registerShieldControl();
+    m_loop->table(slot)->flyOutAndBack([this, slot] { _callChangeHeroIcon(slot); },
+                                       [this, slot] { _callChangeHeroEnd(slot); });
+
+    const uint32_t newHero = player().getCurFormation()[slot];
+    if (!findOwnedHero(newHero) || !findOwnedHero(m_replacedHero)) return;
+    floatValueChanges(m_replacedHero, newHero);
+    m_fetterView->_refreshFetterActivation(false);
+}
+
+void CHeroMenu::_callChangeHeroIcon(int slot) {
+    showSlot(slot, true);
+}
+
+void CHeroMenu::_callChangeHeroEnd(int slot) {
+    overlay().unregisterShieldControl();
+    showSlot(slot, false);
+    popups().noticeGuideContinue();
+}
+
+// Juniors
+
+void CHeroMenu::OnAddFetterHeroClick(std::size_t juniorSlot) {
+    popups().noticeGuideContinue();
+    m_juniorSlot = juniorSlot;
+    if (auto* list = menuScreen<CHeroList>()) {
+        list->pickJuniorHero(player().getJuniorID(player().getCurHeroFormation(), juniorSlot));
+    }
+}
+
+void CHeroMenu::OnBuddyHeroBtnClicked(uint16_t series) {
+    const uint8_t formation = player().getCurHeroFormation();
+    if (player().IsInFightFormation(formation, series)) return showRefusal(kPartnerFights);
+
+    const JuniorFormation juniors = player().getJuniorFormation(formation);
+    if (const auto* junior = std::ranges::find(juniors, series, seriesOf); junior != juniors.end()) {
+        m_juniorSlot = static_cast<std::size_t>(junior - juniors.begin());
+        return requestExtraJuniorFormation(0);
+    }
+
+    if (isTeamFull(juniors)) return showRefusal(kTeamFull);
+    const uint32_t best = bestHeroOfSeries(series);
+    if (best == 0) return showRefusal(kPartnerNotOwned);
+    // Without a free slot it takes the one that was chosen last.
+    if (const auto* free = std::ranges::find(juniors, 0u); free != juniors.end()) {
+        m_juniorSlot = static_cast<std::size_t>(free - juniors.begin());
+    }
+    requestExtraJuniorFormation(best);
+}
+
+void CHeroMenu::requestExtraJuniorFormation(uint32_t uniqueId) {
+    m_pendingJunior = uniqueId;
+    MSG_REQUEST_EXTRA_JUNIOR_FORMATION request;
+    request.index = player().getCurHeroFormation();
+    // The ids are those of formation 0 whatever the index says, here and when the answer is stored.
+    for (std::size_t slot = 0; slot < kJuniorSlots; ++slot)
+        request.onlyIds[slot] = player().getJuniorID(0, slot);
+    request.onlyIds[m_juniorSlot] = uniqueId;
+    sendAndWait(request);
+}
+
+void CHeroMenu::respExtraJuniorFormation(const MSG_RESP_EXTRA_JUNIOR_FORMATION& answer) {
+    if (!answer.granted()) return;
+    player().setJuniorFormaiton(0, m_juniorSlot, m_pendingJunior);
+    m_fetterView->_refreshFetterActivation(false);
+    m_fetterView->_refreshAddFetterHeroBtn();
+    setDisplayPetInfo(m_selectedSlot);
+    mainMenu()->setLayerState(kState);
+}

@@ -1,0 +1,132 @@
+#include "heroes/formation/ComparisonPanel.h"
+
+#include "data/HeroValueManager.h"
+#include "data/tables/CStaticDB.h"
+#include "data/tables/CommonTexts.h"
+#include "heroes/OwnedHero.h"
+#include "ui/Kit.h"
+
+namespace {
+
+enum ValueIndex { kHp, kAttack, kSpeed, kFight };
+
+constexpr std::array kSkillRowY{133.0f, 92.0f, 51.0f};
+
+std::array<double, 4> valuesOf(uint32_t onlyId) {
+    const HeroValueManager& values = *HeroValueManager::Instance();
+    return {static_cast<double>(values.getHeroHpSelf(onlyId)),
+            static_cast<double>(values.getHeroAttackSelf(onlyId)), values.getHeroSpeedSelf(onlyId),
+            static_cast<double>(values.getHeroFightSelf(onlyId))};
+}
+
+template <class Row>
+Caption descriptionOf(const Row* row) {
+    return row ? Caption(row->description) : Caption();
+}
+
+}  // namespace
+
+bool ComparisonPanel::init(std::string_view titlePicture) {
+    addMirroredHalves(this, "ui_half/changeHero_BG.png", {158, 152}, {473, 152});
+    addPicture(this, titlePicture, {315, 280});
+    buildPortrait();
+    buildValues();
+    buildSkills();
+    return true;
+}
+
+void ComparisonPanel::buildPortrait() {
+    const Vec2 at{77, 214};
+    m_frame = addPicture(this, "", at);
+    m_icon = addPicture(this, "", at);
+    addPicture(this, "HeroFrame_lucency.png", at);
+    m_attribute = addPicture(this, "", {40, 250});
+    m_attackType = addPicture(this, "", {175, 212});
+    addPicture(this, "icon_Lv.png", {248, 232}, {.scale = 0.8});
+    m_level = addLabel(this, FontStyle::Number26, "", {274, 232},
+                       {.anchor = anchors::kLeft, .color = colors::kGold});
+}
+
+void ComparisonPanel::buildValues() {
+    const auto addValue = [this](FontStyle font, Vec2 at, float arrowX) {
+        return Value{addLabel(this, font, "", at, {.anchor = anchors::kLeft, .maxWidth = arrowX - at.x - 12}),
+                     addPicture(this, "", {arrowX, at.y}, {.hidden = true})};
+    };
+    const auto addRow = [&](TextId caption, float y) {
+        addPicture(this, "new_ui/change_NumberBG.png", {545, y});
+        addPanel(this, "change_AttibuteBG.png", {452, y}, {80, 28});
+        addLabel(this, FontStyle::Text20, caption, {452, y}, {.maxWidth = 74});
+        return addValue(FontStyle::Number22, {500, y}, 592);
+    };
+    m_values[kHp] = addRow(texts::kHp, 241);
+    m_values[kAttack] = addRow(texts::kAttack, 211);
+    m_values[kSpeed] = addRow(texts::kSpeed, 181);
+
+    addPanel(this, "FightIconBG.png", {314, 190}, {176, 36});
+    addPicture(this, "FriendsIcons_Fight.png", {248, 190});
+    m_values[kFight] = addValue(FontStyle::Number28, {274, 190}, 386);
+}
+
+CJXLabelFont* ComparisonPanel::addSkillRow(int row, float textWidth) {
+    const float y = kSkillRowY[row];
+    addPanel(this, "change_describeBG.png", {315, y}, {584, 38});
+    addPanel(this, "heroInfo_SkillBG.png", {71, y}, {96, 38});
+    addPicture(this, formatString("skillname_%d.png", row + 1), {71, y});
+    return addLabel(this, FontStyle::Text18, "", {126, y}, {.anchor = anchors::kLeft, .maxWidth = textWidth});
+}
+
+void ComparisonPanel::buildSkills() {
+    const auto addFigure = [this](float y) {
+        return addLabel(this, FontStyle::Number22, "", {600, y}, {.anchor = anchors::kRight});
+    };
+    m_activeSkill = addSkillRow(0, 366);
+    addLabel(this, FontStyle::Text18, texts::kSkillRounds, {534, kSkillRowY[0]},
+             {.color = colors::kGold, .maxWidth = 68});
+    m_activeRounds = addFigure(kSkillRowY[0]);
+
+    m_passiveSkill = addSkillRow(1, 340);
+    m_friendSkill = addPicture(this, "", {490, kSkillRowY[1]}, {.scale = 0.6});
+    addPicture(this, "heroInfo_power.png", {526, kSkillRowY[1]});
+    m_passiveAttack = addFigure(kSkillRowY[1]);
+
+    m_talent = addSkillRow(2, 470);
+}
+
+void ComparisonPanel::_refreshHeroInfo(uint32_t onlyId) {
+    const auto hero = findOwnedHero(onlyId);
+    if (!hero) return;
+    m_hero = onlyId;
+    const T_HeroInfo& kind = hero->kind;
+    SetHeroIcon(m_icon, kind.ID);
+    SetHeroFrame(m_frame, kind.ID);
+    SetAttributeIcon(m_attribute, kind.ID);
+    SetAtkTypeIcon(m_attackType, kind.ID);
+    SetFreSkillIcon(m_friendSkill, kind.ID);
+    m_level->setString(hero->record.level);
+
+    const auto values = valuesOf(onlyId);
+    for (std::size_t index = 0; index < kValueCount; ++index) {
+        m_values[index].label->setString(formatString(index == kSpeed ? "%.2f" : "%.0f", values[index]));
+    }
+
+    const CStaticDB& tables = *CStaticDB::Instance();
+    const T_SkillInfo* active = tables.getSkillInfo(kind.ActiveSklID);
+    m_activeSkill->setString(descriptionOf(active));
+    m_activeRounds->setString(active ? active->readyRounds : 0);
+    m_passiveSkill->setString(descriptionOf(tables.getSkillInfo(kind.PassiveSklID)));
+    m_passiveAttack->setString(kind.PassiveSklAtk + kind.skillAttackPerLevel * (hero->record.level - 1));
+    m_talent->setString(kind.talentIds.empty() ? Caption(texts::kNoTalent)
+                                               : descriptionOf(tables.getTalentInfo(kind.talentIds.front())));
+}
+
+void ComparisonPanel::compareWith(uint32_t otherHero) {
+    const auto own = valuesOf(m_hero);
+    const auto other = valuesOf(otherHero);
+    for (std::size_t index = 0; index < kValueCount; ++index) {
+        const bool equal = own[index] == other[index];
+        const bool better = own[index] > other[index];
+        m_values[index].label->setColor(equal ? colors::kWhite : better ? colors::kGreen : colors::kRed);
+        m_values[index].arrow->setVisible(!equal);
+        setPicture(m_values[index].arrow, better ? "HeroAttup.png" : "HeroAttdown.png");
+    }
+}

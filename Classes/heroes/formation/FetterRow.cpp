@@ -1,0 +1,58 @@
+#include "heroes/formation/FetterRow.h"
+
+#include "data/tables/CStaticDB.h"
+#include "data/tables/GameText.h"
+#include "ui/Kit.h"
+#include "ui/icons/HeroIconBaseFrame.h"
+
+namespace {
+
+constexpr std::size_t kMaxPartnersShown = 4;
+
+}  // namespace
+
+bool FetterRow::init(const TeamFetter& fetter, const PartnerHandler& onPartner) {
+    m_fetter = fetter;
+    addPicture(this, "new_ui/FetterCeilFrame.png", {190, 100});
+    addLabel(this, FontStyle::Text18, fetter.owner->name, {190, 180}, {.color = colors::kGold});
+    addPanel(this, "change_AttibuteBG.png", {76, 138}, {116, 28});
+    m_name = addLabel(this, FontStyle::Text18, fetter.fetter->nameId(), {76, 138}, {.maxWidth = 108});
+    addPanel(this, "TitleInfo_BG.png", {250, 138}, {224, 54});
+    m_bonus = addLabel(this, FontStyle::Text18, GetFetterResume(*fetter.fetter), {250, 138},
+                       {.box = {420, 54}, .fontSize = 16, .valign = VAlign::Center});
+    for (const uint16_t series : fetter.partners()) {
+        if (m_partners.size() < kMaxPartnersShown) addPartner(series, onPartner);
+    }
+    return true;
+}
+
+void FetterRow::addPartner(uint16_t series, const PartnerHandler& onPartner) {
+    const Vec2 at{58 + 88 * static_cast<float>(m_partners.size()), 72};
+    auto* icon = addNode(this, HeroIconBaseFrame::create(), at, {.scale = 0.65});
+    icon->refreshByHeroBaseID(series);  // a series is numbered after one of its heroes
+    CJXButton* button = icon->getButton();
+    button->setSwallowsTouches(false);
+    button->registerJXDownEvent(isTouchInEnclosingLists);
+    setOnClick(
+        button, [onPartner, series] { onPartner(series); }, TouchEvent::Click);
+    button->on(TouchEvent::LongPress, playClick);
+
+    addLabel(this, FontStyle::Text18, CStaticDB::Instance()->getHeroNameByFetterID(series), {at.x, 26},
+             {.maxWidth = 84});
+    m_partners.push_back(
+        {series, icon, addPicture(this, "AddHero_BG.png", at, {.hidden = true, .scale = 0.65})});
+}
+
+void FetterRow::showActivation() {
+    for (const Partner& partner : m_partners) {
+        const bool present = isSeriesPresent(partner.series);
+        const bool available = !present && bestHeroOfSeries(partner.series) != 0;
+        partner.icon->setIconGray(!present);
+        partner.marker->setVisible(available);
+        partner.marker->stopAllActions();
+        if (available) partner.marker->run(blinking(0.8f));
+    }
+    const Rgb color = m_fetter.isActive() ? colors::kGreen : colors::kWhite;
+    m_name->setColor(color);
+    m_bonus->setColor(color);
+}

@@ -1,0 +1,88 @@
+#include "heroes/formation/Fetters.h"
+
+#include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
+#include "heroes/OwnedHero.h"
+#include "home/FeatureLevels.h"
+#include "ui/kit/Feedback.h"
+
+namespace {
+
+constexpr TextId kFetterGained{40816};  // %s: its name
+constexpr TextId kFetterLost{40858};    // %s: its name
+
+bool isOfSeries(uint32_t onlyId, uint16_t series) {
+    return onlyId != 0 && CStaticDB::Instance()->getHeroFetterIDByOnlyID(onlyId) == series;
+}
+
+void announce(const std::string& name, bool active) {
+    if (player().getLvl() < kFetterLevel) return;
+    if (active) {
+        showSuccess(formatText(kFetterGained, name));
+    } else {
+        showRefusal(formatText(kFetterLost, name));
+    }
+}
+
+}  // namespace
+
+std::vector<uint16_t> TeamFetter::partners() const {
+    std::vector<uint16_t> series = fetter->partners;
+    std::erase(series, owner->fetterId);
+    return series;
+}
+
+bool TeamFetter::isActive() const {
+    return std::ranges::all_of(partners(), isSeriesPresent);
+}
+
+std::vector<TeamFetter> teamFetters() {
+    std::vector<TeamFetter> fetters;
+    const Formation team = player().getFormation(0);
+    for (int slot = 0; slot < std::ssize(team); ++slot) {
+        const auto hero = findOwnedHero(team[slot]);
+        const T_Fetters_Info* group =
+            hero ? CStaticDB::Instance()->getFettersInfo(hero->kind.fetterId) : nullptr;
+        if (!group) continue;
+        for (const T_Fetters& fetter : group->fetters) fetters.push_back({&fetter, &hero->kind, slot});
+    }
+    return fetters;
+}
+
+bool isSeriesPresent(uint16_t series) {
+    return player().IsInFightOrFetterFormation(player().getCurHeroFormation(), series);
+}
+
+std::size_t countMembersPresent(const T_Fetters& fetter) {
+    std::size_t count = 0;
+    for (const uint16_t series : fetter.partners) {
+        const auto belongs = [series](uint32_t id) { return isOfSeries(id, series); };
+        count += std::ranges::count_if(player().getCurFormation(), belongs) +
+                 std::ranges::count_if(player().getJuniorFormation(player().getCurHeroFormation()), belongs);
+    }
+    return count;
+}
+
+uint32_t bestHeroOfSeries(uint16_t series) {
+    const auto standing = [](const MSG_HERO_DB& hero) { return std::pair(+hero.advance, +hero.level); };
+    const MSG_HERO_DB* best = nullptr;
+    for (const auto& [id, hero] : player().getHeroes()) {
+        if (isOfSeries(id, series) && (!best || standing(hero) > standing(*best))) best = &hero;
+    }
+    return best ? best->onlyId : 0;
+}
+
+void FetterAnnouncer::update(const std::vector<TeamFetter>& fetters, bool silent) {
+    std::set<std::string> listed;
+    for (const TeamFetter& each : fetters) {
+        const std::string name = textOf(each.fetter->nameId());
+        const bool active = each.isActive();
+        listed.insert(name);
+        if (std::exchange(m_activeByName[name], active) != active && !silent) announce(name, active);
+    }
+    std::erase_if(m_activeByName, [&](const auto& known) {
+        const bool left = !listed.contains(known.first);
+        if (left && known.second) announce(known.first, false);
+        return left;
+    });
+}

@@ -1,0 +1,87 @@
+#include "heroes/list/HeroGridCell.h"
+
+#include "data/HeroValueManager.h"
+#include "heroes/OwnedHero.h"
+#include "heroes/list/HeroOrder.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr Rgb kMarkedTint{128, 128, 128};
+
+/// Empty for the keys that the cell shows anyway.
+Caption sortedFigure(uint32_t onlyId, HeroSortKey key) {
+    using enum HeroSortKey;
+    switch (key) {
+        case Speed: return formatString("%.2f", HeroValueManager::Instance()->getHeroSpeedSelf(onlyId));
+        case Fight:
+        case Hp:
+        case Attack:
+        case OfferedExp: return HeroOrder::_getSortValue(onlyId, {key});
+        default: return {};
+    }
+}
+
+std::string_view badgeOf(const OwnedHero& hero) {
+    return hero.isExpHero() ? "ExpHero.png" : hero.isGoldHero() ? "GoldHero.png" : "";
+}
+
+}  // namespace
+
+bool HeroGridCell::init(const Handler& onTap, const Handler& onHold) {
+    m_frame = addPicture(this, qualityFramePicture(1), {}, {.scale = kScale});
+    m_content = addGroup(this, {}, {.hidden = true});
+
+    m_icon = addButton(m_content, CreateHeroCircleIconBtn(kPlaceholderHero), {},
+                       {.inList = true, .onClick = [this, onTap] { onTap(m_hero); }, .scale = kScale});
+    m_icon->on(TouchEvent::LongPress, [this, onHold] { onHold(m_hero); });
+    m_statusMark = addPicture(m_icon, "", {}, {.hidden = true});
+    m_badgeHolder = addGroup(m_icon);
+    m_selectionMarks = addGroup(m_icon, {}, {.hidden = true});
+    addPicture(m_selectionMarks, "HeroSelect.png", {});
+    addPicture(m_selectionMarks, "Tick_Icon.png", {}, {.scale = 1.111});
+    m_name = addLabel(m_icon, FontStyle::Text20, "", {0, -67}, {.maxWidth = 126});
+
+    m_skill = addPicture(m_content, "", {39, -36}, {.scale = 0.5});
+    m_attribute = addPicture(m_content, "", {-39, 36}, {.scale = 0.75});
+    m_level = addLabel(m_content, FontStyle::Text18, "", {-46, -36}, {.anchor = anchors::kLeft});
+    m_value = addLabel(m_content, FontStyle::Number20, "", {48, 34}, {.anchor = anchors::kRight});
+    return true;
+}
+
+void HeroGridCell::showHero(uint32_t onlyId, HeroSortKey sortKey) {
+    const auto hero = findOwnedHero(onlyId);
+    m_hero = hero ? onlyId : 0;
+    m_content->setVisible(hero.has_value());
+    showMaterialBadge(hero ? badgeOf(*hero) : "");
+    if (!hero) return setPicture(m_frame, qualityFramePicture(1));
+
+    const uint16_t baseId = hero->kind.ID;
+    SetHeroFrame(m_frame, baseId);
+    SetHeroCircleIconBtn(m_icon, baseId);
+    SetFreSkillIcon(m_skill, baseId);
+    SetAttributeIcon(m_attribute, baseId);
+    SetHeroNameWithAdvance(m_name, textOf(hero->kind.name), hero->record.advance);
+    m_level->setString(formatString("Lv%d", hero->record.level));
+    m_value->setString(sortedFigure(onlyId, sortKey));
+}
+
+void HeroGridCell::showMaterialBadge(std::string_view picture) {
+    m_badgeHolder->removeAllChildren();
+    if (picture.empty()) return;
+    addPicture(m_badgeHolder, picture, {})
+        ->run(act::forever(act::sequence(act::fadeOut(1.2f), act::delay(1), act::fadeIn(1.2f))));
+}
+
+void HeroGridCell::setStatusMark(std::string_view picture) {
+    setPicture(m_statusMark, picture);
+    m_statusMark->setVisible(!picture.empty());
+    m_icon->setColor(picture.empty() ? colors::kWhite : kMarkedTint);
+}
+
+void HeroGridCell::setSelected(bool selected) {
+    m_selectionMarks->setVisible(selected);
+    m_badgeHolder->setVisible(!selected);
+    // The end of a press would also take the grey off a marked hero.
+    m_icon->setHighlightEnabled(!selected && !m_statusMark->isVisible());
+}

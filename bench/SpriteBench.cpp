@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/Bench.h"
+#include "bench/Rasteriser.h"
 #include "engine/Engine.h"
 #include "engine/app/Display.h"
 
@@ -78,16 +79,6 @@ private:
     std::vector<int> m_indices;
 };
 
-double secondsUntilRasterised(SDL_Renderer* renderer, const std::function<void()>& drawFrame) {
-    return bench::secondsOf([&] {
-        drawFrame();
-        // Reading a pixel waits for the rasteriser.
-        const SDL_Rect corner{0, 0, 1, 1};
-        Rgba pixel;
-        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-    });
-}
-
 double medianOf(std::vector<double> figures) {
     std::sort(figures.begin(), figures.end());
     return figures[figures.size() / 2];
@@ -108,9 +99,9 @@ const bench::Registration sprites("sprites", [](bench::Report& report) {
     BareSdl bare(renderer);
     std::vector<double> ratios;
     for (int round = 0; round < kRounds; ++round) {
-        const double engineSeconds = secondsUntilRasterised(renderer, engineFrame);
+        const double engineSeconds = bench::secondsUntilRasterised(engineFrame);
         bare.copyQuadsOf(*Director::getRunningScene());
-        ratios.push_back(engineSeconds / secondsUntilRasterised(renderer, [&bare] { bare.drawFrame(); }));
+        ratios.push_back(engineSeconds / bench::secondsUntilRasterised([&bare] { bare.drawFrame(); }));
     }
     report.atMost("2000 moving sprites of one sheet", Display::getDrawCallCount(), 1, "draw calls");
     report.atMost("their frame against bare SDL's", medianOf(ratios), 1.25, "times");

@@ -13,7 +13,7 @@ constexpr float kHighestPlace = 900;
 
 bool TalkBubble::init() {
     m_frame = addPicture(this, "new_ui/BattleResumeFrame.png", {});
-    m_label = addLabel(this, FontStyle::Text26, "", {30, -30}, {.box = {280, 180}});
+    m_label = addLabel(this, FontStyle::Text26, "", {30, -30}, {.box = {280, 180}, .valign = VAlign::Top});
     setVisible(false);
     return true;
 }

@@ -39,6 +39,7 @@ bool isCompanionLesson() {
 }  // namespace
 
 bool CAngleSel::init() {
+    setAnchorPoint(anchors::kLeft);
     setVisible(false);
     return true;
 }

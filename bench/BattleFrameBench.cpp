@@ -41,7 +41,8 @@ std::optional<double> slowFrameMs(const std::function<double()>& timeFrame) {
 }
 
 double timeWholeFrame() {
-    return bench::secondsUntilRasterised([] { Director::step(Director::getFrameInterval(), Director::Drawing::Rasterise); });
+    return bench::secondsUntilRasterised(
+        [] { Director::step(Director::getFrameInterval(), Director::Drawing::Rasterise); });
 }
 
 // Everything up to the quads that the rasteriser would be given.

@@ -13,8 +13,8 @@ inline double secondsUntilRasterised(const std::function<void()>& drawFrame) {
         // Reading a pixel waits for the rasteriser.
         const SDL_Rect corner{0, 0, 1, 1};
         uint32_t pixel = 0;
-        SDL_RenderReadPixels(SDL_GetRenderer(SDL_GL_GetCurrentWindow()), &corner, SDL_PIXELFORMAT_RGBA32, &pixel,
-                             sizeof pixel);
+        SDL_RenderReadPixels(SDL_GetRenderer(SDL_GL_GetCurrentWindow()), &corner, SDL_PIXELFORMAT_RGBA32,
+                             &pixel, sizeof pixel);
     });
 }
 

@@ -89,7 +89,8 @@ TEST_F(ArenaWithServerTest, ABattleResumedInALaterWaveHasAWholeFloorAndItsHeroes
     }
 
     playAutomatically();
-    ASSERT_TRUE(waitUntil([] { return !floorIsWhole() || (pveBattle().GetBatch() == 2 && isAiming()); }, "the last wave"));
+    ASSERT_TRUE(waitUntil([] { return !floorIsWhole() || (pveBattle().GetBatch() == 2 && isAiming()); },
+                          "the last wave"));
     EXPECT_TRUE(floorIsWhole());
 }
 

@@ -1,7 +1,6 @@
-#include "battle/view/BattleTestData.h"
-
 #include <gtest/gtest.h>
 
+#include "battle/view/BattleTestData.h"
 #include "data/tables/rows/StaticTables.h"
 #include "tests/data/tables/TableText.h"
 
@@ -24,7 +23,9 @@ TEST(BattleTestDataTest, CarriedPropsFollowTheirMastersUntilTheWaveIsFull) {
         }
         return props;
     };
-    EXPECT_EQ(propsOf(0), (Props{{1, 1, 0}, {2, 2, 1}, {3, 2, 1}, {4, 1, 0}, {5, 2, 4}, {6, 2, 4}, {7, 1, 0}, {8, 2, 7}}));
+    EXPECT_EQ(
+        propsOf(0),
+        (Props{{1, 1, 0}, {2, 2, 1}, {3, 2, 1}, {4, 1, 0}, {5, 2, 4}, {6, 2, 4}, {7, 1, 0}, {8, 2, 7}}));
     EXPECT_EQ(propsOf(1), (Props{{6, 1, 0}, {7, 2, 6}, {8, 2, 6}, {9, 3, 6}, {10, 3, 7}}));
     EXPECT_EQ(uint32_t{info.monsterIds[1][1]}, 7);
 }

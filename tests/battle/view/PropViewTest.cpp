@@ -13,12 +13,13 @@ class PropViewTest : public BattleViewTest {
 protected:
     /// A block of 90 HP.
     static BTPropUI& placeBlock(PropResource resource, const std::string& pictures) {
-        CStaticDB::Instance()->loadText(E_StaticDB_Type::Prop, tableRow({{0, std::to_string(kBaseId)},
-                                                                          {2, "100"},
-                                                                          {3, "3"},
-                                                                          {12, "90"},
-                                                                          {26, std::to_string(codeOf(resource))},
-                                                                          {27, pictures}}));
+        CStaticDB::Instance()->loadText(E_StaticDB_Type::Prop,
+                                        tableRow({{0, std::to_string(kBaseId)},
+                                                  {2, "100"},
+                                                  {3, "3"},
+                                                  {12, "90"},
+                                                  {26, std::to_string(codeOf(resource))},
+                                                  {27, pictures}}));
         return *BTPropUIMg::Instance()->createPropUI({kObjectId, kBaseId, {100, 500}});
     }
 };

@@ -49,8 +49,14 @@ bool Driver::touchToLogIn() {
 }
 
 bool Driver::logIn() {
-    if (!touchToLogIn() || !waitMenu(MenuState::Home)) return false;
-    for (int closed = 0; closed < kMostGreetings && popups().onBackKey(); ++closed) wait(kScreenEntrance);
+    return touchToLogIn() && waitMenu(MenuState::Home) && closePopups();
+}
+
+bool Driver::closePopups() {
+    for (int closed = 0; popups().isSecShow() != PopupKind::None; ++closed) {
+        if (closed == kMostGreetings) return fail("the back key does not close the pop-ups");
+        back();
+    }
     return true;
 }
 

@@ -45,6 +45,8 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.25f);
     void type(std::string_view text);
     void back();
+    // Presses the back key for as long as a pop-up is open.
+    bool closePopups();
     void background();
     void foreground();
 

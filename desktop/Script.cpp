@@ -26,6 +26,7 @@ constexpr Syntax kSyntax[]{
     {"drag", Verb::Drag, 4},
     {"type", Verb::Type, 0, true},
     {"back", Verb::Back},
+    {"close-popups", Verb::ClosePopups},
     {"background", Verb::Background},
     {"foreground", Verb::Foreground},
     {"wait", Verb::Wait, 1},

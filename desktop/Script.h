@@ -16,6 +16,7 @@ enum class Verb {
     Drag,
     Type,
     Back,
+    ClosePopups,
     Background,
     Foreground,
     Wait,

@@ -7,8 +7,9 @@
 #include "data/tables/CStaticDB.h"
 #include "engine/services/Settings.h"
 #include "framework/config/CGameXML.h"
-#include "framework/util/TimeUtil.h"
+#include "framework/util/CalendarDay.h"
 #include "home/FeatureLevels.h"
+#include "shop/tasks/StoryTask.h"
 
 namespace {
 
@@ -20,33 +21,14 @@ bool isDailyTaskClaimable() {
     });
 }
 
-int32_t storyTaskValue(const T_TaskInfo& task) {
-    if (task.condition == TaskCondition::ClearDungeon) {
-        return player().getDungeonScore(task.conditionParam) > 0 ? 1 : 0;
-    }
-    if (const int32_t pushed = player().getTaskValue(task.id); pushed >= 0) return pushed;
-    const auto& atLogin = player().getThreadTaskVal();
-    const auto found = atLogin.find(task.id);
-    return found != atLogin.end() ? found->second.value : 0;
-}
-
 bool isStoryTaskClaimable() {
-    for (const auto& [id, task] : CStaticDB::Instance()->threadTasks()) {
-        if (player().isFinishID(task.predecessorId) && !player().isFinishID(id)) {
-            return storyTaskValue(task) >= task.target;
-        }
-    }
-    return false;
-}
-
-/// Orders the days of the local calendar.
-std::pair<int64_t, int64_t> calendarDay(int64_t time) {
-    return {timeField(time, TimeKind::Year), timeField(time, TimeKind::DayOfYear)};
+    const T_TaskInfo* task = currentStoryTask();
+    return task && storyTaskValue(*task) >= task->target;
 }
 
 bool isMonthCardClaimable() {
     const MonthCardState& card = player().activities().monthCard;
-    const auto today = calendarDay(GetCurTime());
+    const int64_t today = calendarToday();
     if (card.endTime == 0 || calendarDay(card.endTime) <= today) return false;
     return card.lastClaimTime == 0 || calendarDay(card.lastClaimTime) != today;
 }

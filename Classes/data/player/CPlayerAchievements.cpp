@@ -27,11 +27,6 @@ enum class Series : int32_t {
 
 constexpr int kLoginRewardDays = 7;
 
-CAchievement* achievementsPage() {
-    const auto* screen = existingScreen<CAchiAndRewardMain>();
-    return screen ? screen->getAchievement() : nullptr;
-}
-
 void refreshTabBadge(AchievementPage page) {
     if (auto* screen = existingScreen<CAchiAndRewardMain>()) screen->refreshTipInfo(page);
 }
@@ -43,6 +38,7 @@ void refreshTabBadge(AchievementPage page) {
 void CPlayer::SaveAchievement(const MSG_RESP_PLAYER_DATA_ACHIEVEMENT& answer) {
     for (const AchievementEntry& entry : answer.values()) storeAchievementValue(entry);
 
+    gameManager().session().achievementsChanged = true;
     const auto completed = answer.completedIds();
     m_completedAchievements.assign(completed.begin(), completed.end());
     if (std::any_of(completed.begin(), completed.end(), isFirstRechargeAchievement)) {

@@ -1,5 +1,7 @@
 #include "shop/achievements/CAchiAndRewardMain.h"
 
+#include "home/CMainMenu.h"
+
 bool CAchiAndRewardMain::init() {
     return false;  // TODO
 }
@@ -22,4 +24,9 @@ CAchievement* CAchiAndRewardMain::getAchievement() const {
 
 CDailyLog* CAchiAndRewardMain::getDailyLog() const {
     return {};  // TODO
+}
+
+CAchievement* achievementsPage() {
+    const auto* screen = existingScreen<CAchiAndRewardMain>();
+    return screen ? screen->getAchievement() : nullptr;
 }

@@ -21,3 +21,6 @@ public:
     CAchievement* getAchievement() const;
     CDailyLog* getDailyLog() const;
 };
+
+/// Null until the screen has been made.
+CAchievement* achievementsPage();

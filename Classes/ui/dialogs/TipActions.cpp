@@ -26,7 +26,7 @@
 #include "net/protocol/DungeonRequests.h"
 #include "net/protocol/HeroRequests.h"
 #include "net/protocol/LoginDataRecords.h"
-#include "net/protocol/TaskRequests.h"
+#include "net/protocol/TaskRecords.h"
 #include "net/protocol/TowerRecords.h"
 #include "net/protocol/WorldBossRecords.h"
 #include "shop/recharge/CGetGold.h"

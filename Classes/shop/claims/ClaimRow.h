@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+
+#include "data/tables/CommonTexts.h"
+#include "shop/claims/ClaimState.h"
+#include "ui/kit/RewardSlot.h"
+
+// The two halves of a list row that offers rewards: the rewards side by side, and the button that claims
+// them.
+
+/// A slot for each reward, the first one centred on `firstAt`.
+void addRewardRow(Node* parent, std::span<const T_Reward> rewards, Vec2 firstAt, float spacing,
+                  const RewardSlotOptions& options = {});
+
+struct ClaimButtonOptions {
+    Caption caption = texts::kClaim;  ///< `{}` for a picture that has its own
+    FontStyle font = FontStyle::Text24;
+    std::string_view mark = "ReciveTex.png";  ///< stands for a claimed reward; may be empty
+    Vec2 markAt;                              ///< from the button's centre
+    std::function<void()> onClaim;            ///< after the click sound
+    std::string_view picture = "new_ui/btn_19.png";
+};
+
+/// Shows a button while a reward is claimable, a mark once it is claimed, and nothing before, as at first.
+class ClaimButton : public Creatable<ClaimButton, Node> {
+public:
+    bool init(const ClaimButtonOptions& options);
+
+    void setState(ClaimState state);
+    ClaimState state() const { return m_state; }
+
+private:
+    ClaimState m_state = ClaimState::Unreached;
+    CJXButton* m_button = nullptr;
+    Sprite* m_mark = nullptr;
+};
+
+inline ClaimButton* addClaimButton(Node* parent, Vec2 at, const ClaimButtonOptions& options) {
+    return addNode(parent, ClaimButton::create(options), at);
+}

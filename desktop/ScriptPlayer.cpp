@@ -26,6 +26,7 @@ bool playStep(Driver& driver, const Step& step) {
         case Verb::Drag: driver.drag({n[0], n[1]}, {n[2], n[3]}); break;
         case Verb::Type: driver.type(step.text); break;
         case Verb::Back: driver.back(); break;
+        case Verb::ClosePopups: return driver.closePopups();
         case Verb::Background: driver.background(); break;
         case Verb::Foreground: driver.foreground(); break;
         case Verb::Wait: driver.wait(n[0]); break;

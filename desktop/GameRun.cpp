@@ -148,6 +148,7 @@ bool GameRun::pointAtServers() {
         m_server = startLocalServer(m_options, m_simulated);
         if (!m_server) return false;
         url = m_server->addressListUrl();
+        m_host->onPurchase = [this](const std::string& orderId) { m_server->confirmPayment(orderId); };
     }
     Files::putSearchPathFirst(m_scratch.path());
     return !m_scratch.path().empty() &&

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "localserver/families/PaymentFamily.h"
 #include "localserver/link/MessageServer.h"
 #include "localserver/web/Documents.h"
 #include "localserver/web/WebServer.h"
@@ -131,6 +132,10 @@ void LocalServer::forgetRequests() {
 void LocalServer::withGame(const std::function<void(Game&)>& action) {
     const std::lock_guard lock(m_parts->mutex);
     action(m_parts->messages.game());
+}
+
+void LocalServer::confirmPayment(const std::string& orderId) {
+    withGame([&](Game& game) { completePurchase(game, orderId); });
 }
 
 void LocalServer::withSite(const std::function<void(Site&)>& action) {

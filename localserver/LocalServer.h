@@ -31,6 +31,9 @@ public:
     /// socket, ready to be read. The client lives in this process; -1 stands for no connection.
     void settle(int clientSocket);
 
+    /// Stands in for the store's word to the game server that an order has been paid for.
+    void confirmPayment(const std::string& orderId);
+
     // What the server has seen
 
     /// The requests with this id, oldest first, deciphered.

@@ -10,6 +10,7 @@
 #include "engine/services/Settings.h"
 #include "framework/MessageCallbacks.h"
 #include "framework/platform/PlatformManager.h"
+#include "framework/util/NumberUtil.h"
 #include "framework/util/TimeUtil.h"
 #include "home/CMainMenu.h"
 #include "shop/activities/CActivitiesMain.h"
@@ -25,18 +26,6 @@ constexpr TextId kStaminaIsFull{40857};
 
 constexpr std::size_t kMaxNameBytes = 31;
 constexpr int64_t kSecondsPerStaminaPoint = 180;
-
-int32_t clampedTo32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-int32_t sumOf(int32_t a, int32_t b) {
-    return clampedTo32(int64_t{a} + b);
-}
-
-int32_t wholePartOf(float value) {
-    return std::isnan(value) ? 0 : static_cast<int32_t>(std::clamp<double>(value, INT32_MIN, INT32_MAX));
-}
 
 }  // namespace
 

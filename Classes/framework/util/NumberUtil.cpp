@@ -1,5 +1,6 @@
 #include "framework/util/NumberUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/tables/rows/Format.h"
@@ -20,4 +21,16 @@ std::string ShowOverflowData(unsigned int number) {
 
 bool IsFiniteNumber(double x) {
     return std::isfinite(x);
+}
+
+int32_t clampedTo32(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+int32_t sumOf(int32_t a, int32_t b) {
+    return clampedTo32(int64_t{a} + b);
+}
+
+int32_t wholePartOf(float value) {
+    return std::isnan(value) ? 0 : static_cast<int32_t>(std::clamp<double>(value, INT32_MIN, INT32_MAX));
 }

@@ -5,11 +5,25 @@
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
 #include "net/NetWorker.h"
+#include "net/protocol/PaymentRecords.h"
 #include "shop/activities/CActivitiesMain.h"
 #include "shop/activities/CVipReward.h"
+#include "ui/dialogs/CCommonReward.h"
 
-void NetWorker::_msg_Function_RespMonthCardRecv(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_RespMonthCardRecv(MessageView message) {
+    constexpr TextId kMonthCardReward{40761};
+    const auto answer = decode<MSG_RESP_MONTHCARD_RECV>(message);
+    player().activities().monthCard.lastClaimTime = static_cast<int32_t>(answer.claimTime);
+
+    auto* activities = existingScreen<CActivitiesMain>();
+    if (CJXUpdateLayer* page = activities ? activities->findPage(ActivityPage::MonthCard) : nullptr) {
+        page->setUpdate(true, 0);
+    }
+    showRewards(RewardSource::Vip, kMonthCardReward,
+                std::array{T_Reward{RewardType::Diamonds, answer.diamonds}});
+    if (auto* home = existingScreen<CTeamDisplay>()) home->setActivitiesTipShow();
+    if (activities) activities->setTipShow();
+    endWait();
 }
 
 void NetWorker::_msg_Function_Resp_CutPeachInfo(MessageView message) {

@@ -1,6 +1,30 @@
 #include "data/player/CPlayer.h"
+#include "data/tables/Text.h"
+#include "framework/overlay/CStateCenter.h"
+#include "heroes/growth/CHeroAdvance.h"
+#include "heroes/growth/CHeroEvolution.h"
+#include "home/CMainMenu.h"
 #include "net/NetWorker.h"
 #include "net/protocol/LoginDataRecords.h"
+#include "net/protocol/ShopRecords.h"
+#include "shop/recharge/CGetGold.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+constexpr TextId kGoldObtained{40472};  // %d: gold
+
+template <class Answer>
+void showMoneyTree(const Answer& answer) {
+    player().setObtainMoneyInfo(answer.usesToday, answer.nextCost, answer.nextGold);
+    if (auto* tree = popup<CGetGold>()) {
+        tree->RefreshData(answer.usesToday, answer.hearts, answer.heartSeconds);
+        tree->showInfo();
+    }
+    endWait();
+}
+
+}  // namespace
 
 void NetWorker::_msg_Function_Myster_Shop_Info(MessageView) {
     // TODO
@@ -15,12 +39,17 @@ void NetWorker::_msg_Function_RespUpdateItem(MessageView message) {
     player().setItemNums(item.id, item.count, false);
 }
 
-void NetWorker::_msg_Function_RespObtainMoney(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_RespObtainMoney(MessageView message) {
+    const auto answer = decode<MSG_RESP_OBTAIN_MONEY>(message);
+    overlay().setFloatingScreenTip(formatText(kGoldObtained, int32_t{answer.goldObtained}), {320, 480},
+                                   colors::kYellow);
+    showMoneyTree(answer);
+    if (auto* advance = currentScreen<CHeroAdvance>()) advance->refreshDemandInfo(true);
+    if (auto* evolution = currentScreen<CHeroEvolution>()) evolution->RefreshGold();
 }
 
-void NetWorker::_msg_Function_RespObtainMoneyInfo(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_RespObtainMoneyInfo(MessageView message) {
+    showMoneyTree(decode<MSG_RESP_OBTAIN_MONEY_INFO>(message));
 }
 
 void NetWorker::_msg_Function_RespShopBuy(MessageView) {

@@ -53,7 +53,7 @@ void CGetGold::buildTrade(Node* layer) {
     addPicture(row, "Icon_Golds.png", {325, 0}, {.scale = 0.55f});
     // The label ends with the multiplier, so the gap before that always lies under the "X".
     m_gold = addLabel(row, FontStyle::Text24, "100", {505, 0}, {.anchor = anchors::kRight});
-    addLabel(row, FontStyle::Text24, "X", {455, 0});
+    addLabel(row, FontStyle::Text24, "X", {459, 0});
 }
 
 void CGetGold::buildHearts(Node* layer) {

@@ -15,6 +15,12 @@ void EffectQueue::playAfter(float delay, Node* parent, std::function<void()> pla
 }
 
 void EffectQueue::addNumber(const T_NumJumpEft& number) {
+    // Two rolls of one hero's health could end in either order, and let it fall twice or not at all.
+    if (number.kind == NumJumpKind::HeroHealth) {
+        std::erase_if(m_numbers, [&number](const Number& older) {
+            return older.kind == number.kind && older.heroSlot == number.heroSlot;
+        });
+    }
     m_numbers.push_back({RollingNumber(number), number.kind, number.label, number.heroSlot});
 }
 

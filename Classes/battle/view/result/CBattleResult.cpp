@@ -47,3 +47,18 @@ void CBattleResult::setOfferFriendship(bool) {
 void CBattleResult::OnSureBtnClicked() {
     // TODO
 }
+
+int CBattleResult::getGoldNum() const {
+    // TODO
+    return 0;
+}
+
+int CBattleResult::getHeroNum() const {
+    // TODO
+    return 0;
+}
+
+int CBattleResult::getItemsNum() const {
+    // TODO
+    return 0;
+}

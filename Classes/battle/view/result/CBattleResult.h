@@ -16,6 +16,9 @@ public:
     void addGold(int gold);
     void addHero(uint16_t baseId);
     void addItem(uint16_t itemId);
+    int getGoldNum() const;
+    int getHeroNum() const;
+    int getItemsNum() const;
     /// Notes the player's gold, experience and level before a battle or sweep.
     void refreshBattleInfo();
     void refreshCarbonInfo(int gold, int experience, int godJade, uint8_t stars, uint16_t dungeonId);

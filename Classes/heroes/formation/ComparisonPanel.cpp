@@ -84,9 +84,9 @@ void ComparisonPanel::buildSkills() {
              {.color = colors::kGold, .maxWidth = 68});
     m_activeRounds = addFigure(kSkillRowY[0]);
 
-    m_passiveSkill = addSkillRow(1, 340);
-    m_friendSkill = addPicture(this, "", {490, kSkillRowY[1]}, {.scale = 0.6});
-    addPicture(this, "heroInfo_power.png", {526, kSkillRowY[1]});
+    m_passiveSkill = addSkillRow(1, 326);
+    m_friendSkill = addPicture(this, "", {472, kSkillRowY[1]}, {.scale = 0.6});
+    addPicture(this, "heroInfo_power.png", {520, kSkillRowY[1]});
     m_passiveAttack = addFigure(kSkillRowY[1]);
 
     m_talent = addSkillRow(2, 470);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Vec2 kFigureAt{0, 170};
+constexpr Vec2 kFigureAt{0, 135};
 constexpr float kFigureScale = 1.171875f;
 
 }  // namespace

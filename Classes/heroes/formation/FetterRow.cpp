@@ -18,7 +18,7 @@ bool FetterRow::init(const TeamFetter& fetter, const PartnerHandler& onPartner) 
     addPanel(this, "change_AttibuteBG.png", {76, 138}, {116, 28});
     m_name = addLabel(this, FontStyle::Text18, fetter.fetter->nameId(), {76, 138}, {.maxWidth = 108});
     addPanel(this, "TitleInfo_BG.png", {250, 138}, {224, 54});
-    m_bonus = addLabel(this, FontStyle::Text18, GetFetterResume(*fetter.fetter), {250, 138},
+    m_bonus = addLabel(this, FontStyle::Text18, GetFetterResume(*fetter.fetter), {354, 138},
                        {.box = {420, 54}, .fontSize = 16, .valign = VAlign::Center});
     for (const uint16_t series : fetter.partners()) {
         if (m_partners.size() < kMaxPartnersShown) addPartner(series, onPartner);

@@ -38,7 +38,7 @@ void FetterView::addJuniorSlot(Node* layer, std::size_t slot, const SlotHandler&
     m_juniors[slot] = {
         .frame = addPicture(layer, qualityFramePicture(1), at),
         .button = addButton(layer, kEmptySlot, at, {.onClick = [onTap, slot] { onTap(slot); }}),
-        .name = addLabel(layer, FontStyle::Text20, "", {at.x, at.y - 50}, {.maxWidth = 112}),
+        .name = addLabel(layer, FontStyle::Text20, "", {at.x, at.y - 56}, {.maxWidth = 112}),
     };
 }
 

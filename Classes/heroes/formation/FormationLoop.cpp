@@ -46,6 +46,13 @@ void placeAlong(DisplayTable* table, float progress) {
     table->setColor({grey, grey, grey});
 }
 
+void _endMove(Node* table, const Place& place, std::function<void()> onArrival) {
+    const Action move =
+        act::spawn(act::moveTo(kSnapSeconds, place.at), act::scaleTo(kSnapSeconds, place.scale));
+    table->stopAllActions();
+    table->run(act::sequence(move, act::call(std::move(onArrival))));
+}
+
 }  // namespace
 
 bool FormationLoop::init(std::function<void()> onSettled) {
@@ -53,8 +60,8 @@ bool FormationLoop::init(std::function<void()> onSettled) {
         m_tables[slot] = addChild(DisplayTable::create());
         placeAlong(m_tables[slot], kWidth / 2 * static_cast<float>(1 - slot));
     }
-    addPicture(this, "ArrowIcon.png", {60, 600}, {.rotation = 90, .z = 3});
-    addPicture(this, "ArrowIcon.png", {580, 600}, {.rotation = -90, .z = 3});
+    addPicture(this, "ArrowIcon.png", {60, 600}, {.rotation = -90, .z = 3});
+    addPicture(this, "ArrowIcon.png", {580, 600}, {.rotation = 90, .z = 3});
     _callFuncDisPet(m_tables[0]);
     m_onSettled = std::move(onSettled);
     return true;
@@ -76,17 +83,13 @@ std::optional<int> FormationLoop::slotNearFront() const {
 }
 
 void FormationLoop::snapTo(int slot) {
-    for (int behind = 0; behind < kSlots; ++behind) {
+    DisplayTable* front = m_tables[slot];
+    _endMove(front, kFront, [this, front] { _callFuncDisPet(front); });
+    front->setZOrder(1);
+    for (int behind = 1; behind < kSlots; ++behind) {
         DisplayTable* table = m_tables[(slot + behind) % kSlots];
-        const bool front = behind == 0;
-        const auto arrive = [this, table, front] {
-            front ? _callFuncDisPet(table) : table->setColor(colors::kDarkGray);
-        };
-        table->stopAllActions();
-        table->setZOrder(front ? 1 : 0);
-        table->run(act::sequence(act::spawn(act::moveTo(kSnapSeconds, kPlaces[behind].at),
-                                            act::scaleTo(kSnapSeconds, kPlaces[behind].scale)),
-                                 act::call(arrive)));
+        _endMove(table, kPlaces[behind], [table] { table->setColor(colors::kDarkGray); });
+        table->setZOrder(0);
     }
 }
 

@@ -50,7 +50,10 @@ bool CHeroList::init() {
     addPicture(base, "Figure_Down.png", {320, 140});
     buildBrowseBar(top);
     buildPickBar(top);
-    buildViews(base);
+    m_heroViews = addGroup(base);
+    createHeroList();
+    m_rows = m_heroViews->addChild(HeroRowList::create());
+    m_fragments = base->addChild(HeroFragmentList::create());
     buildCountBar(base);
     buildPanels();
     addBackButton(this, [this] { OnBackBtnClicked(); });
@@ -83,15 +86,15 @@ void CHeroList::buildBrowseBar(Node* top) {
 }
 
 void CHeroList::buildPickBar(Node* top) {
-    m_titleBackground = addPicture(top, "HeroListTitle_BG.png", {167, 740}, {.flipX = true});
-    m_title = addLabel(top, FontStyle::Text22, "", {40, 740}, {.anchor = anchors::kLeft, .maxWidth = 112});
+    m_titleBackground = addPicture(top, "HeroListTitle_BG.png", {172, 733}, {.flipX = true});
+    m_title = addLabel(top, FontStyle::Text22, "", {40, 733}, {.anchor = anchors::kLeft, .maxWidth = 112});
     m_sortName =
-        addLabel(top, FontStyle::Text22, "", {160, 740}, {.anchor = anchors::kLeft, .color = colors::kGold});
+        addLabel(top, FontStyle::Text22, "", {160, 733}, {.anchor = anchors::kLeft, .color = colors::kGold});
 
     const auto addCommand = [top](std::string_view picture, TextId caption, float x,
                                   std::function<void()> action) {
         return addButton(
-            top, picture, {x, 736},
+            top, picture, {x, 733},
             {.caption = caption, .font = FontStyle::Text22, .onClick = std::move(action), .scale = 0.9});
     };
     m_removeJuniorButton = addCommand("new_ui/btn_5.png", kRemoveJunior, 396,
@@ -105,14 +108,11 @@ void CHeroList::buildPickBar(Node* top) {
         m_autoButton, [] { popups().show(PopupKind::AutoSelect); }, TouchEvent::LongPress);
 }
 
-void CHeroList::buildViews(Node* base) {
-    m_heroViews = addGroup(base);
+void CHeroList::createHeroList() {
     const HeroGrid::Handlers handlers{.onTap = [this](uint32_t id) { onHeroTapped(id); },
                                       .onHold = [this](uint32_t id) { onHeroHeld(id); },
                                       .onAddCell = [this] { OnAddGirdsBtnPointClicked(true); }};
     m_grid = addNode(m_heroViews, HeroGrid::create(handlers), {}, {.hidden = true});
-    m_rows = addNode(m_heroViews, HeroRowList::create(), {});
-    m_fragments = addNode(base, HeroFragmentList::create(), {});
 }
 
 void CHeroList::buildCountBar(Node* base) {
@@ -171,8 +171,6 @@ void CHeroList::arrangePickBar() {
     const bool browsing = m_state == Browse;
     m_browseBar->setVisible(browsing);
     m_titleBackground->setVisible(!browsing);
-    // These states have no controls of their own.
-    if (m_state == Inert || m_state == AdvanceOffering || m_state == Intensifying) return;
 
     const bool picksSeveral = m_state == Sell || m_state == Refine || m_state == IntensifyOfferings;
     const bool picksOne = !browsing && !picksSeveral;
@@ -227,12 +225,16 @@ void CHeroList::initListInfo() {
     if (m_state == Refine) RefreshAddHeroIcon();
 }
 
-void CHeroList::refreshHeroListInfo() {
-    const PickContext pick = pickContext();
+void CHeroList::_initDisplayID(const PickContext& pick) {
     m_displayOrder = HeroOrder::of(m_state, getSortID(), hiddenHeroes(pick));
     m_selection.keepOnly(m_displayOrder);
     if (m_state == IntensifyOfferings) m_selection.remove(pick.subject);
     _setSortText();
+}
+
+void CHeroList::refreshHeroListInfo() {
+    const PickContext pick = pickContext();
+    _initDisplayID(pick);
     _refreshHeroNum();
     if (m_state == Browse) return m_rows->_refreshCellNum(m_displayOrder, false);
 

@@ -49,7 +49,7 @@ public:
     HeroSortId getSortID() const;
     void setSortID(HeroSortId sortId);
 
-    /// After a purchase, or (`fromList`) when the heroes outnumber the cells.
+    /// Gives the grid a cell for each hero slot after a purchase, or with `fromList` exactly `count` more.
     void addGirdsNum(unsigned count, bool fromList);
     void refreshHeroPatchView();
     void deleteHeroPatchCell();
@@ -108,11 +108,12 @@ public:
 private:
     void buildBrowseBar(Node* top);
     void buildPickBar(Node* top);
-    void buildViews(Node* base);
+    void createHeroList();
     void buildCountBar(Node* base);
     void buildPanels();
     void arrangeTab();
     void arrangePickBar();
+    void _initDisplayID(const PickContext& pick);
     void refreshHeroListInfo();
     void _refreshHeroNum();
     void _setSortText();

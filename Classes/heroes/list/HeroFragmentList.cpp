@@ -109,9 +109,9 @@ void HeroFragmentList::_createHeroPatchCell(const T_ItemInfo& fragment, uint16_t
     row->removeAllChildren();
     addPicture(row, "btn_7.png", {303, 55});
     addPortrait(row, heroOf(itemId));
-    addPicture(row, "MonthCardNameBG.png", {230, 74});
+    addPanel(row, "MonthCardNameBG.png", {226, 74}, {196, 36});
     addLabel(row, FontStyle::Text24, fragment.name, {140, 74},
-             {.anchor = anchors::kLeft, .color = colors::kGold, .maxWidth = 180});
+             {.anchor = anchors::kLeft, .color = colors::kGold, .maxWidth = 174});
     if (const T_HeroInfo* hero = CStaticDB::Instance()->getHeroInfo(heroOf(itemId))) {
         addStarRow(row, {340, 74}, {.spacing = 26})->showHeroWithNextStar(*hero);
     }

@@ -41,7 +41,7 @@ bool HeroRow::init() {
     m_skill = addPicture(this, "", {45, 126}, {.scale = 0.6});
     m_attribute = addPicture(this, "", {45, 38});
 
-    addPicture(this, "CommonName_BG.png", {263, 109}, {.scale = {0.7, 1}});
+    addPanel(this, "CommonName_BG.png", {260, 109}, {216, 34});
     m_name = addLabel(this, FontStyle::Text24, "", {162, 110}, {.anchor = anchors::kLeft, .maxWidth = 200});
     m_stars = addStarRow(this, {388, 108}, {.spacing = 27});
     const auto addFigure = [this](TextId caption, float y) {

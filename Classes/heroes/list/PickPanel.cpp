@@ -8,8 +8,8 @@ bool PickPanel::init(std::size_t cap, TextId worthCaption, std::function<void()>
     setVisible(false);
 
     Node* top = addCenterLayer(this, kPinTop, kHeroListCenter);
-    m_count = addLabel(top, FontStyle::Number30, "", {222, 742});
-    addButton(top, "new_ui/btn_5.png", {540, 736},
+    m_count = addLabel(top, FontStyle::Number30, "", {222, 733});
+    addButton(top, "new_ui/btn_5.png", {540, 733},
               {.caption = texts::kOk,
                .font = FontStyle::Text22,
                .onClick = std::move(onOk),

@@ -1,0 +1,168 @@
+#include "framework/overlay/CStateCenter.h"
+#include "heroes/formation/CHeroMenu.h"
+#include "heroes/formation/Fetters.h"
+#include "net/protocol/FormationRecords.h"
+#include "tests/heroes/HeroScreenTest.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+// The veteran's team is Spark Tiger, Frost Penguin, Clover Hare and Ember Pup. Together they have the fetter
+// "First Steps"; the tiger's third, "Fire and Fur", asks for a Cinder Fox.
+constexpr uint16_t kCinderFox = 32;
+constexpr uint16_t kUnicorn = 95;
+
+class FormationTest : public HeroScreenTest {
+protected:
+    static CHeroMenu& screen() { return *existingScreen<CHeroMenu>(); }
+
+    void openFormation() {
+        tapPicture("MainBtn_2.png");
+        waitMenu(MenuState::Formation);
+    }
+    void tapSlotIcon(int slot) { tap({105 + 110 * static_cast<float>(slot), 890}); }
+    void changeTo(uint32_t onlyId) {
+        tapInGrid(onlyId);
+        ASSERT_TRUE(popups().isShown(PopupKind::HeroComparison));
+        tapText("Change");
+    }
+    bool tellsSoon(std::string_view text) {
+        return waitUntil([text] { return seesText(text); }, text, 15);
+    }
+};
+
+TEST_F(FormationTest, ReplacingGoesThroughTheComparisonAndARefusalChangesNothing) {
+    const uint32_t unicorn = receiveHero(kUnicorn, 50);
+    Formation team = player().getCurFormation();
+    openFormation();
+    tapText("Fetters");  // the screen learns which fetters hold
+    tapPicture("MainBtn_2.png");
+    tapSlotIcon(1);
+
+    tapInGrid(team[1]);
+    EXPECT_TRUE(seesTextOf(40153));
+    back();
+    tapInGrid(unicorn);
+    EXPECT_TRUE(seesPicture("HeroAttup.png"));
+    tapText("Cancel");
+    EXPECT_EQ(server().count(MsgId::RequestFormationHero), 0U);
+
+    server().refuse(MsgId::RequestFormationHero);
+    changeTo(unicorn);
+    EXPECT_TRUE(seesTextOf(40137));
+    EXPECT_EQ(player().getCurFormation(), team);
+    back();
+
+    changeTo(unicorn);
+    team[1] = unicorn;
+    EXPECT_EQ(player().getCurFormation(), team);
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::Formation);
+    EXPECT_TRUE(overlay().isShieldShown());
+    EXPECT_TRUE(seesPicture("PetDisplayIcon_27.png"));
+    EXPECT_TRUE(tellsSoon("Power +"));
+    EXPECT_TRUE(tellsSoon("Fetter lost: First Steps"));
+    EXPECT_FALSE(overlay().isShieldShown());
+    EXPECT_TRUE(seesPicture("PetDisplayIcon_95.png"));
+    EXPECT_FALSE(seesPicture("PetDisplayIcon_27.png"));
+}
+
+TEST_F(FormationTest, SwappingExchangesTwoSlotsAndTheirFetterRows) {
+    Formation team = player().getCurFormation();
+    openFormation();
+    tapSlotIcon(0);
+    changeTo(team[3]);
+    std::swap(team[0], team[3]);
+    EXPECT_EQ(player().getCurFormation(), team);
+    EXPECT_FALSE(overlay().isShieldShown());
+
+    tapText("Fetters");
+    EXPECT_TRUE(seesText("Puddle Frog"));  // a partner of the new captain
+    EXPECT_FALSE(seesText("Big Cats"));
+    tapSlotIcon(3);
+    EXPECT_TRUE(seesText("Big Cats"));
+}
+
+TEST_F(FormationTest, JuniorsComeAndGoByPartnerIconsAndBySlots) {
+    const uint32_t bestFox = receiveHero(kCinderFox, 39);
+    receiveHero(kCinderFox, 39);
+    const auto fireAndFurHolds = [] { return teamFetters()[2].isActive(); };
+    const auto tapPartner = [this](int row) {
+        tap(shownList(&screen())->getCellContent(row)->toWorld({58, 72}));
+    };
+    openFormation();
+    tapText("Fetters");
+    tapPartner(0);
+    EXPECT_TRUE(tellsSoon("This partner fights"));
+
+    server().refuse(MsgId::RequestExtraJuniorFormation);
+    tapPartner(2);
+    EXPECT_FALSE(fireAndFurHolds());
+    tapPartner(2);
+    EXPECT_EQ(player().getJuniorID(0, 0), bestFox);
+    EXPECT_TRUE(tellsSoon("Fetter gained: Fire and Fur"));
+    tapPartner(2);
+    EXPECT_EQ(player().getJuniorID(0, 0), 0U);
+    EXPECT_TRUE(tellsSoon("Fetter lost: Fire and Fur"));
+
+    // The last slot, filled and then given another hero of the same series.
+    const Vec2 lastSlot{572, 213};
+    tap(lastSlot);
+    EXPECT_FALSE(seesText("Remove"));
+    tapInGrid(bestFox);
+    tap(lastSlot);
+    tapInGrid(bestFox + 1);
+    EXPECT_EQ(player().getJuniorID(0, 9), bestFox + 1);
+    EXPECT_TRUE(fireAndFurHolds());
+
+    tap({68, 705});
+    EXPECT_FALSE(isListed(bestFox));
+    back();
+    tap(lastSlot);
+    tapText("Remove");
+    tapText("OK");
+    EXPECT_EQ(player().getJuniorFormation(0), JuniorFormation{});
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::Formation);
+}
+
+TEST_F(FormationTest, AQuickSwipeTurnsOneSlotAndASlowOneToTheNearest) {
+    const struct {
+        float distance;
+        float seconds;
+        int slot;
+    } swipes[]{{-30, 0.1f, 3}, {480, 0.1f, 0}, {60, 1, 0}, {200, 1, 1}, {450, 1, 3}, {-230, 1, 2}};
+    openFormation();
+    for (const auto& swipe : swipes) {
+        const Vec2 from{swipe.distance > 0 ? 80.0f : 480.0f, 560};
+        drag(from, from + Vec2{swipe.distance, 0}, swipe.seconds);
+        wait(0.5f);
+        EXPECT_EQ(screen().getSelectedSlot(), swipe.slot) << swipe.distance;
+        EXPECT_TRUE(seesText(nameOf(player().getCurFormation()[swipe.slot])));
+        EXPECT_TRUE(seesPicture("ChangeHeroBtn.png"));
+    }
+
+    player().setLvl(9);
+    tapPicture("FetterBtnFont_BG.png");
+    EXPECT_FALSE(seesPicture("Fetter_InfoTitle.png"));
+}
+
+TEST_F(FormationTest, TheServerMaySwitchTheFormationOrRefuseTo) {
+    server().push(MSG_RESP_CUR_HERO_FORMATION{{}, MSG_RESP_CUR_HERO_FORMATION::kRefused});
+    runFrames(3);
+    EXPECT_TRUE(seesText("could not"));
+    EXPECT_EQ(player().getCurHeroFormation(), 0);
+    back();
+
+    // An empty formation, whose first slot is then filled.
+    server().push(MSG_RESP_CUR_HERO_FORMATION{{}, 2});
+    runFrames(3);
+    back();
+    openFormation();
+    tapSlotIcon(0);
+    const uint32_t hero = order().front();
+    changeTo(hero);
+    wait(2);
+    EXPECT_EQ(player().getFormation(2), Formation{hero});
+    EXPECT_FALSE(overlay().isShieldShown());
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+#include "data/tables/CStaticDB.h"
+#include "heroes/list/HeroOrder.h"
+#include "heroes/list/PickRules.h"
+#include "net/protocol/HeroRequests.h"
+#include "tests/heroes/HeroScreenTest.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+using Ids = std::vector<uint32_t>;
+
+constexpr uint16_t kEmberPup = 1;    // one star
+constexpr uint16_t kPuddleFrog = 2;  // one star
+constexpr uint16_t kBlazeLion = 26;  // four stars
+constexpr uint16_t kUnicorn = 95;    // five stars
+constexpr uint16_t kCopperPiggy = 96;
+constexpr uint16_t kWiseGateau = 101;  // an exp hero of three stars
+constexpr uint16_t kUnicornFragment = 10095;
+
+class HeroListTest : public HeroScreenTest {
+protected:
+    static Ids selected() { return {list().selection().ids().begin(), list().selection().ids().end()}; }
+
+    /// Every row that reaches into the view names the hero of its place in the order.
+    static testing::AssertionResult rowsShowTheirHeroes() {
+        const CJXTableView* rows = shownList(&list());
+        const Rect view = rows->getVisibleContentRect();
+        for (const CJXTableView::Key key : rows->getKeys()) {
+            const Node* cell = rows->getCellContent(key);
+            const float bottom = cell->getPositionY() - view.origin.y;
+            if (bottom <= -cell->getContentSize().height || bottom >= view.size.height) continue;
+            if (!says(cell, nameOf(order()[key]))) return testing::AssertionFailure() << "row " << key;
+        }
+        return testing::AssertionSuccess();
+    }
+
+    static bool says(const Node* node, std::string_view text) {
+        return node->isVisible() &&
+               (node->getShownText() == text ||
+                std::ranges::any_of(node->getChildren(), [&](Node* child) { return says(child, text); }));
+    }
+
+    void flingUntil(float scrollPercent) {
+        const bool down = scrollPercent > 0;
+        for (int fling = 0; fling < 30 && shownList(&list())->getScrollPercent() != scrollPercent; ++fling) {
+            drag({300, down ? 220.0f : 740.0f}, {300, down ? 740.0f : 220.0f}, 0.05f);
+            for (int frame = 0; frame < 60; ++frame) {
+                runFrames(1);
+                ASSERT_TRUE(rowsShowTheirHeroes());
+            }
+        }
+        EXPECT_EQ(shownList(&list())->getScrollPercent(), scrollPercent);
+    }
+
+    void openSelling() {
+        openList();
+        tapPicture("HeroOperation_Sell.png");
+        wait(1);
+    }
+    void pressOk() { tap({540, 722}); }
+};
+
+TEST_F(HeroListTest, FlingingLeavesNoBlankRow) {
+    openList();
+    ASSERT_EQ(order().size(), 60U);
+    flingUntil(1);
+    flingUntil(0);
+
+    for (const float jump : {0.9f, 0.2f, 1.0f, 0.55f}) {
+        shownList(&list())->setScrollPercent(jump);
+        runFrames(1);
+        EXPECT_TRUE(rowsShowTheirHeroes()) << jump;
+    }
+    receiveHero(kUnicorn);
+    EXPECT_TRUE(rowsShowTheirHeroes());
+
+    EXPECT_EQ(list().getNextHeroID(order().back()), order().front());
+    EXPECT_EQ(list().getUpHeroID(order().front()), order().back());
+    EXPECT_EQ(list().getNextHeroID(9999), 0U);
+}
+
+TEST_F(HeroListTest, OrderFollowsSectionsThenValuesAndKeepsKindsTogether) {
+    const Ids added{receiveHero(kEmberPup, 99), receiveHero(kPuddleFrog, 99), receiveHero(kEmberPup, 99)};
+    const Ids byLevel = HeroOrder::of(HeroListState::Browse, {HeroSortKey::Level}, {});
+    EXPECT_TRUE(std::ranges::all_of(std::span(byLevel).first(4), isInService));
+    EXPECT_EQ(Ids(byLevel.begin() + 4, byLevel.begin() + 7), (Ids{added[1], added[2], added[0]}));
+
+    for (int key = 0; key <= codeOf(HeroSortKey::OfferedExp); ++key) {
+        const HeroSortId forward{static_cast<HeroSortKey>(key)};
+        const auto value = [&](uint32_t id) { return HeroOrder::_getSortValue(id, forward); };
+        const Ids descending = HeroOrder::of(HeroListState::Inert, forward, {});
+        const Ids ascending = HeroOrder::of(HeroListState::Inert, {forward.key, true}, {});
+        EXPECT_TRUE(std::ranges::is_sorted(descending, std::greater{}, value)) << key;
+        EXPECT_TRUE(std::ranges::is_sorted(ascending, std::less{}, value)) << key;
+        EXPECT_NE(value(descending.front()), value(ascending.front())) << key;
+    }
+
+    const Ids offerings = HeroOrder::of(HeroListState::IntensifyOfferings, {HeroSortKey::Level}, {added[0]});
+    EXPECT_TRUE(findOwnedHero(offerings.front())->isExpHero());
+    EXPECT_TRUE(findOwnedHero(offerings.back())->isGoldHero());
+    EXPECT_EQ(offerings.size(), 62U);
+}
+
+TEST_F(HeroListTest, EachStateHidesWhatCannotBePicked) {
+    const uint32_t captain = player().getCurFormation()[0];
+    const uint32_t captainsTwin = receiveHero(findOwnedHero(captain)->kind.ID);
+    const uint32_t pup = receiveHero(kEmberPup);    // of a series that fights already
+    const uint32_t lion = receiveHero(kBlazeLion);  // a partner of the captain
+    const uint32_t cappedUnicorn = receiveHero(kUnicorn, 60);
+    const uint32_t gateau = receiveHero(kWiseGateau);
+    const Ids heroes{captain, captainsTwin, pup, lion, cappedUnicorn, gateau};
+
+    using enum HeroListState;
+    const std::pair<PickContext, Ids> cases[]{
+        {{Sell}, {captainsTwin, pup, lion, cappedUnicorn, gateau}},
+        {{Refine}, {captain, captainsTwin, lion, cappedUnicorn}},
+        {{AdvanceTarget}, {lion, cappedUnicorn}},
+        {{AdvanceOffering, captain}, {captainsTwin}},
+        {{AdvanceOffering, captainsTwin}, {}},
+        {{EvolutionTarget}, {captain, captainsTwin, pup}},
+        {{JuniorHero}, {lion}},
+        {{FormationChange, captain}, {captain, captainsTwin, lion, cappedUnicorn}},
+    };
+    for (const auto& [pick, expected] : cases) {
+        Ids listed = heroes;
+        std::erase_if(listed, [hidden = hiddenHeroes(pick)](uint32_t id) { return hidden.contains(id); });
+        EXPECT_EQ(listed, expected) << "state " << +codeOf(pick.state);
+    }
+    EXPECT_TRUE(hiddenHeroes({IntensifyTarget}).contains(cappedUnicorn));
+    EXPECT_FALSE(hiddenHeroes({IntensifyTarget}).contains(lion));
+}
+
+TEST_F(HeroListTest, ThePreviewOfOfferingsExceedsTheChargeByTheTrainedOnesBaseValue) {
+    const CStaticDB& tables = *CStaticDB::Instance();
+    const auto base = static_cast<uint32_t>(tables.getHeroInfo(kEmberPup)->offeredExp);
+    HeroSelection selection;
+    selection.add(receiveHero(kEmberPup));
+    selection.add(receiveHero(kEmberPup, 2, 1000 - tables.getHeroLvlTotalExp(1, 2)));
+    selection.add(9999);
+    EXPECT_EQ(selection.offeredExp(), base + 800);
+    EXPECT_EQ(selection.previewExp(), 2 * base + 800);
+}
+
+TEST_F(HeroListTest, ARefillKeepsThePickedHeroesAndNotThePickedCells) {
+    list().open(HeroListState::IntensifyOfferings);
+    const Ids picked{order()[6], order()[8]};
+    for (const uint32_t id : picked) tapInGrid(id);
+
+    receiveHero(kWiseGateau);  // goes to the front, and moves every other hero on by a cell
+    ASSERT_NE(order()[6], picked[0]);
+    EXPECT_TRUE(std::ranges::is_permutation(selected(), picked));
+
+    player().delHeroInfo(picked[0]);
+    list().initListInfo();
+    EXPECT_EQ(selected(), Ids{picked[1]});
+    EXPECT_TRUE(seesText("1/6"));
+    tapInGrid(picked[1]);
+    EXPECT_FALSE(seesPicture("Tick_Icon.png"));
+}
+
+TEST_F(HeroListTest, SellingNamesThePickedHeroesAndPaysForThem) {
+    const uint32_t lion = receiveHero(kBlazeLion);
+    const uint32_t piggy = receiveHero(kCopperPiggy);
+    openSelling();
+    EXPECT_EQ(order().size(), 58U);
+    pressOk();
+    EXPECT_TRUE(seesTextOf(40555));
+    back();
+
+    tapText("Auto");
+    EXPECT_TRUE(seesText("12/12"));
+    EXPECT_TRUE(list().selection().contains(piggy));
+    tapInGrid(lion);
+    EXPECT_TRUE(seesText("at most 12"));
+    back();
+    tapInGrid(piggy);
+    tapInGrid(lion);
+
+    const Ids picked = selected();
+    const int32_t goldAfter = player().getGold() + static_cast<int32_t>(list().selection().sellPrice());
+    pressOk();
+    EXPECT_TRUE(seesTextOf(40210));
+    EXPECT_EQ(server().count(MsgId::RequestSellHero), 0U);
+    tapText("OK");
+
+    const auto request = server().last<MSG_REQUEST_SELL_HERO>();
+    ASSERT_TRUE(request);
+    const auto named = request->counted(request->onlyIds, request->count);
+    EXPECT_EQ(Ids(named.begin(), named.end()), picked);
+    EXPECT_EQ(player().getGold(), goldAfter);
+    EXPECT_EQ(order().size(), 46U);
+    EXPECT_TRUE(isListed(piggy));
+    EXPECT_TRUE(seesText("0/12"));
+
+    back();
+    EXPECT_EQ(list().getHeroListState(), HeroListState::Browse);
+    EXPECT_TRUE(rowsShowTheirHeroes());
+}
+
+TEST_F(HeroListTest, TheStarFilterCountsOnlyOnceConfirmed) {
+    const Vec2 autoButton{400, 722};
+    const auto tickOnlyFiveStars = [&] {
+        hold(autoButton, 1);
+        for (const Vec2 choice : {Vec2{150, 550}, Vec2{325, 550}, Vec2{325, 490}}) tap(choice);
+    };
+    openSelling();
+    tickOnlyFiveStars();
+    tapText("Cancel");
+    EXPECT_EQ(list().getAutoStars(), (std::set<uint8_t>{1, 2}));
+
+    tickOnlyFiveStars();
+    tap({460, 415});
+    EXPECT_TRUE(list().isHaveGoodHero());
+    for (const uint32_t id : selected()) {
+        EXPECT_TRUE(findOwnedHero(id)->kind.Star == 5 || findOwnedHero(id)->isGoldHero());
+    }
+}
+
+TEST_F(HeroListTest, BuyingSlotsAddsCellsUntilTheLimit) {
+    openSelling();
+    CJXTableView* grid = shownList(&list());
+    ASSERT_EQ(grid->getCellCount(), 22);  // 100 slots, the add cell's row and the spacer
+    tapPicture("AddBtn.png");
+    EXPECT_TRUE(seesText("105"));
+    tapText("OK");
+    EXPECT_TRUE(seesText("/105"));
+    EXPECT_EQ(grid->getCellCount(), 23);
+    EXPECT_EQ(grid->getScrollPercent(), 0);
+
+    wait(3);
+    grid->setScrollPercent(1);
+    tapPicture("AddHero_BG.png");
+    tapText("OK");
+    EXPECT_EQ(grid->getCellCount(), 24);
+    EXPECT_EQ(grid->getScrollPercent(), 1);
+
+    wait(3);
+    player().setHeroCashGrid(150);
+    tapPicture("AddBtn.png");
+    EXPECT_TRUE(seesTextOf(40208));
+}
+
+TEST_F(HeroListTest, ComposingUpdatesRowsBadgeAndHeroes) {
+    const Vec2 firstCompose{543, 680};
+    server().withGame([](localserver::Game& game) { addItem(game, kUnicornFragment, 41); });  // 81 of 40
+    openList();
+    tapText("Fragments");
+    const CJXTableView* rows = shownList(&list());
+    ASSERT_EQ(rows->getKeys().front(), kUnicornFragment);
+
+    server().refuse(MsgId::RequestFusion);
+    tap(firstCompose);
+    EXPECT_TRUE(seesTextOf(40462));
+    back();
+
+    const auto compose = [&] {
+        tap(firstCompose);
+        EXPECT_TRUE(popups().isShown(PopupKind::RewardList));
+        wait(1);
+        tapText("OK");
+    };
+    compose();
+    EXPECT_TRUE(seesText("41/40"));
+    EXPECT_TRUE(says(&list(), "6"));
+    compose();
+    EXPECT_TRUE(says(rows->getCellContent(kUnicornFragment), "1/40"));
+    EXPECT_TRUE(says(&list(), "5"));
+    const CJXTableView::Key usedUp = rows->getKeys().front();
+    compose();
+    EXPECT_EQ(rows->getCellContent(usedUp), nullptr);
+
+    tap({178, 780});
+    EXPECT_EQ(order().size(), 63U);
+    EXPECT_TRUE(rowsShowTheirHeroes());
+}
+
+TEST_F(HeroListTest, AFullBagLeadsFromComposingToSelling) {
+    player().setHeroCashGrid(10);
+    openList();
+    tapText("Fragments");
+    tapText("Compose");
+    EXPECT_EQ(server().count(MsgId::RequestFusion), 0U);
+    tapText("Sell");
+    wait(1);
+    EXPECT_TRUE(seesText("0/12"));
+    tapInGrid(order()[0]);
+    EXPECT_EQ(selected(), Ids{order()[0]});
+
+    // The next pick must not inherit the button that sells.
+    list().open(HeroListState::AdvanceOffering);
+    EXPECT_FALSE(seesText("OK"));
+}
+
+}  // namespace

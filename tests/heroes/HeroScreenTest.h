@@ -1,0 +1,60 @@
+// The fixture for the hero list and the formation screen.
+#pragma once
+
+#include "data/player/CPlayer.h"
+#include "heroes/OwnedHero.h"
+#include "heroes/list/CHeroList.h"
+#include "home/CMainMenu.h"
+#include "localserver/game/Rules.h"
+#include "tests/support/GameTest.h"
+#include "ui/Kit.h"
+
+class HeroScreenTest : public HomeTest {
+protected:
+    static CHeroList& list() { return *existingScreen<CHeroList>(); }
+    static const std::vector<uint32_t>& order() { return list().getDisplayOrder(); }
+    static bool isListed(uint32_t onlyId) { return std::ranges::count(order(), onlyId) == 1; }
+    static std::string nameOf(uint32_t onlyId) { return textOf(findOwnedHero(onlyId)->kind.name); }
+    /// The start of a text, which is short enough not to be wrapped.
+    static bool seesTextOf(uint16_t textId) { return seesText(textOf(TextId{textId}).substr(0, 20)); }
+
+    /// The first list that shows below a node.
+    static CJXTableView* shownList(const Node* node) {
+        for (Node* child : node->getChildren()) {
+            if (!child->isVisible()) continue;
+            if (auto* view = dynamic_cast<CJXTableView*>(child)) return view;
+            if (CJXTableView* view = shownList(child)) return view;
+        }
+        return nullptr;
+    }
+
+    void openList() {
+        tapPicture("HomeBuildBtn_3.png");
+        waitMenu(MenuState::HeroList);
+    }
+
+    /// Scrolls the grid to a listed hero and taps it.
+    void tapInGrid(uint32_t onlyId) {
+        ASSERT_TRUE(isListed(onlyId));
+        wait(1);
+        const auto index = std::ranges::find(order(), onlyId) - order().begin();
+        CJXTableView* grid = shownList(&list());
+        const Node* row = grid->getCellContent(index / 5);
+        grid->setContentOffset({0, std::min(0.0f, 375 - row->getPositionY())});
+        tap(row->toWorld({66 + 116 * static_cast<float>(index % 5), 72}));
+    }
+
+    /// The server gives the player a hero.
+    uint32_t receiveHero(uint16_t baseId, uint8_t level = 1, uint32_t exp = 0) {
+        uint32_t onlyId = 0;
+        server().withGame([&](localserver::Game& game) {
+            MSG_HERO_DB& hero = addHero(game, baseId, localserver::Push::No);
+            hero.level = level;
+            hero.exp = exp;
+            onlyId = hero.onlyId;
+            pushHero(game, hero);
+        });
+        runFrames(3);
+        return onlyId;
+    }
+};

@@ -1,0 +1,101 @@
+#include "battle/view/actors/BTHeroUI.h"
+#include "battle/view/actors/BTMonsterUI.h"
+#include "battle/view/arena/SlowMotion.h"
+#include "tests/battle/view/BattleViewTest.h"
+
+namespace {
+
+using OfflineBattleTest = BattleViewTest;
+
+TEST_F(OfflineBattleTest, IsWonByDragsAndSendsNothing) {
+    while (!isOver()) {
+        if (isAiming()) launchToward(pveBattle().GetRandMonster(0)->GetPosition());
+        ASSERT_TRUE(waitUntil(
+            [] { return isAiming() || isOver() || battleLayer().getState() == kBTUIStateNextBatch; },
+            "the next turn"));
+        ASSERT_NE(battleLayer().getState(), kBTUIStateNextBatch) << "the sample team should not lose a hero";
+    }
+    EXPECT_EQ(battleLayer().getState(), kBTUIStateVictory);
+    EXPECT_EQ(Scheduler::getTimeScale(), 1);
+    EXPECT_EQ(server().count(MsgId::RequestHeroAttack), 0);
+}
+
+TEST_F(OfflineBattleTest, AutomaticBattleWinsOverAnUnbrokenFloorWithOneBossWarning) {
+    ASSERT_GE(pveBattle().GetMaxBatch(), 2);
+    pveBattle().SetAutoBattle(true);
+    battleLayer().StartAutoBattle();
+
+    int gaps = 0;
+    int warnings = 0;
+    bool warning = false;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            gaps += !floorIsWhole();
+            const bool before = std::exchange(warning, seesPicture("WarningIcon"));
+            warnings += warning && !before;
+            return isOver();
+        },
+        "the end of the battle", 900));
+    EXPECT_EQ(battleLayer().getState(), kBTUIStateVictory);
+    EXPECT_EQ(gaps, 0);
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(OfflineBattleTest, RestartsAtAnyMomentOfAFlightAndLeavesNothingBehind) {
+    const auto settledNodeCount = [this] {
+        waitForAiming();
+        wait(5);
+        return Node::getLiveCount();
+    };
+    const int nodes = settledNodeCount();
+    for (const float seconds : {0.1f, 0.6f, 2.5f}) {
+        launchToward(pveBattle().GetHero(1)->GetPosition());  // sets off its friend skill
+        wait(seconds);
+        tapPicture("battleBtn_Set.png");
+        EXPECT_EQ(settledNodeCount(), nodes);
+        EXPECT_EQ(pveBattle().GetRound(), 1);
+    }
+}
+
+TEST_F(OfflineBattleTest, AFallenHeroIgnoresAllButARevive) {
+    Hero& hero = *pveBattle().GetHero(2);
+    BTHeroUI& view = *battleLayer().getHeroUI(2);
+    hero.AlterHp(-hero.GetHp());
+    view.noticeByHit({.value = 1, .delay = 0.1f});
+    EXPECT_EQ(view.getState(), HeroViewState::Stand);
+    ASSERT_TRUE(waitUntil([&] { return view.getState() == HeroViewState::Failure; }, "the fall", 10));
+
+    view.setState(HeroViewState::Victory);
+    view.noticeByHit({.value = 1});
+    EXPECT_EQ(view.getState(), HeroViewState::Failure);
+
+    wait(2);
+    tap(toVec(hero.GetPosition()));
+    wait(1);
+    EXPECT_EQ(hero.GetHp(), hero.GetMaxHp());
+    EXPECT_EQ(view.getState(), HeroViewState::Stand);
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_EQ(view.getRotation(), 0);
+}
+
+TEST_F(OfflineBattleTest, AMonsterViewDressedAgainDropsItsOldNumbers) {
+    BTMonsterUI& view = *battleLayer().getMonsterUI(0);
+    const int children = view.getChildCount();
+    view.initData(0);
+    EXPECT_EQ(view.getChildCount(), children);
+}
+
+TEST_F(OfflineBattleTest, SlowMotionRushesThenDipsThenReturns) {
+    const float speed = gameManager().getBattleSpeed();
+    SlowMotion& motion = battleLayer().slowMotion();
+    motion.markDeath();
+
+    // Seconds that pass, and the factor then.
+    for (const auto& [seconds, factor] :
+         {std::pair{0.0f, 19.0f}, {0.8f, 1}, {0.04f, 0.1f}, {0.08f, 0.55f}, {1, 1}}) {
+        motion.update(seconds);
+        EXPECT_NEAR(Scheduler::getTimeScale(), speed * factor, 0.01);
+    }
+}
+
+}  // namespace

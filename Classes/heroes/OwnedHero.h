@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "data/tables/rows/HeroRows.h"
+#include "data/tables/rows/HeroTraining.h"
 #include "net/protocol/PlayerRecords.h"
 
 /// The hero whose picture a button is made with, before it is given its own.
@@ -21,6 +21,7 @@ struct OwnedHero {
     bool isUntrained() const { return record.level < 2; }
     bool isAtLevelCap() const { return record.level == static_cast<uint8_t>(kind.levelCap); }
     bool canEvolve() const { return kind.evolvesInto != 0; }
+    HeroProgress progress() const { return {record.level, record.exp}; }
     /// All the experience it has gathered since level 1.
     uint32_t totalExp() const;
 };

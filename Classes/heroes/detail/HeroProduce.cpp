@@ -1,9 +1,143 @@
 #include "heroes/detail/HeroProduce.h"
 
-bool HeroProduce::init() {
-    return false;  // TODO
+#include "adventure/dungeons/CCopyMain.h"
+#include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
+#include "home/CMainMenu.h"
+#include "home/FeatureLevels.h"
+#include "shop/store/CShopMain.h"
+#include "ui/Kit.h"
+#include "ui/icons/HeroIconBaseFrame.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+constexpr TextId kTitle{40941};
+constexpr TextId kOwnedFragments{40942};
+constexpr TextId kBossShop{40944};
+constexpr TextId kBossShopHint{40933};
+constexpr TextId kMysteryShop{40340};
+constexpr TextId kMysteryShopHint{40931};
+constexpr TextId kSummons{40041};
+constexpr TextId kSummonsHint{40932};
+constexpr TextId kStoryStageHint{40934};  // %s: the world, %d: its id, %d: the stage's place in it
+constexpr TextId kPlaceHint{40935};       // %s: the dungeon or world
+
+constexpr uint16_t kFirstShownHero = 125;
+
+enum class Source : uint8_t {
+    None = 0,
+    BossShop = 1,
+    MysteryShop = 2,
+    Summons = 3,
+    Story = 4,
+    Elite = 5,
+    Active = 6
+};
+
+struct Description {
+    Caption title;
+    Caption hint;
+};
+
+Description describe(const T_HeroProducer& source) {
+    const T_WorldInfo* world = CStaticDB::Instance()->getWorldInfo(source.worldId);
+    switch (Source{source.sourceKind}) {
+        case Source::BossShop: return {kBossShop, kBossShopHint};
+        case Source::MysteryShop: return {kMysteryShop, kMysteryShopHint};
+        case Source::Summons: return {kSummons, kSummonsHint};
+        case Source::Story: {
+            if (!world) return {texts::kStoryStages, ""};
+            const auto place =
+                std::ranges::find(world->dungeonIds, source.dungeonId) - world->dungeonIds.begin();
+            return {texts::kStoryStages,
+                    formatText(kStoryStageHint, textOf(world->name), source.worldId, place + 1)};
+        }
+        case Source::Elite:
+            return {texts::kEliteStages,
+                    formatText(kPlaceHint, CStaticDB::Instance()->getDungeonName(source.dungeonId))};
+        case Source::Active:
+            return {texts::kActiveStages, world ? formatText(kPlaceHint, textOf(world->name)) : ""};
+        default: return {};
+    }
 }
 
-void HeroProduce::refreshProduceByBaseID(uint16_t) {
-    // TODO
+bool goToShop(ShopTab tab, int level) {
+    if (!requireLevel(level)) return false;
+    mainMenu()->setLayerState(MenuState::Shop);
+    if (auto* shop = existingScreen<CShopMain>()) shop->ChangeShopTitleState(tab);
+    return true;
+}
+
+bool goToMap(MapTab tab) {
+    mainMenu()->setLayerState(MenuState::DungeonMaps);
+    if (auto* maps = existingScreen<CCopyMain>()) maps->setCopyType(tab);
+    return true;
+}
+
+/// False when the player's level is too low for the place.
+bool goTo(Source source) {
+    switch (source) {
+        case Source::BossShop:
+            mainMenu()->setLayerState(MenuState::WorldBoss);
+            popups().show(PopupKind::BossShop);
+            return true;
+        case Source::MysteryShop: return goToShop(ShopTab::Mystery, kMysteryShopLevel);
+        case Source::Summons: return goToShop(ShopTab::Eggs, kSummonLevel);
+        case Source::Story: return goToMap(MapTab::Normal);
+        case Source::Elite: return goToMap(MapTab::Elite);
+        case Source::Active: return goToMap(MapTab::Active);
+        default: return true;
+    }
+}
+
+}  // namespace
+
+bool HeroProduce::init() {
+    logInfo("HeroProduce::init");
+    if (!CMidCenterFrame::init(/*withCloseButton=*/true)) return false;
+
+    addLabel(m_centerLayer, FontStyle::Text30, kTitle, {320, 845}, {.color = colors::kGold});
+    addPicture(m_centerLayer, "HeroProduceBG.png", {320, 500});
+    m_icon = addNode(m_centerLayer, HeroIconBaseFrame::create(), {150, 765});
+    m_icon->refreshByHeroBaseID(kFirstShownHero);
+    m_name = addLabel(m_centerLayer, FontStyle::Text34, "", {220, 790},
+                      {.anchor = anchors::kLeft, .maxWidth = 320});
+    addLabel(m_centerLayer, FontStyle::Text34, kOwnedFragments, {220, 740},
+             {.anchor = anchors::kLeft, .maxWidth = 240});
+    m_fragments = addLabel(m_centerLayer, FontStyle::Text34, "", {540, 740}, {.anchor = anchors::kRight});
+    m_list = addList(m_centerLayer, {7, 156}, {.cell = {628, 87}, .view = {628, 535}});
+    return true;
+}
+
+void HeroProduce::refreshProduceByBaseID(uint16_t baseId) {
+    const T_HeroInfo* hero = CStaticDB::Instance()->getHeroInfo(baseId);
+    if (!hero) return;
+    m_icon->refreshByHeroBaseID(baseId);
+    m_name->setString(hero->name);
+    m_fragments->setString(player().getItemNums(baseId + kHeroFragmentIdOffset));
+
+    const bool obtainable =
+        !hero->sources.empty() && Source{hero->sources.front().sourceKind} != Source::None;
+    fillList(m_list, obtainable ? hero->sources.size() : 0,
+             [&](Node* cell, int index) { _refreshCellinfo(hero->sources[index], cell); });
+}
+
+void HeroProduce::_refreshCellinfo(const T_HeroProducer& source, Node* cell) {
+    const Description description = describe(source);
+    addPicture(cell, "HeroProduceCell.png", {314, 45});
+    addLabel(cell, FontStyle::Text22, description.title, {100, 63},
+             {.anchor = anchors::kLeft, .color = colors::kGold});
+    addLabel(cell, FontStyle::Text22, description.hint, {100, 31},
+             {.anchor = anchors::kLeft, .maxWidth = 305});
+    addButton(cell, "new_ui/btn_6.png", {480, 46},
+              {.icon = "GotoText.png",
+               .iconAt = {0, 2},
+               .inList = true,
+               .onClick = [this, kind = source.sourceKind] { _onSelAcvtiveBtnClicked(kind); },
+               .scale = 0.9});
+}
+
+void HeroProduce::_onSelAcvtiveBtnClicked(uint8_t sourceKind) {
+    if (goTo(Source{sourceKind})) setShow(false, 0);
 }

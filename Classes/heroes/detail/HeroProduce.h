@@ -2,15 +2,27 @@
 
 #include <cstdint>
 
+#include "ui/KitFwd.h"
+#include "ui/frames/CMidCenterFrame.h"
 #include "ui/popups/PopupKind.h"
-#include "ui/widgets/CJXUpdateLayer.h"
 
-/// Lists where a hero can be obtained.
-class HeroProduce : public Creatable<HeroProduce, CJXUpdateLayer> {
+struct T_HeroProducer;
+
+/// Lists where a hero can be obtained, with a button that leads to each place.
+class HeroProduce : public Creatable<HeroProduce, CMidCenterFrame> {
 public:
     static constexpr PopupKind kKind = PopupKind::HeroSources;
 
     bool init() override;
 
     void refreshProduceByBaseID(uint16_t baseId);
+
+private:
+    void _refreshCellinfo(const T_HeroProducer& source, Node* cell);
+    void _onSelAcvtiveBtnClicked(uint8_t sourceKind);
+
+    HeroIconBaseFrame* m_icon = nullptr;
+    CJXLabelFont* m_name = nullptr;
+    CJXLabelFont* m_fragments = nullptr;
+    CJXTableView* m_list = nullptr;
 };

@@ -1,21 +1,66 @@
 #pragma once
 
-#include "home/MenuScreen.h"
+#include <optional>
 
-/// Advances a hero stage by stage.
-class CHeroAdvance : public Creatable<CHeroAdvance, MenuScreen> {
+#include "data/tables/rows/HeroTraining.h"
+#include "heroes/growth/GrowthScreen.h"
+
+class AdvanceGains;
+class AdvanceRing;
+
+/// Advances a hero stage by stage, for materials, gold or soul stones, and now and then a duplicate of it.
+class CHeroAdvance : public Creatable<CHeroAdvance, GrowthScreen> {
 public:
     static constexpr MenuState kState = MenuState::Advance;
 
     bool init() override;
+    void setUpdate(bool show, unsigned arg) override;
+    void OnBackBtnClicked() override;
 
-    void refreshDemandInfo(bool keepChoice);
-    void respAdvanceInfo();
     void setTatgetID(uint32_t onlyId);
-    uint32_t getTarget() const;
     /// The duplicate that the step consumes.
     void setOfferingsInfo(uint32_t onlyId);
-    uint32_t getOffering() const;
-    /// Where Back leads: the hero list, or for any other state the hero's detail.
-    void setOpener(MenuState opener);
+    uint32_t getOffering() const { return m_offering; }
+
+    void refreshShowInfo();
+    void refreshAttUpInfo();
+    /// Shows what the next step takes. `keepChoice` looks at the price only, and keeps the duplicate.
+    void refreshDemandInfo(bool keepChoice);
+    /// The step has been granted, and the player's hero has changed.
+    void respAdvanceInfo();
+
+private:
+    void _createShowInfo(Node* layer);
+    void _createDemandInfo(Node* layer);
+    void _createAttUpInfo(Node* layer);
+
+    /// Nothing at the last stage, or without a target.
+    std::optional<AdvanceStep> nextStep() const;
+    void showSlots(const AdvanceStep& step);
+    CJXButton* addSlot();
+    void addMaterialSlot(ItemCount material);
+    void addDuplicateSlot();
+    void showPrice(const AdvanceStep& step);
+
+    void OnSureBtnClicked() const;
+    void OnTrainBtnClicked() const { OnSureBtnClicked(); }
+    void OnDemandItemBgBtnClicked() const;
+    void sentAdvanceMsg() const;
+
+    uint32_t m_offering = 0;
+
+    AdvanceRing* m_ring = nullptr;
+    AdvanceGains* m_gains = nullptr;
+    Node* m_demands = nullptr;
+    CJXLabelFont* m_duplicateHint = nullptr;
+    Node* m_slots = nullptr;
+    /// These two are null while the step takes no duplicate.
+    Sprite* m_duplicateIcon = nullptr;
+    CJXLabelFont* m_duplicateStatus = nullptr;
+    Node* m_soulStoneBox = nullptr;
+    CJXLabelFont* m_soulStones = nullptr;
+    Sprite* m_currency = nullptr;
+    CJXLabelFont* m_price = nullptr;
+    CJXButton* m_confirmButton = nullptr;
+    CJXLabelFont* m_lastStageNotice = nullptr;
 };

@@ -2,16 +2,35 @@
 
 #include <cstdint>
 
-#include "home/MenuScreen.h"
+#include "heroes/growth/GrowthScreen.h"
 
-/// Evolves a hero into its next form.
-class CHeroEvolution : public Creatable<CHeroEvolution, MenuScreen> {
+class EvolutionPanel;
+struct ItemCount;
+
+/// Evolves a hero that has reached its level cap into its next form, for materials and gold.
+class CHeroEvolution : public Creatable<CHeroEvolution, GrowthScreen> {
 public:
     static constexpr MenuState kState = MenuState::Evolution;
 
     bool init() override;
+    /// The opener calls it once more after the switch, with the hero's unique id.
+    void setUpdate(bool show, unsigned uniqueId) override;
+    void OnBackBtnClicked() override;
 
-    /// The unique id of the hero on show.
-    uint32_t getTarget() const;
+    /// What the target was when it last showed here. The success pop-up asks after the hero has changed.
+    uint16_t getBaseIdBefore() const { return m_baseIdBefore; }
     void RefreshGold();
+
+private:
+    void showTarget();
+    void addMaterial(ItemCount material, Vec2 at);
+    void OnEvolutionBtnClicked() const;
+    static void OnItemLackBtnClick(uint16_t itemId);
+
+    uint16_t m_baseIdBefore = 0;
+    EvolutionPanel* m_before = nullptr;
+    EvolutionPanel* m_after = nullptr;
+    Node* m_materials = nullptr;
+    CJXLabelFont* m_gold = nullptr;
+    CJXButton* m_evolveButton = nullptr;
 };

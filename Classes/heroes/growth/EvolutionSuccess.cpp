@@ -1,5 +1,119 @@
 #include "heroes/growth/EvolutionSuccess.h"
 
+#include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
+#include "heroes/growth/CHeroEvolution.h"
+#include "heroes/growth/GrowthTexts.h"
+#include "home/CMainMenu.h"
+#include "ui/Kit.h"
+#include "ui/kit/Rolling.h"
+#include "ui/kit/ShowPlaying.h"
+
+namespace {
+
+constexpr Vec2 kHeroPlace{320, 700};
+
+}  // namespace
+
 bool EvolutionSuccess::init() {
-    return false;  // TODO
+    logInfo("EvolutionSuccess::init");
+    if (!CJXUpdateLayer::init()) return false;
+    addShield(this, 220);
+    setTouchEnabled(true);
+    return true;
+}
+
+void EvolutionSuccess::setUpdate(bool show, unsigned newBaseId) {
+    if (m_stage) std::exchange(m_stage, nullptr)->removeFromParent();
+    if (!show) return;
+
+    buildStage(static_cast<uint16_t>(newBaseId));
+    readNumbers(static_cast<uint16_t>(newBaseId));
+    m_hero->run(act::spawn(act::moveTo(0.7f, kHeroPlace), act::scaleTo(0.7f, 1)));
+    _playmature();
+}
+
+bool EvolutionSuccess::onTouchBegan(const Touch& /*touch*/) {
+    // Not at once: the shield must still be up to keep this touch from the hero list beneath.
+    if (isVisibleInTree()) run(act::call([this] { setShow(false, 0); }));
+    return false;
+}
+
+void EvolutionSuccess::buildStage(uint16_t newBaseId) {
+    m_stage = addCenterLayer(this);
+    m_rays = addArmature(m_stage, "juexing_1", kHeroPlace, {.hidden = true, .z = 1});
+    m_hero = addPicture(m_stage, CreateHeroDisplay(newBaseId), {135, 670}, {.scale = 0.5, .z = 2});
+    m_flash = addArmature(m_stage, "juexing_1", kHeroPlace, {.z = 3});
+    m_banner = addPicture(m_stage, "EvolutionSuccess.png", {320, 500}, {.opacity = 0, .scale = 2, .z = 2});
+
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        Node* row = addGroup(m_stage, {0, 395 - 55 * i});
+        m_rows[i] = {
+            addLabel(row, FontStyle::Text22, kStatCaptions[i], {80, 0},
+                     {.color = {0, 246, 255}, .hidden = true}),
+            addLabel(row, FontStyle::Number28, "", {150, 0}, {.anchor = anchors::kLeft, .hidden = true}),
+            addPicture(row, "EvolutionArrowHor.png", {300, 0}, {.opacity = 0}),
+            addLabel(row, FontStyle::Number28, "", {400, 0},
+                     {.anchor = anchors::kLeft, .color = colors::kGreen}),
+            addPicture(row, "EvolutionArrow.png", {530, 5}, {.hidden = true})};
+    }
+}
+
+void EvolutionSuccess::readNumbers(uint16_t newBaseId) {
+    m_before = m_after = {};
+    const auto* screen = existingScreen<CHeroEvolution>();
+    const MSG_HERO_DB* hero = screen ? player().getHeroInfo(screen->getTarget()) : nullptr;
+    const T_HeroInfo* old = hero ? CStaticDB::Instance()->getHeroInfo(screen->getBaseIdBefore()) : nullptr;
+    if (!old) return;
+
+    m_before = HeroNumbers::ofKind(old->ID, hero->level, hero->advance);
+    m_after = HeroNumbers::ofKind(newBaseId, static_cast<uint8_t>(old->levelCap), hero->advance);
+    m_rows[0].before->setString(m_before.hp);
+    m_rows[1].before->setString(m_before.attack);
+    m_rows[2].before->setString(m_before.speedText());
+}
+
+void EvolutionSuccess::_playmature() {
+    playSound(MusicID::Evolution);
+    m_hero->run(act::sequence(act::delay(1.6f), act::scaleTo(0.2f, 2), act::scaleTo(0.3f, 1)));
+    _maturecallfunc();
+}
+
+void EvolutionSuccess::_maturecallfunc() {
+    m_flash->play("xianjian_2");
+    m_stage->run(act::after(2, [this] { _EvoSuccessFunc(); }));
+}
+
+void EvolutionSuccess::_EvoSuccessFunc() {
+    showPlaying(m_rays, "xianjian_1");
+    m_banner->run(act::sequence(act::fadeIn(1), act::scaleTo(0.2f, 1)));
+    m_stage->run(act::after(1, [this] { _actionHp(); }));
+    m_rows[1].arrow->run(
+        act::sequence(act::delay(1.8f), act::fadeIn(0.5f), act::call([this] { _actionAtt(); })));
+    m_rows[2].arrow->run(
+        act::sequence(act::delay(3.1f), act::fadeIn(0.5f), act::call([this] { _actionSpeed(); })));
+}
+
+CJXLabelFont* EvolutionSuccess::revealAfter(const Row& row) {
+    row.riseMark->setVisible(true);
+    row.after->setOpacity(0);
+    row.after->run(act::fadeIn(1));
+    return row.after;
+}
+
+void EvolutionSuccess::_actionHp() {
+    for (const Row& row : m_rows) {
+        row.caption->setVisible(true);
+        row.before->setVisible(true);
+    }
+    m_rows[0].arrow->setOpacity(kOpaque);
+    rollNumber(revealAfter(m_rows[0]), m_before.hp, m_after.hp);
+}
+
+void EvolutionSuccess::_actionAtt() {
+    rollNumber(revealAfter(m_rows[1]), m_before.attack, m_after.attack);
+}
+
+void EvolutionSuccess::_actionSpeed() {
+    revealAfter(m_rows[2])->setString(m_after.speedText());
 }

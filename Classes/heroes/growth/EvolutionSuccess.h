@@ -1,12 +1,50 @@
 #pragma once
 
+#include <array>
+
+#include "engine/effects/Armature.h"
+#include "heroes/HeroNumbers.h"
+#include "ui/KitFwd.h"
 #include "ui/popups/PopupKind.h"
 #include "ui/widgets/CJXUpdateLayer.h"
 
-/// Presents an evolved hero; shown with its new base id.
+/// Presents the hero that has just evolved on the evolution screen, and its figures before and after. It is
+/// shown with the new base id, and any touch closes it.
 class EvolutionSuccess : public Creatable<EvolutionSuccess, CJXUpdateLayer> {
 public:
     static constexpr PopupKind kKind = PopupKind::EvolutionResult;
 
     bool init() override;
+    void setUpdate(bool show, unsigned newBaseId) override;
+    bool onTouchBegan(const Touch& touch) override;
+
+private:
+    struct Row {
+        CJXLabelFont* caption = nullptr;
+        CJXLabelFont* before = nullptr;
+        Sprite* arrow = nullptr;
+        CJXLabelFont* after = nullptr;
+        Sprite* riseMark = nullptr;
+    };
+
+    /// Every showing starts on a fresh stage, so nothing of the last one is left running.
+    void buildStage(uint16_t newBaseId);
+    void readNumbers(uint16_t newBaseId);
+    void _playmature();
+    void _maturecallfunc();
+    void _EvoSuccessFunc();
+    void _actionHp();
+    void _actionAtt();
+    void _actionSpeed();
+    static CJXLabelFont* revealAfter(const Row& row);
+
+    HeroNumbers m_before;
+    HeroNumbers m_after;
+
+    Node* m_stage = nullptr;
+    Sprite* m_hero = nullptr;
+    Sprite* m_banner = nullptr;
+    Armature* m_rays = nullptr;
+    Armature* m_flash = nullptr;
+    std::array<Row, 3> m_rows{};  ///< HP, attack, speed
 };

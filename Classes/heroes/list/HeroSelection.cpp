@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
+#include "data/tables/CStaticDB.h"
 #include "heroes/OwnedHero.h"
 
 namespace {
 
 constexpr uint8_t kGoodQuality = 4;
 constexpr uint8_t kMaterialRace = 10;
-/// The share of its own experience that an offering passes on. The server reckons in single precision.
-constexpr float kPassedOnShare = 0.8f;
-
-float passedOnExp(const OwnedHero& hero) {
-    return static_cast<float>(hero.totalExp()) * kPassedOnShare;
-}
 
 }  // namespace
 
@@ -67,8 +62,7 @@ uint16_t HeroSelection::godJade() const {
 uint32_t HeroSelection::offeredExp() const {
     uint32_t sum = 0;
     for (const OwnedHero& hero : owned()) {
-        sum = hero.isUntrained() ? sum + static_cast<uint32_t>(hero.kind.offeredExp)
-                                 : static_cast<uint32_t>(static_cast<float>(sum) + passedOnExp(hero));
+        sum = withOffering(sum, *CStaticDB::Instance(), hero.kind, hero.progress());
     }
     return sum;
 }
@@ -77,9 +71,10 @@ uint32_t HeroSelection::previewExp() const {
     uint32_t sum = 0;
     for (const OwnedHero& hero : owned()) {
         const auto base = static_cast<uint32_t>(hero.kind.offeredExp);
-        sum = hero.isUntrained() ? sum + base
-                                 : static_cast<uint32_t>(static_cast<float>(sum) +
-                                                         (static_cast<float>(base) + passedOnExp(hero)));
+        const float passedOn = passedOnExp(*CStaticDB::Instance(), hero.kind, hero.progress());
+        sum = hero.isUntrained()
+                  ? sum + base
+                  : static_cast<uint32_t>(static_cast<float>(sum) + (static_cast<float>(base) + passedOn));
     }
     return sum;
 }

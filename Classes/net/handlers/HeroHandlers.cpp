@@ -5,6 +5,7 @@
 #include "home/records/CHeroAtlas.h"
 #include "net/NetWorker.h"
 #include "net/protocol/LoginDataRecords.h"
+#include "shop/store/CShopMain.h"
 #include "ui/kit/Feedback.h"
 
 namespace {
@@ -13,12 +14,10 @@ constexpr TextId kFormationRefused{40137};
 
 }  // namespace
 
-void NetWorker::_msg_Function_RespRandom(MessageView) {
-    // TODO
-}
-
-void NetWorker::_msg_Function_RespEvolutionHero(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_RespRandom(MessageView message) {
+    const auto answer = decode<MSG_RESP_RANDOM>(message);
+    if (auto* shop = existingScreen<CShopMain>()) shop->setEggwillOut(answer.drawsUntilGuaranteed);
+    player().respRandomInfo(answer);
 }
 
 void NetWorker::_msg_Function_RespFormationHero(MessageView message) {
@@ -43,26 +42,6 @@ void NetWorker::_msg_Function_RespAddHeroGraph(MessageView message) {
     if (catalogue && atlasId != 0) catalogue->refreshPetInfo(atlasId);
 }
 
-void NetWorker::_msg_Function_RespDevourHero(MessageView) {
-    // TODO
-}
-
 void NetWorker::_msg_Function_RespUpdateHero(MessageView message) {
     player().updateHeroDB(decode<MSG_RESP_UPDATE_HERO>(message));
-}
-
-void NetWorker::_msg_Function_Advance_Hero(MessageView) {
-    // TODO
-}
-
-void NetWorker::_msg_Function_Sacrifice_Hero(MessageView) {
-    // TODO
-}
-
-void NetWorker::_msg_Function_Foster_Hero(MessageView) {
-    // TODO
-}
-
-void NetWorker::_msg_Function_Foster_Sure(MessageView) {
-    // TODO
 }

@@ -1,0 +1,91 @@
+#include "heroes/growth/EvolutionPanel.h"
+
+#include "data/tables/CStaticDB.h"
+#include "data/tables/GameText.h"
+#include "heroes/HeroNumbers.h"
+#include "heroes/growth/GrowthTexts.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr TextId kPassiveType{40812};
+constexpr std::array kSkillCaptions{TextId{40181}, TextId{60007}, TextId{40409}};
+constexpr Rgb kSkillColor{0, 246, 255};
+constexpr float kQuarterTurn = 90;
+
+template <class Row>
+std::string nameOf(const Row* row) {
+    return row ? textOf(row->name) : "";
+}
+
+}  // namespace
+
+bool EvolutionPanel::init(Side side) {
+    const bool after = side == Side::After;
+    const float shift = after ? 272 : 0;
+    buildBackground(after);
+    m_icon = addPicture(this, "", {135 + shift, 670}, {.scale = 1.3});
+    m_frame = addPicture(this, "", {135 + shift, 670}, {.scale = 1.3});
+    m_skillIcon = addPicture(this, "", {248 + shift, 705});
+    m_attackType = addPicture(this, "", {252 + shift, 643}, {.scale = 1.1});
+    // The row is turned to run down the outer edge.
+    m_stars = addStarRow(this, {after ? 598 : 40, 711}, {.spacing = 50, .starScale = 1.3f});
+    m_stars->setRotation(kQuarterTurn);
+    buildRows(shift, after ? colors::kGreen : colors::kWhite);
+    return true;
+}
+
+void EvolutionPanel::buildBackground(bool mirrored) {
+    const Vec2 at{mirrored ? 470 : 165, 520};
+    Sprite* background = addPicture(this, "HeroSelBG.png", at, {.flipX = mirrored});
+    addPicture(this, "HeroGoldFrame.png", at, {.flipX = mirrored});
+    const float x = mirrored ? 148 : 182;
+    addPicture(background, "HeroSelFrame.png", {x, 182});
+    for (int row = 0; row < 5; ++row) addPicture(background, "HeroArticleFrame.png", {x, 160 + 36 * row});
+    for (int row = 0; row < 3; ++row) addPicture(background, "HeroSkillFrame.png", {x, 58 + 33 * row});
+}
+
+void EvolutionPanel::buildRows(float shift, Rgb valueColor) {
+    const auto addValue = [&](FontStyle font, float x, float y, Rgb color) {
+        return addLabel(this, font, "", {x + shift, y},
+                        {.anchor = anchors::kLeft, .color = color, .maxWidth = 298 - x});
+    };
+    addPicture(this, "FriendsIcons_Lv.png", {95 + shift, 566}, {.scale = 0.8});
+    m_level = addValue(FontStyle::Text20, 167, 566, valueColor);
+    addLabel(this, FontStyle::Text22, kPassiveType, {99 + shift, 530});
+    m_passiveType = addValue(FontStyle::Text18, 167, 530, valueColor);
+    for (int row = 0; row < 3; ++row) {
+        const float statY = 494 - 36.0f * static_cast<float>(row);
+        addLabel(this, FontStyle::Text22, kStatCaptions[row], {99 + shift, statY});
+        m_stats[row] = addValue(FontStyle::Number28, 167, statY, valueColor);
+        const float skillY = 386 - 33.0f * static_cast<float>(row);
+        addLabel(this, FontStyle::Text18, kSkillCaptions[row], {99 + shift, skillY}, {.color = kSkillColor});
+        m_skills[row] = addValue(FontStyle::Text18, 150, skillY, kSkillColor);
+    }
+}
+
+void EvolutionPanel::show(const T_HeroInfo& kind, uint8_t level, uint16_t advance) {
+    SetHeroIcon(m_icon, kind.ID);
+    SetHeroFrame(m_frame, kind.ID);
+    SetFreSkillIcon(m_skillIcon, kind.ID);
+    SetAtkTypeIcon(m_attackType, kind.ID);
+    m_stars->showHeroWithNextStar(kind);
+    for (Node* star : m_stars->getChildren()) star->setRotation(-kQuarterTurn);
+
+    const HeroNumbers numbers = HeroNumbers::ofKind(kind.ID, level, advance);
+    m_level->setString(formatString("%d/%d", level, kind.levelCap));
+    m_passiveType->setString(GetPassiveTypeResume(kind.PassiveType));
+    m_stats[0]->setString(numbers.hp);
+    m_stats[1]->setString(numbers.attack);
+    m_stats[2]->setString(numbers.speedText());
+
+    const CStaticDB& tables = *CStaticDB::Instance();
+    m_skills[0]->setString(nameOf(tables.getSkillInfo(kind.PassiveSklID)));
+    m_skills[1]->setString(nameOf(tables.getSkillInfo(kind.ActiveSklID)));
+    m_skills[2]->setString(kind.talentIds.empty() ? ""
+                                                  : nameOf(tables.getTalentInfo(kind.talentIds.front())));
+}
+
+void EvolutionPanel::setLevelColor(Rgb color) {
+    m_level->setColor(color);
+}

@@ -1,0 +1,34 @@
+#include "heroes/summon/SummonCell.h"
+
+#include "data/tables/CStaticDB.h"
+#include "net/protocol/PlayerRecords.h"
+#include "ui/Kit.h"
+
+bool SummonCell::init(const T_EggInfo& result, bool alone) {
+    m_picture = addPicture(this, "", {});
+    if (result.kind == EggContent::Hero) {
+        m_hero = CStaticDB::Instance()->getHeroInfo(result.id);
+        SetHeroDisplay(m_picture, result.id);
+        SetHeroDisplayScale(m_picture, alone ? 0.9f : 0.4f, result.id);
+    } else if (result.kind == EggContent::Item) {
+        const float scale = alone ? 1.5f : 1;
+        SetItemIcon(m_picture, result.id);
+        m_picture->setScale(scale);
+        if (!isHeroFragment(result.id)) return true;
+
+        m_hero = CStaticDB::Instance()->getHeroInfo(heroOfFragment(result.id));
+        addPicture(this, CreateHeroFrame(heroOfFragment(result.id)), {}, {.scale = scale});
+        addPicture(this, "new_03/HeroPatchIcon.png", {}, {.scale = scale});
+        addLabel(this, FontStyle::Number30, result.count, alone ? Vec2{60, -50} : Vec2{45, -30},
+                 {.anchor = anchors::kRight});
+    }
+    return true;
+}
+
+Sprite* SummonCell::addStar(int index) {
+    const Vec2 at =
+        GetDistributionPos(static_cast<uint8_t>(index), 1, 50, m_picture->getContentCenter().x, 0);
+    Sprite* star = addPicture(m_picture, "", at, {.scale = 1.7, .z = 1});
+    setStarStyle(star, m_hero ? m_hero->starStyle : StarStyle::Plain);
+    return star;
+}

@@ -99,8 +99,10 @@ public:
     ActivitiesSel* getActiveSel();
     CActivitiesMain* getActivitiesMain();
     CClimbTower* getClimbTower();
-    /// The farm has no place in the menu, so this is always null and its title is never shown.
-    FarmMain* getFarmMain() const { return nullptr; }
+    /// The farm has no place in the menu, and its title is never shown. This is null unless whoever made a
+    /// farm screen has handed it over, for the farm's answers to reach it.
+    FarmMain* getFarmMain() const { return m_farm.get(); }
+    void setFarmMain(WeakHandle<FarmMain> farm) { m_farm = std::move(farm); }
     void SetFarmTitle(int64_t /*ownerId*/) {}
 
     void hidePlayerInfo();
@@ -162,6 +164,7 @@ private:
     MenuTopBar* m_topBar = nullptr;
     MenuBottomBar* m_bottomBar = nullptr;
     PlayerInfoFrame* m_playerInfo = nullptr;
+    WeakHandle<FarmMain> m_farm;
 };
 
 /// The game's hub; null until loading has made it.

@@ -31,3 +31,27 @@ void CWorld_Boss::RefreshBossNums() {
 void CWorld_Boss::RefreshBossTime() {
     // TODO
 }
+
+void CWorld_Boss::setRecordTailValue(uint32_t) {
+    // TODO
+}
+
+void CWorld_Boss::setListReceived() {
+    // TODO
+}
+
+void CWorld_Boss::getWroldBossListData(const MSG_RESP_WORLDBOSS_INFO&) {
+    // TODO
+}
+
+void CWorld_Boss::setNextBossInfo(const T_NextWorldBossDB&) {
+    // TODO
+}
+
+void CWorld_Boss::setEndTime(uint32_t) {
+    // TODO
+}
+
+void CWorld_Boss::updateBossState(uint8_t) {
+    // TODO
+}

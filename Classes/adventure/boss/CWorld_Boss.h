@@ -4,6 +4,9 @@
 
 #include "home/MenuScreen.h"
 
+struct MSG_RESP_WORLDBOSS_INFO;
+struct T_NextWorldBossDB;
+
 /// The world boss: its state, count-downs, attempts and the player's damage.
 class CWorld_Boss : public Creatable<CWorld_Boss, MenuScreen> {
 public:
@@ -16,7 +19,13 @@ public:
     /// The dungeon of the current boss; 0 without one.
     uint16_t getBossDungeonId() const;
     int32_t getRecordTailValue() const;
+    void setRecordTailValue(uint32_t value);
+    void setListReceived();
+    void getWroldBossListData(const MSG_RESP_WORLDBOSS_INFO& answer);
+    void setNextBossInfo(const T_NextWorldBossDB& next);
+    void setEndTime(uint32_t serverTime);
     void setBossState(uint8_t state);
+    void updateBossState(uint8_t state);
     void refreshHarm(int fightDamage, int totalDamage);
     void RefreshBossNums();
     void RefreshBossTime();

@@ -11,3 +11,11 @@ void WorldBossShop::refreshBosscoin() {
 void WorldBossShop::refreshBosscoinTimes() {
     // TODO
 }
+
+void WorldBossShop::createBossShopView(const MSG_RESP_WORLDBOSS_SHOP_INFO&) {
+    // TODO
+}
+
+void WorldBossShop::RespWordShopBuy() {
+    // TODO
+}

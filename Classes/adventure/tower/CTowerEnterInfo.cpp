@@ -1,5 +1,74 @@
 #include "adventure/tower/CTowerEnterInfo.h"
 
+#include "adventure/tower/TowerFloors.h"
+#include "data/player/CPlayer.h"
+#include "data/tables/GameText.h"
+#include "data/tables/rows/DungeonRows.h"
+#include "framework/config/CGameXML.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr TextId kGoal{40577};
+constexpr TextId kOfferAttempt{40580};  // %d: price, %d: which purchase of the day
+constexpr TextId kTowerCleared{40726};
+constexpr TextId kGo{40847};
+
+void offerAttempt() {
+    const unsigned purchase = player().tower().playsBoughtToday + 1U;
+    const auto price = static_cast<uint16_t>(gameConfig().other().climbTowerBuyPlayTimes * purchase);
+    showMessage(formatText(kOfferAttempt, price, purchase), TipType::BuyTowerAttempts);
+}
+
+}  // namespace
+
 bool CTowerEnterInfo::init() {
-    return false;  // TODO
+    if (!CJXUpdateLayer::init()) return false;
+    addShield(this, 200);
+    Node* frame = addGroup(addCenterLayer(this), kDesignCenter);
+    frame->setContentSize({411, 278});
+    frame->setAnchorPoint(anchors::kCenter);
+    addMirroredHalves(frame, "ui_half/NewFuncBg.png", {104, 139}, {308, 139});
+
+    m_floorName = addLabel(frame, FontStyle::Text24, "", {205, 245}, {.color = colors::kCyan});
+    addLabel(frame, FontStyle::Text30, kGoal, {30, 190},
+             {.anchor = anchors::kLeft, .color = colors::kYellow});
+    m_condition =
+        addLabel(frame, FontStyle::Text30, "", {112, 190}, {.anchor = anchors::kLeft, .maxWidth = 275});
+    addPicture(frame, "FinishRewardTextIcon.png", {97, 140});
+    addPicture(frame, "MonsterSoulStone.png", {190, 140}, {.scale = 0.6});
+    m_reward = addLabel(frame, FontStyle::Text30, "", {215, 140}, {.anchor = anchors::kLeft});
+
+    addButton(frame, "new_ui/btn_19.png", {205, 75},
+              {.caption = kGo, .font = FontStyle::Text26, .onClick = [this] { OnSureBtnClick(); }});
+    addButton(frame, "Public/btn_close.png", {370, 245},
+              {.onClick = [this] { setShow(false); }, .scale = 0.7, .touchRange = 10.0 / 7});
+    return true;
+}
+
+void CTowerEnterInfo::setUpdate(bool show, unsigned floor) {
+    if (!show) return;
+    m_floor = static_cast<int>(floor);
+    _setInfo();
+}
+
+void CTowerEnterInfo::_setInfo() {
+    m_floorName->setString(formatText(kTowerFloorName, m_floor));
+    if (const T_DungeonInfo* dungeon = towerFloorInfo(m_floor)) {
+        const StarCondition goal = dungeon->starConditions.front();
+        m_condition->setString(GetStageStarCondision(goal.kind, goal.value));
+        m_reward->setString(dungeon->towerRewardAmount);
+    }
+}
+
+void CTowerEnterInfo::OnSureBtnClick() {
+    const TowerState& tower = player().tower();
+    if (tower.currentFloor > towerFloorCount()) {
+        showMessage(kTowerCleared);
+    } else if (tower.playsToday >= gameConfig().other().climbTowerPlayTimes) {
+        offerAttempt();
+    } else {
+        enterTowerFloor(m_floor);
+    }
+    setShow(false);
 }

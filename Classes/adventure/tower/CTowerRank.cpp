@@ -1,9 +1,108 @@
 #include "adventure/tower/CTowerRank.h"
 
-bool CTowerRank::init() {
-    return false;  // TODO
+#include "data/player/CPlayer.h"
+#include "net/Requests.h"
+#include "net/protocol/TowerRecords.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr TextId kFloorReached{40590};  // %d: the floor
+constexpr TextId kRankNumber{40592};    // %d: the rank
+constexpr TextId kTitle{40946};
+
+constexpr std::array kMedals{"TextIcon_9.png", "TextIcon_10.png", "TextIcon_11.png"};
+constexpr std::string_view kOwnRankCaption = "TextIcon_7.png";
+constexpr std::string_view kBestFloorCaption = "TextIcon_8.png";
+
+}  // namespace
+
+void CTowerRank::requestPage(int page) {
+    sendAndWait(MSG_REQUEST_TOWER_RANK{{}, static_cast<uint32_t>(page)});
 }
 
-void CTowerRank::refreshPlayerInfo(const MSG_PLAYER_BASE_DB&) {
-    // TODO
+bool CTowerRank::init() {
+    if (!CBigCenterFrame::init(/*withCloseButton=*/true)) return false;
+    setTitle(kTitle);
+    addPanel(m_frame, "IntensifyInfoBG.png", {320, 407}, {564, 608});
+    addPicture(m_frame, "StripBg_1.png", {320, 683});
+    addPicture(m_frame, kOwnRankCaption, {145, 684});
+    m_ownRank = addLabel(m_frame, FontStyle::Text24, "", {400, 683}, {.box = {300, 50}});
+    addPicture(m_frame, kBestFloorCaption, {430, 684});
+    m_bestFloor = addLabel(m_frame, FontStyle::Text24, "", {540, 683});
+
+    m_list = addList(m_frame, {38, 106}, {.cell = {560, 135}, .snaps = false, .view = {560, 558}});
+    m_pageBar = addPageBar(m_frame, {.labelAt = {322, 60},
+                                     .labelFont = FontStyle::Text30,
+                                     .nextAt = {534, 62},
+                                     .onRequest = [](int index) { requestPage(index + 1); },
+                                     .previousAt = {111, 62}});
+    return true;
+}
+
+CTowerRank::Row CTowerRank::buildRow(Node* cell) {
+    addPicture(cell, "TowerRankCellBG.png", {283, 64});
+    addPicture(cell, "TowerRankInfoBg.png", {283, 64});
+    addPicture(cell, "MonthCardNameBG.png", {265, 95});
+    addPicture(cell, "StripBg_2.png", {339, 42});
+    addPicture(cell, kBestFloorCaption, {192, 42});
+    addPicture(cell, "icon_Lv.png", {42, 26}, {.z = 1});
+    return {.heroFrame = addPicture(cell, "", {70, 63}),
+            .hero = addPicture(cell, "", {70, 63}),
+            .level = addLabel(cell, FontStyle::Text24, "", {113, 29}, {.anchor = anchors::kRight}),
+            .name = addLabel(cell, FontStyle::Outline22, "", {165, 95}, {.anchor = anchors::kLeft}),
+            .medal = addPicture(cell, kMedals.front(), {484, 100}, {.hidden = true}),
+            .rank = addLabel(cell, FontStyle::Text28, "", {484, 100}),
+            .floor = addLabel(cell, FontStyle::Text22, "", {535, 42}, {.anchor = anchors::kRight})};
+}
+
+void CTowerRank::setUpdate(bool show, unsigned /*arg*/) {
+    if (show) refreshPlayerHighest();
+}
+
+void CTowerRank::refreshPlayerHighest() {
+    m_bestFloor->setString(formatText(kFloorReached, player().tower().bestFloor));
+}
+
+void CTowerRank::refreshRankPage(uint8_t pages, uint8_t page, uint8_t count, uint16_t ownRank) {
+    m_page = page;
+    m_filled = 0;
+    m_pageBar->showPage(page - 1, pages);
+    m_ownRank->setString(ownRank != 0 ? Caption(ownRank)
+                                      : formatString(">%d", MSG_RESP_TOWER_RANK::kListedRanks));
+    setRowCount(count);
+}
+
+/// The keys are the rows' numbers, from 1.
+void CTowerRank::setRowCount(size_t count) {
+    for (; m_rows.size() > count; m_rows.pop_back()) m_list->deleteContent(std::ssize(m_rows));
+    while (m_rows.size() < count) {
+        const CJXTableView::Key key = std::ssize(m_rows) + 1;
+        m_list->push_back(key);
+        m_rows.push_back(buildRow(m_list->getCellContent(key)));
+    }
+}
+
+void CTowerRank::refreshPlayerInfo(const MSG_PLAYER_BASE_DB& record) {
+    if (m_filled >= m_rows.size()) return;
+
+    const Row& row = m_rows[m_filled++];
+    const int ranksBefore = (m_page - 1) * static_cast<int>(MSG_RESP_TOWER_RANK::kPageSize);
+    if (record.heroes[0].baseId != 0) fillRow(row, ranksBefore + static_cast<int>(m_filled), record);
+    if (m_filled == m_rows.size()) setShow(true);
+}
+
+void CTowerRank::fillRow(const Row& row, int rank, const MSG_PLAYER_BASE_DB& record) {
+    const MSG_HERO_DB& captain = record.heroes[0];
+    SetHeroFrame(row.heroFrame, captain.baseId);
+    SetHeroIcon(row.hero, captain.baseId);
+    row.level->setString(captain.level);
+    row.name->setString(record.name.str());
+    row.floor->setString(formatText(kFloorReached, record.towerFloor));
+
+    const bool hasMedal = rank >= 1 && rank <= std::ssize(kMedals);
+    row.medal->setVisible(hasMedal);
+    if (hasMedal) setPicture(row.medal, kMedals[rank - 1]);
+    row.rank->setVisible(!hasMedal);
+    row.rank->setString(formatText(kRankNumber, rank));
 }

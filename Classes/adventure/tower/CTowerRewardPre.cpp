@@ -1,5 +1,52 @@
 #include "adventure/tower/CTowerRewardPre.h"
 
+#include "data/tables/CStaticDB.h"
+#include "framework/CGameManager.h"
+#include "heroes/detail/CHeroInfo.h"
+#include "heroes/detail/HeroInfoOpener.h"
+#include "home/CMainMenu.h"
+#include "ui/Kit.h"
+
 bool CTowerRewardPre::init() {
-    return false;  // TODO
+    if (!CBigCenterFrame::init(/*withCloseButton=*/true)) return false;
+    setTitle(texts::kRewardsTitle);
+    addPanel(m_frame, "IntensifyInfoBG.png", {320, 370}, {570, 666});
+
+    const auto& floors = CStaticDB::Instance()->towerRewards();
+    CJXTableView* list = addList(m_frame, {39, 46}, {.cell = {565, 192}, .snaps = false, .view = {565, 648}});
+    auto floor = floors.begin();
+    fillList(list, floors.size(), [&](Node* cell, int /*index*/) { buildRow(cell, (floor++)->second); });
+    return true;
+}
+
+void CTowerRewardPre::buildRow(Node* cell, const T_TowerRewardInfos& floor) {
+    addPicture(cell, "new_ui/TowerRewardPreInfoBg.png", {281, 96});
+    addPicture(cell, "new_ui/TowerRewardName.png", {97, 161});
+    addLabel(cell, FontStyle::Number25, floor.floor, {135, 161}, {.color = colors::kGold, .maxWidth = 30});
+
+    const RewardSlotOptions slot{
+        .amountFont = FontStyle::Number24,
+        .bubble = true,
+        .nameAt = {0, -63},
+        .nameColor = {244, 235, 201},
+        .nameFont = FontStyle::Text18,
+        .nameWidth = 120,
+        .onHeroClick = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); },
+        .qualityFrame = true,
+        .source = RewardSource::ClimbTower};
+    Vec2 at{87, 86};
+    for (const T_RewardInfos& reward : floor.rewards) {
+        addRewardSlot(cell, at, slot)->show(reward);
+        at.x += 130;
+    }
+}
+
+void CTowerRewardPre::_onOpenHeroResumeBtnClickes(uint16_t heroId) {
+    auto* detail = menuScreen<CHeroInfo>();
+    if (!detail) return;
+
+    setShow(false);
+    detail->setOpener(HeroInfoOpener::TowerRewards);
+    detail->showHeroInfoByBaseId(heroId);
+    gameManager().runScene(E_Scene_State::MainMenu);
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "ui/frames/CBigCenterFrame.h"
 #include "ui/popups/PopupKind.h"
-#include "ui/widgets/CJXUpdateLayer.h"
 
-/// Previews the rewards of the tower's floors.
-class CTowerRewardPre : public Creatable<CTowerRewardPre, CJXUpdateLayer> {
+struct T_TowerRewardInfos;
+
+/// Previews the rewards of the tower's floors, a row for each floor that has any.
+class CTowerRewardPre : public Creatable<CTowerRewardPre, CBigCenterFrame> {
 public:
     static constexpr PopupKind kKind = PopupKind::TowerRewards;
 
     bool init() override;
+
+private:
+    void buildRow(Node* cell, const T_TowerRewardInfos& floor);
+    void _onOpenHeroResumeBtnClickes(uint16_t heroId);
 };

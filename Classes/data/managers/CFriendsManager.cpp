@@ -35,3 +35,7 @@ void CFriendsManager::RequestAllReceiveGift() {
 void CFriendsManager::RespFriendsBaseInfo(const MSG_RESP_PLAYER_BASEINFO&) {
     // TODO
 }
+
+void CFriendsManager::RequestFarmFriendsInfo() {
+    // TODO
+}

@@ -20,6 +20,7 @@ public:
     void setGiftsReceivedToday(uint8_t count);
     void IsNewFriends(const MSG_PLAYER_BASE_DB& record);
     void RequestDelFriends();
+    void RequestFarmFriendsInfo();
     void RequestAllReceiveGift();
     void InitFriendsUserID(const MSG_RESP_PLAYER_DATA_FRIEND& answer);
     void RespGift(const MSG_RESP_PLAYER_DATA_FRIEND_GIFT& answer);

@@ -32,7 +32,7 @@ void setTowerFloor(uint8_t floor) {
     auto* tower = existingScreen<CClimbTower>();
     if (!tower) return;
     if (tower->isSweeping()) tower->setSweep(false);
-    tower->setUpdate(true, 1);
+    tower->setUpdate(true, CClimbTower::kFloorPushed);
 }
 
 void setBossChallenges(int32_t challenges) {

@@ -1,41 +1,40 @@
+// The farm.
+
+#include "data/managers/CFarmManager.h"
 #include "net/NetWorker.h"
 
-void NetWorker::_msg_Function_Resp_FarmInfo(MessageView) {
-    // TODO
+// No screen adds or upgrades a field, and these two answers are ignored.
+void NetWorker::_msg_Function_Resp_FarmAddFiled(MessageView) {}
+void NetWorker::_msg_Function_Resp_FarmFiledUpGrade(MessageView) {}
+
+void NetWorker::_msg_Function_Resp_FarmInfo(MessageView message) {
+    CFarmManager::Instance()->RestFarmInfo(decode<MSG_RESP_FARM_INFO>(message));
 }
 
-void NetWorker::_msg_Function_Resp_FarmAddFiled(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_FarmSow(MessageView message) {
+    CFarmManager::Instance()->RestFarmSow(decode<MSG_RESP_FARM_FIELD_SOW>(message));
 }
 
-void NetWorker::_msg_Function_Resp_FarmFiledUpGrade(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_FarmFiledHarvest(MessageView message) {
+    CFarmManager::Instance()->RestFarmFiledHarvest(decode<MSG_RESP_FARM_FIELD_HARVEST>(message));
 }
 
-void NetWorker::_msg_Function_Resp_FarmSow(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_FarmFiledLVLInfo(MessageView message) {
+    CFarmManager::Instance()->RestFarmLVLInfo(decode<MSG_RESP_FARM_FIELD_LVL_INFO>(message));
 }
 
-void NetWorker::_msg_Function_Resp_FarmFiledHarvest(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_FarmCropsInfo(MessageView message) {
+    CFarmManager::Instance()->RestFarmCropInfo(decode<MSG_RESP_FARM_CROP_INFO>(message));
 }
 
-void NetWorker::_msg_Function_Resp_FarmFiledLVLInfo(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_FarmCropSpeedUp(MessageView message) {
+    CFarmManager::Instance()->RestCropSpeedUp(decode<MSG_RESP_FARM_CROP_SPEEDUP>(message));
 }
 
-void NetWorker::_msg_Function_Resp_FarmCropsInfo(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_FarmVisitInfo(MessageView message) {
+    CFarmManager::Instance()->RestFarmVisitInfo(decode<MSG_RESP_FARM_VISIT_INFO>(message));
 }
 
-void NetWorker::_msg_Function_Resp_FarmCropSpeedUp(MessageView) {
-    // TODO
-}
-
-void NetWorker::_msg_Function_Resp_FarmVisitInfo(MessageView) {
-    // TODO
-}
-
-void NetWorker::_msg_Function_Resp_FarmVisitSteal(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_FarmVisitSteal(MessageView message) {
+    CFarmManager::Instance()->RestFarmVisitSteal(decode<MSG_RESP_FARM_VISIT_STEAL>(message));
 }

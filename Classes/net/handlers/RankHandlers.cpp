@@ -1,9 +1,43 @@
-#include "net/NetWorker.h"
+// The leaderboards of fight power and world-boss damage.
 
-void NetWorker::_msg_Function_Resp_BattleRank(MessageView) {
-    // TODO
+#include "data/managers/RankManager.h"
+#include "data/managers/WorldBossManager.h"
+#include "framework/overlay/WaitId.h"
+#include "home/ranks/FightRankFrame.h"
+#include "home/ranks/WBDamageRankFrame.h"
+#include "net/NetWorker.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+MSG_RESP_BATTLE_RANK asRankPage(const MSG_RESP_WORLDBOSS_RANK& answer) {
+    MSG_RESP_BATTLE_RANK page;
+    page.head.length = sizeof page;
+    page.ownRank = answer.ownRank;
+    page.page = answer.page;
+    page.lastPage = answer.lastPage;
+    for (const MSG_PLAYER_BASE_DB& card : answer.players()) {
+        page.values[page.count] = answer.values[page.count];
+        page.entries.append(page.count, card);
+    }
+    return page;
 }
 
-void NetWorker::_msg_Function_Resp_WorldBossRank(MessageView) {
-    // TODO
+}  // namespace
+
+void NetWorker::_msg_Function_Resp_BattleRank(MessageView message) {
+    const auto page = decode<MSG_RESP_BATTLE_RANK>(message);
+    RankManager::Instance()->saveBattleRank(page);
+    if (auto* ranks = popup<FightRankFrame>()) {
+        ranks->refresh(page);
+    } else {
+        endWait(WaitId::RankPage);
+    }
+}
+
+void NetWorker::_msg_Function_Resp_WorldBossRank(MessageView message) {
+    const auto answer = decode<MSG_RESP_WORLDBOSS_RANK>(message);
+    const MSG_RESP_BATTLE_RANK page = asRankPage(answer);
+    WorldBossManager::Instance()->saveDamageRank(answer.kind, page);
+    if (auto* ranks = popup<WBDamageRankFrame>()) ranks->refresh(answer.kind, page);
 }

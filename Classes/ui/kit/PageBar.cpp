@@ -4,6 +4,7 @@
 
 bool PageBar::init(const PageBarOptions& options) {
     m_paging = Paging(options.pageSize);
+    m_onRequest = options.onRequest;
     m_onTurn = options.onTurn;
     m_previous = addButton(
         this, options.buttonPicture, options.previousAt,
@@ -26,13 +27,25 @@ void PageBar::setPage(int page) {
     refresh();
 }
 
+void PageBar::showPage(int page, int pageCount) {
+    m_paging = Paging(1);
+    m_paging.setEntryCount(pageCount);
+    setPage(page);
+}
+
+void PageBar::setButtonsVisible(bool visible) {
+    m_previous->setVisible(visible && m_paging.hasPrevious());
+    m_next->setVisible(visible && m_paging.hasNext());
+}
+
 void PageBar::turn(int step) {
+    if (m_onRequest) return m_onRequest(m_paging.page() + step);
+
     setPage(m_paging.page() + step);
     if (m_onTurn) m_onTurn();
 }
 
 void PageBar::refresh() {
-    m_previous->setVisible(m_paging.hasPrevious());
-    m_next->setVisible(m_paging.hasNext());
+    setButtonsVisible(true);
     m_label->setString(formatString("%d/%d", m_paging.page() + 1, m_paging.pageCount()));
 }

@@ -9,6 +9,8 @@ struct PageBarOptions {
     Vec2 labelAt;  ///< the centre of "2/5"
     FontStyle labelFont = FontStyle::Text26;
     Vec2 nextAt;
+    /// For pages that must be fetched: a button only asks for its page, and the owner calls showPage.
+    std::function<void(int page)> onRequest;
     std::function<void()> onTurn;  ///< after a button has changed the page
     int pageSize = 10;
     Vec2 previousAt;
@@ -26,11 +28,17 @@ public:
     void setEntryCount(size_t count);
     void setPage(int page);
 
+    /// For a list of which only the pages are known, not the entries.
+    void showPage(int page, int pageCount);
+    /// Until the next change of page.
+    void setButtonsVisible(bool visible);
+
 private:
     void turn(int step);
     void refresh();
 
     Paging m_paging{1};
+    std::function<void(int page)> m_onRequest;
     std::function<void()> m_onTurn;
     CJXButton* m_previous = nullptr;
     CJXButton* m_next = nullptr;

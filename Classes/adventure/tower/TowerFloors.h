@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/tables/rows/TextId.h"
+
+struct T_DungeonInfo;
+
+// What the tower's screen and pop-ups share. Floors count from 1.
+
+inline constexpr TextId kTowerFloorName{40570};  ///< %d: the floor
+
+int towerFloorCount();
+/// Null for a floor that the tower does not have.
+const T_DungeonInfo* towerFloorInfo(int floor);
+/// Asks for the floor's battle, which is fought without an aid hero.
+void enterTowerFloor(int floor);

@@ -1,0 +1,133 @@
+#include "home/ranks/RankMain.h"
+
+#include "data/HeroValueManager.h"
+#include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
+#include "net/Requests.h"
+#include "net/protocol/RankRecords.h"
+#include "ui/Kit.h"
+#include "ui/kit/Availability.h"
+
+namespace {
+
+constexpr TextId kFindMe{40535};
+constexpr TextId kWorship{40536};
+constexpr TextId kOwnRank{40537};
+
+constexpr int kMedalRanks = 3;
+constexpr std::string_view kButtonPicture = "new_ui/btn_5.png";
+
+/// An estimate from the heroes' base stats: a page tells nothing of their growth but the level.
+int teamFightValue(const T_RankPlayer_Info& entry) {
+    int sum = 0;
+    for (const MSG_HERO_DB& hero : entry.heroes) {
+        if (const T_HeroInfo* row = CStaticDB::Instance()->getHeroInfo(hero.baseId)) {
+            // Here a fifth of the speed counts like HP, in place of the usual weight of speed.
+            sum += HeroValueManager::Instance()->getHeroFightByVal(hero.level, hero.baseId,
+                                                                   row->Hp + row->Speed / 5, row->Attack, 0);
+        }
+    }
+    return sum;
+}
+
+}  // namespace
+
+bool RankMain::init() {
+    if (!MenuScreen::init()) return false;
+    Node* listLayer = addCenterLayer(this, kPinBottom, {320, 474});
+    Node* topLayer = addCenterLayer(this, kPinTop, {320, 474});
+    addBackButton(topLayer, [this] { OnBackBtnClicked(); });
+    _createLeaderBoard(listLayer, topLayer);
+    return true;
+}
+
+void RankMain::_createLeaderBoard(Node* listLayer, Node* topLayer) {
+    Node* head = addPicture(topLayer, "CommonBg_20.png", {320, 740});
+    addLabel(head, FontStyle::Text25, kOwnRank, {70, 35}, {.maxWidth = 100});
+    m_ownRankLabel = addLabel(head, FontStyle::Number25, "", {275, 35}, {.box = {300, 50}});
+    addButton(head, kButtonPicture, {500, 35},
+              {.caption = kFindMe, .onClick = [this] { _onPlayerRankClick(); }});
+
+    m_list = addList(listLayer, {35, 260},
+                     {.cell = {586, 130}, .snaps = false, .view = {586, 440 + GetAdaptiveAddHeight()}});
+    m_pageLabel = addLabel(listLayer, FontStyle::Text25, "", {320, 225});
+    m_previous = addButton(listLayer, kButtonPicture, {120, 225},
+                           {.caption = texts::kPreviousPage, .onClick = [this] { _onChangePageClick(-1); }});
+    m_next = addButton(listLayer, kButtonPicture, {520, 225},
+                       {.caption = texts::kNextPage, .onClick = [this] { _onChangePageClick(1); }});
+}
+
+void RankMain::_createLeaderBoardCell(Node* cell, int rank, const T_RankPlayer_Info& entry) {
+    addPicture(cell, "CommonBg_1.png", {285, 65});
+    if (rank <= kMedalRanks) {
+        addPicture(cell, formatString("new_03/RankIcon_%d.png", rank), {52, 65});
+        // Worship has no effect.
+        addButton(cell, kButtonPicture, {490, 44}, {.caption = kWorship, .inList = true, .scale = 0.9});
+    } else {
+        addLabel(cell, FontStyle::Number42, rank, {52, 65}, {.maxWidth = 80});
+    }
+
+    Vec2 heroAt{138, 44};
+    for (const MSG_HERO_DB& hero : entry.heroes) {
+        if (hero.baseId != 0) {
+            addPicture(cell, CreateHeroFrame(hero.baseId), heroAt, {.scale = 0.6});
+            addPicture(cell, CreateHeroIcon(hero.baseId), heroAt, {.scale = 0.6});
+        }
+        heroAt.x += 70;
+    }
+    addPicture(cell, "LvIcon.png", {124, 100});
+    addLabel(cell, FontStyle::Number20, entry.level, {146, 100}, {.anchor = anchors::kLeft});
+    addLabel(cell, FontStyle::Outline20, entry.name.str(), {190, 100}, {.anchor = anchors::kLeft});
+    addLabel(cell, FontStyle::Text20, texts::kFightValue, {460, 100}, {.anchor = anchors::kRight});
+    addLabel(cell, FontStyle::Number23, teamFightValue(entry), {468, 100}, {.anchor = anchors::kLeft});
+}
+
+void RankMain::setUpdate(bool show, unsigned arg) {
+    if (show) {
+        _onRequestRankPlayerInfo();
+    } else {
+        m_page = 0;
+    }
+    MenuScreen::setUpdate(show, arg);
+}
+
+void RankMain::setPlayerRankPage(int page) {
+    m_ownPage = m_page = page;
+}
+
+void RankMain::setPlayerRankInfo(uint32_t rank, uint32_t /*value*/, uint32_t lastPage) {
+    m_ownRank = rank;
+    m_lastPage = static_cast<int>(lastPage);
+}
+
+void RankMain::refreshLeaderBoardInfo() {
+    setAvailable(m_previous, m_page > 0);
+    setAvailable(m_next, m_page < m_lastPage);
+
+    const CPlayer::RankPage page = player().getMapRankPlayerInfo(static_cast<uint32_t>(m_page));
+    fillList(m_list, page.size(), [&](Node* cell, int row) {
+        _createLeaderBoardCell(cell, m_page * int{kRanksPerPage} + row + 1,
+                               std::next(page.begin(), row)->second);
+    });
+    m_ownRankLabel->setString(m_ownRank);
+    m_pageLabel->setString(formatString("%d/%d", m_page + 1, m_lastPage + 1));
+}
+
+void RankMain::_onChangePageClick(int step) {
+    m_page = std::max(m_page + step, 0);
+    _onRequestRankPlayerInfo();
+}
+
+void RankMain::_onPlayerRankClick() {
+    if (!m_ownPage || m_page == *m_ownPage) return;
+    m_page = *m_ownPage;
+    _onRequestRankPlayerInfo();
+}
+
+void RankMain::_onRequestRankPlayerInfo() {
+    if (player().isRankPlayerInfoPageExist(static_cast<uint32_t>(m_page))) {
+        refreshLeaderBoardInfo();
+    } else {
+        sendAndWait(MSG_REQUEST_BATTLE_RANK{{}, m_page});
+    }
+}

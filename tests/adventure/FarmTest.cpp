@@ -1,0 +1,110 @@
+#include "adventure/farming/FarmMain.h"
+#include "data/player/CPlayer.h"
+#include "framework/overlay/CStateCenter.h"
+#include "home/CMainMenu.h"
+#include "localserver/LocalServer.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+constexpr uint16_t kGoldSeed = 60001;
+constexpr int64_t kNeighbour = 20000001;
+constexpr Vec2 kFirstField{80, 450};
+constexpr Vec2 kGoldSeedSlot{200, 800};
+
+class FarmTest : public HomeTest {
+protected:
+    void openFarm() {
+        m_farm = mainMenu()->addChild(FarmMain::create(), 100);
+        mainMenu()->setFarmMain(m_farm);
+        m_farm->setUpdate(true, 0);
+        wait(0.5f);
+    }
+
+    /// The fields float, so a tap cannot wait for its target to rest.
+    void tapOn(std::string_view picture) {
+        const auto sight = desktop::findSight(desktop::Sight::Kind::Picture, picture);
+        ASSERT_TRUE(sight) << picture;
+        tap(sight->area.center());
+    }
+
+    void sowGold() {
+        tap(kFirstField);
+        tap(kGoldSeedSlot);
+        tapOn("FarmPlantingGlove.png");
+    }
+
+    FarmMain* m_farm = nullptr;
+};
+
+TEST_F(FarmTest, TapsSowSpeedUpAndHarvest) {
+    openFarm();
+    const int seeds = player().getItemNums(kGoldSeed);
+    const int gold = player().getGold();
+    sowGold();
+    EXPECT_EQ(player().getItemNums(kGoldSeed), seeds - 1);
+    EXPECT_TRUE(seesPicture("farmTree.png"));
+    EXPECT_FALSE(seesPicture("FarmPlantingGlove.png"));
+    waitText("00:01:00");
+    EXPECT_TRUE(seesPicture("farmTree.png"));
+    waitText("00:00:59");
+    EXPECT_TRUE(seesPicture("FarmTree1.png"));
+
+    server().refuse(MsgId::RequestFarmCropSpeedUp);
+    tapOn("FarmSpeedUpIcon.png");
+    EXPECT_FALSE(seesPicture("FarmGloves.png"));
+    tapOn("FarmSpeedUpIcon.png");
+    wait(2);
+    EXPECT_FALSE(seesPicture("FarmSpeedUpIcon.png"));
+
+    tapOn("FarmGloves.png");
+    waitText("Gold2000");
+    EXPECT_EQ(player().getGold(), gold + 2000);
+    EXPECT_FALSE(seesPicture("FarmTree1.png"));
+    EXPECT_FALSE(overlay().isWaitShown());
+
+    // Crops also grow while the screen is hidden.
+    sowGold();
+    m_farm->setShow(false);
+    wait(80);
+    m_farm->setShow(true);
+    EXPECT_TRUE(seesPicture("FarmGloves.png"));
+}
+
+TEST_F(FarmTest, AFriendsRipeCropIsStolenOnce) {
+    openFarm();
+    m_farm->_onFriendCellBtnClicked(/*userId=*/5);
+    waitText("no farm yet");
+    tapText("OK");
+    EXPECT_TRUE(seesPicture("FarmWareHouse.png"));
+
+    const int gold = player().getGold();
+    m_farm->_onFriendCellBtnClicked(kNeighbour);
+    wait(0.5f);
+    EXPECT_TRUE(seesPicture("FarmTree1.png"));
+    EXPECT_FALSE(seesPicture("FarmSpeedUpIcon.png"));
+    tapOn("FarmGloves.png");
+    waitText("Obtained200");
+    wait(2);
+    EXPECT_EQ(player().getGold(), gold + 200);
+    EXPECT_FALSE(seesPicture("FarmGloves.png"));
+
+    tapPicture("btn_return.png");
+    EXPECT_FALSE(seesPicture("FarmTree1.png"));
+    EXPECT_TRUE(seesPicture("FarmWareHouse.png"));
+}
+
+TEST_F(FarmTest, ACropIsAskedForOnceAndStrayFieldsAreIgnored) {
+    server().alter<MSG_RESP_FARM_INFO>([](auto& answer) {
+        answer.entries[0].cropId = answer.entries[1].cropId = kGoldSeed;
+        answer.entries[2].fieldId = 0;
+        answer.entries[3].fieldId = 21;
+    });
+    openFarm();
+    wait(2);
+    EXPECT_EQ(server().count(MsgId::RequestFarmCropInfo), 1U);
+    EXPECT_TRUE(seesPicture("FarmTree1.png"));
+    EXPECT_FALSE(seesPicture("FarmTree0.png"));
+}
+
+}  // namespace

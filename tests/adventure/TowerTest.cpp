@@ -1,0 +1,197 @@
+#include "adventure/tower/CClimbTower.h"
+#include "adventure/tower/CTowerRank.h"
+#include "data/player/CPlayer.h"
+#include "framework/CGameManager.h"
+#include "framework/overlay/CStateCenter.h"
+#include "home/CMainMenu.h"
+#include "localserver/LocalServer.h"
+#include "localserver/families/BattleFamily.h"
+#include "localserver/game/Rules.h"
+#include "net/protocol/DungeonRequests.h"
+#include "net/protocol/TowerRecords.h"
+#include "tests/support/GameTest.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+using desktop::findSight;
+using desktop::Sight;
+using localserver::Game;
+
+class TowerTest : public HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        openTower();
+    }
+
+    void openTower() {
+        tapPicture("HomeBuildBtn_1.png");
+        waitMenu(MenuState::Tower);
+    }
+
+    static CClimbTower& tower() { return *existingScreen<CClimbTower>(); }
+
+    void push(PlayerAttribute kind, int32_t value) {
+        server().withGame([&](Game& game) { setAttribute(game, kind, value); });
+        runFrames(3);
+    }
+
+    /// Taps the figure under the one arrow on the screen.
+    void tapMarkedFigure() {
+        const auto sights = desktop::lookAtScreen();
+        ASSERT_EQ(std::ranges::count(sights, "ArrowIcon.png", &Sight::name), 1);
+        tap(findSight(Sight::Kind::Picture, "ArrowIcon.png")->area.center() - Vec2{0, 70});
+        ASSERT_TRUE(popups().isShown(PopupKind::TowerEntry));
+    }
+
+    /// What the server and the victory screen do after a won battle.
+    void winFloor(uint16_t floor) {
+        server().withGame([&](Game& game) {
+            game.announce(localserver::DungeonCleared{*game.tables().getClimbTowerInfos(floor), 3});
+        });
+        runFrames(3);
+        tower().setFloorRewardPending(true);
+        tower().setUpdate(true, 0);
+        wait(2);
+    }
+};
+
+TEST_F(TowerTest, EachWinShowsItsRewardAndLeavesOneFigureToTap) {
+    // The first amount of each floor from 6 to the top.
+    const std::array amounts{"50", "17000", "20000", "23000", "150", "28000",
+                             "80", "33000", "36000", "100",   "300"};
+    for (uint16_t floor = 6; const char* amount : amounts) {
+        SCOPED_TRACE(floor);
+        ASSERT_NO_FATAL_FAILURE(tapMarkedFigure());
+        EXPECT_EQ(tower().getDungeonID(), 30000 + floor);
+        back();
+
+        winFloor(floor++);
+        ASSERT_TRUE(popups().isShown(PopupKind::RewardList));
+        EXPECT_EQ(findSight(Sight::Kind::Text, amount).value_or(Sight{}).name, amount);
+        tapText("OK");
+    }
+
+    tapMarkedFigure();
+    tapText("Go!");
+    EXPECT_TRUE(seesText("cleared the whole tower"));
+    EXPECT_EQ(server().count(MsgId::RequestEnterDungeon), 0U);
+}
+
+TEST_F(TowerTest, WithoutAttemptsOneIsBoughtAndTheFloorEntered) {
+    push(PlayerAttribute::TowerPlays, 5);
+    push(PlayerAttribute::TowerPlaysBought, 2);
+    EXPECT_FALSE(seesPicture("heart.png"));
+    const int32_t diamonds = player().getCredit();
+
+    tapMarkedFigure();
+    tapText("Go!");
+    EXPECT_TRUE(seesText("Spend 60 diamonds on extra attempt 3"));
+    tapText("OK");
+    waitUntil([] { return player().tower().playsToday == 6; }, "the battle to begin", 5);
+
+    EXPECT_EQ(player().getCredit(), diamonds - 60);
+    EXPECT_EQ(player().battle().kind, BattleKind::Tower);
+    const auto request = server().last<MSG_REQUEST_ENTER_DUNGEON>().value();
+    EXPECT_EQ(int{request.baseID}, 30006);
+    EXPECT_EQ(request.replacepos, kNoAidPosition);
+}
+
+TEST_F(TowerTest, ASweepCountsDownSurvivesALoginAndEndsOnItsPush) {
+    tapText("Sweep");
+    EXPECT_TRUE(seesText("6/10"));
+    waitText("00:01:31");
+    EXPECT_TRUE(seesText("6/10"));
+    waitText("00:01:30");
+    EXPECT_TRUE(seesText("7/10"));
+
+    gameManager().reLogin();
+    logIn();
+    openTower();
+    EXPECT_TRUE(tower().isSweeping());
+    EXPECT_TRUE(seesText("/10"));
+
+    waitUntil([] { return !tower().isSweeping(); }, "the sweep's end", 90);
+    EXPECT_TRUE(seesText("Floor 10"));
+    EXPECT_FALSE(seesText("Finish now"));
+    wait(2);
+    tapText("Sweep");
+    EXPECT_EQ(server().count(MsgId::RequestRushClimbTowerDungeon), 1U) << "nothing is left to sweep";
+    tapMarkedFigure();
+}
+
+TEST_F(TowerTest, EndingASweepWaitsForThePushUnlessRefused) {
+    tapText("Sweep");
+    server().refuse(MsgId::RequestStopRushTowerDungeon);
+    tapText("Stop");
+    EXPECT_TRUE(tower().isSweeping());
+    EXPECT_FALSE(overlay().isWaitShown());
+
+    waitText("7/10");
+    tapText("Finish now");
+    EXPECT_TRUE(seesText("from floor 7 to floor 10 for 3 diamonds"));
+    server().answerWith(MsgId::RequestCompleteRushTowerDungeon,
+                        encode(MSG_RESP_COMPLETE_RUSH_TOWER_DUNGEON{{}, 1}));
+    tapText("OK");
+    EXPECT_TRUE(overlay().isWaitShown());
+
+    push(PlayerAttribute::TowerFloor, 10);
+    EXPECT_FALSE(tower().isSweeping());
+    EXPECT_FALSE(overlay().isWaitShown());
+}
+
+TEST_F(TowerTest, TheFirstResetIsFreeAndTheLimitDisablesTheButton) {
+    player().setChargeCredit(2000);  // two resets a day
+    server().withGame([](Game& game) { game.player.base.chargedCredit = 2000; });
+    const int32_t diamonds = player().getCredit();
+    const auto pressReset = [this] {
+        tap({110, 173});
+        return popups().isShown(PopupKind::MessageBox);
+    };
+
+    ASSERT_TRUE(pressReset());
+    tapText("OK");
+    EXPECT_EQ(player().tower().currentFloor, 1);
+    EXPECT_EQ(player().getCredit(), diamonds);
+    EXPECT_FALSE(pressReset()) << "on the first floor";
+
+    push(PlayerAttribute::TowerFloor, 4);
+    ASSERT_TRUE(pressReset());
+    EXPECT_TRUE(seesText("Spend 50 diamonds"));
+    tapText("OK");
+    EXPECT_EQ(player().getCredit(), diamonds - 50);
+
+    push(PlayerAttribute::TowerFloor, 4);
+    EXPECT_FALSE(pressReset());
+}
+
+TEST_F(TowerTest, TheRanksOpenWhenAPageIsCompleteAndThenTurn) {
+    server().refuse(MsgId::RequestTowerRank);
+    tapPicture("RankIcon.png");
+    EXPECT_EQ(server().count(MsgId::RequestPlayerBaseInfo), 0U);
+    EXPECT_FALSE(overlay().isWaitShown());
+
+    server().alter<MSG_RESP_PLAYER_BASEINFO>([](auto& answer) { answer.count = 4; });
+    tapPicture("RankIcon.png");
+    runFrames(3);
+    EXPECT_FALSE(popups().isShown(PopupKind::TowerRanks));
+
+    // The short answer must not shift the next page's rows.
+    tapPicture("RankIcon.png");
+    waitText("1/3");
+    EXPECT_NEAR(findSight(Sight::Kind::Text, "Aurora").value().area.center().y,
+                findSight(Sight::Kind::Picture, "TextIcon_9.png").value().area.center().y, 20);
+    EXPECT_FALSE(seesText("Previous"));
+
+    tapText("Next");
+    waitText("No. 13");
+    server().alter<MSG_RESP_TOWER_RANK>([](auto& answer) { answer.ownRank = 0; });
+    tapText("Next");
+    waitText("No. 21");
+    EXPECT_TRUE(seesText(">50"));
+    EXPECT_FALSE(seesText("Next"));
+    EXPECT_EQ(server().last<MSG_REQUEST_PLAYER_BASEINFO>()->count, 5);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "data/managers/RankManager.h"
+#include "data/managers/WorldBossManager.h"
+#include "data/player/CPlayer.h"
+#include "framework/overlay/CStateCenter.h"
+#include "home/CMainMenu.h"
+#include "home/ranks/RankMain.h"
+#include "localserver/LocalServer.h"
+#include "net/protocol/WorldBossRecords.h"
+#include "tests/support/GameTest.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+using RanksTest = HomeTest;
+
+bool seesExactly(const std::string& text) {
+    const auto sight = desktop::findSight(desktop::Sight::Kind::Text, text);
+    return sight && sight->name == text;
+}
+
+TEST_F(RanksTest, FightPowerPagesAreFetchedOnce) {
+    server().alter<MSG_RESP_BATTLE_RANK>([](auto& page) { page.ownRank = 777; });
+    popups().show(PopupKind::FightRanks);
+    waitText("1/3");
+    EXPECT_TRUE(seesExactly("777"));
+    EXPECT_TRUE(seesPicture("Rank_1.png"));
+    EXPECT_FALSE(seesText("Previous"));
+
+    tapText("Next");
+    EXPECT_TRUE(seesExactly("11"));
+    EXPECT_FALSE(seesPicture("RankBorder.png"));
+    tapText("Next");
+    EXPECT_FALSE(seesText("Next"));
+
+    back();
+    popups().show(PopupKind::FightRanks);
+    EXPECT_TRUE(seesText("3/3"));
+    tapText("Previous");
+    tapText("Previous");
+    EXPECT_TRUE(seesExactly("777"));
+    EXPECT_EQ(server().count(MsgId::RequestBattleRank), 3U);
+    EXPECT_FALSE(overlay().isWaitShown());
+
+    // A later copy of a page is shown, but not kept.
+    MSG_RESP_BATTLE_RANK later;
+    later.lastPage = 50;
+    for (const auto& [rank, text] :
+         {std::pair{1000, "1000"}, {1001, "Over 1000"}, {-2, "Over 1000"}, {-1, "0"}}) {
+        later.ownRank = rank;
+        server().push(later);
+        runFrames(3);
+        EXPECT_TRUE(seesExactly(text)) << rank;
+    }
+    EXPECT_TRUE(seesExactly("1/10"));
+    EXPECT_EQ(int{RankManager::Instance()->getFightRankContent(0)->ownRank}, 777);
+}
+
+TEST_F(RanksTest, EachDamageTabKeepsItsOwnPages) {
+    server().push(MSG_RESP_BOSS_RANK_DATA{{}, {}, 4321, 98765});
+    runFrames(3);
+    server().alter<MSG_RESP_WORLDBOSS_RANK>([](auto& page) { page.count = 3; });
+    popups().show(PopupKind::BossDamageRanks);
+    waitText("Aurora");
+    EXPECT_TRUE(seesExactly("4321"));
+    const MSG_RESP_BATTLE_RANK* kept =
+        WorldBossManager::Instance()->getDamageRankContent(BossDamageKind::LastFight, 0);
+    ASSERT_TRUE(kept);
+    EXPECT_NE(kept->values[2], 0);
+    EXPECT_EQ(kept->values[3], 0);
+    EXPECT_TRUE(kept->entries[3].name.empty());
+
+    tapText("Next");
+    tapText("Total");
+    EXPECT_TRUE(seesText("1/3"));
+    EXPECT_TRUE(seesExactly("98765"));
+    tapText("One fight");
+    EXPECT_TRUE(seesText("2/3"));
+    tapText("Previous");
+    tapText("Total");
+    EXPECT_EQ(server().count(MsgId::RequestWorldBossRank), 3U);
+}
+
+TEST_F(RanksTest, TheBossListGivesThePlayersStandingFromItsFirstRecord) {
+    MSG_RESP_WORLDBOSS_INFO list{{}, /*state=*/1};
+    list.entries.append(list.count, {.bossId = 1, .rank = {10, 2, 30, 4}});
+    MessageBytes bytes = encode(list);
+    EXPECT_EQ(bytes.size(), 18U + 179);
+    EXPECT_EQ(bytes[33], 10);
+    server().pushBytes(bytes);
+
+    // Neither an empty list, nor a refusal, nor "no boss" takes it away.
+    server().push(MSG_RESP_WORLDBOSS_INFO{{}, /*state=*/1});
+    server().push(MSG_RESP_BOSS_RANKING_DATA{{}, /*result=*/0, 8, 9});
+    list.state = kNoWorldBoss;
+    list.entries[0].rank = {};
+    server().push(list);
+    waitText("no world boss");
+
+    EXPECT_EQ(WorldBossManager::Instance()->getMySumDamage(), 30);
+    EXPECT_EQ(WorldBossManager::Instance()->getMyTimesDamageRank(), 2);
+    EXPECT_EQ(int{player().worldBoss().rank.totalDamageRank}, 4);
+}
+
+TEST_F(RanksTest, TheFullScreenShowsKeptPagesAndAsksForOthers) {
+    for (const uint32_t page : {0, 1}) {
+        for (uint8_t row = 0; row < 4; ++row) {
+            T_RankPlayer_Info entry{.level = 40, .name = "Rival"};
+            entry.heroes[0] = {.level = 10, .baseId = 1};
+            player().saveRankPlayersInfo(row, entry);
+        }
+        player().saveRankPlayerInfo(page);
+    }
+    RankMain* screen = mainMenu()->addChild(RankMain::create());
+    mainMenu()->findScreen(MenuState::Home)->setShow(false);
+    screen->setPlayerRankInfo(57, 0, 2);
+    screen->setPlayerRankPage(1);
+    screen->setUpdate(true, 0);
+    EXPECT_TRUE(seesExactly("11"));
+    EXPECT_TRUE(seesExactly("57"));
+    EXPECT_FALSE(seesText("Salute"));
+
+    tapText("Previous");
+    tapText("Previous");
+    EXPECT_TRUE(seesText("1/3"));
+    EXPECT_TRUE(seesPicture("RankIcon_3.png"));
+    tapText("Find me");
+    EXPECT_TRUE(seesText("2/3"));
+    EXPECT_EQ(server().count(MsgId::RequestBattleRank), 0U);
+
+    tapText("Next");
+    EXPECT_EQ(int{server().last<MSG_REQUEST_BATTLE_RANK>().value().page}, 2);
+}
+
+}  // namespace

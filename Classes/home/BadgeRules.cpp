@@ -9,6 +9,7 @@
 #include "framework/config/CGameXML.h"
 #include "framework/util/CalendarDay.h"
 #include "home/FeatureLevels.h"
+#include "shop/store/MysteryRefresh.h"
 #include "shop/tasks/StoryTask.h"
 
 namespace {
@@ -67,7 +68,7 @@ bool areDungeonAttemptsLeft() {
 
 bool isShopOfferFree() {
     const int level = player().getLvl();
-    const bool freeRefresh = engine::Settings::getInt("MysteryRefreshShop") == 1;
+    const bool freeRefresh = engine::Settings::getInt(kMysteryRefreshKey) == 1;
     const bool freeDraw = player().shop().freeDraw.seconds == 0;
     return (freeRefresh && level >= kMysteryShopLevel) || (freeDraw && level >= kSummonLevel);
 }

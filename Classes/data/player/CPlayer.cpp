@@ -14,13 +14,13 @@
 #include "framework/util/TimeUtil.h"
 #include "home/CMainMenu.h"
 #include "shop/activities/CActivitiesMain.h"
+#include "shop/store/MysteryRefresh.h"
 
 namespace {
 
 constexpr std::string_view kConfiguredKey = "bConfig";
 constexpr std::string_view kMusicKey = "OpenSound";
 constexpr std::string_view kEffectsKey = "OpenAudio";
-constexpr std::string_view kMysteryRefreshKey = "MysteryRefreshShop";
 
 constexpr TextId kStaminaIsFull{40857};
 

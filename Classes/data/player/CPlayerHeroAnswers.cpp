@@ -74,7 +74,7 @@ void CPlayer::respRandomInfo(const MSG_RESP_RANDOM& answer) {
         storeDrawResults(answer);
         showDrawResults(answer);
         if (auto* shopScreen = existingScreen<CShopMain>()) {
-            if (shopScreen->takeFreeDrawFlag() && answer.freeDrawSeconds != 0) {
+            if (shopScreen->isFreeDrawReady() && answer.freeDrawSeconds != 0) {
                 m_shop.freeDraw.start(answer.freeDrawSeconds);
             }
             shopScreen->refreshFriendship();

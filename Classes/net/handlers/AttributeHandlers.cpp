@@ -10,11 +10,10 @@
 #include "net/NetWorker.h"
 #include "net/protocol/LoginDataRecords.h"
 #include "shop/store/CShopMain.h"
+#include "shop/store/MysteryRefresh.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
-
-constexpr std::string_view kMysteryRefreshKey = "MysteryRefreshShop";
 
 void setStaminaRecovery(int32_t seconds) {
     player().restartManualRecovery(seconds);

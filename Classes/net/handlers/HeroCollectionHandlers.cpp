@@ -20,17 +20,9 @@ namespace {
 constexpr TextId kFormationNotSwitched{40139};
 constexpr TextId kFormationSwitched{40140};
 
-void showComposed(uint8_t kind, int32_t amount, uint16_t id) {
-    auto* rewards = popup<CCommonReward>();
-    if (!rewards) return;
-    prepareRewards(RewardSource::Fusion, texts::kExchangedTitle, {});
-    rewards->AddRewardInfo(kind, amount, id);
-    rewards->setShow(true);
-}
-
 void showComposedHero(uint16_t fragmentId) {
     if (const T_ItemInfo* fragment = CStaticDB::Instance()->getItemInfo(fragmentId)) {
-        showComposed(codeOf(fragment->kind), 1, fragmentId);
+        showReward(RewardSource::Fusion, texts::kExchangedTitle, codeOf(fragment->kind), 1, fragmentId);
     }
     if (auto* list = existingScreen<CHeroList>()) {
         list->deleteHeroPatchCell();
@@ -39,7 +31,8 @@ void showComposedHero(uint16_t fragmentId) {
 }
 
 void showComposedItem(const T_FusionInfo& recipe) {
-    showComposed(codeOf(recipe.productKind), recipe.productCount, recipe.productId);
+    showReward(RewardSource::Fusion, texts::kExchangedTitle, codeOf(recipe.productKind), recipe.productCount,
+               recipe.productId);
     const auto* bag = existingScreen<ItemMain>();
     if (CItemPatch* fragments = bag ? bag->getItemPatch() : nullptr) {
         fragments->deleteItemPatchCell();

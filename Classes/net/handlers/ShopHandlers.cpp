@@ -1,4 +1,5 @@
 #include "data/player/CPlayer.h"
+#include "data/tables/CommonTexts.h"
 #include "data/tables/Text.h"
 #include "framework/overlay/CStateCenter.h"
 #include "heroes/growth/CHeroAdvance.h"
@@ -7,7 +8,11 @@
 #include "net/NetWorker.h"
 #include "net/protocol/LoginDataRecords.h"
 #include "net/protocol/ShopRecords.h"
+#include "shop/bag/ItemMain.h"
+#include "shop/bag/ItemMain_Bag.h"
 #include "shop/recharge/CGetGold.h"
+#include "shop/store/CShopMain.h"
+#include "ui/kit/Feedback.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -26,12 +31,22 @@ void showMoneyTree(const Answer& answer) {
 
 }  // namespace
 
-void NetWorker::_msg_Function_Myster_Shop_Info(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Myster_Shop_Info(MessageView message) {
+    const auto answer = decode<MSG_RESP_MYSTERYSHOP_INFO>(message);
+    player().shop().mysteryRefreshesToday = answer.refreshesToday;
+    if (auto* shop = existingScreen<CShopMain>()) {
+        shop->beginMysteryList(answer.freeRefreshSeconds);
+        for (const MSG_MYSTERYSHOP_DB& entry : answer.entries) shop->setMysteryShopInfo(entry);
+        shop->createMysteryView();
+        shop->setShopType(ShopTab::Mystery);
+    }
+    endWait();
 }
 
-void NetWorker::_msg_Function_Myster_Shop_Buy(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Myster_Shop_Buy(MessageView message) {
+    const auto answer = decode<MSG_RESP_MYSTERYSHOP_BUY>(message);
+    if (auto* shop = existingScreen<CShopMain>()) shop->callExchangeItems(answer.index, answer.exchangesLeft);
+    endWait();
 }
 
 void NetWorker::_msg_Function_RespUpdateItem(MessageView message) {
@@ -52,10 +67,22 @@ void NetWorker::_msg_Function_RespObtainMoneyInfo(MessageView message) {
     showMoneyTree(decode<MSG_RESP_OBTAIN_MONEY_INFO>(message));
 }
 
-void NetWorker::_msg_Function_RespShopBuy(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_RespShopBuy(MessageView message) {
+    if (!decode<MSG_RESP_SHOP_BUY>(message).granted()) {
+        showMessage(texts::kRequestFailed);
+    } else if (auto* shop = existingScreen<CShopMain>()) {
+        shop->RefreshBuyTimes();
+    }
+    endWait();
 }
 
-void NetWorker::_msg_Function_Resp_UseItem(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_UseItem(MessageView message) {
+    const auto answer = decode<MSG_RESP_ITEM_USE>(message);
+    if (answer.itemId == 0) {
+        showMessage(texts::kRequestFailed);
+    } else if (auto* items = existingScreen<ItemMain>()) {
+        ItemMain_Bag::getItemReward(answer);
+        items->RefreshItemBagNum(answer.itemId);
+    }
+    endWait();
 }

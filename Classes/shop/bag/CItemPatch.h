@@ -1,12 +1,46 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "data/player/PlayerState.h"
+#include "ui/KitFwd.h"
 #include "ui/widgets/CJXUpdateLayer.h"
 
-/// The item fragments, and composing items from them.
+/// The item screen's second tab: the owned item fragments, each with its progress and a button to compose it.
 class CItemPatch : public Creatable<CItemPatch, CJXUpdateLayer> {
 public:
     bool init() override;
 
+    /// Brings the rows up to date with the player's fragments, and sorts them.
     void refreshItemPatchView();
+    /// After a compose: removes the row of a fragment that it used up.
     void deleteItemPatchCell();
+
+    /// For a fragment of an item or of a hero.
+    static bool hasEnoughPieces(uint16_t fragmentId);
+
+    // The item screen shows the tab without either.
+    void playAppearAction();
+    void showComposeTip() {}
+
+private:
+    /// A row's key in the list. None is used twice.
+    using Key = int64_t;
+
+    struct Row {
+        T_ItemPatchInfo fragment;  ///< as it was when the row was built, which the bar and the button show
+        CJXLabelFont* progress = nullptr;
+    };
+
+    void _createItemPatchCell(const T_ItemPatchInfo& fragment);
+    void removeRow(Key key);
+    std::vector<Key> _getItemPatchSort() const;
+    void ComposeBtnClick(Key key, uint16_t fragmentId);
+
+    CJXTableView* m_list = nullptr;
+    std::map<Key, Row> m_rows;
+    Key m_nextKey = 0;
+    std::optional<Key> m_rowBeingUsedUp;
 };

@@ -1,49 +1,185 @@
 #include "shop/store/CShopMain.h"
 
+#include "data/player/CPlayer.h"
+#include "engine/services/Settings.h"
+#include "home/CMainMenu.h"
+#include "home/FeatureLevels.h"
+#include "net/Requests.h"
+#include "shop/store/EggShop.h"
+#include "shop/store/ItemShop.h"
+#include "shop/store/MysteryRefresh.h"
+#include "shop/store/MysteryShop.h"
+#include "ui/Kit.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+constexpr TextId kEggsTab{40041};
+constexpr TextId kItemsTab{40294};
+constexpr TextId kMysteryTab{40340};
+
+bool requireLevelOf(ShopTab tab) {
+    if (tab == ShopTab::Eggs) return requireLevel(kSummonLevel);
+    return tab != ShopTab::Mystery || requireLevel(kMysteryShopLevel);
+}
+
+bool canSummon() {
+    return player().getLvl() >= kSummonLevel;
+}
+
+void hideMenuBadge() {
+    if (CMainMenu* menu = mainMenu()) menu->setShopTipShow(false);
+}
+
+}  // namespace
+
 bool CShopMain::init() {
-    return false;  // TODO
+    logInfo("CShopMain::init");
+    if (!MenuScreen::init()) return false;
+    m_eggs = addChild(EggShop::create());
+    m_items = addNode(this, ItemShop::create(), {}, {.hidden = true});
+    m_mystery = addNode(this, MysteryShop::create(), {}, {.hidden = true});
+    buildTabs();
+    schedule("free draw", 1, [this] { _eggTimeUpdate(); });
+    return true;
 }
 
-void CShopMain::ChangeShopTitleState(ShopTab) {
-    // TODO
+void CShopMain::buildTabs() {
+    Node* layer = addCenterLayer(this, kPinTop, {320, 454});
+    m_tabs = addTabBar(layer, {100, 802},
+                       {.captions = {kEggsTab, kItemsTab, kMysteryTab},
+                        .chosenColor = colors::kOrange,
+                        .onTap = [this](int tab) { _onShopMainBtnClick(static_cast<ShopTab>(tab)); },
+                        .otherColor = colors::kWhite,
+                        .spacing = 155});
+    m_eggBadge = addBadge(m_tabs->button(codeOf(ShopTab::Eggs)), {55, 25}, {.scale = 0.7f});
+    m_mysteryBadge = addBadge(m_tabs->button(codeOf(ShopTab::Mystery)), {55, 25}, {.scale = 0.7f});
+    refreshMysteryBadge();
+
+    addButton(layer, "btn_23.png", {560, 805},
+              {.icon = "Recharge.png", .onClick = [] { popups().show(PopupKind::Recharge); }, .scale = 1.1f});
 }
 
-void CShopMain::setOpenTab(ShopTab) {
-    // TODO
+// Tabs
+
+void CShopMain::setUpdate(bool show, unsigned /*arg*/) {
+    if (!show) {
+        const ShopTab restingTab = canSummon() ? ShopTab::Eggs : ShopTab::Items;
+        if (m_currentTab != restingTab) ChangeShopTitleState(restingTab);
+        m_btOpenTab = ShopTab::Eggs;
+        return;
+    }
+    if (m_btOpenTab != ShopTab::Eggs || (canSummon() && m_currentTab != ShopTab::Eggs)) {
+        ChangeShopTitleState(m_btOpenTab);
+    }
+    m_eggs->showFriendshipPoints();
+    setShowAction(true);
+    refreshMysteryBadge();
+    _eggTimeUpdate();
 }
 
-void CShopMain::sentTwisted(EggKind) {
-    // TODO
+void CShopMain::_onShopMainBtnClick(ShopTab tab) {
+    popups().noticeGuideContinue();
+    if (tab != m_currentTab) ChangeShopTitleState(tab);
 }
 
-EggKind CShopMain::getLastEggKind() const {
-    return {};  // TODO
+void CShopMain::ChangeShopTitleState(ShopTab tab) {
+    if (!requireLevelOf(tab)) return;
+    m_tabs->select(codeOf(tab));
+    if (tab == ShopTab::Mystery) {
+        openMysteryShop();
+    } else {
+        setShopType(tab);
+    }
 }
 
-bool CShopMain::takeFreeDrawFlag() {
-    return {};  // TODO
+void CShopMain::openMysteryShop() {
+    if (std::exchange(m_mysteryListAsked, true)) {
+        setShopType(ShopTab::Mystery);
+    } else {
+        sendAndWait(MSG_REQUEST_MYSTERYSHOP_INFO{});
+    }
+    Settings::setInt(kMysteryRefreshKey, 0);
+    refreshMysteryBadge();
 }
 
-void CShopMain::setEggwillOut(int) {
-    // TODO
+void CShopMain::setShopType(ShopTab tab) {
+    if (std::exchange(m_currentTab, tab) == tab) return;
+    if (tab == ShopTab::Mystery && !requireLevel(kMysteryShopLevel)) return;
+    m_eggs->setVisible(tab == ShopTab::Eggs);
+    m_items->setShow(tab == ShopTab::Items);
+    m_mystery->setShow(tab == ShopTab::Mystery);
+}
+
+void CShopMain::refreshMysteryBadge() {
+    m_mysteryBadge->setVisible(Settings::getInt(kMysteryRefreshKey) == 1 &&
+                               player().getLvl() >= kMysteryShopLevel);
+}
+
+// Summon eggs
+
+void CShopMain::_eggTimeUpdate() {
+    const int64_t seconds = player().shop().freeDraw.remaining();
+    if (seconds > 0) hideMenuBadge();
+    if (!isVisible()) return;
+    m_eggs->showFreeDrawIn(seconds);
+    if (seconds == 0) m_eggBadge->setVisible(canSummon());
 }
 
 void CShopMain::refreshFriendship() {
-    // TODO
+    m_eggs->showFriendshipPoints();
+    m_eggBadge->setVisible(false);
+    if (Settings::getInt(kMysteryRefreshKey) == 0) hideMenuBadge();
 }
 
-void CShopMain::refreshGodJade() {
-    // TODO
+void CShopMain::sentTwisted(EggKind kind) {
+    m_eggs->summon(kind);
 }
 
-void CShopMain::sentBuyItemMsg(uint16_t) {
-    // TODO
+EggKind CShopMain::getLastEggKind() const {
+    return m_eggs->lastKind();
+}
+
+bool CShopMain::isFreeDrawReady() const {
+    return m_eggs->isFreeDrawReady();
+}
+
+void CShopMain::setEggwillOut(int draws) {
+    m_eggs->showDrawsUntilGuaranteed(draws);
+}
+
+// The item shop
+
+void CShopMain::sentBuyItemMsg(uint16_t shopId) {
+    m_items->buy(shopId);
 }
 
 void CShopMain::RefreshBuyTimes() {
-    // TODO
+    m_items->completePurchase();
+}
+
+// The mystery shop
+
+void CShopMain::beginMysteryList(uint32_t freeRefreshSeconds) {
+    m_mystery->beginList(freeRefreshSeconds);
+}
+
+void CShopMain::setMysteryShopInfo(const MSG_MYSTERYSHOP_DB& entry) {
+    m_mystery->addEntry(entry);
+}
+
+void CShopMain::createMysteryView() {
+    m_mystery->buildList();
 }
 
 void CShopMain::sendExchangeRequest() {
-    // TODO
+    m_mystery->requestExchange();
+}
+
+void CShopMain::callExchangeItems(uint8_t index, uint8_t left) {
+    m_mystery->completeExchange(index, left);
+}
+
+void CShopMain::refreshGodJade() {
+    m_mystery->showGodJade();
 }

@@ -4,25 +4,64 @@
 
 #include "home/MenuScreen.h"
 #include "shop/store/ShopTab.h"
+#include "ui/KitFwd.h"
 
-/// The shop: summon eggs, items and the mystery shop.
+class EggShop;
+class ItemShop;
+class MysteryShop;
+struct MSG_MYSTERYSHOP_DB;
+
+/// The shop screen. It switches between three tabs, EggShop, ItemShop and MysteryShop, and is their front to
+/// the rest of the game; their headers tell what the operations handed on to them do.
 class CShopMain : public Creatable<CShopMain, MenuScreen> {
 public:
     static constexpr MenuState kState = MenuState::Shop;
 
     bool init() override;
+    void setUpdate(bool show, unsigned arg) override;
 
+    /// Chooses a tab, if the player's level allows. The mystery shop shows only once its list has arrived.
     void ChangeShopTitleState(ShopTab tab);
+    /// Shows the view of a tab.
+    void setShopType(ShopTab tab);
     /// The tab that the next showing opens on.
-    void setOpenTab(ShopTab tab);
+    void setOpenTab(ShopTab tab) { m_btOpenTab = tab; }
+
+    // Summon eggs
     void sentTwisted(EggKind kind);
     EggKind getLastEggKind() const;
-    /// Whether the last single draw was the free one; clears the flag.
-    bool takeFreeDrawFlag();
+    bool isFreeDrawReady() const;
     void setEggwillOut(int draws);
+    /// After a draw: rewrites the friendship points and takes the badges away.
     void refreshFriendship();
-    void refreshGodJade();
+
+    // The item shop
     void sentBuyItemMsg(uint16_t shopId);
     void RefreshBuyTimes();
+
+    // The mystery shop
+    void beginMysteryList(uint32_t freeRefreshSeconds);
+    void setMysteryShopInfo(const MSG_MYSTERYSHOP_DB& entry);
+    void createMysteryView();
     void sendExchangeRequest();
+    void callExchangeItems(uint8_t index, uint8_t left);
+    void refreshGodJade();
+
+private:
+    void buildTabs();
+    void _onShopMainBtnClick(ShopTab tab);
+    void openMysteryShop();
+    void refreshMysteryBadge();
+    void _eggTimeUpdate();
+
+    ShopTab m_currentTab = ShopTab::Eggs;  ///< whose view shows
+    ShopTab m_btOpenTab = ShopTab::Eggs;
+    bool m_mysteryListAsked = false;
+
+    TabBar* m_tabs = nullptr;
+    Badge* m_eggBadge = nullptr;
+    Badge* m_mysteryBadge = nullptr;
+    EggShop* m_eggs = nullptr;
+    ItemShop* m_items = nullptr;
+    MysteryShop* m_mystery = nullptr;
 };

@@ -160,3 +160,7 @@ void showRewards(RewardSource source, TextId title, std::span<const T_RewardInfo
     prepareRewards(source, title, rewards);
     popups().show(PopupKind::RewardList);
 }
+
+void showReward(RewardSource source, TextId title, RewardCode kind, int32_t amount, uint16_t id) {
+    showRewards(source, title, std::array{T_RewardInfos{RewardType{kind.byte}, amount, id}});
+}

@@ -63,3 +63,5 @@ private:
 void prepareRewards(RewardSource source, TextId title, std::span<const T_RewardInfos> rewards);
 /// Fills the reward list, with an OK button, and shows it.
 void showRewards(RewardSource source, TextId title, std::span<const T_RewardInfos> rewards);
+/// The same for a single reward, whose kind is coded as its source does it.
+void showReward(RewardSource source, TextId title, RewardCode kind, int32_t amount, uint16_t id);

@@ -343,8 +343,12 @@ void chooseTipOption(TipType type, size_t option) {
     }
 }
 
+bool canBuyHeroSlots() {
+    return player().getHeroCashGrid() < kMaxBoughtSlots;
+}
+
 void offerHeroSlots(const std::string& leadIn, const std::string& title) {
-    if (player().getHeroCashGrid() >= kMaxBoughtSlots) return showMessage(kHeroSlotsAtLimit);
+    if (!canBuyHeroSlots()) return showMessage(kHeroSlotsAtLimit);
     showMessage(leadIn + formatText(texts::kOfferHeroSlots, gameConfig().diamondPrices().heroUnlockGrid,
                                     player().getHeroGrids() + kSlotsPerPurchase),
                 TipType::BuyHeroSlots, title);

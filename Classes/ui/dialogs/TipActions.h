@@ -13,5 +13,7 @@ void cancelTip(TipType type);
 /// Options count from 0.
 void chooseTipOption(TipType type, size_t option);
 
+/// False once the most hero slots have been bought.
+bool canBuyHeroSlots();
 /// Offers five more hero slots for diamonds after the given lead-in, or tells that no more can be bought.
 void offerHeroSlots(const std::string& leadIn, const std::string& title = {});

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+
+#include "ui/KitFwd.h"
+#include "ui/widgets/CJXUpdateLayer.h"
+
+struct T_ShopInfo;
+
+/// The shop's second tab: the offers of the shop table, each for diamonds and a few times a day.
+class ItemShop : public Creatable<ItemShop, CJXUpdateLayer> {
+public:
+    bool init() override;
+    void setUpdate(bool show, unsigned arg) override;
+
+    /// Asks for one of an offer, or tells the player why not. The tab need not be showing.
+    void buy(uint16_t shopId);
+    /// The server has granted the last purchase: shows the goods and counts it.
+    void completePurchase();
+
+private:
+    /// What a purchase changes in an offer's cell.
+    struct OfferLabels {
+        CJXLabelFont* purchasesLeft = nullptr;
+        CJXLabelFont* price = nullptr;
+    };
+
+    void _createItemView();
+    void _createItemCell(Node* cell, const T_ShopInfo& offer);
+    void refreshOffer(const T_ShopInfo& offer);
+
+    CJXTableView* m_list = nullptr;
+    std::map<uint16_t, OfferLabels> m_labels;  ///< by shop id
+    uint16_t m_lastShopId = 0;
+};

@@ -1,0 +1,44 @@
+// The item shop.
+
+#include "localserver/game/Rules.h"
+#include "net/protocol/ShopRecords.h"
+
+namespace localserver {
+namespace {
+
+const std::map<ShopGoods, RewardType> kGoodsTypes{
+    {ShopGoods::Diamonds, RewardType::Diamonds}, {ShopGoods::Stamina, RewardType::Stamina},
+    {ShopGoods::Gold, RewardType::Gold},         {ShopGoods::FriendshipPoints, RewardType::FriendshipPoints},
+    {ShopGoods::Item, RewardType::Item},         {ShopGoods::SoulStones, RewardType::SoulStones},
+    {ShopGoods::Hero, RewardType::Hero},
+};
+
+struct Purchases {
+    std::map<uint16_t, int> today;  // by offer id
+};
+
+bool sell(Game& game, const T_ShopInfo& offer) {
+    int& purchases = game.state<Purchases>().today[offer.id];
+    const bool isStamina = offer.goods == ShopGoods::Stamina;
+    const int limit = isStamina ? vipOf(game).staminaPurchases : offer.dailyLimit;
+    if (purchases >= limit || !kGoodsTypes.contains(offer.goods)) return false;
+    if (!pay(game, PlayerAttribute::Diamonds, isStamina ? staminaPrice(purchases) : offer.price))
+        return false;
+    ++purchases;
+    grant(game, {kGoodsTypes.at(offer.goods), offer.count, offer.goodsId});
+    return true;
+}
+
+void buy(Game& game, const MSG_REQUEST_SHOP_BUY& request) {
+    const T_ShopInfo* offer = game.tables().getShopInfo(request.offerId);
+    game.send(MSG_RESP_SHOP_BUY{{}, offer && sell(game, *offer)});
+}
+
+}  // namespace
+
+void addShopFamily(Registry& registry) {
+    registry.on<MSG_REQUEST_SHOP_BUY>(buy);
+    registry.when<NewDay>([](Game& game) { game.state<Purchases>() = {}; });
+}
+
+}  // namespace localserver

@@ -1,0 +1,118 @@
+#include "home/CMainMenu.h"
+#include "net/protocol/ShopRecords.h"
+#include "shop/bag/CItem.h"
+#include "tests/shop/SpendingTest.h"
+
+namespace {
+
+constexpr uint16_t kDrumstick = 30001;
+constexpr uint16_t kSilverChest = 30008;
+constexpr uint16_t kSilverKey = 50002;
+constexpr uint16_t kRainbowShard = 20002;  // quality 4; five make one
+constexpr uint16_t kOrbShard = 20013;      // quality 5; ten make one
+constexpr uint16_t kOrb = 13;
+
+class BagTest : public SpendingTest {
+protected:
+    void emptyBag() {
+        const auto items = player().getItems();
+        for (const auto& [id, stack] : items) own(id, 0);
+    }
+
+    /// From the home page, so that the screen is shown anew.
+    void openBag() {
+        tapPicture("MainBtn_1.png");
+        tapPicture("MainBtn_5.png");
+        waitMenu(MenuState::ItemBag);
+    }
+};
+
+TEST_F(BagTest, AChestNeedsItsKeyAndLeavesWithIt) {
+    emptyBag();
+    for (const uint16_t unlisted : {10015, 60001, 20002}) own(unlisted, 1);
+    openBag();
+    EXPECT_FALSE(seesText("Owned"));
+
+    own(kSilverChest, 1);
+    openBag();
+    tapText("Use");
+    expectMessage("You also need a Silver Key", TipType::Notice);
+    EXPECT_EQ(server().count(MsgId::RequestItemUse), 0U);
+
+    own(kSilverKey, 2);
+    openBag();
+    EXPECT_GT(heightOf("Silver Key"), heightOf("Silver Chest"));
+    const int32_t gold = player().getGold();
+    tap({522, 471});  // the chest's button
+    EXPECT_EQ(+server().last<MSG_REQUEST_ITEM_USE>()->itemId, kSilverChest);
+    EXPECT_TRUE(seesExactly("8000"));
+    tapText("OK");
+    EXPECT_EQ(player().getGold(), gold + 8000);
+    EXPECT_FALSE(seesExactly("Silver Chest"));
+    EXPECT_TRUE(seesExactly("Silver Key"));
+}
+
+TEST_F(BagTest, FoodStopsAtTheStaminaLimit) {
+    emptyBag();
+    own(kDrumstick, 17);
+    give(PlayerAttribute::Stamina, 490);
+    openBag();
+
+    server().refuse(MsgId::RequestItemUse);
+    tapText("Use");
+    expectMessage("That did not work", TipType::Notice);
+    tapText("Use");
+    EXPECT_FALSE(popups().isShown(PopupKind::RewardList));
+    expectMessage("limit of 500", TipType::Notice);
+    EXPECT_TRUE(seesExactly("16"));
+    tapText("Use");
+    expectMessage("stamina is full", TipType::Notice);
+    EXPECT_EQ(server().count(MsgId::RequestItemUse), 2U);
+}
+
+TEST_F(BagTest, FragmentsSortByReadinessAndAnExactComposeRemovesItsRow) {
+    own(kRainbowShard, 6);
+    own(kOrbShard, 9);
+    openBag();
+    tapText("Compose");
+    EXPECT_GT(heightOf("Rainbow Shard"), heightOf("Orb Shard"));
+
+    constexpr engine::Vec2 kFirstButton{537, 693};
+    tap(kFirstButton);
+    tapText("OK");
+    EXPECT_TRUE(seesExactly("1/5"));
+    EXPECT_GT(heightOf("Orb Shard"), heightOf("Rainbow Shard"));
+
+    own(kOrbShard, 10);
+    openBag();
+    const int orbs = player().getItemNums(kOrb);
+    tap(kFirstButton);
+    tapText("OK");
+    EXPECT_EQ(player().getItemNums(kOrb), orbs + 1);
+    EXPECT_FALSE(seesText("Orb Shard"));
+    EXPECT_TRUE(seesText("Rainbow Shard"));
+}
+
+TEST_F(BagTest, TheOlderLayerShowsTheMaterials) {
+    CItem* layer = mainMenu()->addChild(CItem::create());
+    layer->RefreshItemNum(kOrb, 777);
+    layer->RefreshItemNum(kDrumstick, 888);
+    EXPECT_GT(heightOf("Evolution Orb"), heightOf("Rainbow Essence"));
+    EXPECT_TRUE(seesExactly("777"));
+    EXPECT_FALSE(seesExactly("888"));
+}
+
+TEST(ItemUseAnswerTest, RewardsAreClampedToTheirRoomAndToTheMessage) {
+    MSG_RESP_ITEM_USE answer;
+    answer.groupCount = 200;
+    answer.groupSizes = {255, 2, 0, 0, 1};
+    MessageBytes bytes = encode(answer);
+    EXPECT_EQ(decode<MSG_RESP_ITEM_USE>(bytes).rewards().size(), 13U);
+
+    bytes.resize(12 + 70 + 7);
+    bytes[0] = static_cast<uint8_t>(bytes.size());
+    bytes[1] = 0;
+    EXPECT_EQ(decode<MSG_RESP_ITEM_USE>(bytes).rewards().size(), 11U);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "desktop/DesktopHost.h"
+#include "net/protocol/PaymentRecords.h"
+#include "net/protocol/ShopRecords.h"
+#include "net/protocol/StoreRecords.h"
+#include "tests/shop/SpendingTest.h"
+
+namespace {
+
+using RechargeTest = SpendingTest;
+
+// The plus buttons of the top bar.
+constexpr engine::Vec2 kMoreGold{460, 928};
+constexpr engine::Vec2 kMoreDiamonds{603, 928};
+
+constexpr engine::Vec2 kBuySixty{510, 480};
+
+TEST_F(RechargeTest, APurchaseGoesThroughTheHostAndPaysDoubleOnce) {
+    tap(kMoreDiamonds);
+    server().refuse(MsgId::RequestOrderId);
+    tap(kBuySixty);
+    EXPECT_TRUE(seesText("could not be placed"));
+    EXPECT_TRUE(host().received("BuyItem").empty());
+
+    const auto doubleMarks = [] {
+        return std::ranges::count(desktop::lookAtScreen(), "TextIcon_24.png", &desktop::Sight::name);
+    };
+    EXPECT_EQ(doubleMarks(), 2);
+    tap(kBuySixty);
+    waitText("60/5000");
+    EXPECT_EQ(server().last<MSG_REQUEST_ORDER_ID>()->payChannel.view(), "desktop");
+    EXPECT_EQ(player().getCredit(), 20120);
+    EXPECT_EQ(player().getCash(), 506);
+    EXPECT_EQ(doubleMarks(), 1);
+    EXPECT_FALSE(seesExactly("20120"));  // still rolling
+    waitText("20120");
+
+    server().confirmPayment(host().received("BuyItem").at(0).arguments[2]);  // told twice, paid once
+    tap(kBuySixty);
+    waitText("120/5000");
+    EXPECT_EQ(player().getCredit(), 20180);
+
+    // An order that is left open holds the next one back for ten seconds.
+    host().onPurchase = nullptr;
+    tap(kBuySixty);
+    tap(kBuySixty);
+    EXPECT_TRUE(seesText("Not so fast"));
+    EXPECT_EQ(server().count(MsgId::RequestOrderId), 4U);
+    wait(11);
+    tap(kBuySixty);
+    EXPECT_EQ(server().count(MsgId::RequestOrderId), 5U);
+}
+
+TEST_F(RechargeTest, HotGoodsComeFirstUnlessPurchasesAreOff) {
+    MSG_RESP_CASHSHOP_INFO store;
+    for (uint8_t id = 1; id <= 4; ++id) {
+        store.entries.append(store.count,
+                             {.goodsId = id, .hot = static_cast<uint8_t>(id % 2), .diamonds = 700 + id});
+    }
+    server().push(store);
+    wait(1);
+
+    player().setAdSwitchPay(0);
+    tap(kMoreDiamonds);
+    EXPECT_FALSE(popups().isShown(PopupKind::Recharge));
+    EXPECT_TRUE(seesText("switched off"));
+
+    player().setAdSwitchPay(1);
+    tap(kMoreDiamonds);
+    const std::array heights{heightOf("703"), heightOf("701"), heightOf("702"), heightOf("704")};
+    EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater{}));
+}
+
+TEST_F(RechargeTest, TheVipPopUpBrowsesEveryLevelRoundTheEnds) {
+    tap(kMoreDiamonds);
+    tapText("Benefits");
+    for (int step = 0; step <= 11; ++step) {
+        const int level = (5 + step) % 11;
+        EXPECT_TRUE(seesExactly(std::to_string(level + 1) + " stamina purchases a day")) << level;
+        EXPECT_EQ(seesText("first VIP gift"), level == 0);
+        EXPECT_EQ(seesText("Sweep Ticket"), level != 0);
+        EXPECT_EQ(seesText("stamina at most"), level != 0);
+        tap({540, 680});
+    }
+    for (int step = 0; step < 7; ++step) tap({100, 680});
+    EXPECT_TRUE(seesExactly("11 stamina purchases a day"));
+
+    server().push(MSG_RESP_PAY{{}, {}, 100000});
+    wait(1);
+    tapText("Recharge");
+    EXPECT_TRUE(popups().isShown(PopupKind::Recharge));
+    EXPECT_FALSE(seesText("more diamonds to reach"));
+}
+
+TEST_F(RechargeTest, TheMoneyTreePaysWithinItsLimit) {
+    server().alter<MSG_RESP_OBTAIN_MONEY_INFO>(
+        [](MSG_RESP_OBTAIN_MONEY_INFO& answer) { answer.heartSeconds = 3726; });
+    tap(kMoreGold);
+    waitText("00:62:05");
+    tapText("Leave");
+    tap(kMoreGold);
+    EXPECT_EQ(server().count(MsgId::RequestObtainMoneyInfo), 1U);
+
+    for (int use = 0; use < 3; ++use) tapText("Shake");
+    EXPECT_EQ(player().getGold(), 800000 + 15000 + 16500 + 18000);
+    EXPECT_EQ(player().getCredit(), 20000 - 10 - 10 - 20);
+    EXPECT_TRUE(seesText("15000    1.3"));
+    wait(1);
+    EXPECT_TRUE(seesText("00:6"));  // the running count-down stays
+
+    give(PlayerAttribute::Diamonds, 19);
+    tapText("Shake");
+    expectMessage("Not enough diamonds", TipType::GoRecharge);
+    EXPECT_FALSE(popups().isShown(PopupKind::MoneyTree));
+
+    give(PlayerAttribute::Diamonds, 5000);
+    tap(kMoreGold);
+    for (int use = 3; use <= 12; ++use) tapText("Shake");
+    expectMessage("No shakes are left", TipType::GoRecharge);
+    EXPECT_EQ(server().count(MsgId::RequestObtainMoney), 12U);
+}
+
+TEST_F(RechargeTest, AMoveTokenNeedsFourDashesAndAMonthCardShowsItsDiamonds) {
+    server().push(MSG_RESP_CSA_TOKEN{{{}, 1}, "a-b-c-d"});
+    wait(1);
+    expectMessage("failed", TipType::Notice);
+    server().push(MSG_RESP_CSA_TOKEN{{{}, 1}, "a-b-c-d-e"});
+    wait(1);
+    ASSERT_EQ(host().received("CallMoveService").size(), 1U);
+    EXPECT_EQ(host().received("CallMoveService")[0].arguments[0], "a-b-c-d-e");
+
+    server().push(MSG_RESP_MONTHCARD_RECV{{}, 123, 1718000000});
+    waitText("Month card reward");
+    EXPECT_TRUE(seesText("123"));
+    EXPECT_EQ(player().activities().monthCard.lastClaimTime, 1718000000);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "heroes/summon/CEggTwisted.h"
+#include "heroes/summon/SummonCell.h"
+#include "net/protocol/ShopRecords.h"
+#include "tests/shop/SpendingTest.h"
+
+namespace {
+
+class ShopTest : public SpendingTest {
+protected:
+    void openShop(std::string_view tab = {}) {
+        tapPicture("MainBtn_4.png");
+        waitMenu(MenuState::Shop);
+        if (!tab.empty()) tapText(tab);
+        wait(1);
+    }
+
+    void tapMysteryButton(int row) { tap({540, 620 - 118 * static_cast<float>(row)}); }
+
+    static int countCells(const engine::Node* node) {
+        int cells = dynamic_cast<const SummonCell*>(node) ? 1 : 0;
+        for (const auto& child : node->getChildren()) cells += countCells(&*child);
+        return cells;
+    }
+};
+
+TEST_F(ShopTest, TheFreeDrawStartsTheCountDownAndTheNextOneCosts) {
+    give(PlayerAttribute::Diamonds, 0);
+    openShop();
+    EXPECT_TRUE(seesExactly("9"));
+    const size_t heroes = player().getHeroInfoNums();
+
+    tapPicture("egg_Diamond.png");
+    EXPECT_EQ(server().last<MSG_REQUEST_RANDOM>()->currency, DrawCurrency::Free);
+    EXPECT_EQ(player().getHeroInfoNums(), heroes + 1);
+    waitText("Again");
+    EXPECT_EQ(countCells(popup<CEggTwisted>()), 1);
+    tapText("Close");
+    EXPECT_TRUE(seesText("23:59:"));
+    EXPECT_TRUE(seesExactly("8"));
+
+    tapPicture("egg_Diamond.png");
+    expectMessage("Not enough diamonds", TipType::GoRecharge);
+    give(PlayerAttribute::FriendshipPoints, 99);
+    tapPicture("egg_Friend.png");
+    expectMessage("enough friend points", TipType::Notice);
+    EXPECT_EQ(server().count(MsgId::RequestRandom), 1U);
+
+    give(PlayerAttribute::Diamonds, 300);
+    server().alter<MSG_RESP_RANDOM>([](MSG_RESP_RANDOM& answer) { answer.drawsUntilGuaranteed = 1; });
+    tapPicture("egg_Diamond.png");
+    EXPECT_EQ(player().getCredit(), 20);
+    EXPECT_TRUE(seesPicture("shallbeEgg.png"));
+    EXPECT_FALSE(seesPicture("remainEgg.png"));
+}
+
+TEST_F(ShopTest, ATenDrawPresentsEachResultOnceAndNeedsTenSlots) {
+    openShop();
+    for (const bool skip : {false, true}) {
+        tapPicture("egg_DiamondTen.png");
+        if (skip) {
+            wait(2.2f);
+            EXPECT_LT(countCells(popup<CEggTwisted>()), 10);
+            tap({320, 480});
+            EXPECT_EQ(countCells(popup<CEggTwisted>()), 10);
+        }
+        waitText("Again");
+        wait(2);
+        EXPECT_EQ(countCells(popup<CEggTwisted>()), 10);
+        tapText("Close");
+    }
+    server().withGame(
+        [](localserver::Game& game) { EXPECT_EQ(game.player.heroes.size(), player().getHeroInfoNums()); });
+    EXPECT_EQ(player().getCredit(), 20000 - 2 * 2680);
+
+    const auto leaveNineSlots = [&] {
+        server().withGame([](localserver::Game& game) {
+            while (localserver::freeHeroSlots(game) > 9) localserver::addHero(game, 1);
+        });
+        wait(1);
+    };
+    leaveNineSlots();
+    tapPicture("egg_DiamondTen.png");
+    expectMessage("to have 105 slots", TipType::BuyHeroSlots);
+
+    server().withGame([](localserver::Game& game) { game.player.base.boughtHeroGrids = 150; });
+    player().setHeroCashGrid(150);
+    leaveNineSlots();
+    wait(5);
+    tapPicture("egg_DiamondTen.png");
+    expectMessage("slots are full", TipType::Notice);
+    EXPECT_EQ(server().count(MsgId::RequestRandom), 2U);
+}
+
+TEST_F(ShopTest, ABeginnerFindsOnlyTheItemShop) {
+    give(PlayerAttribute::Level, 4);
+    openShop();
+    EXPECT_TRUE(seesText("Left today"));
+    tapText("Summon");
+    waitText("Opens at level 5");
+    tapText("Mystery");
+    waitText("Opens at level 13");
+    EXPECT_FALSE(seesPicture("egg_Friend.png"));
+    EXPECT_EQ(server().count(MsgId::RequestMysteryShopInfo), 0U);
+}
+
+TEST_F(ShopTest, StaminaGrowsDearerUntilTheDaysPurchasesAreUsed) {
+    constexpr engine::Vec2 kBuyStamina{535, 690};
+    tap({303, 928});  // the stamina's plus in the top bar
+    waitMenu(MenuState::Shop);
+    wait(1);
+
+    server().refuse(MsgId::RequestShopBuy);
+    tap(kBuyStamina);
+    expectMessage("That did not work", TipType::Notice);
+
+    int left = 6;
+    for (const int price : {50, 50, 100, 100, 150, 150}) {
+        EXPECT_TRUE(seesText("Left today: " + std::to_string(left--)));
+        const int32_t diamonds = player().getCredit();
+        tap(kBuyStamina);
+        tapText("OK");
+        EXPECT_EQ(player().getCredit(), diamonds - price);
+    }
+    EXPECT_TRUE(seesExactly("200"));
+
+    tap(kBuyStamina);
+    expectMessage("cannot buy any more", TipType::Notice);
+    give(PlayerAttribute::Stamina, 500);
+    tap(kBuyStamina);
+    expectMessage("limit of 500", TipType::ShopCurrencyShort);
+    give(PlayerAttribute::Diamonds, 49);
+    tap(kBuyStamina);
+    expectMessage("Not enough diamonds", TipType::GoRecharge);
+    EXPECT_EQ(server().count(MsgId::RequestShopBuy), 7U);
+}
+
+TEST_F(ShopTest, TheMysteryShopAsksOnceSellsOutAndRefreshes) {
+    openShop("Mystery");
+    tapText("Items");
+    tapText("Mystery");
+    wait(1);
+    EXPECT_EQ(server().count(MsgId::RequestMysteryShopInfo), 1U);
+
+    tapMysteryButton(0);
+    tapText("OK");
+    tapText("OK");
+    EXPECT_TRUE(seesPicture("AlreadyExtrange.png"));
+    EXPECT_TRUE(seesExactly(std::to_string(player().getGodJade())));
+    tapMysteryButton(0);
+    EXPECT_FALSE(popups().isShown(PopupKind::MessageBox));
+
+    // An item fragment is presented as an item, after a question that names its own currency.
+    tapMysteryButton(1);
+    EXPECT_TRUE(seesText("Diamonds?"));
+    tapText("OK");
+    EXPECT_TRUE(popups().isShown(PopupKind::RewardList));
+    const auto shards = std::ranges::count_if(
+        desktop::lookAtScreen(), [](const auto& sight) { return sight.name.ends_with("Shard"); });
+    EXPECT_EQ(shards, 2);
+    tapText("OK");
+
+    tapMysteryButton(2);
+    tapText("OK");
+    tapText("OK");
+    EXPECT_TRUE(seesText("Plenty"));
+    give(PlayerAttribute::Gold, 0);
+    tapMysteryButton(2);
+    expectMessage("Not enough gold", TipType::GoMoneyTree);
+    EXPECT_EQ(server().count(MsgId::RequestMysteryShopBuy), 3U);
+
+    constexpr engine::Vec2 kRefresh{550, 140};
+    for (int price = 10; price <= 70; price += 10) {
+        const int32_t diamonds = player().getCredit();
+        tap(kRefresh);
+        EXPECT_EQ(player().getCredit(), diamonds - price);
+        EXPECT_TRUE(seesExactly(std::to_string(price + 10)));
+    }
+    EXPECT_FALSE(seesPicture("AlreadyExtrange.png"));
+    tap(kRefresh);
+    expectMessage("refreshes", TipType::MysteryRefreshRecharge);
+
+    give(PlayerAttribute::GodJade, 0);
+    tapMysteryButton(0);
+    expectMessage("Not enough god jade", TipType::GoRefining);
+}
+
+TEST_F(ShopTest, TheMysteryShopIsReturnedToFromAHeroAndFromRefining) {
+    openShop("Mystery");
+    for (const auto& [place, screen] : {std::pair{engine::Vec2{77, 620}, MenuState::HeroDetail},
+                                        std::pair{engine::Vec2{535, 714}, MenuState::Refining}}) {
+        tap(place);
+        waitMenu(screen);
+        back();
+        waitMenu(MenuState::Shop);
+        wait(1);
+        EXPECT_TRUE(seesText("In stock"));
+    }
+}
+
+}  // namespace

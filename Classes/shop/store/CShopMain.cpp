@@ -27,6 +27,16 @@ bool canSummon() {
     return player().getLvl() >= kSummonLevel;
 }
 
+/// The captions get their colours with the first switch of tabs.
+void showUnswitchedTabs(const TabBar& tabs) {
+    for (int tab = 0; const CJXButton* button = tabs.button(tab); ++tab) {
+        CJXLabelFont* caption = captionOf(button);
+        if (!caption) continue;
+        caption->setColor(tab == tabs.selected() ? colors::kWhite : colors::kGray);
+        if (tab == tabs.selected()) caption->setFontSize(24);
+    }
+}
+
 void hideMenuBadge() {
     if (CMainMenu* menu = mainMenu()) menu->setShopTipShow(false);
 }
@@ -52,6 +62,7 @@ void CShopMain::buildTabs() {
                         .onTap = [this](int tab) { _onShopMainBtnClick(static_cast<ShopTab>(tab)); },
                         .otherColor = colors::kWhite,
                         .spacing = 155});
+    showUnswitchedTabs(*m_tabs);
     m_eggBadge = addBadge(m_tabs->button(codeOf(ShopTab::Eggs)), {55, 25}, {.scale = 0.7f});
     m_mysteryBadge = addBadge(m_tabs->button(codeOf(ShopTab::Mystery)), {55, 25}, {.scale = 0.7f});
     refreshMysteryBadge();

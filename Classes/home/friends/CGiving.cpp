@@ -1,0 +1,89 @@
+#include "home/friends/CGiving.h"
+
+#include "data/managers/CFriendsManager.h"
+#include "data/player/CPlayer.h"
+#include "framework/util/TimeUtil.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr TextId kGiftAmount{40420};
+constexpr TextId kReceiveAll{40421};
+constexpr TextId kGiftsLeftToday{40422};
+constexpr TextId kHoursAgo{40200};
+constexpr TextId kMinutesAgo{40201};
+constexpr TextId kDaysAgo{40202};
+constexpr TextId kJustNow{40203};
+
+constexpr Rgb kAgeColor{255, 134, 1};
+constexpr int64_t kJustNowSeconds = 660;
+
+std::string describeAge(int64_t seconds) {
+    if (seconds >= kSecondsPerDay) return std::to_string(seconds / kSecondsPerDay) + textOf(kDaysAgo);
+    if (seconds >= kSecondsPerHour) return std::to_string(seconds / kSecondsPerHour) + textOf(kHoursAgo);
+    if (seconds >= kJustNowSeconds) return std::to_string(seconds / kSecondsPerMinute) + textOf(kMinutesAgo);
+    return textOf(kJustNow);
+}
+
+}  // namespace
+
+bool CGiving::init() {
+    if (!CJXUpdateLayer::init()) return false;
+
+    m_list = addChild(PlayerList::create(PlayerList::Options{
+        .bottom = 255,
+        .createCell = [this](int row) { return _createBaseInfoLy(m_rows[row]); },
+        .entryCount = [] { return friendsManager().getGiftCount(); },
+        .assignRow = [this](int row, size_t place) { return assign(m_rows[row], place); },
+    }));
+    m_giftsLeft = addLabel(this, FontStyle::Text22, "", {20, 230}, {.anchor = anchors::kLeft});
+    m_receiveAll = addButton(this, "FriendsAll_Btn.png", {320, 239},
+                             {.caption = kReceiveAll,
+                              .disabledPicture = "unFriendsAll_Btn.png",
+                              .font = FontStyle::Text22,
+                              .onClick = OnReceiveSentBtnClick,
+                              .pressedPicture = "unFriendsAll_Btn.png"});
+    return true;
+}
+
+PlayerCell* CGiving::_createBaseInfoLy(Row& row) {
+    PlayerCell* cell = PlayerCell::create(PlayerCell::Options{.showsLevel = false});
+    row.age = addLabel(cell, FontStyle::Text18, "", {390, 30}, {.color = kAgeColor});
+    row.amount = addLabel(cell, FontStyle::Text18, "", {590, 26}, {.anchor = anchors::kRight});
+    addButton(
+        cell, "new_ui/btn_6.png", {535, 75},
+        {.caption = texts::kClaim, .font = FontStyle::Text22, .onClick = [&row] { OnReceiveBtnClick(row); }});
+    return cell;
+}
+
+void CGiving::setUpdate(bool show, unsigned /*arg*/) {
+    if (!show) return;
+    refreshResidualInfo();
+    refreshCurPageInfo(true);
+}
+
+void CGiving::refreshResidualInfo() {
+    m_giftsLeft->setString(formatText(kGiftsLeftToday, friendsManager().giftsLeftToday()));
+    m_receiveAll->setStateEnabled(friendsManager().getGiftCount() > 0);
+}
+
+void CGiving::refreshCurPageInfo(bool showWait) {
+    if (isVisible()) m_list->refresh(showWait);
+}
+
+int64_t CGiving::assign(Row& row, size_t place) {
+    const T_FriendGift& gift = *friendsManager().getGiftInfoByIdx(place);
+    row.giftIndex = gift.index;
+    row.age->setString(describeAge(player().getServerTime() - gift.sendTime));
+    row.amount->setString(formatText(kGiftAmount, int32_t{gift.amount}));
+    return gift.senderId;
+}
+
+void CGiving::OnReceiveBtnClick(const Row& row) {
+    if (friendsManager().getGiftInfoByIndex(row.giftIndex))
+        friendsManager().RequestReceiveGift(row.giftIndex);
+}
+
+void CGiving::OnReceiveSentBtnClick() {
+    friendsManager().RequestAllReceiveGift();
+}

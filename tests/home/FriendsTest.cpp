@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "data/managers/CFriendsManager.h"
+#include "data/player/CPlayer.h"
+#include "home/CMainMenu.h"
+#include "tests/support/GameTest.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+using desktop::Sight;
+
+// The veteran has twelve friends, three applicants and four gifts.
+class FriendsTest : public HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        ASSERT_TRUE(tapPicture("HomeBuildBtn_4.png") && waitMenu(MenuState::Friends));
+    }
+
+    void search(std::string_view name) {
+        tap({200, 714});
+        type(name);
+        tapText("Search");
+    }
+
+    static bool homeBadgeWanted() {
+        return friendsManager().getApplicationCount() + friendsManager().getGiftCount() > 0;
+    }
+};
+
+TEST_F(FriendsTest, TheListPagesAndShrinksWhenItsLastFriendsGo) {
+    EXPECT_TRUE(seesText("12/50") && seesText("1/2") && seesText("Aurora"));
+    tapText("Next");
+    ASSERT_TRUE(seesText("2/2") && seesText("Ulric") && !seesText("Aurora"));
+
+    for (const char* name : {"Wren", "Ulric"}) {
+        const int64_t userId = friendsManager().getUserIDByIdx(friendsManager().getFriendCount() - 1);
+        tapText(name);
+        tapText("Delete");
+        tapText("OK");
+        EXPECT_EQ(int64_t{server().last<MSG_REQUEST_FRIEND_DEL>().value().friendId}, userId);
+        EXPECT_FALSE(popups().isShown(PopupKind::FriendActions));
+    }
+    EXPECT_TRUE(seesText("10/50") && seesText("1/1") && seesText("Aurora"));
+}
+
+TEST_F(FriendsTest, AGiftGoesOutOnceADayAndNotWhenItIsRefused) {
+    const int64_t first = friendsManager().getUserIDByIdx(0);
+    tapText("Aurora");
+    server().refuse(MsgId::RequestFriendGift);
+    tapText("Send gift");
+    EXPECT_FALSE(friendsManager().IsGivingUserID(first));
+
+    tapText("Send gift");
+    tapText("Send gift");
+    EXPECT_TRUE(friendsManager().IsGivingUserID(first));
+    EXPECT_EQ(server().count(MsgId::RequestFriendGift), 2U);
+}
+
+TEST_F(FriendsTest, AnApplicationGoesToThePlayerOnShow) {
+    tapText("Add friend");
+    tapText("Search");
+    EXPECT_TRUE(popups().isShown(PopupKind::MessageBox));
+    tapText("OK");
+
+    search("Xanthe");
+    search("zzz");  // finds nobody, and leaves Xanthe on show
+    tap({528, 600});
+    const MessageBytes request = server().requests(MsgId::RequestFriendAdd).at(0);
+    ASSERT_EQ(request.size(), 48U);
+    EXPECT_EQ(std::string(request.begin() + 16, request.begin() + 23), std::string("Xanthe", 7));
+    EXPECT_TRUE(waitText("Xanthe is now your friend."));
+}
+
+TEST_F(FriendsTest, ApplicationsAndGiftsAreWorkedOff) {
+    tapText("Requests");
+    tapText("Reject");
+    tapText("Accept");
+    tapText("Accept");
+    EXPECT_EQ(friendsManager().getFriendCount(), 14U);
+    EXPECT_EQ(server().count(MsgId::RequestFriendReject), 1U);
+
+    tapText("Gifts");
+    EXPECT_TRUE(seesText("just now") && seesText("25min ago") && seesText("3h ago") && seesText("2d ago"));
+    const int32_t stamina = player().getManual();
+    player().setManual(500);
+    tapText("Claim");
+    EXPECT_EQ(server().count(MsgId::RequestFriendReceiveGift), 0U);
+
+    player().setManual(stamina);
+    tapText("Claim");
+    EXPECT_GT(uint32_t{server().last<MSG_REQUEST_FRIEND_RECEIVE_GIFT>().value().giftIndex}, 255U);
+    EXPECT_TRUE(seesText("Left today: 29"));
+    tapText("Claim all");
+    EXPECT_TRUE(seesText("Left today: 26") && !seesText("+2 stamina"));
+    EXPECT_EQ(player().getManual(), stamina + 8);
+    EXPECT_FALSE(homeBadgeWanted());
+}
+
+using SocialMenuTest = HomeTest;
+
+TEST_F(SocialMenuTest, OnlyTheFriendsEntryLeadsAnywhere) {
+    mainMenu()->setLayerState(MenuState::SocialMenu);
+    ASSERT_TRUE(waitMenu(MenuState::SocialMenu));
+    tapText("Union");
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::SocialMenu);
+    tapPicture("IntercourseFriendBG.png");
+    EXPECT_TRUE(waitMenu(MenuState::Friends));
+}
+
+}  // namespace

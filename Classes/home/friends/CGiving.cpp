@@ -2,7 +2,7 @@
 
 #include "data/managers/CFriendsManager.h"
 #include "data/player/CPlayer.h"
-#include "framework/util/TimeUtil.h"
+#include "home/DescribeAge.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -10,20 +10,8 @@ namespace {
 constexpr TextId kGiftAmount{40420};
 constexpr TextId kReceiveAll{40421};
 constexpr TextId kGiftsLeftToday{40422};
-constexpr TextId kHoursAgo{40200};
-constexpr TextId kMinutesAgo{40201};
-constexpr TextId kDaysAgo{40202};
-constexpr TextId kJustNow{40203};
 
 constexpr Rgb kAgeColor{255, 134, 1};
-constexpr int64_t kJustNowSeconds = 660;
-
-std::string describeAge(int64_t seconds) {
-    if (seconds >= kSecondsPerDay) return std::to_string(seconds / kSecondsPerDay) + textOf(kDaysAgo);
-    if (seconds >= kSecondsPerHour) return std::to_string(seconds / kSecondsPerHour) + textOf(kHoursAgo);
-    if (seconds >= kJustNowSeconds) return std::to_string(seconds / kSecondsPerMinute) + textOf(kMinutesAgo);
-    return textOf(kJustNow);
-}
 
 }  // namespace
 

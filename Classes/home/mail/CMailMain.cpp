@@ -1,9 +1,180 @@
 #include "home/mail/CMailMain.h"
 
-bool CMailMain::init() {
-    return false;  // TODO
+#include "data/player/CPlayer.h"
+#include "data/tables/rows/Attachments.h"
+#include "framework/CGameManager.h"
+#include "framework/util/TimeUtil.h"
+#include "home/CMainMenu.h"
+#include "home/CTeamDisplay.h"
+#include "home/DescribeAge.h"
+#include "home/mail/CReadMail.h"
+#include "net/Requests.h"
+#include "net/protocol/MailRecords.h"
+#include "ui/Kit.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+constexpr TextId kFootnote{40881};
+constexpr TextId kMailboxEmpty{40207};
+constexpr TextId kNoAttachment{40616};
+
+constexpr Vec2 kLayersAt{320, 500};
+constexpr Rgb kAgeColor{255, 198, 0};
+constexpr Rgb kNoticeColor{250, 215, 0};
+constexpr std::string_view kHeroPicture = "battleIcon_2.png";
+constexpr std::string_view kParcelPicture = "battleIcon_3.png";
+constexpr int kEffectZ = 9999;
+
+std::vector<const MSG_MAIL_DB*> sortedMails() {
+    std::vector<const MSG_MAIL_DB*> mails;
+    for (const auto& [id, mail] : player().mailbox().mails) {
+        if (mail.state <= MailState::Collected) mails.push_back(&mail);
+    }
+    std::ranges::stable_sort(mails, {}, [](const MSG_MAIL_DB* mail) {
+        return std::pair(mail->state, -int64_t{mail->sendTime});
+    });
+    return mails;
 }
 
-void CMailMain::JudgeRefresh(const MSG_RESP_MAIL_MAXINDEX&) {
-    // TODO
+// Empty for a kind of reward that is not known.
+std::string_view pictureOf(std::span<const T_Reward> attachments) {
+    if (attachments.size() > 1 || attachments[0].type == RewardType::Item) return kParcelPicture;
+    return attachments[0].type == RewardType::Hero ? kHeroPicture : currencyPicture(attachments[0].type);
+}
+
+void addAttachmentSlot(Node* row, const MSG_MAIL_DB& mail) {
+    constexpr Vec2 kMiddle{53, 54};
+    Sprite* slot = addPicture(row, "ActiveAwardItemBG.png", {60, 70});
+    const std::vector<T_Reward> attachments = parseAttachments(mail.attachments.view());
+    if (attachments.empty()) {
+        addLabel(slot, FontStyle::Text25, kNoAttachment, kMiddle);
+    } else if (const std::string_view picture = pictureOf(attachments); !picture.empty()) {
+        addPicture(slot, "HeroFrame_lucency.png", kMiddle, {.scale = 0.9});
+        addPicture(row, picture, slot->getPosition(), {.scale = 1.3});
+    }
+}
+
+Sprite* addUnreadMark(Node* row) {
+    Sprite* mark = addPicture(row, "icon_new.png", {60, 60}, {.z = 1});
+    mark->run(act::forever(act::sequence(act::scaleTo(0.1f, 1.4f), act::scaleTo(1, 1))));
+    mark->run(act::forever(act::sequence(act::fadeTo(0.1f, 255), act::delay(0.8f), act::fadeTo(0.2f, 150))));
+    return mark;
+}
+
+}  // namespace
+
+bool CMailMain::init() {
+    logInfo("CMailMain::init");
+    if (!MenuScreen::init()) return false;
+
+    Layer* top = addCenterLayer(this, kPinTop, kLayersAt);
+    Layer* list = addCenterLayer(this, kPinBottom, kLayersAt);
+    m_table = addList(list, {0, 150}, {.cell = {640, 120}, .snaps = false, .view = {640, 576 + GetAdaptiveAddHeight()}});
+    addPicture(list, "Figure_Down.png", {320, 140});
+    addLabel(addPicture(list, "FriendsBase_BG.png", {320, 137}), FontStyle::Text26, kFootnote, {320, 15});
+    addBackButton(this, [this] { OnBackBtnClicked(); });
+
+    m_emptyNotice = addLabel(top, FontStyle::Text26, kMailboxEmpty, {320, 500}, {.color = kNoticeColor, .hidden = true});
+    m_unreadBadge = addBadge(top, {179, 801});
+    refreshMailTipInfo(gameManager().session().unreadMails);
+    return true;
+}
+
+void CMailMain::setUpdate(bool show, unsigned arg) {
+    MenuScreen::setUpdate(show, arg);
+    if (!show) return;
+    std::exchange(gameManager().session().mailListChanged, false) ? rebuild() : _updateIdx();
+}
+
+void CMailMain::rebuild() {
+    m_table->updateContent({});
+    m_unreadMarks.clear();
+    m_selectedMailId = 0;
+    for (const MSG_MAIL_DB* mail : sortedMails()) addMail(*mail);
+    m_emptyNotice->setVisible(m_table->getCellCount() == 0);
+    refreshMailTipInfo(gameManager().session().unreadMails);
+}
+
+// Only the order of the rows that exist: the first pages of a new list may be in the mailbox already.
+void CMailMain::_updateIdx() {
+    CJXTableView::Keys keys;
+    for (const MSG_MAIL_DB* mail : sortedMails()) {
+        if (m_table->getCellContent(mail->id)) keys.push_back(int64_t{mail->id});
+    }
+    if (std::ssize(keys) == m_table->getCellCount()) m_table->updateContent(keys);
+}
+
+void CMailMain::initMailData(const MSG_RESP_MAIL_DATA& page) {
+    for (const MSG_MAIL_DB& mail : page.mails()) addMail(mail);
+}
+
+void CMailMain::addMail(const MSG_MAIL_DB& mail) {
+    const int64_t id = mail.id;
+    if (!m_table->push_back(id)) return;
+    m_highestMailId = std::max(m_highestMailId, id);
+
+    Node* row = addGroup(m_table->getCellContent(id), {25, -5});
+    addButton(row, "btn_7.png", {295, 70},
+              {.inList = true, .onClick = [this, mail] { OnBgBtnClick(mail); }, .touchRange = {0.8, 1}});
+    if (mail.state == MailState::New) m_unreadMarks[id] = addUnreadMark(row);
+    addLabel(row, FontStyle::Text22, describeAge(GetCurTime() - mail.sendTime), {475, 100},
+             {.anchor = anchors::kLeft, .color = kAgeColor});
+    addPicture(row, "new_ui/systemMail_Font.png", {190, 92});
+    addPicture(row, "MailTitlePlate.png", {277, 52});
+    addLabel(row, FontStyle::Outline18, mail.title.str(), {277, 15},
+             {.box = {270, 100}, .color = colors::kBlack, .valign = VAlign::Top});
+    if (mail.state != MailState::Collected) addAttachmentSlot(row, mail);
+}
+
+void CMailMain::OnBgBtnClick(const MSG_MAIL_DB& mail) {
+    m_selectedMailId = mail.id;
+    if (auto* reader = popup<CReadMail>()) reader->setMailInfo(mail);
+    popups().show(PopupKind::ReadMail);
+
+    if (!clearUnreadMark(mail.id)) return;
+    send(MSG_REQUEST_MAIL_READ{{}, mail.id});
+    if (MSG_MAIL_DB* stored = player().GetMailDB(mail.id)) stored->state = MailState::Read;
+}
+
+bool CMailMain::clearUnreadMark(int64_t mailId) {
+    const auto mark = m_unreadMarks.extract(mailId);
+    if (!mark) return false;
+    mark.mapped()->removeFromParent();
+
+    int32_t& unread = gameManager().session().unreadMails;
+    unread = std::max(0, unread - 1);
+    refreshMailTipInfo(unread);
+    if (auto* home = existingScreen<CTeamDisplay>()) home->setMailTipShow();
+    return true;
+}
+
+void CMailMain::refreshMailTipInfo(int32_t unread) {
+    m_unreadBadge->setCount(unread);
+}
+
+void CMailMain::DelSelectMail() {
+    const int64_t mailId = std::exchange(m_selectedMailId, 0);
+    if (mailId == 0) return;
+    send(MSG_REQUEST_MAIL_DELETE{{}, mailId});
+    player().DelMailDBs(mailId);
+    delMail(mailId);
+}
+
+void CMailMain::delMail(int64_t mailId) {
+    clearUnreadMark(mailId);
+    m_table->deleteContent(mailId);
+    m_emptyNotice->setVisible(m_table->getCellCount() == 0);
+}
+
+void CMailMain::JudgeRefresh(const MSG_RESP_MAIL_MAXINDEX& answer) {
+    if (answer.newestId <= m_highestMailId) return;
+    m_highestMailId = answer.newestId;
+    send(MSG_REQUEST_MAIL_DATA{});
+}
+
+void CMailMain::_ReceiveEffect() {
+    ParticleEmitter* spark = addParticles(mainMenu(), "Particle/ReceiveEffect.plist", toLocal({100, 100}), {.z = kEffectZ});
+    spark->setAutoRemove(true);
+    spark->run(act::moveTo(1, toLocal(mainMenu()->getCurrencyPos(CurrencyKind::Gold))));
 }

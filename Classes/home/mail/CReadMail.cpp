@@ -1,5 +1,105 @@
 #include "home/mail/CReadMail.h"
 
+#include "data/player/CPlayer.h"
+#include "data/tables/rows/Attachments.h"
+#include "heroes/list/CHeroList.h"
+#include "home/CMainMenu.h"
+#include "home/mail/CMailMain.h"
+#include "net/Requests.h"
+#include "net/protocol/MailRecords.h"
+#include "ui/Kit.h"
+#include "ui/dialogs/CCommonReward.h"
+
+namespace {
+
+constexpr TextId kAttachments{40372};
+constexpr TextId kDelete{40370};
+constexpr TextId kNoRoom{40824};
+
+// A backslash is a line break, and takes a following 'n' with it.
+std::string withLineBreaks(std::string_view body) {
+    std::string text;
+    char previous = '\0';
+    for (const char character : body) {
+        if (character != 'n' || previous != '\\') text += character == '\\' ? '\n' : character;
+        previous = character;
+    }
+    return text;
+}
+
+uint8_t heroesAmong(std::span<const T_Reward> rewards) {
+    int64_t heroes = 0;
+    for (const T_Reward& reward : rewards) heroes += reward.type == RewardType::Hero ? reward.amount : 0;
+    return static_cast<uint8_t>(std::clamp<int64_t>(heroes, 0, UINT8_MAX));
+}
+
+}  // namespace
+
 bool CReadMail::init() {
-    return false;  // TODO
+    if (!CBigCenterFrame::init(/*withCloseButton=*/true)) return false;
+
+    addPanel(m_centerLayer, "MailPaper.png", {320, 600}, {540, 330});
+    m_body = addLabel(m_centerLayer, FontStyle::Outline22, "", {330, 595},
+                      {.box = {484, 300}, .color = colors::kBlack, .valign = VAlign::Top});
+    m_attachmentsCaption = addLabel(m_centerLayer, FontStyle::Text22, kAttachments, {100, 410});
+    for (size_t slot = 0; slot < kSlots; ++slot) {
+        const float x = 90 + 120 * static_cast<float>(slot);
+        m_slots[slot] = addRewardSlot(m_centerLayer, {x, 340}, {.qualityFrame = true, .scale = 0.9});
+    }
+    m_deleteButton = addButton(m_centerLayer, "new_ui/btn_5.png", {320, 230},
+                               {.caption = kDelete, .onClick = [this] { OnDelBtnClick(); }, .silent = true});
+    m_receiveButton = addButton(m_centerLayer, "new_ui/btn_19.png", {320, 230},
+                                {.caption = texts::kClaim, .onClick = [this] { OnReceiveBtnClick(); }});
+    return true;
+}
+
+void CReadMail::setMailInfo(const MSG_MAIL_DB& mail) {
+    m_mailId = mail.id;
+    setTitle(mail.title.str());
+    m_body->setString(withLineBreaks(mail.text.view()));
+
+    const bool received = mail.state == MailState::Collected || m_receivedMails.contains(m_mailId);
+    m_attachments = parseAttachments(received ? "" : mail.attachments.view());
+    for (size_t slot = 0; slot < kSlots; ++slot) {
+        if (slot < m_attachments.size()) m_slots[slot]->show(m_attachments[slot]);
+        _RewardVisible(slot < m_attachments.size(), slot);
+    }
+    m_receiveButton->setVisible(IsReceive());
+    m_deleteButton->setVisible(!IsReceive());
+}
+
+void CReadMail::_RewardVisible(bool show, size_t slot) {
+    m_slots[slot]->setVisible(show);
+    if (slot == 0) m_attachmentsCaption->setVisible(show);
+}
+
+void CReadMail::OnReceiveBtnClick() {
+    if (!IsReceive() || !player().isHeroGridsEnough(heroesAmong(m_attachments))) return;
+    sendAndWait(MSG_REQUEST_MAIL_RECEIVE{{}, m_mailId});
+}
+
+void CReadMail::respMailReceive(const MSG_RESP_MAIL_RECEIVE& answer) {
+    switch (answer.result) {
+        case MailReceipt::Received: return takeAttachments();
+        case MailReceipt::StaminaFull: return showScreenTip(texts::kStaminaFull, colors::kRed);
+        case MailReceipt::NoRoom: return showScreenTip(kNoRoom, colors::kRed);
+        case MailReceipt::Refused: return;
+    }
+}
+
+void CReadMail::takeAttachments() {
+    m_receivedMails.insert(m_mailId);
+    if (MSG_MAIL_DB* stored = player().GetMailDB(m_mailId)) stored->state = MailState::Collected;
+
+    std::vector<T_RewardInfos> rewards;
+    for (const T_Reward& reward : std::exchange(m_attachments, {})) rewards.push_back({reward.type, reward.amount, reward.id});
+    if (!rewards.empty()) showRewards(RewardSource::General, texts::kReceivedTitle, rewards);
+
+    OnDelBtnClick();
+    if (auto* heroes = existingScreen<CHeroList>()) heroes->refreshHeroPatchView();
+}
+
+void CReadMail::OnDelBtnClick() {
+    if (auto* list = existingScreen<CMailMain>()) list->DelSelectMail();
+    setShow(false, 0);
 }

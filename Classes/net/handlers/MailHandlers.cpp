@@ -2,7 +2,10 @@
 #include "framework/CGameManager.h"
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
+#include "framework/overlay/WaitId.h"
 #include "home/mail/CMailMain.h"
+#include "home/mail/CReadMail.h"
+#include "ui/popups/CTipLayerCenter.h"
 #include "net/NetWorker.h"
 #include "net/protocol/MailRecords.h"
 
@@ -24,8 +27,9 @@ void NetWorker::_msg_Function_RespMailData(MessageView message) {
     if (auto* home = existingScreen<CTeamDisplay>()) home->setMailTipShow();
 }
 
-void NetWorker::_msg_Function_RespMailReceive(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_RespMailReceive(MessageView message) {
+    if (auto* reader = popup<CReadMail>()) reader->respMailReceive(decode<MSG_RESP_MAIL_RECEIVE>(message));
+    endWait();
 }
 
 void NetWorker::_msg_Function_RespMailMaxIndex(MessageView message) {

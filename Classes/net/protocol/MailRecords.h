@@ -21,3 +21,18 @@ struct [[gnu::packed]] MSG_RESP_MAIL_MAXINDEX : Response<MsgId::RespMailMaxIndex
     int64_t newestId = 0;
 };
 static_assert(sizeof(MSG_RESP_MAIL_MAXINDEX) == 12);
+
+template <MsgId Id>
+struct [[gnu::packed]] MailRequest : SequencedRequest<Id> {
+    int64_t mailId = 0;
+};
+using MSG_REQUEST_MAIL_DELETE = MailRequest<MsgId::RequestMailDelete>;  // no answer
+using MSG_REQUEST_MAIL_READ = MailRequest<MsgId::RequestMailRead>;      // no answer
+using MSG_REQUEST_MAIL_RECEIVE = MailRequest<MsgId::RequestMailReceive>;
+static_assert(sizeof(MSG_REQUEST_MAIL_RECEIVE) == 16);
+
+enum class MailReceipt : uint8_t { Refused = 0, Received = 1, StaminaFull = 2, NoRoom = 3 };
+
+struct [[gnu::packed]] MSG_RESP_MAIL_RECEIVE : Response<MsgId::RespMailReceive> {
+    MailReceipt result{};
+};

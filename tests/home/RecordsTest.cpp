@@ -1,0 +1,146 @@
+// Mail, the profile, the hero catalogue and the settings.
+#include <gmock/gmock.h>
+
+#include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
+#include "engine/services/TemporaryFolder.h"
+#include "framework/CGameManager.h"
+#include "framework/util/TimeUtil.h"
+#include "home/CMainMenu.h"
+#include "home/records/CHeroAtlas.h"
+#include "localserver/families/MailFamily.h"
+#include "localserver/game/Rules.h"
+#include "net/protocol/MailRecords.h"
+#include "tests/support/GameTest.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+using desktop::Sight;
+
+class RecordsTest : public HomeTest {
+protected:
+    void openMail() { ASSERT_TRUE(tapPicture("HomeBuildBtn_5.png") && waitMenu(MenuState::Mail)); }
+
+    void openFromSlideBar(std::string_view button, MenuState state) {
+        tapPicture("HomeButArrowBtn.png");
+        ASSERT_TRUE(tapPicture(button) && waitMenu(state));
+    }
+
+    static float heightOf(std::string_view text) {
+        return desktop::findSight(Sight::Kind::Text, text).value().area.center().y;
+    }
+};
+
+TEST_F(RecordsTest, MailIsListedUnreadAndNewestFirstAndReadOnce) {
+    openMail();
+    shot("/tmp/f1.png");
+    EXPECT_GT(heightOf("Welcome to Pandemora"), heightOf("Your daily gold"));
+    EXPECT_GT(heightOf("Your daily gold"), heightOf("Sorry for the wait"));
+    EXPECT_GT(heightOf("Sorry for the wait"), heightOf("The tower has grown"));
+
+    for (int times = 0; times < 2; ++times) {
+        tapText("Welcome to Pandemora");
+        EXPECT_TRUE(seesText("take aim. Good luck") && seesText("Delete"));
+        back();
+    }
+    EXPECT_EQ(server().count(MsgId::RequestMailRead), 1U);
+    EXPECT_EQ(gameManager().session().unreadMails, 2);
+
+    back();
+    waitMenu(MenuState::Home);
+    openMail();
+    EXPECT_LT(heightOf("Welcome to Pandemora"), heightOf("Sorry for the wait"));
+}
+
+TEST_F(RecordsTest, ReceivingNeedsRoomForTheHeroesAndRemovesTheMail) {
+    openMail();
+    server().withGame([](localserver::Game& game) { deliverMail(game, "Army", "", "3,250,27#7#"); });
+    wait(61);  // the next mail check
+    back();
+    waitMenu(MenuState::Home);
+    openMail();
+    tapText("Army");
+    tapText("Claim");
+    EXPECT_EQ(server().count(MsgId::RequestMailReceive), 0U);
+    back();
+
+    const int32_t gold = player().getGold();
+    wait(3);
+    tapText("Sorry for the wait");
+    shot("/tmp/f2.png");
+    server().refuse(MsgId::RequestMailReceive);
+    tapText("Claim");
+    EXPECT_TRUE(popups().isShown(PopupKind::ReadMail));
+    tapText("Claim");
+    EXPECT_TRUE(seesText("20000"));
+    tapText("OK");
+    EXPECT_FALSE(seesText("Sorry for the wait"));
+    EXPECT_EQ(player().getGold(), gold + 20000);
+    EXPECT_EQ(server().count(MsgId::RequestMailDelete), 1U);
+}
+
+TEST_F(RecordsTest, TheProfileCountsStaminaDownAndClosesOnATapOutside) {
+    server().withGame([](localserver::Game& game) { setAttribute(game, PlayerAttribute::Stamina, 10); });
+    wait(2);
+    tapText("Pandora");
+    shot("/tmp/f3.png");
+    const int next = player().getManualRecoverTime();
+    const int full = player().getMauRecFullTime();
+    ASSERT_GT(next, 10);
+    EXPECT_TRUE(waitUntil([=] { return seesText(GetDisplayTime_Hour(next - 3)); }, "the next point's timer", 5));
+    EXPECT_TRUE(seesText(GetDisplayTime_Hour(full - 3)));
+
+    tap({320, 60});
+    EXPECT_FALSE(seesText("Profile"));
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::Home);
+}
+
+TEST_F(RecordsTest, TheCatalogueCountsNewHeroesAndTheDetailStepsThroughIt) {
+    openFromSlideBar("HomeButtomBtn_2.png", MenuState::HeroAtlas);
+    shot("/tmp/f4.png");
+    const CStaticDB& tables = *CStaticDB::Instance();
+    const std::set<uint16_t> collected = player().getHeroAtlas();
+    const auto progress = [&](size_t count) {
+        return std::to_string(count) + '/' + std::to_string(tables.heroAtlas().size());
+    };
+    EXPECT_TRUE(seesText(progress(collected.size())));
+
+    const uint16_t first = tables.getBaseIdByAtlasId(*collected.begin());
+    const uint16_t second = tables.getBaseIdByAtlasId(*std::next(collected.begin()));
+    const uint16_t last = tables.getBaseIdByAtlasId(*collected.rbegin());
+    EXPECT_EQ(existingScreen<CHeroAtlas>()->getUpBaseID(first), last);
+    EXPECT_EQ(existingScreen<CHeroAtlas>()->getNextBaseID(last), first);
+
+    tapText("NO." + std::to_string(*collected.begin()));
+    ASSERT_TRUE(waitMenu(MenuState::HeroInfo));
+    drag({500, 600}, {150, 600}, 0.15f);
+    EXPECT_TRUE(waitText(tables.getMapresumeInfo(tables.getHeroInfo(second)->name)));
+    wait(1);
+    back();
+    ASSERT_TRUE(waitMenu(MenuState::HeroAtlas));
+
+    const auto lacking = std::ranges::find_if(tables.heroAtlas(), [&](auto slot) { return !collected.contains(slot.first); });
+    ASSERT_NE(lacking, tables.heroAtlas().end());
+    server().withGame([&](localserver::Game& game) { addHero(game, lacking->second); });
+    EXPECT_TRUE(waitText(progress(collected.size() + 1)));
+}
+
+TEST_F(RecordsTest, TheSoundSwitchesSurviveARestartAndLogoutLeadsToTheLogin) {
+    const TemporaryFolder saves;
+    ASSERT_TRUE(launch({.saveFolder = saves.path()}) && logIn());
+    openFromSlideBar("HomeButtomBtn_4.png", MenuState::Settings);
+    shot("/tmp/f5.png");
+    tapPicture("SetIcons_1.png");
+    tap({475, 562});
+    shot("/tmp/f6.png");
+    EXPECT_TRUE(!player().isOpenSound() && player().isOpenAudioEffect());
+    tapText("OK");
+    tapPicture("SetIcons_2.png");
+    EXPECT_TRUE(waitScene(E_Scene_State::LoginMode));
+
+    ASSERT_TRUE(launch({.saveFolder = saves.path()}) && logIn());
+    EXPECT_TRUE(!player().isOpenSound() && player().isOpenAudioEffect());
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "localserver/families/MailFamily.h"
 
+#include "data/tables/rows/Attachments.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/MailRecords.h"
 
@@ -46,7 +47,7 @@ void seedVeteransMails(Game& game) {
     news.sendTime -= 2 * kSecondsPerDay;
     news.state = MailState::Read;
     deliverMail(game, "Sorry for the wait", "The server took a nap.\\nPlease accept these gifts.",
-                "1,20000,0#2,50,0#6,20,0#4,2,10015#3,1,27")
+                "1,20000,0#2,50,0#4,2,10015#3,1,27")
         .sendTime -= 5 * kHour;
     deliverMail(game, "Your daily gold", "Spend it wisely.", "1,5000,0").sendTime -= kHour / 2;
 }

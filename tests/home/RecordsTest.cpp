@@ -34,7 +34,6 @@ protected:
 
 TEST_F(RecordsTest, MailIsListedUnreadAndNewestFirstAndReadOnce) {
     openMail();
-    shot("/tmp/f1.png");
     EXPECT_GT(heightOf("Welcome to Pandemora"), heightOf("Your daily gold"));
     EXPECT_GT(heightOf("Your daily gold"), heightOf("Sorry for the wait"));
     EXPECT_GT(heightOf("Sorry for the wait"), heightOf("The tower has grown"));
@@ -68,7 +67,6 @@ TEST_F(RecordsTest, ReceivingNeedsRoomForTheHeroesAndRemovesTheMail) {
     const int32_t gold = player().getGold();
     wait(3);
     tapText("Sorry for the wait");
-    shot("/tmp/f2.png");
     server().refuse(MsgId::RequestMailReceive);
     tapText("Claim");
     EXPECT_TRUE(popups().isShown(PopupKind::ReadMail));
@@ -84,11 +82,11 @@ TEST_F(RecordsTest, TheProfileCountsStaminaDownAndClosesOnATapOutside) {
     server().withGame([](localserver::Game& game) { setAttribute(game, PlayerAttribute::Stamina, 10); });
     wait(2);
     tapText("Pandora");
-    shot("/tmp/f3.png");
     const int next = player().getManualRecoverTime();
     const int full = player().getMauRecFullTime();
     ASSERT_GT(next, 10);
-    EXPECT_TRUE(waitUntil([=] { return seesText(GetDisplayTime_Hour(next - 3)); }, "the next point's timer", 5));
+    EXPECT_TRUE(
+        waitUntil([=] { return seesText(GetDisplayTime_Hour(next - 3)); }, "the next point's timer", 5));
     EXPECT_TRUE(seesText(GetDisplayTime_Hour(full - 3)));
 
     tap({320, 60});
@@ -98,7 +96,6 @@ TEST_F(RecordsTest, TheProfileCountsStaminaDownAndClosesOnATapOutside) {
 
 TEST_F(RecordsTest, TheCatalogueCountsNewHeroesAndTheDetailStepsThroughIt) {
     openFromSlideBar("HomeButtomBtn_2.png", MenuState::HeroAtlas);
-    shot("/tmp/f4.png");
     const CStaticDB& tables = *CStaticDB::Instance();
     const std::set<uint16_t> collected = player().getHeroAtlas();
     const auto progress = [&](size_t count) {
@@ -113,14 +110,15 @@ TEST_F(RecordsTest, TheCatalogueCountsNewHeroesAndTheDetailStepsThroughIt) {
     EXPECT_EQ(existingScreen<CHeroAtlas>()->getNextBaseID(last), first);
 
     tapText("NO." + std::to_string(*collected.begin()));
-    ASSERT_TRUE(waitMenu(MenuState::HeroInfo));
+    ASSERT_TRUE(waitMenu(MenuState::HeroDetail));
     drag({500, 600}, {150, 600}, 0.15f);
     EXPECT_TRUE(waitText(tables.getMapresumeInfo(tables.getHeroInfo(second)->name)));
     wait(1);
     back();
     ASSERT_TRUE(waitMenu(MenuState::HeroAtlas));
 
-    const auto lacking = std::ranges::find_if(tables.heroAtlas(), [&](auto slot) { return !collected.contains(slot.first); });
+    const auto lacking =
+        std::ranges::find_if(tables.heroAtlas(), [&](auto slot) { return !collected.contains(slot.first); });
     ASSERT_NE(lacking, tables.heroAtlas().end());
     server().withGame([&](localserver::Game& game) { addHero(game, lacking->second); });
     EXPECT_TRUE(waitText(progress(collected.size() + 1)));
@@ -130,10 +128,8 @@ TEST_F(RecordsTest, TheSoundSwitchesSurviveARestartAndLogoutLeadsToTheLogin) {
     const TemporaryFolder saves;
     ASSERT_TRUE(launch({.saveFolder = saves.path()}) && logIn());
     openFromSlideBar("HomeButtomBtn_4.png", MenuState::Settings);
-    shot("/tmp/f5.png");
     tapPicture("SetIcons_1.png");
     tap({475, 562});
-    shot("/tmp/f6.png");
     EXPECT_TRUE(!player().isOpenSound() && player().isOpenAudioEffect());
     tapText("OK");
     tapPicture("SetIcons_2.png");

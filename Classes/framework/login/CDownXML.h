@@ -22,7 +22,6 @@ public:
     void startConnect();
 
     const St_GameInfo& getGameInfo() const { return m_info; }
-    const GameInfo& gameInfo() const { return m_info; }
     /// The login notice; the server can replace it during play.
     const std::string& getNotice() const { return m_info.notice; }
     void setNotice(std::string notice) { m_info.notice = std::move(notice); }

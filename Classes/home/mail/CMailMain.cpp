@@ -31,9 +31,8 @@ std::vector<const MSG_MAIL_DB*> sortedMails() {
     for (const auto& [id, mail] : player().mailbox().mails) {
         if (mail.state <= MailState::Collected) mails.push_back(&mail);
     }
-    std::ranges::stable_sort(mails, {}, [](const MSG_MAIL_DB* mail) {
-        return std::pair(mail->state, -int64_t{mail->sendTime});
-    });
+    std::ranges::stable_sort(
+        mails, {}, [](const MSG_MAIL_DB* mail) { return std::pair(mail->state, -int64_t{mail->sendTime}); });
     return mails;
 }
 
@@ -70,12 +69,14 @@ bool CMailMain::init() {
 
     Layer* top = addCenterLayer(this, kPinTop, kLayersAt);
     Layer* list = addCenterLayer(this, kPinBottom, kLayersAt);
-    m_table = addList(list, {0, 150}, {.cell = {640, 120}, .snaps = false, .view = {640, 576 + GetAdaptiveAddHeight()}});
+    m_table = addList(list, {0, 150},
+                      {.cell = {640, 120}, .snaps = false, .view = {640, 576 + GetAdaptiveAddHeight()}});
     addPicture(list, "Figure_Down.png", {320, 140});
     addLabel(addPicture(list, "FriendsBase_BG.png", {320, 137}), FontStyle::Text26, kFootnote, {320, 15});
     addBackButton(this, [this] { OnBackBtnClicked(); });
 
-    m_emptyNotice = addLabel(top, FontStyle::Text26, kMailboxEmpty, {320, 500}, {.color = kNoticeColor, .hidden = true});
+    m_emptyNotice =
+        addLabel(top, FontStyle::Text26, kMailboxEmpty, {320, 500}, {.color = kNoticeColor, .hidden = true});
     m_unreadBadge = addBadge(top, {179, 801});
     refreshMailTipInfo(gameManager().session().unreadMails);
     return true;
@@ -174,7 +175,8 @@ void CMailMain::JudgeRefresh(const MSG_RESP_MAIL_MAXINDEX& answer) {
 }
 
 void CMailMain::_ReceiveEffect() {
-    ParticleEmitter* spark = addParticles(mainMenu(), "Particle/ReceiveEffect.plist", toLocal({100, 100}), {.z = kEffectZ});
+    ParticleEmitter* spark =
+        addParticles(mainMenu(), "Particle/ReceiveEffect.plist", toLocal({100, 100}), {.z = kEffectZ});
     spark->setAutoRemove(true);
     spark->run(act::moveTo(1, toLocal(mainMenu()->getCurrencyPos(CurrencyKind::Gold))));
 }

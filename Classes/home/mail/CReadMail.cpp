@@ -91,8 +91,7 @@ void CReadMail::takeAttachments() {
     m_receivedMails.insert(m_mailId);
     if (MSG_MAIL_DB* stored = player().GetMailDB(m_mailId)) stored->state = MailState::Collected;
 
-    std::vector<T_RewardInfos> rewards;
-    for (const T_Reward& reward : std::exchange(m_attachments, {})) rewards.push_back({reward.type, reward.amount, reward.id});
+    const std::vector<T_Reward> rewards = std::exchange(m_attachments, {});
     if (!rewards.empty()) showRewards(RewardSource::General, texts::kReceivedTitle, rewards);
 
     OnDelBtnClick();

@@ -35,8 +35,8 @@ void CHeroAtlas::_createView(Node* layer) {
     m_slots.resize(CStaticDB::Instance()->heroAtlas().size());
     // The empty row at the end lets the last one scroll clear of the progress label.
     const size_t rows = (m_slots.size() + kSlotsPerRow - 1) / kSlotsPerRow + 1;
-    CJXTableView* table =
-        addList(layer, {20, 167}, {.cell = {600, 118}, .snaps = false, .view = {600, 600 + GetAdaptiveAddHeight()}});
+    CJXTableView* table = addList(
+        layer, {20, 167}, {.cell = {600, 118}, .snaps = false, .view = {600, 600 + GetAdaptiveAddHeight()}});
     fillList(table, rows, [this](Node* cell, int row) { _createViewCell(cell, row * kSlotsPerRow + 1); });
 }
 
@@ -52,7 +52,8 @@ void CHeroAtlas::_createViewCell(Node* row, int firstAtlasId) {
                               {.hidden = true, .inList = true, .onClick = open, .scale = 0.9});
         setOnClick(slot.icon, open, TouchEvent::LongPress);
         slot.questionMark = addPicture(row, "new_03/QueMarkIcon.png", place);
-        addLabel(row, FontStyle::Text20, formatString("NO.%d", atlasId), {place.x - 39, 28}, {.anchor = anchors::kLeft});
+        addLabel(row, FontStyle::Text20, formatString("NO.%d", atlasId), {place.x - 39, 28},
+                 {.anchor = anchors::kLeft});
     }
 }
 
@@ -73,7 +74,8 @@ void CHeroAtlas::refreshPetInfo(uint16_t atlasId) {
 }
 
 void CHeroAtlas::refreshProgress() {
-    m_progress->setString(formatString("%d/%d", std::ranges::count_if(m_slots, &Slot::isCollected), m_slots.size()));
+    m_progress->setString(
+        formatString("%d/%d", std::ranges::count_if(m_slots, &Slot::isCollected), m_slots.size()));
 }
 
 uint16_t CHeroAtlas::collectedNeighbour(uint16_t baseId, int step) const {

@@ -24,7 +24,7 @@ constexpr uint16_t kPlaceholderHero = 1;
 constexpr std::string_view kBlockPicture = "PlayerInfoLvBG.png";
 
 int staminaCap() {
-    return CStaticDB::Instance()->getPlayerAttLimit(E_Att_Limit_Type::Stamina);
+    return CStaticDB::Instance()->getPlayerAttLimit(E_Att_Limit_Type::StaminaCap);
 }
 
 }  // namespace
@@ -63,7 +63,8 @@ void PlayerInfoFrame::createLevelBlock() {
 
     addPicture(m_centerLayer, "HeroLvBG.png", {250, 708});
     addPicture(m_centerLayer, "FriendsIcons_Lv.png", {205, 708});
-    m_level = addLabel(m_centerLayer, FontStyle::Number30, "", {310, 708}, {.anchor = anchors::kRight, .color = kLevelColor});
+    m_level = addLabel(m_centerLayer, FontStyle::Number30, "", {310, 708},
+                       {.anchor = anchors::kRight, .color = kLevelColor});
     addPicture(m_centerLayer, "FightIconBG.png", {470, 708});
     addPicture(m_centerLayer, "FriendsIcons_Fight.png", {390, 708});
     m_fightValue = addLabel(m_centerLayer, FontStyle::Number30, "", {555, 708}, {.anchor = anchors::kRight});

@@ -69,13 +69,14 @@ bool CSettingMain::init() {
     addOption(Option::MoveServer, kMoveServer);
     addOption(Option::Questionnaire, kQuestionnaire);
     addOption(Option::Notice, kNotice);
-    if (!gameManager().getDownXML()->gameInfo().adMobileSupport) {
+    if (!gameManager().getDownXML()->getGameInfo().adMobileSupport) {
         buttonOf(Option::MoveServer)->setVisible(false);
         buttonOf(Option::Questionnaire)->setPosition(buttonOf(Option::MoveServer)->getPosition());
     }
     if (isQuestionnaireAnswered()) closeQuetionBtn();
 
-    const std::string version = formatString("Ver: %s:%s", g_strVer, Settings::getString(kSmallVersionKey, "0"));
+    const std::string version =
+        formatString("Ver: %s:%s", g_strVer, Settings::getString(kSmallVersionKey, "0"));
     addLabel(this, FontStyle::Text20, version, {450, 200},
              {.align = HAlign::Right, .box = {300, 50}, .color = kVersionColor, .pin = kPinBottom});
     addBackButton(this, [this] { OnBackBtnClicked(); });
@@ -86,8 +87,9 @@ void CSettingMain::addOption(Option option, TextId caption) {
     const int index = codeOf(option) - 1;
     const Vec2 place{static_cast<float>(150 + 170 * (index % kOptionsPerRow)),
                      static_cast<float>(665 - 170 * (index / kOptionsPerRow))};
-    CJXButton* button = addButton(m_centerLayer, formatString("new_ui/SetIcons_%d.png", option), place,
-                                  {.onClick = [option] { OnOptionPetBtnClicked(option); }, .tag = codeOf(option)});
+    CJXButton* button =
+        addButton(m_centerLayer, formatString("new_ui/SetIcons_%d.png", option), place,
+                  {.onClick = [option] { OnOptionPetBtnClicked(option); }, .tag = codeOf(option)});
     addLabel(button, FontStyle::Text24, caption, {0, -80}, {.color = kCaptionColor});
 }
 

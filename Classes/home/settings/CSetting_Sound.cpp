@@ -42,11 +42,13 @@ bool CSetting_Sound::init() {
     addLabel(m_centerLayer, FontStyle::Text26, kTitle, {322, 655});
     m_musicSwitch = addSwitch(Switch::Music, kMusic);
     m_effectsSwitch = addSwitch(Switch::Effects, kEffects);
-    m_okButton = addButton(m_centerLayer, "new_ui/btn_6.png", {},
-                           {.caption = texts::kOk, .font = FontStyle::Text22, .onClick = [this] { OnSureBtnClicked(); }});
-    m_leaveButton = addButton(
-        m_centerLayer, "new_ui/btn_5.png", {185, 365},
-        {.caption = kLeaveBattle, .font = FontStyle::Text22, .onClick = [this] { OnExitBattleBtnClicked(); }});
+    m_okButton = addButton(
+        m_centerLayer, "new_ui/btn_6.png", {},
+        {.caption = texts::kOk, .font = FontStyle::Text22, .onClick = [this] { OnSureBtnClicked(); }});
+    m_leaveButton = addButton(m_centerLayer, "new_ui/btn_5.png", {185, 365},
+                              {.caption = kLeaveBattle, .font = FontStyle::Text22, .onClick = [this] {
+                                   OnExitBattleBtnClicked();
+                               }});
     setEnterBattle(false);
     _initSoundSwitchState();
     return true;
@@ -74,7 +76,8 @@ void CSetting_Sound::setEnterBattle(bool inBattle) {
 }
 
 void CSetting_Sound::OnSwitchBtnClicked(Switch which) {
-    which == Switch::Music ? switchMusic(!player().isOpenSound()) : switchEffects(!player().isOpenAudioEffect());
+    which == Switch::Music ? switchMusic(!player().isOpenSound())
+                           : switchEffects(!player().isOpenAudioEffect());
     _initSoundSwitchState();
 }
 

@@ -1,13 +1,13 @@
 #include "data/player/CPlayer.h"
 #include "framework/CGameManager.h"
+#include "framework/overlay/WaitId.h"
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
-#include "framework/overlay/WaitId.h"
 #include "home/mail/CMailMain.h"
 #include "home/mail/CReadMail.h"
-#include "ui/popups/CTipLayerCenter.h"
 #include "net/NetWorker.h"
 #include "net/protocol/MailRecords.h"
+#include "ui/popups/CTipLayerCenter.h"
 
 void NetWorker::_msg_Function_RespMailData(MessageView message) {
     const auto page = decode<MSG_RESP_MAIL_DATA>(message);

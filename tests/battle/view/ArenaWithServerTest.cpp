@@ -55,15 +55,15 @@ TEST_F(ArenaWithServerTest, AReviveCostsDiamondsInATurnAndGoldBetweenWaves) {
 
     fell(2);
     playAutomatically();
-    ASSERT_TRUE(waitText("Next wave"));
+    ASSERT_TRUE(waitText("Continue"));
     buyBack();
     EXPECT_EQ(player().getGold(), gold - 5000);
-    EXPECT_FALSE(seesText("Next wave"));
+    EXPECT_FALSE(seesText("Continue"));
 
     ASSERT_TRUE(waitUntil(isAiming, "the second wave"));
     fell(3);
-    ASSERT_TRUE(waitText("Next wave"));
-    tapText("Next wave");
+    ASSERT_TRUE(waitText("Continue"));
+    tapText("Continue");
     tapText("OK");
     ASSERT_TRUE(waitUntil(isAiming, "the third wave"));
     EXPECT_EQ(pveBattle().GetLiveHeroNum(), 3);

@@ -1,6 +1,7 @@
 // Intensifying, evolving, advancing and refining heroes.
 
 #include "data/tables/rows/HeroTraining.h"
+#include "localserver/families/TaskFamily.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/GrowthRecords.h"
 #include "net/protocol/HeroAnswers.h"
@@ -53,6 +54,7 @@ void intensify(Game& game, const MSG_REQUEST_DEVOUR_HERO& request) {
     answer.targetOnlyId = target->onlyId;
     answer.level = target->level = reached.level;
     answer.exp = target->exp = reached.exp;
+    game.announce(DeedDone{Deed::IntensifyHero});
     for (const uint32_t id : offerings) {
         removeHero(game, id);
         answer.entries.append(answer.count, id);

@@ -1,5 +1,6 @@
 // The money tree: diamonds for gold, with a bonus for coming back soon.
 
+#include "localserver/families/TaskFamily.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/ShopRecords.h"
 
@@ -37,6 +38,7 @@ int32_t shake(Game& game) {
 
     MoneyTree& tree = game.state<MoneyTree>();
     ++tree.usesToday;
+    game.announce(DeedDone{Deed::ShakeMoneyTree});
     if (tree.hearts == 0) tree.heartsEndTime = game.now() + kHeartSeconds;
     if (tree.hearts < kMaxMoneyTreeHearts) ++tree.hearts;
 

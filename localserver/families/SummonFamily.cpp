@@ -1,6 +1,7 @@
 // The summon eggs.
 
 #include "localserver/families/AchievementFamily.h"
+#include "localserver/families/TaskFamily.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/HeroAnswers.h"
 #include "net/protocol/ShopRecords.h"
@@ -94,6 +95,7 @@ void summon(Game& game, const MSG_REQUEST_RANDOM& request) {
     const bool onOffer = request.eggCount == 1 || request.eggCount == MSG_RESP_RANDOM::kMaxResults;
     if (onOffer && freeHeroSlots(game) >= request.eggCount && payFor(game, request)) {
         while (answer.count < request.eggCount) addResult(game, answer, hatch(game, request.currency));
+        game.announce(DeedDone{Deed::OpenEgg, request.eggCount});
     }
     answer.freeDrawSeconds = secondsToFreeDraw(game);
     answer.drawsUntilGuaranteed = static_cast<uint8_t>(drawsUntilGuaranteed(game));

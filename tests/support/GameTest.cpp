@@ -3,10 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "desktop/GameRun.h"
+#include "localserver/families/GiftFamily.h"
 
 bool GameTest::launch(desktop::Options options) {
     options.headless = true;
-    return Driver::launch(options);
+    if (!Driver::launch(options)) return false;
+    if (!m_giftsKept && !options.newPlayer && run().server()) {
+        server().withGame(localserver::forgoTodaysGifts);
+    }
+    return true;
 }
 
 void GameTest::TearDown() {

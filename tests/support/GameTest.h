@@ -22,11 +22,15 @@ protected:
 
     // For a test that asks for something missing on purpose.
     void allowMissingContent() { m_missingContentAllowed = true; }
+    // Call it before launch(). Otherwise the veteran has signed in and taken the newcomer gift, since the
+    // sign-in would come back after every battle.
+    void keepTodaysGifts() { m_giftsKept = true; }
 
 private:
     void reportFailure(const std::string& message) override { ADD_FAILURE() << message; }
 
     bool m_missingContentAllowed = false;
+    bool m_giftsKept = false;
 };
 
 // The veteran stands on the home page, and the server has forgotten the login's requests.

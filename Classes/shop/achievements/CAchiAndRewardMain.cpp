@@ -1,29 +1,80 @@
 #include "shop/achievements/CAchiAndRewardMain.h"
 
+#include "data/player/CPlayer.h"
+#include "data/tables/rows/Codes.h"
 #include "home/CMainMenu.h"
+#include "shop/achievements/CAchievement.h"
+#include "shop/achievements/CDailyLog.h"
+#include "ui/Kit.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+constexpr TextId kDailyRewardsTab{40413};
+constexpr TextId kAchievementsTab{40414};
+
+constexpr Vec2 kLayersAt{320, 460};
+constexpr int kHighestShownCount = 99;
+
+}  // namespace
 
 bool CAchiAndRewardMain::init() {
-    return false;  // TODO
+    logInfo("CAchiAndRewardMain::init");
+    if (!MenuScreen::init()) return false;
+
+    addPicture(this, "Figure_Down.png", {320, 140}, {.pin = kPinBottom});
+    addTabs();
+    Layer* pages = addCenterLayer(this, kPinBottom, kLayersAt);
+    m_dailyLog = pages->addChild(CDailyLog::create());
+    m_achievements = pages->addChild(CAchievement::create());
+    m_achievements->setShow(false);
+    addBackButton(this, [this] { OnBackBtnClicked(); });
+
+    refreshTipInfo(AchievementPage::DailyRewards);
+    refreshTipInfo(AchievementPage::Achievements);
+    return true;
 }
 
-void CAchiAndRewardMain::setCurPage(AchievementPage) {
-    // TODO
+void CAchiAndRewardMain::addTabs() {
+    m_tabs = addTabBar(addCenterLayer(this, kPinTop, kLayersAt), {173, 803},
+                       {.captions = {kDailyRewardsTab, kAchievementsTab},
+                        .onTap = [this](int tab) { OnMenuClick(static_cast<AchievementPage>(tab)); }});
+    m_tabs->setVisible(false);
+    for (int tab = 0; tab < std::ssize(m_badges); ++tab) {
+        m_badges[tab] = {addPicture(m_tabs->button(tab), "NumTipBg.png", {55, 25}, {.z = 2}),
+                         addLabel(m_tabs->button(tab), FontStyle::Text18, "", {56, 25}, {.z = 2})};
+    }
 }
 
-AchievementPage CAchiAndRewardMain::getCurPage() const {
-    return {};  // TODO
+void CAchiAndRewardMain::setUpdate(bool show, unsigned /*arg*/) {
+    if (!show) return;
+    m_dailyLog->setDailyViewPercent();
+    if (m_nCurPage == AchievementPage::Achievements) {
+        m_achievements->refreshAchieve();
+    } else {
+        m_dailyLog->setDailyViewTouchEnable(!popups().isShown(PopupKind::Guide));
+    }
+    _changeShow(m_nCurPage);
+    setShowAction(true);
 }
 
-void CAchiAndRewardMain::refreshTipInfo(AchievementPage) {
-    // TODO
+void CAchiAndRewardMain::refreshTipInfo(AchievementPage page) {
+    const int count = page == AchievementPage::DailyRewards ? player().getPendingLoginRewards()
+                                                            : player().getClaimableAchievements();
+    const TabBadge& badge = m_badges[codeOf(page)];
+    badge.dot->setVisible(count > 0);
+    badge.count->setVisible(count > 0);
+    badge.count->setString(count > kHighestShownCount ? Caption("N") : Caption(count));
 }
 
-CAchievement* CAchiAndRewardMain::getAchievement() const {
-    return {};  // TODO
+void CAchiAndRewardMain::OnMenuClick(AchievementPage page) {
+    if (std::exchange(m_nCurPage, page) != page) _changeShow(page);
 }
 
-CDailyLog* CAchiAndRewardMain::getDailyLog() const {
-    return {};  // TODO
+void CAchiAndRewardMain::_changeShow(AchievementPage page) {
+    m_tabs->select(codeOf(page));
+    m_dailyLog->setShow(page == AchievementPage::DailyRewards);
+    m_achievements->setShow(page == AchievementPage::Achievements);
 }
 
 CAchievement* achievementsPage() {

@@ -1,11 +1,41 @@
 #pragma once
 
+#include <array>
+
+#include "shop/claims/ClaimState.h"
+#include "ui/KitFwd.h"
 #include "ui/widgets/CJXUpdateLayer.h"
 
-/// The rewards for logging in day after day.
+class ClaimButton;
+
+/// The rewards for logging in seven days running. It reads the player model once, and then follows its own
+/// claims.
 class CDailyLog : public Creatable<CDailyLog, CJXUpdateLayer> {
 public:
     bool init() override;
+    void setUpdate(bool show, unsigned arg) override;
+    void setShowAction(bool show) override;
 
+    /// Scrolls to the first day that can be claimed.
+    void setDailyViewPercent();
+    void setDailyViewTouchEnable(bool enabled);
+    /// The last claim has been granted.
     void refreshGetState();
+
+private:
+    static constexpr int kDays = 7;
+
+    struct Day {
+        ClaimButton* claim = nullptr;
+        CJXLabelFont* stateLabel = nullptr;
+
+        void setState(ClaimState state) const;
+    };
+
+    void _createDailyLog(Node* cell, int index);
+    void OnReceiveBtnClick(int day);
+
+    CJXTableView* m_list = nullptr;
+    std::array<Day, kDays> m_days{};
+    int m_dayBeingClaimed = 0;  ///< from 1
 };

@@ -1,17 +1,160 @@
 #include "shop/gifts/CMonthSignIn.h"
 
+#include <bit>
+
+#include "data/player/CPlayer.h"
+#include "framework/util/CalendarDay.h"
+#include "home/CMainMenu.h"
+#include "home/CTeamDisplay.h"
+#include "net/Requests.h"
+#include "net/protocol/GiftRecords.h"
+#include "shop/gifts/GiftBoard.h"
+#include "ui/Kit.h"
+#include "ui/dialogs/CCommonReward.h"
+
+namespace {
+
+constexpr TextId kSignedTitle{40723};
+constexpr TextId kTodayIsOpen{40724};
+constexpr TextId kTodayIsSigned{40725};
+
+constexpr int kDaysPerRow = 5;
+
+const MSG_RESP_MONTHSIGNING_INFO& calendar() {
+    return player().getMonthSigningInfo();
+}
+
+int dayCount() {
+    return std::min<int>(calendar().days, MSG_RESP_MONTHSIGNING_INFO::kMaxDays);
+}
+
+/// Days count from 0.
+T_Reward rewardOf(int day) {
+    return {calendar().rewardTypes[day], calendar().amounts[day], calendar().rewardIds[day]};
+}
+
+void addDoubleBadge(Node* parent, int vipLevel) {
+    Sprite* badge = addPicture(parent, "new_ui/MonSignVipBg.png", {0, 40});
+    addPicture(badge, "new_ui/MonSignVipText.png", {65, 27});
+    addLabel(badge, FontStyle::Text22, vipLevel, {65, 27}, {.color = colors::kYellow});
+}
+
+void makeNextOffer() {
+    if (auto* home = existingScreen<CTeamDisplay>()) home->checkSign();
+}
+
+}  // namespace
+
 bool CMonthSignIn::init() {
-    return false;  // TODO
+    logInfo("CMonthSignIn::init");
+    if (!CJXUpdateLayer::init()) return false;
+
+    const GiftBoard board =
+        addGiftBoard(this, "TextIcon_18.png", {600, 176}, [this] { OnCloseBtnClicked(); });
+    m_list = board.list;
+    addPicture(board.background, "TextIcon_19.png", {183, 31});
+    m_signedDaysLabel = addLabel(board.background, FontStyle::Text24, "", {244, 31});
+    m_status = addLabel(board.background, FontStyle::Text20, "", {560, 31}, {.anchor = anchors::kRight});
+    _initData();
+    return true;
+}
+
+void CMonthSignIn::_initData() {
+    _setSignInDay(static_cast<uint8_t>(std::popcount(uint32_t{calendar().signedDays})));
+    setSignedToday(calendarDay(calendar().lastSignTime) >= calendarToday());
+}
+
+void CMonthSignIn::_setSignInDay(uint8_t signedDays) {
+    m_btSignedDays = signedDays;
+    m_signedDaysLabel->setString(signedDays);
+}
+
+void CMonthSignIn::setSignedToday(bool signedToday) {
+    m_bSignedToday = signedToday;
+    m_bCanSign = !signedToday && m_btSignedDays < dayCount();
+    m_status->setString(signedToday ? kTodayIsSigned : kTodayIsOpen);
+    player().activities().signedToday = signedToday;
+    if (auto* home = existingScreen<CTeamDisplay>()) home->setMonthSignShow();
+}
+
+void CMonthSignIn::setUpdate(bool show, unsigned /*arg*/) {
+    if (!show) return;
+    if (m_days.empty()) createMonthSign();
+    m_list->setScrollPercent(m_btSignedDays <= 10 ? 0 : m_btSignedDays <= 15 ? 0.5f : 1);
+}
+
+void CMonthSignIn::createMonthSign() {
+    fillList(m_list, (dayCount() + kDaysPerRow - 1) / kDaysPerRow,
+             [this](Node* cell, int row) { _createCellContent(cell, row); });
+}
+
+void CMonthSignIn::_createCellContent(Node* cell, int row) {
+    addPanel(cell, "PlayerInfoLvBG.png", {300, 88}, {600, 160});
+    for (int column = 0; column < kDaysPerRow; ++column) {
+        const int day = row * kDaysPerRow + column;
+        if (day < dayCount()) m_days.push_back(addDay(cell, {72 + 114 * column, 95}, day));
+    }
+}
+
+CMonthSignIn::DayView CMonthSignIn::addDay(Node* cell, Vec2 at, int day) {
+    RewardSlot* slot =
+        addRewardSlot(cell, at, {.amountFont = FontStyle::Text20, .source = RewardSource::MonthlySign});
+    slot->show(rewardOf(day));
+    const DayView view{slot, addGroup(slot)};
+
+    const bool isTodays = day == m_btSignedDays && !m_bSignedToday;
+    slot->button()->setTouchEnabled(isTodays);
+    if (isTodays) {
+        addRewardGlow(view.trim, {-1, -1}, {.scale = 1.55});
+        setOnClick(
+            slot->button(), [this] { OnRewardBgBtnClicked(); }, TouchEvent::Click);
+    }
+    if (const int vipLevel = calendar().doubleFromVip[day]; vipLevel != 0)
+        addDoubleBadge(view.trim, vipLevel);
+    if (day < m_btSignedDays) markSigned(view);
+    return view;
+}
+
+void CMonthSignIn::markSigned(const DayView& day) {
+    day.trim->removeAllChildren();
+    day.slot->button()->setTouchEnabled(false);
+    day.slot->setColor(colors::kGray);
+    addPicture(day.slot, "Hook.png", {});
 }
 
 void CMonthSignIn::checkMonthSign() {
-    // TODO
-}
-
-bool CMonthSignIn::canSign() const {
-    return {};  // TODO
+    if (m_bCanSign) {
+        setShow(true);
+    } else {
+        makeNextOffer();
+    }
 }
 
 void CMonthSignIn::OnCloseBtnClicked() {
-    // TODO
+    playClick();
+    if (m_bCanSign) makeNextOffer();
+    setShow(false);
+}
+
+void CMonthSignIn::OnRewardBgBtnClicked() {
+    if (m_bCanSign) requMonSign();
+}
+
+void CMonthSignIn::requMonSign() {
+    const T_Reward reward = rewardOf(m_btSignedDays);
+    const auto slotsNeeded = static_cast<uint8_t>(std::clamp(int32_t{reward.amount}, 0, UINT8_MAX));
+    if (reward.type == RewardType::Hero && !player().isHeroGridsEnough(slotsNeeded)) return;
+    sendAndWait(MSG_REQUEST_MONSIGNING{});
+}
+
+void CMonthSignIn::respMonSign(const MSG_RESP_MONSIGNING& answer) {
+    setShow(false);
+    if (answer.result != MSG_RESP_MONSIGNING::kSigned) return showScreenTip(texts::kRewardFailed);
+
+    if (m_btSignedDays < m_days.size()) markSigned(m_days[m_btSignedDays]);
+    _setSignInDay(static_cast<uint8_t>(m_btSignedDays + 1));
+    setSignedToday(true);
+    // Its OK button makes the next offer.
+    showRewards(RewardSource::MonthlySign, kSignedTitle,
+                std::array{T_Reward{answer.rewardType, answer.amount, answer.rewardId}});
 }

@@ -1,14 +1,45 @@
 #pragma once
 
-#include "ui/popups/PopupKind.h"
-#include "ui/widgets/CJXUpdateLayer.h"
+#include <map>
+#include <set>
 
-/// The questionnaire.
-class GameQuestion : public Creatable<GameQuestion, CJXUpdateLayer> {
+#include "ui/frames/CBigCenterFrame.h"
+#include "ui/popups/PopupKind.h"
+
+struct T_PlayerQuestionInfo;
+
+/// The questionnaire: every question of the table, each with one answer to choose or several. Hiding it
+/// forgets the choices.
+class GameQuestion : public Creatable<GameQuestion, CBigCenterFrame> {
 public:
     static constexpr PopupKind kKind = PopupKind::Questionnaire;
 
     bool init() override;
+    void setUpdate(bool show, unsigned arg) override;
 
-    void setOpenedFromSettings(bool fromSettings);
+    /// Holds until the pop-up hides.
+    void setOpenedFromSettings(bool fromSettings) { m_openedFromSettings = fromSettings; }
+    /// Hides it. Unless the settings opened it, the home page makes its next offer.
+    void CloseThis();
+
+private:
+    struct Question {
+        std::vector<Sprite*> marks;  ///< the dot or tick of each answer
+        std::set<size_t> chosen;     ///< answers count from 0
+
+        void showMarks() const;
+    };
+
+    void addRewardLine();
+    void _CreateInfoView();
+    void addQuestion(const T_PlayerQuestionInfo& row, float top);
+    void _CreateOption(Question& question, bool multipleChoice, Vec2 at);
+    static void OnOptionBtnClick(Question& question, size_t answer);
+    static void OnMultiSelBtnClick(Question& question, size_t answer);
+    void OnSubmitBtnClick();
+    static void OnCoinBoxBtnClick();
+
+    ScrollView* m_view = nullptr;
+    std::map<uint16_t, Question> m_questions;  ///< by id
+    bool m_openedFromSettings = false;
 };

@@ -1,13 +1,175 @@
 #include "shop/gifts/WeekRecive.h"
 
-bool WeekRecive::init() {
-    return false;  // TODO
+#include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
+#include "framework/CGameManager.h"
+#include "framework/config/CGameXML.h"
+#include "heroes/detail/CHeroInfo.h"
+#include "home/CMainMenu.h"
+#include "home/CTeamDisplay.h"
+#include "net/Requests.h"
+#include "net/protocol/GiftRecords.h"
+#include "shop/claims/ClaimRow.h"
+#include "shop/gifts/GiftBoard.h"
+#include "ui/Kit.h"
+#include "ui/dialogs/CCommonReward.h"
+#include "ui/dialogs/TipActions.h"
+
+namespace {
+
+constexpr int kDays = NewcomerGiftProgress::kDays;
+constexpr int kMostHeroSlots = 150;
+
+struct Package {
+    std::vector<T_Reward> gifts;
+    int32_t makeUpPrice = 0;
+};
+
+Package packageOf(int day) {
+    const T_NewPlayerGiftInfo* info = gameConfig().getNewPlayerGiftInfo(static_cast<uint8_t>(day));
+    if (!info) return {};
+    Package package{.makeUpPrice = info->replacement.amount};
+    for (const auto& gift : std::span(info->gifts).first(info->giftCount)) {
+        package.gifts.push_back({RewardType{gift.type}, gift.amount, gift.id});
+    }
+    return package;
 }
 
-bool WeekRecive::allowsAutoOpen() const {
-    return {};  // TODO
+bool isUnknownHero(const T_Reward& gift) {
+    return gift.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(gift.id);
+}
+
+/// Otherwise it offers more slots, if there are any to buy.
+bool requireHeroSlots(const Package& package) {
+    const int64_t freeSlots = player().getHeroGrids() - std::ssize(player().getHeroes());
+    const auto fits = [=](const T_Reward& gift) {
+        return gift.type != RewardType::Hero || gift.amount <= freeSlots;
+    };
+    if (std::ranges::all_of(package.gifts, fits)) return true;
+
+    if (player().getHeroGrids() < kMostHeroSlots) {
+        offerHeroSlots(textOf(texts::kHeroSlotsFull));
+    } else {
+        showMessage(texts::kHeroSlotsFull);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool WeekRecive::init() {
+    logInfo("WeekRecive::init");
+    if (!CJXUpdateLayer::init()) return false;
+
+    const GiftBoard board =
+        addGiftBoard(this, "TextIcon_28.png", {640, 200}, [this] { OnCloseBtnClicked(); });
+    m_list = board.list;
+    addPicture(board.background, "TextIcon_29.png", {138, 33});
+    m_dayLabel = addLabel(board.background, FontStyle::Text24, "", {162, 34}, {.maxWidth = 44});
+    addPicture(board.background, "NewPlayerDesBg.png", {400, 33});
+    return true;
+}
+
+void WeekRecive::setUpdate(bool show, unsigned /*arg*/) {
+    if (show && !m_bViewBuilt) CreateReciveView();
+}
+
+void WeekRecive::CreateReciveView() {
+    fillList(m_list, kDays, [this](Node* cell, int day) { _createWeekRecive(cell, day); });
+    RefreshRecivebtn();
+    m_bViewBuilt = true;
+}
+
+void WeekRecive::_createWeekRecive(Node* cell, int day) {
+    addPicture(cell, "Skin/NewPlayerBG.png", {280, 80});
+    addPicture(cell, "NewPlayerDay.png", {93, 155});
+    addLabel(cell, FontStyle::Text24, day + 1, {100, 155});
+
+    const Package package = packageOf(day);
+    const auto unknown = std::ranges::find_if(package.gifts, isUnknownHero);
+    addRewardRow(cell, {package.gifts.begin(), unknown}, {65, 81}, 110,
+                 {.bubble = true,
+                  .glow = true,
+                  .nameColor = colors::kLemon,
+                  .nameWidth = 104,
+                  .onHeroClick = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); },
+                  .qualityFrame = true});
+    if (package.gifts.empty() || unknown != package.gifts.end()) return;
+
+    m_buttons[day] = {
+        addClaimButton(cell, {520, 85},
+                       {.caption = {},
+                        .mark = "NewPlayerHaveRecive.png",
+                        .onClaim = [this, day] { _onReceiveBtnClicked(day); },
+                        .picture = "NewGiftBtn.png"}),
+        addButton(
+            cell, "NewGiftReplaceBtn.png", {520, 85},
+            {.caption = package.makeUpPrice, .captionAt = {15, 20}, .inList = true, .onClick = [this, day] {
+                 _onReplceBtnClicked(day);
+             }})};
+}
+
+void WeekRecive::RefreshRecivebtn() {
+    if (const auto* home = existingScreen<CTeamDisplay>()) m_progress = home->getNewcomerGift();
+    m_dayLabel->setString(int64_t{m_progress.day} + 1);
+    showDayStates();
+}
+
+void WeekRecive::showDayStates() {
+    for (int day = 0; day < kDays; ++day) {
+        const DayButtons& buttons = m_buttons[day];
+        if (!buttons.receive) continue;
+        const bool received = day <= m_progress.day && m_progress.isReceived(day);
+        buttons.receive->setState(claimStateOf(day == m_progress.day, received));
+        buttons.makeUp->setVisible(day < m_progress.day && !received);
+    }
 }
 
 void WeekRecive::OnCloseBtnClicked() {
-    // TODO
+    playClick();
+    auto* home = existingScreen<CTeamDisplay>();
+    if (std::exchange(m_bAutoOpen, false) && home) home->checkSign();
+    setShow(false);
+}
+
+void WeekRecive::_onOpenHeroResumeBtnClickes(uint16_t heroId) {
+    auto* detail = menuScreen<CHeroInfo>();
+    if (!detail) return;
+    setShow(false);
+    detail->setOpener(HeroInfoOpener::NewcomerGift);
+    detail->showHeroInfoByBaseId(heroId, false);
+    gameManager().runScene(E_Scene_State::MainMenu);
+}
+
+void WeekRecive::_onReceiveBtnClicked(int day) {
+    m_nClickedDay = static_cast<uint8_t>(day + 1);
+    if (requireHeroSlots(packageOf(day))) sendAndWait(MSG_REQUEST_NEW_PLAYER_GIFT_LOGIN{{}, m_nClickedDay});
+}
+
+void WeekRecive::_onReplceBtnClicked(int day) {
+    m_nClickedDay = static_cast<uint8_t>(day + 1);
+    const Package package = packageOf(day);
+    if (!requireDiamonds(package.makeUpPrice, texts::kNoticeTitle) || !requireHeroSlots(package)) return;
+    sendAndWait(MSG_REQUEST_NEW_PLAYER_GIFT_REPLACEMENT{{}, m_nClickedDay});
+}
+
+void WeekRecive::RestRecive() {
+    if (m_nClickedDay == 0) return;
+    const int day = m_nClickedDay - 1;
+    showRewards(RewardSource::General, texts::kReceivedTitle, packageOf(day).gifts);
+    m_progress.receivedMask |= 1u << day;
+    showDayStates();
+    refreshHomeButton();
+}
+
+void WeekRecive::refreshHomeButton() const {
+    auto* home = existingScreen<CTeamDisplay>();
+    if (!home) return;
+    home->setNewGiftBtnAction(m_progress.isWaiting());
+    if (m_progress.isOver()) {
+        home->setNewGiftBtn();
+        home->setFirstChargePos();
+    } else {
+        home->setNewGiftBtnshow();
+    }
 }

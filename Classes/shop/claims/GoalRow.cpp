@@ -1,0 +1,61 @@
+#include "shop/claims/GoalRow.h"
+
+#include <algorithm>
+
+#include "ui/kit/Lists.h"
+
+namespace {
+
+constexpr TextId kInProgress{40363};
+constexpr TextId kReached{40364};
+
+}  // namespace
+
+bool GoalRow::init(const GoalRowOptions& options) {
+    m_stateColors = options.stateColors;
+    addPanel(this, "PlayerInfoLvBG.png", {320, 86}, {605, 164});
+    m_reward =
+        addRewardSlot(this, {89, 102}, {.frame = "ItemsFrameBG.png", .nameWidth = 0, .qualityFrame = true});
+
+    addPicture(this, "CommonName_BG.png", {275, 138});
+    m_name = addLabel(this, FontStyle::Text26, "", {275, 138}, {.color = options.nameColor, .maxWidth = 224});
+    m_description = addLabel(this, FontStyle::Text20, "", {380, 82}, {.box = {440, 60}});
+
+    addPicture(this, "AchievenmentPro_BG.png", {235, 28});
+    m_bar = addProgressBar(this, "AchievenmentPro_Bar.png", {235, 28});
+    m_progress = addLabel(this, FontStyle::Text20, "", {235, 28});
+
+    m_state = addLabel(this, FontStyle::Text20, "", {kButtonAt.x, 40});
+    m_claim = addClaimButton(this, kButtonAt, {.mark = "", .onClaim = options.onClaim});
+    setState(ClaimState::Unreached);
+    return true;
+}
+
+void GoalRow::describe(TextId name, TextId description) {
+    m_name->setString(name);
+    m_description->setString(description);
+}
+
+void GoalRow::setProgress(int64_t value, int64_t target) {
+    m_progress->setString(formatString("%s %d/%d", textOf(texts::kProgress), value, target));
+    m_bar->setPercentage(percentOf(static_cast<double>(value), static_cast<double>(target)));
+}
+
+void GoalRow::setState(ClaimState state) {
+    m_claim->setState(state);
+    const auto tell = [this](TextId word, Rgb color) {
+        m_state->setString(word);
+        m_state->setColor(color);
+    };
+    switch (state) {
+        case ClaimState::Claimable: return tell(kReached, m_stateColors.claimable);
+        case ClaimState::Unreached: return tell(kInProgress, m_stateColors.unreached);
+        case ClaimState::Claimed: return tell(texts::kClaimed, m_stateColors.claimed);
+    }
+}
+
+void orderByClaimState(CJXTableView* list, std::vector<int64_t> keys,
+                       const std::function<ClaimState(int64_t key)>& stateOf) {
+    std::ranges::stable_sort(keys, {}, stateOf);
+    list->updateContent(keys);
+}

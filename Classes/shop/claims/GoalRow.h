@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/tables/rows/TextId.h"
+#include "shop/claims/ClaimRow.h"
+
+class CJXTableView;
+
+/// The colour of the word that tells each state.
+struct ClaimStateColors {
+    Rgb claimable = colors::kWhite;
+    Rgb claimed = colors::kWhite;
+    Rgb unreached = colors::kWhite;
+};
+
+struct GoalRowOptions {
+    Rgb nameColor = colors::kGreen;
+    std::function<void()> onClaim;
+    ClaimStateColors stateColors;
+};
+
+/// A task or an achievement: its reward, name, description, progress and claim button. It fills a list cell
+/// of 640 x 172 from the bottom-left corner.
+class GoalRow : public Creatable<GoalRow, Node> {
+public:
+    static constexpr Vec2 kButtonAt{526, 102};
+
+    bool init(const GoalRowOptions& options);
+
+    void describe(TextId name, TextId description);
+    void setProgress(int64_t value, int64_t target);
+    void setState(ClaimState state);
+    ClaimState state() const { return m_claim->state(); }
+    RewardSlot& reward() const { return *m_reward; }
+
+private:
+    ClaimStateColors m_stateColors;
+    RewardSlot* m_reward = nullptr;
+    CJXLabelFont* m_name = nullptr;
+    CJXLabelFont* m_description = nullptr;
+    ProgressBar* m_bar = nullptr;
+    CJXLabelFont* m_progress = nullptr;
+    CJXLabelFont* m_state = nullptr;
+    ClaimButton* m_claim = nullptr;
+};
+
+/// Lists the keys by their state, the claimable first; within a state they keep the order given.
+void orderByClaimState(CJXTableView* list, std::vector<int64_t> keys,
+                       const std::function<ClaimState(int64_t key)>& stateOf);

@@ -1,0 +1,200 @@
+// The sign-in, the newcomer gift, the questionnaire and gift codes.
+
+#include <gmock/gmock.h>
+
+#include "data/player/CPlayer.h"
+#include "data/tables/rows/RewardText.h"
+#include "framework/platform/PlatformManager.h"
+#include "framework/util/CalendarDay.h"
+#include "localserver/game/Rules.h"
+#include "net/protocol/GiftRecords.h"
+#include "tests/support/GameTest.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+using localserver::Game;
+
+class GiftsTest : public GameTest {
+protected:
+    void SetUp() override {
+        keepTodaysGifts();
+        ASSERT_TRUE(launch());
+    }
+    void arrive() { ASSERT_TRUE(touchToLogIn() && waitMenu(MenuState::Home)); }
+    static PopupKind front() { return popups().isSecShow(); }
+
+    /// The last such request from after its sequence number.
+    MessageBytes lastBody(MsgId id) {
+        const MessageBytes request = server().requests(id).back();
+        return {request.begin() + 8, request.end()};
+    }
+    void redeem(std::string_view code) {
+        popups().show(PopupKind::GiftCode);
+        tapPicture("gzEditBox.png");
+        type(code);
+        tapText("Redeem");
+    }
+};
+
+TEST_F(GiftsTest, TheOffersComeInTheirOrderAndOnlyTheSignInReturns) {
+    arrive();
+    MSG_RESP_PLAYER_DATA_KEEP_DUNGEON kept;
+    kept.progress.dungeonId = 101;
+    server().push(kept);
+
+    EXPECT_EQ(front(), PopupKind::MonthSignIn);
+    back();
+    EXPECT_EQ(front(), PopupKind::NewcomerGift);
+    back();
+    EXPECT_EQ(front(), PopupKind::Questionnaire);
+    back();
+
+    popups().checkMonthSign();
+    EXPECT_EQ(front(), PopupKind::MonthSignIn);
+    back();
+    EXPECT_EQ(front(), PopupKind::MessageBox);  // the kept battle
+}
+
+TEST_F(GiftsTest, ARefusedSignInStaysOpenAndAGrantedOneDoesNot) {
+    arrive();
+    server().answerWith(MsgId::RequestMonSigning,
+                        encode(MSG_RESP_MONSIGNING{{}, MSG_RESP_MONSIGNING::kRefused}));
+    tapPicture("FrameAnimat_");
+    EXPECT_EQ(front(), PopupKind::None);
+    EXPECT_FALSE(player().activities().signedToday);
+
+    const int32_t diamonds = player().getCredit();
+    popups().checkMonthSign();
+    tapPicture("FrameAnimat_");
+    EXPECT_EQ(player().getCredit(), diamonds + 2 * 20);  // a VIP's double
+    EXPECT_TRUE(player().activities().signedToday);
+    tapText("OK");
+    EXPECT_EQ(front(), PopupKind::NewcomerGift);
+    closePopups();
+
+    popups().checkMonthSign();
+    EXPECT_EQ(front(), PopupKind::None);
+    tapPicture("HomeTopBtn_5.png");
+    EXPECT_TRUE(seesText("Come back tomorrow"));
+    EXPECT_FALSE(seesPicture("FrameAnimat_"));
+}
+
+TEST_F(GiftsTest, AUsedUpCalendarDoesNotOpenByItself) {
+    server().alter<MSG_RESP_MONTHSIGNING_INFO>([](auto& calendar) { calendar.days = 3; });
+    arrive();
+    EXPECT_EQ(front(), PopupKind::NewcomerGift);
+}
+
+TEST_F(GiftsTest, NewcomerGiftsAreClaimedOnceAndMadeUpForDiamondsAndASlot) {
+    arrive();
+    back();
+    server().refuse(MsgId::RequestNewPlayerGiftLogin);
+    tapPicture("NewGiftBtn.png");
+    EXPECT_FALSE(popups().isShown(PopupKind::RewardList));
+    tapPicture("NewGiftBtn.png");
+    tapText("OK");
+    EXPECT_EQ(lastBody(MsgId::RequestNewPlayerGiftLogin), MessageBytes{3});
+    EXPECT_FALSE(seesPicture("NewGiftBtn.png"));
+
+    const auto isRefusedWith = [this](std::string_view text) {
+        tapPicture("NewGiftReplaceBtn.png");
+        const bool refused = seesText(text);
+        popups().hide(PopupKind::MessageBox);
+        return refused;
+    };
+    player().setCredit(19);
+    EXPECT_TRUE(isRefusedWith("Not enough diamonds"));
+    player().setCredit(20);
+    player().setHeroCashGrid(0);
+    EXPECT_TRUE(isRefusedWith("Spend 50 diamonds"));
+    EXPECT_EQ(server().count(MsgId::RequestNewPlayerGiftReplacement), 0U);
+
+    player().setHeroCashGrid(50);
+    const size_t heroes = player().getHeroInfoNums();
+    tapPicture("NewGiftReplaceBtn.png");
+    tapText("OK");
+    EXPECT_EQ(player().getHeroInfoNums(), heroes + 1);
+    EXPECT_FALSE(seesPicture("NewGiftReplaceBtn.png"));
+
+    tapPicture("HeroIcon_26");
+    waitMenu(MenuState::HeroDetail);
+    EXPECT_EQ(front(), PopupKind::None);
+}
+
+TEST_F(GiftsTest, TheQuestionnaireSendsItsLettersOnceAllIsAnswered) {
+    arrive();
+    back();
+    back();
+    tap({100, 625});
+    tap({100, 560});
+    tap({100, 235});
+    drag({320, 200}, {320, 700});
+    wait(2);
+    const auto tick = [this](int answer) { tap({100, 405 - 65 * answer}); };
+    tick(1);
+    tick(1);
+    tapText("Submit");
+    EXPECT_TRUE(seesText("answer every question"));
+
+    tick(2);
+    tick(0);
+    tapText("Submit");
+    ASSERT_EQ(server().count(MsgId::RequestUploadQuestionaire), 1U);
+    MessageBytes expected{3, 1, 1, 2};
+    expected.resize(349 - 8);
+    for (const auto& [offset, letter] : {std::pair{29, 'B'}, {45, 'C'}, {61, 'A'}, {62, 'C'}}) {
+        expected[offset - 8] = letter;
+    }
+    EXPECT_EQ(lastBody(MsgId::RequestUploadQuestionaire), expected);
+    EXPECT_EQ(front(), PopupKind::None);
+    EXPECT_EQ(player().getAchieveValue(AchievementValue::QuestionnaireAnswered), 1);
+}
+
+TEST_F(GiftsTest, AGiftCodeIsSentWithChannelAndPlatformAndWorksOnce) {
+    ASSERT_TRUE(logIn());
+    platform().account().channel = "shop";
+    platform().account().platformName = "";
+    popups().show(PopupKind::GiftCode);
+    tapText("Redeem");
+    EXPECT_EQ(server().count(MsgId::RequestUseExchangeCode), 0U);
+
+    const int32_t gold = player().getGold();
+    redeem("PANDEMORA");
+    MessageBytes expected(137 - 8);
+    std::ranges::copy(std::string_view("PANDEMORA"), expected.begin());
+    std::ranges::copy(std::string_view("shop"), expected.begin() + 64);
+    expected.back() = 1;
+    EXPECT_EQ(lastBody(MsgId::RequestUseExchangeCode), expected);
+    EXPECT_EQ(front(), PopupKind::RewardList);
+    EXPECT_EQ(player().getGold(), gold + 500);
+    tapText("OK");
+
+    redeem("PANDEMORA");
+    waitText("has been used");
+    server().push(MSG_RESP_USE_EXCHANGECODE{{}, GiftCodeStatus::Redeemed});
+    runFrames(4);
+    EXPECT_EQ(front(), PopupKind::GiftCode);
+
+    server().push(
+        MSG_RESP_USE_EXCHANGECODE{{}, GiftCodeStatus::RedeemedWithRemark, ";1;x,y,z;3,1,9999;2,777,0;"});
+    wait(0.5f);
+    EXPECT_TRUE(waitText("by mail") && seesText("777"));
+}
+
+TEST(RewardTextTest, SkipsShortItems) {
+    const std::vector<T_Reward> rewards = parseRewards("1,500,0;;2,5;4,2,30001;");
+    ASSERT_EQ(rewards.size(), 2U);
+    EXPECT_TRUE(rewards[0].type == RewardType::Gold && rewards[0].amount == 500);
+    EXPECT_TRUE(rewards[1].type == RewardType::Item && rewards[1].id == 30001);
+}
+
+TEST(CalendarDayTest, CountsEveryDayAcrossALeapYearsEnd) {
+    constexpr int64_t kNoonOfChristmas2024 = 1735128000;
+    for (int64_t days = 1; days < 400; ++days) {
+        ASSERT_EQ(calendarDay(kNoonOfChristmas2024 + days * kSecondsPerDay),
+                  calendarDay(kNoonOfChristmas2024) + days);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// Tasks, achievements and login rewards, played against the local server.
+
+#include <gmock/gmock.h>
+
+#include "data/player/CPlayer.h"
+#include "home/BadgeRules.h"
+#include "home/CMainMenu.h"
+#include "localserver/families/TaskFamily.h"
+#include "localserver/game/Rules.h"
+#include "net/Requests.h"
+#include "net/protocol/TaskRecords.h"
+#include "shop/claims/GoalRow.h"
+#include "shop/tasks/CTask.h"
+#include "tests/support/GameTest.h"
+#include "ui/kit/Lists.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+using localserver::Deed;
+using localserver::DeedDone;
+using localserver::Game;
+using testing::ElementsAre;
+
+constexpr Vec2 kTopDailyButton{526, 574};
+constexpr Vec2 kSecondDailyButton{526, 401};
+constexpr Vec2 kTopAchievementButton{526, 678};
+
+CJXTableView* shownListIn(Node* node) {
+    if (!node->isVisible()) return nullptr;
+    if (auto* list = dynamic_cast<CJXTableView*>(node)) return list;
+    for (const auto& child : node->getChildren()) {
+        if (CJXTableView* list = shownListIn(&*child)) return list;
+    }
+    return nullptr;
+}
+
+class GoalsTest : public GameTest {
+protected:
+    void start(const std::function<void(Game&)>& prepare = [](Game&) {}) {
+        ASSERT_TRUE(launch());
+        server().withGame(prepare);
+        ASSERT_TRUE(logIn());
+    }
+    void announce(DeedDone done) {
+        server().withGame([&](Game& game) { game.announce(done); });
+        runFrames(4);
+    }
+    void open(std::string_view button, MenuState screen) {
+        tapPicture(button);
+        waitMenu(screen);
+        wait(1);
+    }
+    void openTasks() { open("HomeTopBtn_3.png", MenuState::Tasks); }
+    void openAchievements() {
+        tapPicture("HomeButArrowBtn.png");
+        open("HomeButtomBtn_3.png", MenuState::Achievements);
+    }
+    void goHome() {
+        back();
+        waitMenu(MenuState::Home);
+    }
+    void takeReward() {
+        EXPECT_TRUE(popups().isShown(PopupKind::RewardList));
+        tapText("OK");
+    }
+    static CJXTableView::Keys order() { return shownListIn(mainMenu())->getKeys(); }
+    /// The number on the daily header's badge, or an empty text.
+    static std::string dailyBadge() {
+        for (const desktop::Sight& sight : desktop::lookAtScreen()) {
+            if (sight.kind == desktop::Sight::Kind::Text && sight.area.contains({145, 676}))
+                return sight.name;
+        }
+        return {};
+    }
+};
+
+TEST_F(GoalsTest, APushedDailyTaskRisesIsClaimedOnceAndSinks) {
+    start([](Game& game) {
+        game.announce(localserver::NewDay{});
+        game.player.dungeonScores.erase(101);
+    });
+    EXPECT_FALSE(isTaskClaimable());
+    openTasks();
+    EXPECT_EQ(dailyBadge(), "");
+
+    announce({Deed::OpenEgg});
+    EXPECT_EQ(order().front(), 0);
+    announce({Deed::OpenEgg, 10});
+    EXPECT_THAT(order(), ElementsAre(5, 0, 1, 2, 3, 4, 6, 7, 8, 9));
+    EXPECT_EQ(dailyBadge(), "1");
+    EXPECT_TRUE(isTaskClaimable());
+
+    server().refuse(MsgId::RequestCompleteTask);
+    tap(kTopDailyButton);
+    EXPECT_TRUE(seesText("could not be claimed"));
+    tapText("OK");
+
+    const int32_t diamonds = player().getCredit();
+    tap(kTopDailyButton);
+    takeReward();
+    EXPECT_EQ(player().getCredit(), diamonds + 10);
+    EXPECT_EQ(order().back(), 5);
+    EXPECT_FALSE(isTaskClaimable());
+
+    server().push(MSG_RESP_UPDATE_TASK{{}, 106, 3});
+    sendAndWait(MSG_REQUEST_COMPLETE_TASK{{}, 106});
+    runFrames(4);
+    EXPECT_EQ(order().back(), 5);
+    EXPECT_EQ(player().getCredit(), diamonds + 10);
+}
+
+TEST_F(GoalsTest, FinishingForDiamondsLeavesTheBadgeOfAnotherRow) {
+    start();
+    openTasks();
+    const int32_t diamonds = player().getCredit();
+    tap(kSecondDailyButton);
+    tapText("OK");
+    takeReward();
+    EXPECT_EQ(server().last<MSG_REQUEST_COMPLETE_TASK>()->finishNow, 1);
+    EXPECT_EQ(player().getCredit(), diamonds - 30 + 20);
+    EXPECT_EQ(dailyBadge(), "1");
+
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        tapText("Refresh");
+        tapText("OK");
+        tapText("OK");
+    }
+    EXPECT_TRUE(seesText("(0/10)"));
+    tapText("Refresh");
+    EXPECT_TRUE(seesText("all of today's refreshes"));
+    EXPECT_EQ(server().count(MsgId::RequestRefreshDailyTask), 3U);
+}
+
+TEST_F(GoalsTest, WithoutVipATaskCannotBeFinishedAtOnce) {
+    start([](Game& game) { game.player.base.chargedCredit = 0; });
+    openTasks();
+    tap(kSecondDailyButton);
+    EXPECT_TRUE(seesText("VIP level is too low"));
+}
+
+TEST_F(GoalsTest, EachStoryClaimAcceptsTheNextUntilTheSectionGoes) {
+    start([](Game& game) {
+        for (const uint16_t stage : {205, 302, 305}) game.player.dungeonScores[stage] = 1;
+    });
+    openTasks();
+    tapPicture("NewTask_Font.png");
+    wait(0.5f);
+    for (uint16_t task = 1; task <= 7; ++task) {
+        EXPECT_EQ(uint16_t{server().last<MSG_REQUEST_ACCEPT_TASK>()->taskId}, task);
+        tapText("Claim");
+        takeReward();
+        EXPECT_TRUE(player().isFinishID(task));
+    }
+    wait(0.5f);
+    EXPECT_FALSE(seesPicture("NewTask_Font.png"));
+    EXPECT_FLOAT_EQ(shownListIn(mainMenu())->getViewSize().height, 585);
+}
+
+TEST_F(GoalsTest, AchievementsStepOnAndSinkWhenDone) {
+    start();
+    openAchievements();
+    EXPECT_TRUE(seesText("Progress 5/5"));  // the level is far beyond
+
+    server().refuse(MsgId::RequestAchievementComplete);
+    tap(kTopAchievementButton);
+    EXPECT_FALSE(popups().isShown(PopupKind::RewardList));
+    tapText("OK");
+    for (const uint16_t step : {11, 12, 13, 14}) {
+        tap(kTopAchievementButton);
+        takeReward();
+        EXPECT_EQ(uint16_t{server().last<MSG_REQUEST_ACHIEVEMENT_COMPLETE>()->achievementId}, step);
+    }
+    EXPECT_EQ(order().back(), 1);
+
+    const auto placeOfCombo = [] {
+        const auto keys = order();
+        return std::ranges::find(keys, 17) - keys.begin();
+    };
+    const auto before = placeOfCombo();
+    send(MSG_REQUEST_ACHIEVEMENT_UPDATE{{}, {.id = 17, .value = 12}});
+    runFrames(4);
+    EXPECT_LT(placeOfCombo(), before);
+
+    for (const uint16_t id : {1999, 2005}) {
+        server().push(MSG_RESP_ACHIEVEMENT_COMPLETE{{}, id});
+        runFrames(4);
+        EXPECT_EQ(player().activities().firstRechargeClaimed, id == 2005);
+    }
+}
+
+TEST_F(GoalsTest, ASeriesClaimedEarlierOpensOnItsNextWorld) {
+    start([](Game& game) { game.handle(encode(MSG_REQUEST_ACHIEVEMENT_COMPLETE{{}, 31})); });
+    openAchievements();
+    auto* row = dynamic_cast<GoalRow*>(&*shownListIn(mainMenu())->getCellContent(3)->getChildren().front());
+    EXPECT_EQ(row->state(), ClaimState::Unreached);  // the first world is cleared, the second is not
+}
+
+TEST_F(GoalsTest, TheLoginListOpensOnTheWaitingDayWhichIsClaimedOnce) {
+    start([](Game& game) {
+        game.player.base.consecutiveLoginDays = 5;
+        game.player.base.claimedLoginDays = 0b11110;
+    });
+    open("HomeTopBtn_4.png", MenuState::Achievements);
+    EXPECT_FLOAT_EQ(shownListIn(mainMenu())->getScrollPercent(), 1);
+
+    server().refuse(MsgId::RequestLastsLoginReward);
+    tapText("Claim");
+    tapText("OK");
+    const int32_t gold = player().getGold();
+    tapText("Claim");
+    takeReward();
+    EXPECT_EQ(player().getGold(), gold + 5000);
+    EXPECT_FALSE(seesPicture("btn_19.png"));
+    EXPECT_EQ(player().getPendingLoginRewards(), 0);
+
+    goHome();
+    openAchievements();
+    EXPECT_TRUE(seesText("Rising Star I"));
+}
+
+}  // namespace

@@ -57,6 +57,12 @@ void useAttempt(Game& game, const BattleBegan& battle) {
     if (battle.dungeon.kind == DungeonKind::Tower) earn(game, TowerPlays, 1);
 }
 
+/// The victory screen of a floor shows god jade in place of experience.
+void awardGodJade(Game& /*game*/, const BattleEnding& ending) {
+    const T_DungeonInfo& dungeon = *ending.battle.dungeon;
+    if (dungeon.kind == DungeonKind::Tower && ending.won()) ending.answer.godJade = dungeon.towerFloor();
+}
+
 void climb(Game& game, const DungeonCleared& cleared) {
     if (cleared.dungeon.kind != DungeonKind::Tower) return;
     const uint16_t floor = cleared.dungeon.towerFloor();
@@ -136,6 +142,7 @@ void addTowerFamily(Registry& registry) {
 
     registry.when<EntryAsked>(admit);
     registry.when<BattleBegan>(useAttempt);
+    registry.when<BattleEnding>(awardGodJade);
     registry.when<DungeonCleared>(climb);
     registry.when<PlayerCreated>([](Game& game) {
         if (!game.isVeteran()) return;

@@ -166,6 +166,21 @@ TEST_F(TowerTest, TheFirstResetIsFreeAndTheLimitDisablesTheButton) {
     EXPECT_FALSE(pressReset());
 }
 
+TEST_F(TowerTest, AFragmentInTheRewardsLeadsToItsHeroAndBack) {
+    tapPicture("battleIcon_3.png");
+    for (int drags = 0; drags < 10 && !seesPicture("HeroPatchIcon_2.png"); ++drags) {
+        drag({500, 300}, {500, 550}, 2);
+        wait(1);
+    }
+    tapPicture("HeroPatchIcon_2.png");
+    waitMenu(MenuState::HeroDetail);
+    EXPECT_FALSE(popups().isShown(PopupKind::TowerRewards));
+
+    back();
+    waitMenu(MenuState::Tower);
+    EXPECT_TRUE(popups().isShown(PopupKind::TowerRewards));
+}
+
 TEST_F(TowerTest, TheRanksOpenWhenAPageIsCompleteAndThenTurn) {
     server().refuse(MsgId::RequestTowerRank);
     tapPicture("RankIcon.png");

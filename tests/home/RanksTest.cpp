@@ -32,8 +32,12 @@ TEST_F(RanksTest, FightPowerPagesAreFetchedOnce) {
     tapText("Next");
     EXPECT_FALSE(seesText("Next"));
 
+    // A look at a hero closes the list, which comes back on the same page.
+    tap({100, 670});
+    waitMenu(MenuState::HeroDetail);
+    EXPECT_FALSE(popups().isShown(PopupKind::FightRanks));
     back();
-    popups().show(PopupKind::FightRanks);
+    waitMenu(MenuState::Home);
     EXPECT_TRUE(seesText("3/3"));
     tapText("Previous");
     tapText("Previous");

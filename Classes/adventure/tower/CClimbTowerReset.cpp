@@ -40,10 +40,11 @@ void CClimbTower::buildReset(Node* layer) {
                                .disabledPicture = "new_ui/btn_31.png",
                                .onClick = [this] { OnResetBtnClicked(); },
                                .pressedPicture = "new_ui/btn_31.png"});
+    addPicture(layer, "CommonName_BG.png", {122, 124}, {.scale = {0.7, 0.9}});
     addLabel(layer, FontStyle::Text22, kResetsLeft, {110, 123}, {.color = colors::kGreen});
     m_resetsLeft = addLabel(layer, FontStyle::Text22, "", {185, 122}, green);
-    m_resetDiamond = addPicture(layer, "Icon_Diamonds.png", {81, 94}, {.hidden = true, .scale = 0.45});
-    m_resetPrice = addLabel(layer, FontStyle::Text22, "", {100, 93}, green);
+    m_resetDiamond = addPicture(layer, "Icon_Diamonds.png", {91, 222}, {.hidden = true, .scale = 0.45});
+    m_resetPrice = addLabel(layer, FontStyle::Text22, "", {110, 221}, green);
 }
 
 void CClimbTower::setResetBtn() {

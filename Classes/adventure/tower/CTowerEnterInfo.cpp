@@ -30,11 +30,11 @@ bool CTowerEnterInfo::init() {
     frame->setAnchorPoint(anchors::kCenter);
     addMirroredHalves(frame, "ui_half/NewFuncBg.png", {104, 139}, {308, 139});
 
-    m_floorName = addLabel(frame, FontStyle::Text24, "", {205, 245}, {.color = colors::kCyan});
-    addLabel(frame, FontStyle::Text30, kGoal, {30, 190},
+    m_floorName = addLabel(frame, FontStyle::Text24, "", {205, 238}, {.color = colors::kCyan});
+    addLabel(frame, FontStyle::Text30, kGoal, {42, 190},
              {.anchor = anchors::kLeft, .color = colors::kYellow});
     m_condition =
-        addLabel(frame, FontStyle::Text30, "", {112, 190}, {.anchor = anchors::kLeft, .maxWidth = 275});
+        addLabel(frame, FontStyle::Text30, "", {122, 190}, {.anchor = anchors::kLeft, .maxWidth = 250});
     addPicture(frame, "FinishRewardTextIcon.png", {97, 140});
     addPicture(frame, "MonsterSoulStone.png", {190, 140}, {.scale = 0.6});
     m_reward = addLabel(frame, FontStyle::Text30, "", {215, 140}, {.anchor = anchors::kLeft});

@@ -60,6 +60,7 @@ void intensify(Game& game, const MSG_REQUEST_DEVOUR_HERO& request) {
         answer.entries.append(answer.count, id);
     }
     game.send(answer);
+    game.announce(DeedDone{Deed::IntensifyHero});
 }
 
 void evolve(Game& game, const MSG_REQUEST_EVOLUTION_HERO& request) {

@@ -1,0 +1,263 @@
+#include "data/tables/CStaticDB.h"
+#include "framework/overlay/CStateCenter.h"
+#include "heroes/HeroNumbers.h"
+#include "heroes/detail/CHeroInfo.h"
+#include "net/protocol/GrowthRecords.h"
+#include "net/protocol/HeroRequests.h"
+#include "tests/heroes/HeroScreenTest.h"
+#include "ui/dialogs/CCommonTip.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+using localserver::Game;
+
+constexpr uint16_t kEmberPup = 1;  // evolves at level 20 into the hound, for 2000 gold and two embers
+constexpr uint16_t kEmberHound = 11;
+constexpr uint16_t kEmber = 3;
+constexpr uint16_t kUnicorn = 95;
+
+class GrowthTest : public HeroScreenTest {
+protected:
+    void openDetail(uint32_t onlyId) {
+        if (mainMenu()->getLayerState() == MenuState::Home) openList();
+        list().showDetail(onlyId);
+        waitMenu(MenuState::HeroDetail);
+    }
+
+    void onServer(const std::function<void(Game&)>& change) {
+        server().withGame(change);
+        runFrames(3);
+    }
+    void setBalance(PlayerAttribute kind, int32_t amount) {
+        onServer([&](Game& game) { setAttribute(game, kind, amount); });
+    }
+    void changeHero(uint32_t onlyId, const std::function<void(MSG_HERO_DB&)>& change) {
+        onServer([&](Game& game) {
+            change(*findHero(game, onlyId));
+            pushHero(game, *findHero(game, onlyId));
+        });
+    }
+
+    /// Also closes the box.
+    testing::AssertionResult isTold(uint16_t textId, TipType type = TipType::Notice) {
+        const bool told = popups().isShown(PopupKind::MessageBox) && popup<CCommonTip>()->getType() == type &&
+                          seesText(textOf(TextId{textId}).substr(0, 12));
+        popups().hide(PopupKind::MessageBox);
+        return told ? testing::AssertionSuccess() : testing::AssertionFailure() << "no message " << textId;
+    }
+
+    /// Particles and armatures have no size, so the driver does not see them.
+    static bool showsEffect(std::string_view name, const Node* node = mainMenu()) {
+        return node->isVisible() && (node->getPictureName() == name ||
+                                     std::ranges::any_of(node->getChildren(), [&](const Node* child) {
+                                         return showsEffect(name, child);
+                                     }));
+    }
+
+    /// The hero icons below a node, in drawing order.
+    static void collectIcons(const Node* node, std::vector<std::string>& icons) {
+        if (node->getPictureName().starts_with("Pet/HeroIcon_")) icons.emplace_back(node->getPictureName());
+        for (const Node* child : node->getChildren()) collectIcons(child, icons);
+    }
+
+    /// Presses Intensify, and checks that the request named the pictured heroes and that only they are gone.
+    void intensifyWithThePictured(uint32_t target) {
+        std::vector<std::string> pictured;
+        collectIcons(mainMenu()->findScreen(MenuState::Intensify), pictured);
+        const auto before = player().getHeroes();
+        const int gold = player().getGold();
+        const auto cost = static_cast<int>(list().selection().offeredExp());
+        tap({453, 140});
+
+        const auto request = server().last<MSG_REQUEST_DEVOUR_HERO>().value();
+        std::vector<std::string> named;
+        for (std::size_t i = 0; i < request.count; ++i) {
+            const uint32_t id = request.onlyIds[i];
+            const auto series = CStaticDB::Instance()->getHeroInfo(before.at(id).baseId)->fetterId;
+            named.push_back(formatString("Pet/HeroIcon_%d.png", series));
+            EXPECT_FALSE(player().getHeroInfo(id));
+        }
+        EXPECT_EQ(named, pictured);
+        EXPECT_EQ(player().getHeroInfoNums(), before.size() - pictured.size());
+        EXPECT_EQ(player().getGold(), gold - cost);
+
+        const int levels = player().getHeroInfo(target)->level - before.at(target).level;
+        EXPECT_TRUE(overlay().isShieldShown());
+        EXPECT_TRUE(seesText(formatText(TextId{40804}, levels)));
+        waitText(formatText(TextId{40795}, levels * findOwnedHero(target)->kind.hpPerLevel));
+        wait(3);
+        EXPECT_FALSE(overlay().isShieldShown());
+        EXPECT_TRUE(seesText(std::to_string(HeroNumbers::ofOwned(target).hp)));
+    }
+};
+
+TEST_F(GrowthTest, ASwipeInTheDetailWalksTheListAndBackReturnsToTheOpener) {
+    openList();
+    openDetail(order().front());
+    for (const auto& [fromX, seconds, shown] : {std::tuple{450, 0.25f, order()[1]},
+                                                {150, 1.5f, order()[1]},
+                                                {150, 0.25f, order()[0]},
+                                                {150, 0.25f, order().back()}}) {
+        drag({fromX, 700}, {300, 700}, seconds);
+        wait(0.6f);
+        EXPECT_TRUE(seesText(nameOf(shown)));
+    }
+    back();
+    waitMenu(MenuState::HeroList);
+
+    // A look in the middle of a pick, left by the bottom bar, must not rob the next one of its buttons.
+    tapPicture("HeroOperation_Sell.png");
+    wait(1);
+    hold({88, 636}, 1);
+    waitMenu(MenuState::HeroDetail);
+    EXPECT_FALSE(seesPicture("HeroOperation_"));
+    tapPicture("MainBtn_1.png");
+    existingScreen<CHeroInfo>()->showHeroInfoByOnlyId(player().getCurFormation()[0]);
+    EXPECT_TRUE(seesPicture("HeroOperation_Intensify"));
+    back();
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::Home);
+}
+
+TEST_F(GrowthTest, TheCatalogueLeadsToAHerosSources) {
+    mainMenu()->setLayerState(MenuState::HeroAtlas);
+    auto* detail = menuScreen<CHeroInfo>();
+    detail->setShowMode(HeroInfoShowMode::HeroAtlas);
+    detail->showHeroInfoByBaseId(kEmberPup);
+    EXPECT_FALSE(seesPicture("HeroOperation_"));
+    tapPicture("HeroProduceBtn.png");
+    EXPECT_TRUE(seesText(" 1-1"));
+
+    setBalance(PlayerAttribute::Level, 4);
+    tap({487, 491});  // the summons open later
+    EXPECT_TRUE(popups().isShown(PopupKind::HeroSources));
+    waitText("Opens at level 5");
+    setBalance(PlayerAttribute::Level, 5);
+    tap({487, 491});
+    EXPECT_FALSE(popups().isShown(PopupKind::HeroSources));
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::Shop);
+}
+
+TEST_F(GrowthTest, IntensifyingTwiceOffersExactlyThePicturedHeroes) {
+    const uint32_t target = receiveHero(kUnicorn);
+    const uint32_t byHand = receiveHero(kEmberHound, 25);
+    openDetail(target);
+    tapPicture("HeroOperation_Intensify.png");
+    tapText("Auto add");
+    intensifyWithThePictured(target);
+    EXPECT_TRUE(server().last<MSG_REQUEST_DEVOUR_HERO>()->autoPicked);
+
+    tapText("Auto add");
+    tap({73, 695});  // takes the first offering out
+    ASSERT_FALSE(list().selection().contains(byHand));
+    tap({550, 485});
+    waitMenu(MenuState::HeroList);
+    tapInGrid(byHand);
+    back();
+    waitMenu(MenuState::Intensify);
+    intensifyWithThePictured(target);
+    EXPECT_FALSE(player().getHeroInfo(byHand));
+
+    back();
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::HeroDetail);
+}
+
+TEST_F(GrowthTest, EvolvingTakesTheLevelTheMaterialsAndTheGold) {
+    const uint32_t pup = receiveHero(kEmberPup, 19);
+    onServer([](Game& game) { addItem(game, kEmber, 1 - itemCount(game, kEmber)); });
+    setBalance(PlayerAttribute::Gold, 1999);
+    openDetail(pup);
+    tapPicture("HeroOperation_Evolution.png");
+    const auto pressEvolve = [this] { tap({500, 170}); };
+
+    pressEvolve();
+    EXPECT_TRUE(isTold(40146, TipType::IntensifyBeforeEvolution));
+    changeHero(pup, [](MSG_HERO_DB& hero) { hero.level = 20; });
+    pressEvolve();
+    EXPECT_TRUE(isTold(40562, TipType::GoActiveDungeons));
+    onServer([](Game& game) { addItem(game, kEmber, 1); });
+    pressEvolve();
+    EXPECT_TRUE(isTold(40351, TipType::GoMoneyTree));
+    EXPECT_EQ(server().count(MsgId::RequestEvolutionHero), 0U);
+
+    setBalance(PlayerAttribute::Gold, 2000);
+    pressEvolve();
+    EXPECT_EQ(findOwnedHero(pup)->kind.ID, kEmberHound);
+    EXPECT_EQ(player().getGold() + player().getItemNums(kEmber), 0);
+    waitText(HeroNumbers::ofKind(kEmberHound, 20, 0).speedText());
+    wait(2);
+    EXPECT_TRUE(seesText(std::to_string(HeroNumbers::ofKind(kEmberPup, 20, 0).hp)));
+
+    tap({100, 690});  // over a hero of the list, which must not open
+    EXPECT_FALSE(popups().isShown(PopupKind::EvolutionResult));
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::HeroList);
+
+    popups().show(PopupKind::EvolutionEffect);
+    wait(3.5f);
+    EXPECT_FALSE(popups().isShown(PopupKind::EvolutionEffect));
+    EXPECT_TRUE(isTold(40162));
+}
+
+TEST_F(GrowthTest, AdvancingRemovesTheDuplicateOnlyOnSuccess) {
+    const uint32_t target = receiveHero(kUnicorn);
+    const uint32_t duplicate = receiveHero(kUnicorn);
+    changeHero(target, [](MSG_HERO_DB& hero) { hero.advance = 109; });
+    openDetail(target);
+    tapPicture("HeroOperation_Advance.png");
+    const auto confirm = [this] { tap({526, 148}); };
+    confirm();
+    EXPECT_TRUE(isTold(40710));
+
+    tapText("Choose");
+    tapInGrid(duplicate);
+    waitMenu(MenuState::Advance);
+    EXPECT_TRUE(showsEffect("Particle/Train.plist"));
+    server().refuse(MsgId::RequestAdvanceHero);
+    confirm();
+    EXPECT_TRUE(isTold(40267));
+    EXPECT_TRUE(player().getHeroInfo(duplicate));
+
+    confirm();
+    EXPECT_FALSE(player().getHeroInfo(duplicate));
+    EXPECT_EQ(player().getHeroInfo(target)->stars(), 2);
+    tap({189, 346});  // the first stage of the new star
+    EXPECT_EQ(player().getHeroInfo(target)->stage(), 1);
+    EXPECT_EQ(uint32_t{server().last<MSG_REQUEST_ADVANCE_HERO>()->duplicateOnlyId}, 0U);
+
+    changeHero(target, [](MSG_HERO_DB& hero) { hero.advance = 509; });
+    back();
+    tapPicture("HeroOperation_Advance.png");
+    EXPECT_TRUE(seesTextOf(40492));
+    EXPECT_FALSE(seesPicture("btn_6.png"));
+}
+
+TEST_F(GrowthTest, RefiningRollsTheGodJadeAndARefusalDoesNotLookLikeIt) {
+    openList();
+    tapPicture("HeroOperation_Refing.png");
+    const auto refineSome = [this] {
+        tap({108, 155});
+        tapPicture("NormalRefingbtn.png");
+        if (popups().isShown(PopupKind::MessageBox)) tapText("OK");
+    };
+    const std::size_t heroes = player().getHeroInfoNums();
+    const int jade = player().getGodJade();
+
+    server().refuse(MsgId::RequestSacrificeHero);
+    refineSome();
+    wait(0.3f);
+    EXPECT_FALSE(seesText("God jade +"));
+    EXPECT_EQ(player().getHeroInfoNums(), heroes);
+    wait(4);
+
+    refineSome();
+    EXPECT_TRUE(showsEffect("xianji_1"));
+    EXPECT_EQ(player().getHeroInfoNums(), heroes - HeroSelection::kMaxRefined);
+    EXPECT_EQ(player().getGodJade(), jade + list().getTemplesStone());
+    const std::string total = std::to_string(player().getGodJade());
+    EXPECT_FALSE(seesText(total));
+    waitText("God jade +");
+    waitText(total);
+    EXPECT_TRUE(seesPicture("DesbalRefingbtn.png"));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "heroes/summon/CEggTwisted.h"
+#include "heroes/summon/SummonCell.h"
+#include "tests/heroes/HeroScreenTest.h"
+#include "ui/dialogs/CCommonTip.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+constexpr T_EggInfo kPup{1, EggContent::Hero, 1};
+constexpr T_EggInfo kUnicorn{95, EggContent::Hero, 1};
+constexpr T_EggInfo kEmber{3, EggContent::Item, 1};
+constexpr T_EggInfo kUnicornPieces{10095, EggContent::Item, 7};
+
+class SummonResultsTest : public HeroScreenTest {
+protected:
+    static CEggTwisted& results() { return *popup<CEggTwisted>(); }
+
+    static void present(const std::vector<T_EggInfo>& drawn) {
+        results().setDrawCount(static_cast<uint8_t>(drawn.size()));
+        results().clearResults();
+        for (const T_EggInfo& result : drawn) results().addItemID(result);
+        results().setShow(true);
+    }
+
+    /// How many results stand lower than `y`.
+    static int cellsBelow(float y, const Node* node = &results()) {
+        int count = dynamic_cast<const SummonCell*>(node) && node->getPositionY() < y ? 1 : 0;
+        for (const Node* child : node->getChildren()) count += cellsBelow(y, child);
+        return count;
+    }
+    static int cells() { return cellsBelow(960); }
+};
+
+TEST_F(SummonResultsTest, ASkippedTenDrawShowsEachResultOnceAndFeaturesThreeAtMost) {
+    present({kUnicorn, kPup, kUnicorn, kEmber, kUnicornPieces, kUnicorn, kUnicorn, kPup, kPup, kPup});
+    waitUntil([] { return cells() == 3; }, "three results");
+    tap({320, 600});
+    EXPECT_EQ(cells(), 10);
+    EXPECT_FALSE(seesText("2680"));
+    wait(3);
+    EXPECT_EQ(cells(), 10);
+    EXPECT_EQ(cellsBelow(400), 3);
+    EXPECT_TRUE(seesText("2680"));
+    EXPECT_FALSE(seesTextOf(40489));
+
+    tapText("Close");
+    tap({320, 790});  // hidden, it must not take this for a skip
+    EXPECT_EQ(cells(), 0);
+}
+
+TEST_F(SummonResultsTest, ASingleFragmentLeadsToItsHeroAndItsNoticeDoesNotStay) {
+    server().withGame([](localserver::Game& game) { addItem(game, kUnicornPieces.id, 200); });
+    runFrames(3);
+    results().setPatchBtnshow(kUnicornPieces.id);
+    present({kUnicornPieces});
+    waitText(textOf(TextId{40889}));
+    tapText("Details");
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::HeroDetail);
+    EXPECT_TRUE(seesText("Prism Unicorn"));
+
+    present({kPup});
+    waitText("Ember Pup");
+    EXPECT_FALSE(seesTextOf(40889));
+    tapText("Close");
+
+    present({kPup, kPup, kPup, kUnicorn});
+    waitUntil([] { return !results().isVisible(); }, "the end of a first team's presentation");
+    EXPECT_EQ(popup<CCommonTip>()->getType(), TipType::FirstBattle);
+}
+
+}  // namespace

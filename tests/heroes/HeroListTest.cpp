@@ -60,7 +60,7 @@ protected:
     void pressOk() { tap({540, 722}); }
 };
 
-TEST_F(HeroListTest, FlingingLeavesNoBlankRow) {
+TEST_F(HeroListTest, FlingingLeavesNoBlankRowAndEachRowOpensItsHero) {
     openList();
     ASSERT_EQ(order().size(), 60U);
     flingUntil(1);
@@ -73,6 +73,18 @@ TEST_F(HeroListTest, FlingingLeavesNoBlankRow) {
     }
     receiveHero(kUnicorn);
     EXPECT_TRUE(rowsShowTheirHeroes());
+
+    for (const int row : {60, 34, 5}) {
+        CJXTableView* rows = shownList(&list());
+        rows->setScrollPercent(static_cast<float>(row) / 60);
+        runFrames(1);
+        const uint32_t hero = order()[row];
+        tap(rows->getCellContent(row)->toWorld({92, 82}));
+        ASSERT_TRUE(waitMenu(MenuState::HeroDetail));
+        EXPECT_TRUE(seesText(nameOf(hero))) << row;
+        back();
+        ASSERT_TRUE(waitMenu(MenuState::HeroList));
+    }
 
     EXPECT_EQ(list().getNextHeroID(order().back()), order().front());
     EXPECT_EQ(list().getUpHeroID(order().front()), order().back());

@@ -7,8 +7,8 @@
 #include "data/tables/CStaticDB.h"
 #include "engine/services/Settings.h"
 #include "framework/config/CGameXML.h"
-#include "framework/util/CalendarDay.h"
 #include "home/FeatureLevels.h"
+#include "shop/activities/ActivityStatus.h"
 #include "shop/store/MysteryRefresh.h"
 #include "shop/tasks/StoryTask.h"
 
@@ -25,13 +25,6 @@ bool isDailyTaskClaimable() {
 bool isStoryTaskClaimable() {
     const T_TaskInfo* task = currentStoryTask();
     return task && storyTaskValue(*task) >= task->target;
-}
-
-bool isMonthCardClaimable() {
-    const MonthCardState& card = player().activities().monthCard;
-    const int64_t today = calendarToday();
-    if (card.endTime == 0 || calendarDay(card.endTime) <= today) return false;
-    return card.lastClaimTime == 0 || calendarDay(card.lastClaimTime) != today;
 }
 
 /// Elite counts as open once the list reaches beyond its first dungeon.
@@ -53,11 +46,7 @@ bool isTaskClaimable() {
 }
 
 bool isActivityWaiting() {
-    const ActivityState& activities = player().activities();
-    if (activities.peachWindowOpen && !activities.peachPlayed) return true;
-    const T_VipInfo* vip = playerVip();
-    if (vip && vip->level != 0 && !activities.vipRewardClaimed) return true;
-    return isMonthCardClaimable();
+    return isPeachGameWaiting() || isVipRewardWaiting() || isMonthCardWaiting();
 }
 
 bool areDungeonAttemptsLeft() {

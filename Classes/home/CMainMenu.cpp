@@ -285,7 +285,8 @@ void CMainMenu::hidePlayerInfo() {
 void CMainMenu::onLinkLost() {
     hidePlayerInfo();
     const auto* activities = existingScreen<CActivitiesMain>();
-    if (CEatPeach* peachGame = activities ? activities->getEatPeach() : nullptr) peachGame->initData();
+    if (CEatPeach* peachGame = activities ? activities->findPage<CEatPeach>() : nullptr)
+        peachGame->initData();
 }
 
 void CMainMenu::resetConnectLayer() {

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr uint16_t kFirstStarName = 40695;
-constexpr TextId kStage{40257};  // %d
+constexpr TextId kStageLevel{40257};  // %d
 
 constexpr Vec2 kShut{726, 520};
 constexpr Vec2 kOpen{535, 520};
@@ -55,7 +55,7 @@ void AdvanceGains::show(const OwnedHero& hero) {
     for (std::size_t i = 0; i < m_gains.size(); ++i)
         m_gains[i]->setString(advanceGainText(hero.kind, i, rates[i]));
     m_starName->setString(static_cast<TextId>(kFirstStarName + hero.record.stars()));
-    m_stage->setString(formatText(kStage, hero.record.stage()));
+    m_stage->setString(formatText(kStageLevel, hero.record.stage()));
 }
 
 void AdvanceGains::close() {

@@ -1,5 +1,6 @@
 #include "data/managers/MarketActManager.h"
 #include "data/player/CPlayer.h"
+#include "data/tables/CommonTexts.h"
 #include "framework/overlay/WaitId.h"
 #include "framework/platform/PlatformManager.h"
 #include "home/CMainMenu.h"
@@ -7,22 +8,46 @@
 #include "net/NetWorker.h"
 #include "net/protocol/PaymentRecords.h"
 #include "shop/activities/CActivitiesMain.h"
+#include "shop/activities/CEatPeach.h"
+#include "shop/activities/CMonthCard.h"
 #include "shop/activities/CVipReward.h"
+#include "shop/activities/ChargeGift.h"
+#include "shop/activities/ChargeWelfare.h"
+#include "shop/activities/GrowthPlan.h"
+#include "shop/activities/OpenServerReward.h"
 #include "ui/dialogs/CCommonReward.h"
+#include "ui/kit/Feedback.h"
+
+namespace {
+
+template <class Page>
+Page* existingPage() {
+    const auto* activities = existingScreen<CActivitiesMain>();
+    return activities ? activities->findPage<Page>() : nullptr;
+}
+
+/// Hands an answer to the page that takes it, if that has been made.
+template <class Page, class Answer>
+void tellPage(void (Page::*receive)(const Answer&), MessageView message) {
+    if (Page* page = existingPage<Page>()) (page->*receive)(decode<Answer>(message));
+}
+
+void refreshHomeBadge() {
+    if (auto* home = existingScreen<CTeamDisplay>()) home->setActivitiesTipShow();
+}
+
+}  // namespace
 
 void NetWorker::_msg_Function_RespMonthCardRecv(MessageView message) {
     constexpr TextId kMonthCardReward{40761};
     const auto answer = decode<MSG_RESP_MONTHCARD_RECV>(message);
     player().activities().monthCard.lastClaimTime = static_cast<int32_t>(answer.claimTime);
 
-    auto* activities = existingScreen<CActivitiesMain>();
-    if (CJXUpdateLayer* page = activities ? activities->findPage(ActivityPage::MonthCard) : nullptr) {
-        page->setUpdate(true, 0);
-    }
+    if (auto* page = existingPage<CMonthCard>()) page->setUpdate(true, 0);
     showRewards(RewardSource::Vip, kMonthCardReward,
                 std::array{T_Reward{RewardType::Diamonds, answer.diamonds}});
-    if (auto* home = existingScreen<CTeamDisplay>()) home->setActivitiesTipShow();
-    if (activities) activities->setTipShow();
+    refreshHomeBadge();
+    if (auto* activities = existingScreen<CActivitiesMain>()) activities->setTipShow();
     endWait();
 }
 
@@ -33,51 +58,64 @@ void NetWorker::_msg_Function_Resp_CutPeachInfo(MessageView message) {
                                                  answer.startHours[1], answer.startMinutes[1]);
 }
 
-void NetWorker::_msg_Function_Resp_EnterCutPeach(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_EnterCutPeach(MessageView message) {
+    tellPage(&CEatPeach::respEnterCutPeach, message);
+    endWait();
+    refreshHomeBadge();
 }
 
-void NetWorker::_msg_Function_Resp_UpdateCutPeachResult(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_UpdateCutPeachResult(MessageView message) {
+    tellPage(&CEatPeach::respUpdateCutPeachResult, message);
+    endWait();
 }
 
 void NetWorker::_msg_Function_Resp_VipRewardInfo(MessageView message) {
     const auto answer = decode<MSG_RESP_VIP_REWARD_INFO>(message);
     player().setVIPInfo(answer);
-    if (auto* home = existingScreen<CTeamDisplay>()) home->setActivitiesTipShow();
+    refreshHomeBadge();
     const auto* activities = currentScreen<CActivitiesMain>();
     if (activities && activities->getCurrentPage() == ActivityPage::VipReward) {
-        if (CVipReward* page = activities->getVipReward()) page->respVipRewardInfo(answer);
+        if (CVipReward* page = activities->findPage<CVipReward>()) page->respVipRewardInfo(answer);
     }
     endWait();
 }
 
-void NetWorker::_msg_Function_Resp_ObtainVipReward(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_ObtainVipReward(MessageView message) {
+    tellPage(&CVipReward::respObtainVipReward, message);
+    endWait();
 }
 
-void NetWorker::_msg_Function_Resp_OpenSevAwardRecive(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_OpenSevAwardRecive(MessageView message) {
+    tellPage(&OpenServerReward::RespReciveAward, message);
+    endWait();
 }
 
-void NetWorker::_msg_Function_Resp_ChrageGiftRecive(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_ChrageGiftRecive(MessageView message) {
+    tellPage(&ChargeGift::RespReciveAward, message);
+    endWait();
 }
 
-void NetWorker::_msg_Function_Resp_GetChargeWelfare(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_GetChargeWelfare(MessageView message) {
+    tellPage(&ChargeWelfare::RespReciveAward, message);
+    endWait();
 }
 
-void NetWorker::_msg_Function_Resp_BuyGrowthPlan(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_BuyGrowthPlan(MessageView message) {
+    if (decode<MSG_RESP_BUY_GROWTHPLAN>(message).result != 0) {
+        player().activities().growthPlan = kGrowthPlanBought;
+        if (auto* page = existingPage<GrowthPlan>()) page->RefreshReciveBtn();
+        showMessage(texts::kPurchaseDone);
+    }
+    endWait();
 }
 
 void NetWorker::_msg_Function_Resp_GrowthPlanInfo(MessageView message) {
     MarketActManager::Instance()->RespGrowthPlanInfo(decode<MSG_RESP_GROWTHPLAN_INFO>(message));
 }
 
-void NetWorker::_msg_Function_Resp_ObtainGrowthPlan(MessageView) {
-    // TODO
+void NetWorker::_msg_Function_Resp_ObtainGrowthPlan(MessageView message) {
+    tellPage(&GrowthPlan::RespReciveAward, message);
+    endWait();
 }
 
 void NetWorker::_msg_Function_Resp_ActiveState(MessageView message) {

@@ -35,7 +35,7 @@ void refreshOpenActivityAfterPayment() {
     if (open == FirstRecharge || open == GrowthPlan || open == RechargeGift) {
         if (CJXUpdateLayer* page = activities->findPage(open)) page->setUpdate(true, 0);
     } else if (open == VipReward) {
-        if (CVipReward* page = activities->getVipReward()) page->refrshVIPRewardByPayCredit();
+        if (CVipReward* page = activities->findPage<CVipReward>()) page->refrshVIPRewardByPayCredit();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 /// The activities. The server's activity switches are numbered the same way.
@@ -13,3 +14,5 @@ enum class ActivityPage : uint8_t {
     RechargeGift = 6,
     RechargeWelfare = 7,
 };
+
+inline constexpr std::size_t kActivityCount = 8;

@@ -1,25 +1,51 @@
 #pragma once
 
+#include <array>
+
 #include "home/MenuScreen.h"
 #include "shop/activities/ActivityPage.h"
+#include "ui/KitFwd.h"
 
-class CEatPeach;
-class CVipReward;
-
-/// Holds the pages of the activities.
+/// A strip of the activities' icons over the page of one of them. A page is made when it is first chosen, and
+/// kept. Showing the screen chooses none: whoever switches to it also calls setContentShow.
 class CActivitiesMain : public Creatable<CActivitiesMain, MenuScreen> {
 public:
     static constexpr MenuState kState = MenuState::Activities;
 
     bool init() override;
+    void setUpdate(bool show, unsigned arg) override;
 
     void setContentShow(ActivityPage page);
-    ActivityPage getCurrentPage() const;
-    /// Null until the page has been shown.
+    ActivityPage getCurrentPage() const { return m_currentPage; }
+    /// Null until the page has been chosen.
     CJXUpdateLayer* findPage(ActivityPage page) const;
-    /// Null until the page has been shown.
-    CEatPeach* getEatPeach() const;
-    /// Null until the page has been shown.
-    CVipReward* getVipReward() const;
+    /// The same by the page's class.
+    template <class Page>
+    Page* findPage() const {
+        return static_cast<Page*>(findPage(Page::kPage));
+    }
+
+    /// Refreshes the badges of the icons.
     void setTipShow();
+    void setToplyShow(bool show) { m_topLayer->setVisible(show); }
+
+private:
+    /// Null for an activity that has no icon.
+    struct Icon {
+        Sprite* highlight = nullptr;
+        Badge* badge = nullptr;
+    };
+
+    void buildIconStrip();
+    void _createViewContent(Node* cell, ActivityPage page);
+    void openPage(ActivityPage page);
+    void hidePagesBut(const CJXUpdateLayer* kept);
+    void setActivitiesBtn(ActivityPage page);
+    void showBadge(ActivityPage page, bool show);
+    void OnIconBtnClicked(ActivityPage page);
+
+    std::array<CJXUpdateLayer*, kActivityCount> m_pages{};
+    std::array<Icon, kActivityCount> m_icons{};
+    ActivityPage m_currentPage = ActivityPage::FirstRecharge;
+    Layer* m_topLayer = nullptr;
 };

@@ -1,0 +1,105 @@
+#include "shop/activities/ActivityParts.h"
+
+#include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
+#include "framework/CGameManager.h"
+#include "framework/util/TimeUtil.h"
+#include "heroes/detail/CHeroInfo.h"
+#include "home/CMainMenu.h"
+#include "ui/dialogs/CCommonReward.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+Layer* addTitleLayer(Node* page, std::string_view title, float titleX) {
+    Layer* layer = addCenterLayer(page, kPinTop);
+    addPicture(layer, "ActiviesResumeBg.png", {320, 700});
+    addPicture(layer, "ActiviesResumeArrow.png", {320, 700});
+    addPicture(layer, title, {titleX, 700});
+    return layer;
+}
+
+Layer* addBannerLayer(Node* page) {
+    Layer* layer = addCenterLayer(page, kPinTop);
+    addPicture(layer, "MarKetResumeBG.png", {320, 740});
+    return layer;
+}
+
+Sprite* addDailyRewardPanel(Node* page, std::string_view heading, float headingX) {
+    Sprite* panel = addPicture(addCenterLayer(page, kPinBottom), "ActivitiesInfosButBg.png", {320, 196});
+    addPanel(panel, "PlayerInfoLvBG.png", {320, 275}, {600, 188});
+    addPicture(panel, "StripBg_1.png", {320, 337});
+    addPicture(panel, heading, {headingX, 336});
+    return panel;
+}
+
+void addRechargeButton(Node* page) {
+    addButton(addCenterLayer(page), "btn_15.png", {320, 490},
+              {.icon = "TextIcon_22.png", .iconAt = {0, -3}, .onClick = openRecharge});
+}
+
+CJXButton* addTopUpButton(Node* parent, Vec2 at) {
+    return addButton(parent, "TopUpBtn.png", at, {.onClick = openRecharge});
+}
+
+CJXTableView* addGiftList(Node* page, std::string_view background, float rowHeight) {
+    Layer* layer = addCenterLayer(page, kPinBottom);
+    addPicture(layer, background, {320, 350});
+    CJXTableView* list =
+        addList(layer, {100, 176},
+                {.cell = {530, rowHeight}, .snaps = false, .view = {530, 400 + addedListHeight()}});
+    addPicture(layer, "new_ui/HeroListBaseNum_BG.png", {320, 165});
+    return list;
+}
+
+bool addGiftSlots(Node* row, std::span<const T_Reward> rewards) {
+    const auto unknownHero = std::ranges::find_if(rewards, [](const T_Reward& reward) {
+        return reward.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(reward.id);
+    });
+    addRewardRow(row, {rewards.begin(), unknownHero}, {105, 83}, 110,
+                 {.bubble = true,
+                  .glow = true,
+                  .nameAt = {0, -67},
+                  .nameColor = colors::kLemon,
+                  .nameWidth = 104,
+                  .onHeroClick = showOfferedHero,
+                  .qualityFrame = true});
+    return unknownHero == rewards.end();
+}
+
+ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<void()> onClaim) {
+    return addClaimButton(
+        row, at,
+        {.caption = {}, .markAt = markAt - at, .onClaim = std::move(onClaim), .picture = "ReciveBtn.png"});
+}
+
+float addedListHeight() {
+    return 0.7f * GetAdaptiveAddHeight();
+}
+
+void openRecharge() {
+    popups().show(PopupKind::Recharge);
+}
+
+void showOfferedHero(uint16_t heroId) {
+    CHeroInfo* detail = menuScreen<CHeroInfo>();
+    if (!detail) return;
+    // Leaving the activities screen hides the page.
+    detail->setOpener(HeroInfoOpener::Activities);
+    detail->showHeroInfoByBaseId(heroId, false);
+    gameManager().runScene(E_Scene_State::MainMenu);
+}
+
+bool requireHeroSlots(std::span<const T_Reward> rewards) {
+    uint8_t heroes = 0;
+    for (const T_Reward& reward : rewards) {
+        if (reward.type == RewardType::Hero) heroes += static_cast<uint8_t>(reward.amount);
+    }
+    return player().isHeroGridsEnough(heroes);
+}
+
+void showReceived(std::span<const T_Reward> rewards) {
+    showRewards(RewardSource::General, texts::kReceivedTitle, rewards);
+}
+
+int64_t serverDaysSince(int64_t start) {
+    return (player().getServerTime() - start) / kSecondsPerDay;
+}

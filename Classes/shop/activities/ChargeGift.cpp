@@ -1,0 +1,66 @@
+#include "shop/activities/ChargeGift.h"
+
+#include "data/player/CPlayer.h"
+#include "framework/util/NumberUtil.h"
+#include "net/Requests.h"
+#include "shop/activities/ActivityParts.h"
+
+namespace {
+
+constexpr TextId kStillMissing{40950};  // %d
+
+}  // namespace
+
+bool ChargeGift::init() {
+    if (!MenuScreen::init()) return false;
+    for (const ChargeGiftTier& offer : MarketActManager::Instance()->GetChargeGiftAward()) {
+        m_tiers.push_back({offer});
+    }
+    addTitleLayer(this, "TextIcon_34.png", 331);
+    fillList(addGiftList(this, "ChargeGiftBG.png", 200), m_tiers.size(),
+             [this](Node* row, int index) { _creatInfo(row, m_tiers[index]); });
+    return true;
+}
+
+void ChargeGift::_creatInfo(Node* row, Tier& tier) {
+    addPicture(row, "ChargeGiftCellBG.png", {280, 90});
+    addPicture(row, "ChargeCost.png", {170, 155});
+    addPicture(row, formatString("%d.png", wholePartOf(tier.offer.threshold)), {159, 155});
+    if (!addGiftSlots(row, tier.offer.rewards)) return;
+
+    tier.claim = addRowClaimButton(row, {445, 90}, {435, 90}, [this, &tier] { OnReciveBtnClicked(tier); });
+    tier.missing = addLabel(row, FontStyle::Text20, "", {435, 155}, {.maxWidth = 160});
+    tier.topUp = addTopUpButton(row, {445, 90});
+}
+
+void ChargeGift::setUpdate(bool show, unsigned arg) {
+    MenuScreen::setUpdate(show, arg);
+    if (show) RefreshReciveBtn();
+}
+
+void ChargeGift::RefreshReciveBtn() {
+    const uint32_t claims = MarketActManager::Instance()->getChargeGiftClaims();
+    for (size_t index = 0; index < m_tiers.size(); ++index) {
+        const Tier& tier = m_tiers[index];
+        if (!tier.claim) continue;
+        const int64_t missing = int64_t{wholePartOf(tier.offer.threshold)} - player().getCash();
+        const bool reached = missing < 1;
+        const bool claimed = isBitSet(claims, index) || tier.claim->state() == ClaimState::Claimed;
+        tier.claim->setState(claimStateOf(reached, reached && claimed));
+        tier.missing->setString(formatText(kStillMissing, missing));
+        tier.missing->setVisible(!reached);
+        tier.topUp->setVisible(!reached);
+    }
+}
+
+void ChargeGift::OnReciveBtnClicked(const Tier& tier) {
+    m_chosen = &tier;
+    if (requireHeroSlots(tier.offer.rewards))
+        sendAndWait(MSG_REQUEST_OBTAIN_SUM_CHARGE_GIFT{{}, tier.offer.id});
+}
+
+void ChargeGift::RespReciveAward(const MSG_RESP_OBTAIN_SUM_CHARGE_GIFT& answer) {
+    if (answer.result == 0 || !m_chosen) return;
+    showReceived(m_chosen->offer.rewards);
+    m_chosen->claim->setState(ClaimState::Claimed);
+}

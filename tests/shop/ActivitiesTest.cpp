@@ -1,0 +1,156 @@
+// The activities: their claims, what a recharge opens, and the peach game.
+
+#include <gmock/gmock.h>
+
+#include "data/managers/MarketActManager.h"
+#include "data/player/CPlayer.h"
+#include "framework/util/TimeUtil.h"
+#include "home/CMainMenu.h"
+#include "net/protocol/ActivityClaims.h"
+#include "net/protocol/PaymentRecords.h"
+#include "shop/activities/ActivityStatus.h"
+#include "shop/activities/CActivitiesMain.h"
+#include "shop/activities/PeachCutter.h"
+#include "tests/support/GameTest.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class ActivitiesTest : public HomeTest {
+protected:
+    void open(ActivityPage page) {
+        mainMenu()->setLayerState(MenuState::Activities);
+        mainMenu()->getActivitiesMain()->setContentShow(page);
+        waitMenu(MenuState::Activities);
+        wait(0.5f);
+    }
+    static int64_t wealth() { return int64_t{player().getGold()} + player().getCredit(); }
+};
+
+TEST_F(ActivitiesTest, ARefusalLeavesARewardClaimableAndAGrantDoesNot) {
+    open(ActivityPage::GrowthPlan);
+    EXPECT_FALSE(seesPicture("ReciveBtn.png"));
+    tapPicture("GrowthPlanBtn.png");
+    tapText("OK");
+
+    struct Claim {
+        ActivityPage page;
+        MsgId request;
+        Vec2 button;
+    };
+    for (const auto& [page, request, button] : {
+             Claim{ActivityPage::VipReward, MsgId::RequestObtainVipReward, {535, 153}},
+             Claim{ActivityPage::OpenServerReward, MsgId::RequestOpenSrvAwrardReceive, {545, 286}},
+             Claim{ActivityPage::RechargeGift, MsgId::RequestObtainSumChargeGift, {545, 466}},
+             Claim{ActivityPage::RechargeWelfare, MsgId::RequestObtainChargeWelfare, {420, 410}},
+             Claim{ActivityPage::GrowthPlan, MsgId::RequestObtainGrowthPlan, {513, 447}},
+         }) {
+        SCOPED_TRACE(static_cast<int>(page));
+        open(page);
+        const int64_t before = wealth();
+        server().refuse(request);
+        tap(button);
+        EXPECT_EQ(popups().isSecShow(), PopupKind::None);
+        EXPECT_EQ(isVipRewardWaiting(), page == ActivityPage::VipReward);
+
+        wait(3);
+        tap(button);
+        EXPECT_GT(wealth(), before);
+        tapText("OK");
+
+        open(ActivityPage::MonthCard);
+        open(page);
+        tap(button);
+        EXPECT_EQ(server().count(request), 2U);
+    }
+}
+
+TEST_F(ActivitiesTest, ARechargeOpensTheFirstRewardAndAnExactlyMetTier) {
+    player().setChargeCredit(0);
+    player().setFreeCredit(0);
+    player().setCash(0);
+    open(ActivityPage::FirstRecharge);
+    EXPECT_TRUE(seesPicture("goRecharge.png"));
+    server().push(MSG_RESP_PAY{{}, {}, 60, 0, 6});
+    tapPicture("getBag.png");
+    tapText("OK");
+    EXPECT_FALSE(seesPicture("getBag.png"));
+
+    open(ActivityPage::RechargeGift);
+    EXPECT_TRUE(seesText("24 more to go"));
+    EXPECT_FALSE(seesPicture("ReciveBtn.png"));
+    server().push(MSG_RESP_PAY{{}, {}, 240, 0, 24});
+    wait(1);
+    EXPECT_TRUE(seesPicture("ReciveBtn.png"));
+}
+
+TEST_F(ActivitiesTest, TheMonthCardAndTheOpeningWeekEndOnTime) {
+    MonthCardState& card = player().activities().monthCard;
+    for (const int days : {-1, 0, 1}) {
+        card.endTime = static_cast<int32_t>(GetCurTime() + days * kSecondsPerDay);
+        EXPECT_EQ(isMonthCardWaiting(), days == 1);
+    }
+    open(ActivityPage::MonthCard);
+    tapPicture("btn_6.png");
+    tapText("OK");
+    EXPECT_TRUE(seesText("Claimed"));
+    EXPECT_FALSE(isMonthCardWaiting());
+
+    const int64_t end = MarketActManager::Instance()->getOpenServerTime() + 7 * kSecondsPerDay;
+    player().setServerTime(end);
+    EXPECT_THAT(availableActivities(), Contains(ActivityPage::OpenServerReward));
+    player().setServerTime(end + 1);
+    EXPECT_THAT(availableActivities(), Not(Contains(ActivityPage::OpenServerReward)));
+    player().setActiveState({});
+    EXPECT_THAT(availableActivities(), ElementsAre(ActivityPage::PeachCutting));
+}
+
+TEST_F(ActivitiesTest, APeachGameReportsItsCutsOnce) {
+    open(ActivityPage::PeachCutting);
+    const int32_t gold = player().getGold();
+    tapText("Start");
+    EXPECT_TRUE(popups().isShown(PopupKind::Spotlight));
+    waitText("START");
+    // 40 points a frame: the first cut arms, and the cool-down lets two more through.
+    drag({120, 300}, {520, 300});
+    EXPECT_TRUE(seesText("+100"));
+    tap({130, 897});  // shielded
+    EXPECT_EQ(mainMenu()->getActivitiesMain()->getCurrentPage(), ActivityPage::PeachCutting);
+
+    waitText("cuts earned you");
+    EXPECT_FALSE(popups().isShown(PopupKind::Spotlight));
+    ASSERT_EQ(server().count(MsgId::RequestUpdateCutPeachResult), 1U);
+    const MessageBytes result = server().requests(MsgId::RequestUpdateCutPeachResult).back();
+    EXPECT_THAT(MessageBytes(result.begin() + 8, result.end()), ElementsAre(2, 0, 0, 0, 0, 0));
+    EXPECT_EQ(player().getGold(), gold + 200);
+}
+
+TEST(PeachCutterTest, QuickCutsClimbTheMeterAndSlowOnesOnlyCount) {
+    using enum PeachCutter::Outcome;
+    PeachCutter cutter;
+    float x = 0;
+    const auto moveAfter = [&](float seconds, float distance = 30) {
+        cutter.update(seconds);
+        return cutter.moveTo({x += distance, 0}, true);
+    };
+    EXPECT_EQ(moveAfter(0), Armed);
+    EXPECT_EQ(moveAfter(0.05f), Missed);
+    EXPECT_EQ(moveAfter(0.2f), Counted);
+    EXPECT_EQ(cutter.progress(), 0);
+    EXPECT_EQ(moveAfter(0.07f, 29), Missed);
+    EXPECT_EQ(moveAfter(0, 1), Counted);
+
+    for (int cut = 0; cut < 20; ++cut) moveAfter(0.07f);
+    EXPECT_EQ(cutter.progress(), 300);
+    EXPECT_THAT(cutter.cuts(), ElementsAre(5, 4, 13));
+    cutter.drain();
+    EXPECT_EQ(cutter.progress(), 292);
+    cutter.endSwipe();
+    EXPECT_EQ(moveAfter(0.07f), Armed);
+}
+
+}  // namespace

@@ -10,6 +10,13 @@ public:
 
     bool init() override;
 
+    bool onTouchBegan(const Touch& touch) override;
+
+    /// The modes are the strips' vertical pins.
     void setLyInfos(Size upper, Size lower, Vec2 upperPosition, Vec2 lowerPosition, int upperMode,
                     int lowerMode);
+
+private:
+    ColorLayer* m_upper = nullptr;
+    ColorLayer* m_lower = nullptr;
 };

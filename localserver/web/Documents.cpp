@@ -44,6 +44,7 @@ std::string gameInformation(const std::string& name, const Site& site, const std
     addText(game, "notice", site.notice);
     addText(game, "forced_update_patch", site.forcedPatch ? "1" : "0");
     addText(game, "patch_url", siteUrl + kPatchListPath);
+    addText(game, "ad_mobile_support", "1");
 
     TiXmlElement& channels = addElement(game, "update_url_cannel");
     for (const char* channel : kChannels) {

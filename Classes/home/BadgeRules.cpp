@@ -27,7 +27,8 @@ bool isStoryTaskClaimable() {
     return task && storyTaskValue(*task) >= task->target;
 }
 
-/// Elite counts as open once the list reaches beyond its first dungeon.
+}  // namespace
+
 bool isEliteOpen() {
     bool firstIsOpen = false;
     for (const auto& [id, dungeon] : CStaticDB::Instance()->dungeons()) {
@@ -38,8 +39,6 @@ bool isEliteOpen() {
     }
     return false;
 }
-
-}  // namespace
 
 bool isTaskClaimable() {
     return isDailyTaskClaimable() || isStoryTaskClaimable();

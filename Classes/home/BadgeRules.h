@@ -6,6 +6,8 @@
 bool isTaskClaimable();
 /// The peach game can be played, or the VIP reward or the month card claimed.
 bool isActivityWaiting();
+/// Elite counts as open once the list reaches beyond its first dungeon.
+bool isEliteOpen();
 /// Attempts are left today in the elite or the active dungeons.
 bool areDungeonAttemptsLeft();
 /// A free refresh of the mystery shop or a free draw is due.

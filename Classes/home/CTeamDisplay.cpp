@@ -304,8 +304,12 @@ void CTeamDisplay::checkSign() {
     checkGuide();
 }
 
+std::string CTeamDisplay::questionnaireOfferedKey() {
+    return formatString(kQuestionnaireKey, player().getUserID());
+}
+
 bool CTeamDisplay::offerQuestionnaire() {
-    const std::string key = formatString(kQuestionnaireKey, player().getUserID());
+    const std::string key = questionnaireOfferedKey();
     if (Settings::getInt(key) != 0) return false;
     Settings::setInt(key, 1);  // also when it does not open
 

@@ -5,6 +5,7 @@
 constexpr int kIntensifyLevel = 3;
 constexpr int kSummonLevel = 5;
 constexpr int kFetterLevel = 10;
+constexpr int kSweepLevel = 7;
 constexpr int kQuestionnaireLevel = 11;
 constexpr int kEvolutionLevel = 12;
 constexpr int kRefiningLevel = 13;

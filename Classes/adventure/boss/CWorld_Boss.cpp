@@ -55,3 +55,7 @@ void CWorld_Boss::setEndTime(uint32_t) {
 void CWorld_Boss::updateBossState(uint8_t) {
     // TODO
 }
+
+uint32_t CWorld_Boss::getBossId() const {
+    return 0;  // TODO
+}

@@ -18,6 +18,8 @@ public:
     bool isAwaitingNextBoss() const;
     /// The dungeon of the current boss; 0 without one.
     uint16_t getBossDungeonId() const;
+    /// The current boss's own id; 0 without one.
+    uint32_t getBossId() const;
     int32_t getRecordTailValue() const;
     void setRecordTailValue(uint32_t value);
     void setListReceived();

@@ -23,3 +23,7 @@ void CopyMap_Active::setDungeonPlayTimes(uint16_t, uint8_t) {
 void CopyMap_Active::setDungeonBuyTimes(uint16_t, uint8_t) {
     // TODO
 }
+
+int CopyMap_Active::getAttemptsLeft() const {
+    return 0;  // TODO
+}

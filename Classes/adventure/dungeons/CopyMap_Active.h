@@ -12,6 +12,8 @@ public:
     bool init() override;
 
     void getCopyActiveinfo(const MSG_RESP_DUNGEON_ACTIVE& answer);
+    /// Today's total, over all open worlds.
+    int getAttemptsLeft() const;
     uint8_t getDungeonPlayTimes(uint16_t dungeonId) const;
     uint8_t getDungeonBuyTimes(uint16_t dungeonId) const;
     void setDungeonPlayTimes(uint16_t dungeonId, uint8_t times);

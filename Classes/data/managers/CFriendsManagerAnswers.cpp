@@ -1,4 +1,6 @@
 #include "adventure/farming/FarmMain.h"
+#include "battle/view/result/AddYrjpFriend.h"
+#include "battle/view/result/AfterBattle.h"
 #include "data/managers/CFriendsManager.h"
 #include "data/managers/PlayerBaseInfoManager.h"
 #include "framework/overlay/WaitId.h"
@@ -100,7 +102,7 @@ void CFriendsManager::RespFriendsApply(const MSG_RESP_FRIEND_ADD& answer) {
         case FriendAddResult::AlreadyAsked: return showRefusal(kAlreadyAsked);
         case FriendAddResult::Sent:
             showSuccess(kApplicationSent);
-            // TODO: after a battle, AddYrjpFriend::takeAfterBattleFlag() leads on to
+            if (auto* offer = popup<AddYrjpFriend>(); offer && offer->takeAfterBattleFlag()) { progressOpenNewFunction(); }
             // progressOpenNewFunction().
     }
 }

@@ -76,7 +76,7 @@ void applyGifts(Gains& gains, DungeonKind kind, uint16_t dungeonId) {
 void showVictory(CBattleResult& screen, const Gains& gains, const MSG_DUNGEON_DB& result, DungeonKind icon) {
     screen.setRepeatFactors(gains.heroFactor, gains.itemFactor);
     screen.refreshCarbonInfo(gains.gold, gains.experience, gains.godJade, result.score, result.id);
-    screen.setEvaluateIcon(codeOf(icon));
+    screen.setEvaluateIcon(icon);
     screen.setShow(true, 0);
     AudioManager::Instance()->StopBGMusic();
     playSound(MusicID::BattleResult);
@@ -104,14 +104,11 @@ void advanceStory(const MSG_DUNGEON_DB& result) {
     advanceStoryTasks(result.id);
     auto* maps = existingScreen<CCopyMain>();
     auto* stages = maps ? menuScreen<CDungeon_Normal>() : nullptr;
-    if (!stages || result.score <= player().getDungeonScore(result.id)) {
-        player().addDungeon(result);
-        if (stages) switchTo(MenuState::NormalStages);
-        return;
-    }
+    const bool improved = result.score > player().getDungeonScore(result.id);
 
-    // These two tell a first clear by the old score, so they come before it is replaced.
-    stages->refreshDungeonById(result.id, result.score);
+    // The screens tell a first clear by the old score, so they come before it is replaced.
+    if (stages) stages->refreshDungeonById(result.id, result.score);
+    if (!stages || !improved) return player().addDungeon(result);
     if (CopyMap_Elite* elite = maps->getEliteMap()) elite->setUpdate(true, result.id);
     player().addDungeon(result);
     maps->getNormalMap()->RefreshAllDungonScores(result.id);

@@ -15,7 +15,7 @@ bool TabBar::init(const TabBarOptions& options) {
             if (m_options.onTap) m_options.onTap(tab);
         };
         addButton(this, kOtherPicture, {options.spacing * static_cast<float>(tab), 0},
-                  {.caption = options.captions[tab], .onClick = tapped, .tag = tab});
+                  {.caption = options.captions[tab], .onClick = tapped, .silent = options.silent, .tag = tab});
     }
     select(0);
     return true;

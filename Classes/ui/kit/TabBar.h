@@ -12,6 +12,7 @@ struct TabBarOptions {
     std::function<void(int tab)> onTap;
     Rgb otherColor = colors::kGray;
     float otherSize = 24;
+    bool silent = false;  ///< no click before onTap
     float spacing = 145;
 };
 

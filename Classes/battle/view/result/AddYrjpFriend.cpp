@@ -1,13 +1,74 @@
 #include "battle/view/result/AddYrjpFriend.h"
 
+#include "battle/view/result/AfterBattle.h"
+#include "data/HeroValueManager.h"
+#include "data/managers/PlayerBaseInfoManager.h"
+#include "net/Requests.h"
+#include "net/protocol/FriendRecords.h"
+#include "ui/Kit.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+constexpr TextId kTitle{40384};
+constexpr TextId kQuestion{40508};
+constexpr int kBefriendGuide = 10;
+
+}  // namespace
+
 bool AddYrjpFriend::init() {
-    return false;  // TODO
+    if (!CJXUpdateLayer::init()) return false;
+    addShield(this);
+    Layer* layer = addCenterLayer(this, kPinCenter, {320, 469});
+    addPicture(layer, "PromptFrame_BG.png", {320, 500});
+    addLabel(layer, FontStyle::Text25, kTitle, {320, 640});
+    createPlayerCard(layer);
+
+    addLabel(layer, FontStyle::Text25, kQuestion, {400, 500}, {.maxWidth = 340});
+    addButton(layer, "new_ui/btn_5.png", {310, 430},
+              {.caption = texts::kCancel, .font = FontStyle::Text25, .onClick = [this] { _OnCancelBtnClicked(); }});
+    addButton(layer, "new_ui/btn_6.png", {480, 430},
+              {.caption = texts::kOk, .font = FontStyle::Text25, .onClick = [this] { OnSureBtnClicked(); }});
+    return true;
 }
 
-void AddYrjpFriend::setAidPlayer(const MSG_AID_DB&) {
-    // TODO
+void AddYrjpFriend::createPlayerCard(Node* layer) {
+    addPicture(layer, "CommonBg_3.png", {190, 570});
+    m_name = addLabel(layer, FontStyle::Outline24, kTitle, {75, 570}, {.anchor = anchors::kLeft});
+    m_frame = addPicture(layer, "", {150, 485});
+    m_icon = addPicture(layer, "", {150, 485});
+    addPicture(layer, "new_03/PlayerLvBG.png", {150, 400});
+    m_level = addLabel(layer, FontStyle::Text25, "0", {190, 400}, {.anchor = anchors::kRight});
+    addPicture(layer, "FighterBg.png", {455, 570}, {.scale = {0.9f, 1}});
+    addPicture(layer, "FightIcon.png", {400, 570});
+    m_fight = addLabel(layer, FontStyle::Text25, "", {460, 570}, {.anchor = anchors::kLeft});
 }
 
-bool AddYrjpFriend::takeAfterBattleFlag() {
-    return {};  // TODO
+void AddYrjpFriend::setUpdate(bool show, unsigned) {
+    if (!show) return;
+    SetHeroFrame(m_frame, m_aid.heroBaseId);
+    SetHeroIcon(m_icon, m_aid.heroBaseId);
+    m_level->setString(m_aid.heroLevel);
+    m_fight->setString(fightValue());
+    m_name->setString(m_aid.name.str());
+    popups().openGuide(kBefriendGuide);
+}
+
+int AddYrjpFriend::fightValue() const {
+    const HeroValueManager& values = *HeroValueManager::Instance();
+    const MSG_PLAYER_BASE_DB* card = PlayerBaseInfoManager::Instance()->GetPlayerBaseInfo(m_aid.userId);
+    return card ? values.getHeroFightOther(card, 0)
+                : values.getHeroFightByLvl(0, m_aid.heroBaseId, m_aid.heroLevel, m_aid.heroAdvance);
+}
+
+void AddYrjpFriend::OnSureBtnClicked() {
+    setShow(false, 0);
+    popups().noticeGuideContinue();
+    m_requestSent = true;
+    sendAndWait(MSG_REQUEST_FRIEND_ADD{{}, {}, m_aid.name.view()});
+}
+
+void AddYrjpFriend::_OnCancelBtnClicked() {
+    setShow(false, 0);
+    progressOpenNewFunction();
 }

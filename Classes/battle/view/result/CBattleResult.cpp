@@ -1,64 +1,151 @@
+// The victory screen's widgets, its figures, and the way out of it.
 #include "battle/view/result/CBattleResult.h"
 
+#include "adventure/dungeons/CCopyMain.h"
+#include "adventure/dungeons/CopyMap_Normal.h"
+#include "adventure/tower/CClimbTower.h"
+#include "battle/view/result/AfterBattle.h"
+#include "battle/view/result/ExperienceBar.h"
+#include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
+#include "framework/CGameManager.h"
+#include "home/CMainMenu.h"
+#include "net/protocol/DungeonRequests.h"
+#include "ui/Kit.h"
+#include "ui/popups/CTipLayerCenter.h"
+#include "ui/popups/Greeting.h"
+
+namespace {
+
+constexpr TextId kEliteOpened{40890};  // %s: its name
+/// The elite dungeon that opens with the end of world w is named by this text id plus w.
+constexpr int kEliteNamesBase = 20999;
+constexpr uint8_t kFirstWorldWithElite = 2;
+
+constexpr char kGoldCaption[] = "获 得 金 币";
+constexpr char kExperienceCaption[] = "获 得 经 验";
+constexpr char kGodJadeCaption[] = "获 得 神 魄";
+constexpr std::string_view kExperiencePlate = "BattleResult_ExpNumBG.png";
+
+void leaveTutorial() {
+    if (!player().hasName()) {
+        popups().openCartoon(CartoonKind::AfterFirstBattle);
+        gameManager().runScene(E_Scene_State::None);
+        return;
+    }
+    if (CMainMenu* menu = mainMenu()) menu->setLayerState(MenuState::Home);
+    gameManager().runScene(E_Scene_State::MainMenu);
+    greetPlayer();
+}
+
+}  // namespace
+
 bool CBattleResult::init() {
-    return false;  // TODO
+    if (!CBigCenterFrame::init(/*withCloseButton=*/false)) return false;
+    SetNodeJXPosition(m_centerLayer, {320, 469});
+    m_victoryAnimation = addArmature(m_centerLayer, "Js_Vector2", {320, 590}, {.z = 1});
+    createTally();
+    m_prizes = addGroup(m_centerLayer, {}, {.z = 2});
+    createButtons();
+    m_levelUpAnimation = addArmature(m_centerLayer, "Js_LVup1", {320, 250}, {.z = 3});
+    setTouchEnabled(true);
+    return true;
 }
 
-void CBattleResult::resetDropNums() {
-    // TODO
+void CBattleResult::createTally() {
+    m_tally = addGroup(m_centerLayer, {}, {.z = 2});
+    addPicture(m_tally, "RibandBG.png", {320, 772});
+    m_title = addLabel(m_tally, FontStyle::Text30, "", {320, 777}, {.maxWidth = 320});
+    m_goldRow = addGainRow("BattleResult_GoldNumBG.png", kGoldCaption, 635);
+    m_secondRow = addGainRow(kExperiencePlate, kExperienceCaption, 570);
+    m_experience = addNode(m_tally, ExperienceBar::create(), {380, 515});
+    m_heading = addPicture(m_tally, "", {320, 465});
+    m_stars = addGroup(m_tally);
 }
 
-void CBattleResult::addGold(int) {
-    // TODO
+CBattleResult::GainRow CBattleResult::addGainRow(std::string_view picture, const char* caption, float y) {
+    return {addPicture(m_tally, picture, {320, y}), addLabel(m_tally, FontStyle::Text22, caption, {240, y}),
+            addLabel(m_tally, FontStyle::Number30, "", {440, y})};
 }
 
-void CBattleResult::addHero(uint16_t) {
-    // TODO
+void CBattleResult::createButtons() {
+    m_okButton = addButton(m_centerLayer, "new_ui/btn_6.png", {480, 150},
+                           {.caption = texts::kOk,
+                            .font = FontStyle::Text30,
+                            .onClick = [this] { OnSureBtnClicked(); },
+                            .silent = true,
+                            .z = 2});
+    m_shareButton = addButton(m_centerLayer, "new_ui/btn_6.png", {160, 150},
+                              {.caption = texts::kShare,
+                               .font = FontStyle::Text30,
+                               .onClick = [] { popups().openShare(ShareKind::Victory); },
+                               .z = 2});
 }
 
-void CBattleResult::addItem(uint16_t) {
-    // TODO
+// ---- The figures
+
+void CBattleResult::addGold(int gold) {
+    m_spoils.gold = static_cast<int32_t>(std::clamp<int64_t>(int64_t{m_spoils.gold} + gold, 0, INT32_MAX));
+}
+
+void CBattleResult::setRepeatFactors(uint8_t heroes, uint8_t items) {
+    m_spoils.heroFactor = heroes;
+    m_spoils.itemFactor = items;
 }
 
 void CBattleResult::refreshBattleInfo() {
-    // TODO
+    m_experience->startFromPlayer();
 }
 
-void CBattleResult::refreshCarbonInfo(int, int, int, uint8_t, uint16_t) {
-    // TODO
+void CBattleResult::refreshCarbonInfo(int gold, int experience, int godJade, uint8_t, uint16_t dungeonId) {
+    m_dungeonId = dungeonId;
+    m_spoils.gold = gold;
+    m_goldRow.amount->setString(gold);
+
+    const bool inTower = player().battle().kind == BattleKind::Tower;
+    setPicture(m_secondRow.plate, inTower ? "BattleResult_GodJadeNumBG.png" : kExperiencePlate);
+    m_secondRow.caption->setString(inTower ? kGodJadeCaption : kExperienceCaption);
+    m_secondRow.amount->setString(inTower ? godJade : experience);
+
+    if (const T_DungeonInfo* dungeon = foughtDungeon(dungeonId)) {
+        m_title->setString(dungeon->name);
+        logInfo("nameID = %d", codeOf(dungeon->name));
+    }
 }
 
-void CBattleResult::setEvaluateIcon(uint8_t) {
-    // TODO
-}
-
-void CBattleResult::setRepeatFactors(uint8_t, uint8_t) {
-    // TODO
-}
-
-void CBattleResult::setSwept(bool) {
-    // TODO
-}
-
-void CBattleResult::setOfferFriendship(bool) {
-    // TODO
-}
+// ---- Leaving
 
 void CBattleResult::OnSureBtnClicked() {
-    // TODO
+    playClick();
+    m_awayAtHeroDetail = false;
+    setShow(false, 0);
+    if (m_dungeonId == kFirstDungeonId) return leaveTutorial();
+
+    if (std::exchange(m_offersFriendship, false)) {
+        popups().show(PopupKind::AidFriendOffer);
+    } else {
+        progressOpenNewFunction();
+    }
+    if (!std::exchange(m_swept, false)) followUpBattle();
 }
 
-int CBattleResult::getGoldNum() const {
-    // TODO
-    return 0;
+void CBattleResult::followUpBattle() {
+    const T_DungeonInfo* dungeon = CStaticDB::Instance()->getDungeonInfo(m_dungeonId);
+    const DungeonKind kind = dungeon ? dungeon->kind : DungeonKind::Tutorial;
+    if (kind == DungeonKind::Tower) {
+        if (auto* tower = menuScreen<CClimbTower>()) tower->setFloorRewardPending(true);
+        returnToTower();
+    }
+    gameManager().runScene(E_Scene_State::MainMenu);
+    if (kind == DungeonKind::WorldBoss) showWorldBossEarnings();
+    if (kind == DungeonKind::Story) announceNewWorld(dungeon->worldId);
 }
 
-int CBattleResult::getHeroNum() const {
-    // TODO
-    return 0;
-}
-
-int CBattleResult::getItemsNum() const {
-    // TODO
-    return 0;
+void CBattleResult::announceNewWorld(uint8_t clearedWorldId) {
+    auto* maps = existingScreen<CCopyMain>();
+    if (!maps || !maps->getNormalMap()->takeOpenNewWorldFlag()) return;
+    maps->getNormalMap()->OpenDungeronAction();
+    if (clearedWorldId < kFirstWorldWithElite) return;
+    if (clearedWorldId == kFirstWorldWithElite) maps->RefreshEliteNums();
+    showSuccess(formatText(kEliteOpened, textOf(static_cast<TextId>(kEliteNamesBase + clearedWorldId))));
 }

@@ -1,0 +1,36 @@
+#include "adventure/dungeons/StarChestView.h"
+
+#include "data/tables/rows/DungeonRows.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr Rgb kDimmed{128, 128, 128};
+
+}  // namespace
+
+bool StarChestView::init(std::function<void()> onClaim) {
+    m_slot = addRewardSlot(this, {},
+                           {.amountFont = FontStyle::Text26,
+                            .frame = "ItemsFrameBG.png",
+                            .nameWidth = 0,
+                            .scale = 0.7f,
+                            .source = RewardSource::Achievement});
+    setOnClick(m_slot->button(), std::move(onClaim), TouchEvent::Click);
+    m_glow = addRewardGlow(this, {});
+    m_claimedMark = addPicture(this, "Receive_Icon.png", {-10, 25}, {.scale = 0.75f});
+    m_star = addPicture(this, "icon_star.png", {-14, -52}, {.scale = 0.8f});
+    m_threshold = addLabel(this, FontStyle::Text20, "", {16, -52});
+    return true;
+}
+
+void StarChestView::show(const StarChest& chest, State state) {
+    const bool claimable = state == State::Claimable;
+    m_slot->show(chest.type, chest.id, chest.amount);
+    m_slot->setColor(claimable ? colors::kWhite : kDimmed);
+    m_slot->button()->setStateEnabled(claimable);
+    m_glow->setVisible(claimable);
+    m_claimedMark->setVisible(state == State::Claimed);
+    setPicture(m_star, state == State::OutOfReach ? "icon_starEmpty.png" : "icon_star.png");
+    m_threshold->setString(chest.stars);
+}

@@ -1,15 +1,13 @@
 #include "adventure/tower/CClimbTower.h"
-#include "adventure/tower/CTowerRank.h"
 #include "data/player/CPlayer.h"
 #include "framework/CGameManager.h"
 #include "framework/overlay/CStateCenter.h"
 #include "home/CMainMenu.h"
 #include "localserver/LocalServer.h"
-#include "localserver/families/BattleFamily.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/DungeonRequests.h"
 #include "net/protocol/TowerRecords.h"
-#include "tests/support/GameTest.h"
+#include "tests/battle/view/BattleViewTest.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -45,14 +43,17 @@ protected:
         ASSERT_TRUE(popups().isShown(PopupKind::TowerEntry));
     }
 
-    /// What the server and the victory screen do after a won battle.
-    void winFloor(uint16_t floor) {
-        server().withGame([&](Game& game) {
-            game.announce(localserver::DungeonCleared{*game.tables().getClimbTowerInfos(floor), 3});
-        });
-        runFrames(3);
-        tower().setFloorRewardPending(true);
-        tower().setUpdate(true, 0);
+    /// From the entry pop-up, by automatic battle, to the floor's rewards.
+    void winFloor() {
+        push(PlayerAttribute::TowerPlays, 0);
+        tapText("Go!");
+        waitScene(E_Scene_State::Battle);
+        waitUntil(isAiming, "the player's turn");
+        tapPicture("AutoBattle_0.png");
+        ASSERT_TRUE(waitUntil([] { return popups().isShown(PopupKind::Victory); }, "the victory"));
+        wait(5);
+        back();
+        waitScene(E_Scene_State::MainMenu);
         wait(2);
     }
 };
@@ -61,18 +62,26 @@ TEST_F(TowerTest, EachWinShowsItsRewardAndLeavesOneFigureToTap) {
     // The first amount of each floor from 6 to the top.
     const std::array amounts{"50", "17000", "20000", "23000", "150", "28000",
                              "80", "33000", "36000", "100",   "300"};
+    server().withGame([](Game& game) {
+        for (const uint32_t onlyId : game.player.base.formations[0]) {
+            MSG_HERO_DB& hero = *findHero(game, onlyId);
+            hero.level = 200;  // for short fights
+            pushHero(game, hero);
+        }
+    });
+    push(PlayerAttribute::TowerBestFloor, 17);  // automatic battle is only for floors cleared before
     for (uint16_t floor = 6; const char* amount : amounts) {
         SCOPED_TRACE(floor);
         ASSERT_NO_FATAL_FAILURE(tapMarkedFigure());
-        EXPECT_EQ(tower().getDungeonID(), 30000 + floor);
-        back();
+        EXPECT_EQ(tower().getDungeonID(), 30000 + floor++);
 
-        winFloor(floor++);
+        ASSERT_NO_FATAL_FAILURE(winFloor());
         ASSERT_TRUE(popups().isShown(PopupKind::RewardList));
         EXPECT_EQ(findSight(Sight::Kind::Text, amount).value_or(Sight{}).name, amount);
         tapText("OK");
     }
 
+    server().forgetRequests();
     tapMarkedFigure();
     tapText("Go!");
     EXPECT_TRUE(seesText("cleared the whole tower"));

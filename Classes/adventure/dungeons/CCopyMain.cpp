@@ -80,8 +80,8 @@ void CCopyMain::OnCopyTypeSelBtnClicked(MapTab tab) {
 }
 
 void CCopyMain::RefreshEliteNums() {
-    const int free =
-        static_cast<uint8_t>(gameConfig().other().eliteDungeonPlayTimes) - player().getEliteDungeonPlayTimes();
+    const int free = static_cast<uint8_t>(gameConfig().other().eliteDungeonPlayTimes) -
+                     player().getEliteDungeonPlayTimes();
     m_eliteBadge->setCount(free + player().getBuyEliteTimes());
     // Bought attempts count in the number, but do not bring the badge up.
     m_eliteBadge->setVisible(isEliteOpen() && free > 0);
@@ -89,6 +89,7 @@ void CCopyMain::RefreshEliteNums() {
 
 void CCopyMain::RefreshActiveNums() {
     const int attemptsLeft = m_activeMap ? m_activeMap->getAttemptsLeft() : 0;
-    m_activeBadge->setCount(std::exchange(m_bActiveNumsShown, true) ? attemptsLeft : player().getActiveTimes());
+    m_activeBadge->setCount(std::exchange(m_bActiveNumsShown, true) ? attemptsLeft
+                                                                    : player().getActiveTimes());
     m_activeBadge->setVisible(attemptsLeft != 0);
 }

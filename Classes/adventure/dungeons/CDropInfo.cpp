@@ -26,7 +26,9 @@ void CDropInfo::setDungeonId(uint16_t dungeonId) {
     m_wDungeonId = dungeonId;
     m_title->setString(dungeon->name);
 
-    const auto showHero = [this](uint16_t baseId) { leaveForHeroDetail(*this, HeroInfoOpener::DropInfo, baseId); };
+    const auto showHero = [this](uint16_t baseId) {
+        leaveForHeroDetail(*this, HeroInfoOpener::DropInfo, baseId);
+    };
     const std::vector<T_Reward> drops = possibleDrops(*dungeon);
     m_grid->removeAllChildren();
     for (size_t cell = 0; cell < std::min(drops.size(), kCells); ++cell) {

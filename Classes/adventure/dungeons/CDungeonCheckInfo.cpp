@@ -49,9 +49,10 @@ bool CDungeonCheckInfo::init() {
 
 void CDungeonCheckInfo::createHead() {
     m_name = addLabel(m_frame, FontStyle::Text30, "", {314, 665}, {.maxWidth = 260});
-    addLabel(m_frame, FontStyle::Text20, kStaminaCost, {550, 665}, {.anchor = anchors::kRight, .color = kCostColor});
-    m_stamina =
-        addLabel(m_frame, FontStyle::Text20, "0", {558, 665}, {.anchor = anchors::kLeft, .color = kCostColor});
+    addLabel(m_frame, FontStyle::Text20, kStaminaCost, {550, 665},
+             {.anchor = anchors::kRight, .color = kCostColor});
+    m_stamina = addLabel(m_frame, FontStyle::Text20, "0", {558, 665},
+                         {.anchor = anchors::kLeft, .color = kCostColor});
 
     addLabel(m_frame, FontStyle::Text24, kRewards, {125, 585}, {.color = colors::kGold});
     m_gold = addRewardBox(m_frame, {275, 585}, currencyPicture(RewardType::Gold));
@@ -117,9 +118,8 @@ void CDungeonCheckInfo::showDrops(const T_DungeonInfo& dungeon) {
 void CDungeonCheckInfo::OnChallengeClicked() {
     const T_DungeonInfo* dungeon = CStaticDB::Instance()->getDungeonInfo(m_wDungeonId);
     if (!dungeon) return;
-    const bool entered =
-        isActiveTabChosen()
-            ? requireActiveAttempt(*dungeon) && enterStage(dungeon->id, BattleKind::Active, MapTab::Active)
-            : enterStage(dungeon->id, BattleKind::Story, MapTab::Normal);
+    const bool entered = isActiveTabChosen() ? requireActiveAttempt(*dungeon) &&
+                                                   enterStage(dungeon->id, BattleKind::Active, MapTab::Active)
+                                             : enterStage(dungeon->id, BattleKind::Story, MapTab::Normal);
     if (entered) setShow(false, 0);
 }

@@ -110,7 +110,8 @@ CJXTableView* CDungeon_Normal::createList(const T_WorldInfo& world) {
     return list;
 }
 
-void CDungeon_Normal::_createDungeonViewContent(CJXTableView* list, const T_WorldInfo& world, size_t position) {
+void CDungeon_Normal::_createDungeonViewContent(CJXTableView* list, const T_WorldInfo& world,
+                                                size_t position) {
     const T_DungeonInfo* stage = tables().getDungeonInfo(world.dungeonIds[position]);
     const auto key = static_cast<int>(position);
     if (!stage || !list->push_front(key)) return;
@@ -194,7 +195,9 @@ void CDungeon_Normal::refreshRewardInfo() {
         if (index >= chests.size()) continue;
 
         const StarChest& chest = chests[index];
-        const auto state = chest.stars > m_wWorldStars ? OutOfReach : chest.stars > claimed ? Claimable : Claimed;
+        const auto state = chest.stars > m_wWorldStars ? OutOfReach
+                           : chest.stars > claimed     ? Claimable
+                                                       : Claimed;
         m_chests[index]->show(chest, state);
         if (state == Claimable) m_bCanReceive = true;
     }

@@ -21,10 +21,9 @@ bool CFighterMenu::init() {
 
 void CFighterMenu::_createViewContent(Node* cell, int index) {
     addButton(cell, index % 2 == 0 ? "IntercourseFriendBG.png" : "IntercourseUnionBG.png", {300, 60},
-              {.caption = kModes[index],
-               .font = FontStyle::Text36,
-               .inList = true,
-               .onClick = [this, index] { OnFighterBgBtnClicked(index); }});
+              {.caption = kModes[index], .font = FontStyle::Text36, .inList = true, .onClick = [this, index] {
+                   OnFighterBgBtnClicked(index);
+               }});
 }
 
 void CFighterMenu::OnFighterBgBtnClicked(int index) {

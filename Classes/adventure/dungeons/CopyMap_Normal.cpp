@@ -66,7 +66,8 @@ void CopyMap_Normal::setUpdate(bool show, unsigned dungeonId) {
 }
 
 size_t CopyMap_Normal::countReachedWorlds() const {
-    const auto newest = std::ranges::find_if(m_worlds, [](const World& world) { return !isCleared(*world.row); });
+    const auto newest =
+        std::ranges::find_if(m_worlds, [](const World& world) { return !isCleared(*world.row); });
     return std::min<size_t>(newest - m_worlds.begin() + 1, m_worlds.size());
 }
 
@@ -116,8 +117,9 @@ void CopyMap_Normal::_arrowAction(const World& world) {
     const Vec2 spot = placeOf(*world.row) + kArrowAboveWorld;
     m_arrow->stopAllActions();
     m_arrow->setPosition(spot);
-    m_arrow->run(act::forever(act::sequence(act::moveTo(0.3f, spot - Vec2{0, 15}), act::scaleTo(0.25f, 1, 0.9f),
-                                            act::scaleTo(0.25f, 1), act::moveTo(0.3f, spot), act::delay(0.05f))));
+    m_arrow->run(
+        act::forever(act::sequence(act::moveTo(0.3f, spot - Vec2{0, 15}), act::scaleTo(0.25f, 1, 0.9f),
+                                   act::scaleTo(0.25f, 1), act::moveTo(0.3f, spot), act::delay(0.05f))));
 }
 
 void CopyMap_Normal::_onCopyMapSelBtnClicked(size_t index) {

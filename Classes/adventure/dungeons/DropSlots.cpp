@@ -29,7 +29,8 @@ RewardSlot* addDropSlot(Node* parent, Vec2 at, const T_Reward& drop, RewardSlotO
     slot->show(drop);
     slot->amountLabel()->setVisible(drop.amount > 1);
 
-    const T_ItemInfo* item = drop.type == RewardType::Item ? CStaticDB::Instance()->getItemInfo(drop.id) : nullptr;
+    const T_ItemInfo* item =
+        drop.type == RewardType::Item ? CStaticDB::Instance()->getItemInfo(drop.id) : nullptr;
     if (item && item->kind == ItemKind::ItemFragment) {
         slot->icon()->getChildByTag(kFragmentMarkTag)->setVisible(true);
     }

@@ -17,7 +17,8 @@ bool StageCell::init(const T_DungeonInfo& stage, int number, const Actions& acti
     addPicture(row, "CommonName_BG.png", {-95, 30});
     addLabel(row, FontStyle::Text24, stage.name, {-205, 30}, {.anchor = anchors::kLeft, .maxWidth = 220});
     addPicture(row, "change_AttibuteBG.png", {-254, 30});
-    addLabel(row, FontStyle::Text30, formatString("%d-%d", stage.worldId, number), {-254, 30}, {.maxWidth = 64});
+    addLabel(row, FontStyle::Text30, formatString("%d-%d", stage.worldId, number), {-254, 30},
+             {.maxWidth = 64});
 
     addButton(row, "CopyInfo_Btn.png", {-270, -20}, {.onClick = actions.inform, .z = 1});
     addPicture(row, "Vitality_font.png", {-195, -25});

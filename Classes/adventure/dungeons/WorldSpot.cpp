@@ -38,8 +38,8 @@ bool WorldSpot::init(const T_WorldInfo& world, int index, Vec2 wayBack, std::fun
 }
 
 void WorldSpot::createButton(std::function<void()> onChosen) {
-    m_button = addButton(this, CJXIconButton::createWithSpriteFrameName(kTouchArea, kTouchArea, kTouchArea), {},
-                         {.onClick = std::move(onChosen)});
+    m_button = addButton(this, CJXIconButton::createWithSpriteFrameName(kTouchArea, kTouchArea, kTouchArea),
+                         {}, {.onClick = std::move(onChosen)});
     m_button->setStateEnabled(false);
     m_button->on(TouchEvent::Down, [this] { setPressed(true); });
     m_button->on(TouchEvent::Up, [this] { setPressed(false); });

@@ -17,7 +17,8 @@ public:
     /// `index` is the world's position in the story, and `wayBack` leads to the world before it.
     bool init(const T_WorldInfo& world, int index, Vec2 wayBack, std::function<void()> onChosen);
 
-    /// Makes the world answer to touches. Its lock, shadow and path keep their look until one of the next two.
+    /// Makes the world answer to touches. Its lock, shadow and path keep their look until one of the next
+    /// two.
     void open();
     void uncover();
     void playUncovering();

@@ -1,8 +1,8 @@
 #include "adventure/entry/AidPanel.h"
 
 #include "adventure/entry/AidRow.h"
-#include "net/protocol/PlayerRecords.h"
 #include "heroes/OwnedHero.h"
+#include "net/protocol/PlayerRecords.h"
 #include "ui/Kit.h"
 
 namespace {

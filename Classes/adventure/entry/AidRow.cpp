@@ -44,8 +44,10 @@ void addUniqueSkill(Node* row, uint16_t heroId) {
     const T_HeroInfo* hero = CStaticDB::Instance()->getHeroInfo(heroId);
     const T_SkillInfo* skill = hero ? CStaticDB::Instance()->getSkillInfo(hero->ActiveSklID) : nullptr;
     if (!skill) return;
-    addLabel(row, FontStyle::Text22, skill->name, {-165, -3}, {.anchor = anchors::kLeft, .color = colors::kGold});
-    addLabel(row, FontStyle::Text20, skill->description, {-165, -30}, {.anchor = anchors::kLeft, .maxWidth = 440});
+    addLabel(row, FontStyle::Text22, skill->name, {-165, -3},
+             {.anchor = anchors::kLeft, .color = colors::kGold});
+    addLabel(row, FontStyle::Text20, skill->description, {-165, -30},
+             {.anchor = anchors::kLeft, .maxWidth = 440});
 }
 
 }  // namespace
@@ -56,8 +58,8 @@ int aidCostOf(const MSG_AID_DB& aid) {
 }
 
 void addAidRow(Node* cell, Vec2 at, const MSG_AID_DB& aid, std::function<void()> onPick) {
-    CJXButton* row =
-        addButton(cell, "MinCopyCall_BG.png", at, {.inList = true, .onClick = std::move(onPick), .silent = true});
+    CJXButton* row = addButton(cell, "MinCopyCall_BG.png", at,
+                               {.inList = true, .onClick = std::move(onPick), .silent = true});
     addHero(row, aid);
     addPicture(row, "CommonName_BG.png", {-70, 35}, {.scale = 0.9f});
     addLabel(row, FontStyle::Outline20, ownerNameOf(aid), {-165, 35}, {.anchor = anchors::kLeft});

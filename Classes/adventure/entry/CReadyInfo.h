@@ -10,7 +10,8 @@
 class AidPanel;
 
 /// Holds the stage and the aid hero of the next battle, and sends the request that enters it. It also has a
-/// view of the team (CReadyInfoView.cpp), which no screen opens: choosing an aid hero enters the battle at once.
+/// view of the team (CReadyInfoView.cpp), which no screen opens: choosing an aid hero enters the battle at
+/// once.
 class CReadyInfo : public Creatable<CReadyInfo, MenuScreen> {
 public:
     static constexpr MenuState kState = MenuState::BattleReady;

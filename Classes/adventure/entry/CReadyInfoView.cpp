@@ -4,9 +4,9 @@
 #include "adventure/entry/EntryCheck.h"
 #include "data/HeroValueManager.h"
 #include "data/player/CPlayer.h"
+#include "heroes/OwnedHero.h"
 #include "heroes/detail/CHeroInfo.h"
 #include "home/CMainMenu.h"
-#include "heroes/OwnedHero.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -37,16 +37,17 @@ bool CReadyInfo::init() {
 void CReadyInfo::_createTeamInfo() {
     Sprite* panel = addPicture(m_centerLayer, "CommonBg_14.png", {320, 655});
     for (uint8_t slot = 0; slot < kFormationSlots; ++slot) {
-        CJXButton* frame = addButton(panel, CreateHeroFrameBtn(kPlaceholderHero), Vec2(120 + 120 * slot, 91),
-                                     {.onClick = [this, slot] { OnHeroBtnPointClick(slot); }, .silent = true});
+        CJXButton* frame =
+            addButton(panel, CreateHeroFrameBtn(kPlaceholderHero), Vec2(120 + 120 * slot, 91),
+                      {.onClick = [this, slot] { OnHeroBtnPointClick(slot); }, .silent = true});
         m_team[slot] = {frame, addPicture(frame, CreateHeroIcon(kPlaceholderHero), {})};
     }
     addPicture(m_team[kCaptainSlot].frame, "CaptainIcon.png", {-37, 35}, {.scale = 0.9f});
 
     addPicture(panel, "FighterBg.png", {439, 180});
     addLabel(panel, FontStyle::Text26, texts::kFightValue, {370, 180}, {.color = colors::kGold});
-    m_teamFight =
-        addLabel(panel, FontStyle::Number34, "", {440, 180}, {.anchor = anchors::kLeft, .color = colors::kGold});
+    m_teamFight = addLabel(panel, FontStyle::Number34, "", {440, 180},
+                           {.anchor = anchors::kLeft, .color = colors::kGold});
 }
 
 void CReadyInfo::setUpdate(bool show, unsigned) {
@@ -76,7 +77,8 @@ void CReadyInfo::OnBackBtnClicked() {
 void CReadyInfo::OnHeroBtnPointClick(uint8_t slot) {
     if (slot == m_btReinPos) return;
     playClick();
-    if (auto* detail = menuScreen<CHeroInfo>()) detail->showHeroInfoByOnlyId(player().getCurFormation()[slot]);
+    if (auto* detail = menuScreen<CHeroInfo>())
+        detail->showHeroInfoByOnlyId(player().getCurFormation()[slot]);
 }
 
 void CReadyInfo::OnReinHeroBtnPointClick() {

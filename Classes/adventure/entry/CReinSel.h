@@ -8,8 +8,8 @@
 
 struct MSG_AID_DB;
 
-/// Chooses another player's hero as aid, which enters the battle at once. Only when nobody is on offer can the
-/// player go without.
+/// Chooses another player's hero as aid, which enters the battle at once. Only when nobody is on offer can
+/// the player go without.
 class CReinSel : public Creatable<CReinSel, MenuScreen> {
 public:
     static constexpr MenuState kState = MenuState::AidChoice;

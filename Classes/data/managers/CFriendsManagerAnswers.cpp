@@ -102,7 +102,9 @@ void CFriendsManager::RespFriendsApply(const MSG_RESP_FRIEND_ADD& answer) {
         case FriendAddResult::AlreadyAsked: return showRefusal(kAlreadyAsked);
         case FriendAddResult::Sent:
             showSuccess(kApplicationSent);
-            if (auto* offer = popup<AddYrjpFriend>(); offer && offer->takeAfterBattleFlag()) { progressOpenNewFunction(); }
+            if (auto* offer = popup<AddYrjpFriend>(); offer && offer->takeAfterBattleFlag()) {
+                progressOpenNewFunction();
+            }
             // progressOpenNewFunction().
     }
 }

@@ -1,7 +1,5 @@
 #include "battle/view/actors/BTHeroUI.h"
 #include "data/player/CPlayer.h"
-#include "net/Requests.h"
-#include "net/protocol/DungeonRequests.h"
 #include "net/protocol/PlayerAnswers.h"
 #include "net/protocol/ReviveRecords.h"
 #include "tests/battle/view/BattleViewTest.h"
@@ -10,17 +8,8 @@ namespace {
 
 constexpr uint16_t kThreeWaves = 104;
 
-class ArenaWithServerTest : public HomeTest {
+class ArenaWithServerTest : public ServerBattleTest {
 protected:
-    bool enter(uint16_t dungeonId) {
-        player().battle().dungeonId = dungeonId;
-        MSG_REQUEST_ENTER_DUNGEON request;
-        request.baseID = dungeonId;
-        sendAndWait(request);
-        wait(1);
-        return waitUntil(isAiming, "the player's turn");
-    }
-
     static Hero& fell(uint8_t slot) {
         Hero& hero = *pveBattle().GetHero(slot);
         hero.AlterHp(-hero.GetHp());

@@ -1,6 +1,9 @@
 #include "tests/battle/view/BattleViewTest.h"
 
 #include "battle/view/arena/BTMapMg.h"
+#include "data/player/CPlayer.h"
+#include "net/Requests.h"
+#include "net/protocol/DungeonRequests.h"
 
 bool isAiming() {
     const CBattleUI* layer = gameManager().getBattleUI();
@@ -25,4 +28,13 @@ bool floorIsWhole() {
         if (picture.minY() <= covered + 0.01f) covered = std::max(covered, picture.maxY());
     }
     return covered >= 960 - kShake;
+}
+
+bool ServerBattleTest::enter(uint16_t dungeonId, int64_t aidOwner) {
+    const uint8_t aidPosition = aidOwner == 0 ? kNoAidPosition : 0;
+    player().battle().dungeonId = dungeonId;
+    pveBattle().SetAidPos(aidPosition);
+    sendAndWait(MSG_REQUEST_ENTER_DUNGEON{{}, dungeonId, aidPosition, aidOwner});
+    wait(1);
+    return waitUntil(isAiming, "the player's turn");
 }

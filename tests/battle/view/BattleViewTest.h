@@ -30,3 +30,10 @@ protected:
         drag(kGrip, kGrip + toVec(attackingHero().GetPosition() - target).normalized() * 150);
     }
 };
+
+// The veteran stands on the home page, ready to enter a dungeon.
+class ServerBattleTest : public HomeTest {
+protected:
+    /// Waits for the first launch. `aidOwner` is the player who lends a hero, if any.
+    bool enter(uint16_t dungeonId, int64_t aidOwner = 0);
+};

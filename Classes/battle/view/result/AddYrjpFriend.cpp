@@ -25,8 +25,9 @@ bool AddYrjpFriend::init() {
     createPlayerCard(layer);
 
     addLabel(layer, FontStyle::Text25, kQuestion, {400, 500}, {.maxWidth = 340});
-    addButton(layer, "new_ui/btn_5.png", {310, 430},
-              {.caption = texts::kCancel, .font = FontStyle::Text25, .onClick = [this] { _OnCancelBtnClicked(); }});
+    addButton(
+        layer, "new_ui/btn_5.png", {310, 430},
+        {.caption = texts::kCancel, .font = FontStyle::Text25, .onClick = [this] { _OnCancelBtnClicked(); }});
     addButton(layer, "new_ui/btn_6.png", {480, 430},
               {.caption = texts::kOk, .font = FontStyle::Text25, .onClick = [this] { OnSureBtnClicked(); }});
     return true;

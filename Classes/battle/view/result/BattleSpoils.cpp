@@ -4,7 +4,8 @@
 
 void BattleSpoils::addItem(uint16_t itemId) {
     ++m_itemPieces;
-    const auto stack = std::ranges::find_if(m_items, [itemId](const T_Reward& item) { return item.id == itemId; });
+    const auto stack =
+        std::ranges::find_if(m_items, [itemId](const T_Reward& item) { return item.id == itemId; });
     if (stack == m_items.end()) {
         m_items.push_back({RewardType::Item, 1, itemId});
     } else {

@@ -119,7 +119,8 @@ void CBattleDefeat::OnSureBtnClicked() {
         case BattleKind::Tower: return returnToTower();
         case BattleKind::WorldBoss: showWorldBossEarnings(); return menu->setLayerState(MenuState::WorldBoss);
         default:
-            menu->setLayerState(menu->findScreen(MenuState::DungeonMaps) ? MenuState::DungeonMaps : MenuState::Home);
+            menu->setLayerState(menu->findScreen(MenuState::DungeonMaps) ? MenuState::DungeonMaps
+                                                                         : MenuState::Home);
     }
 }
 

@@ -13,8 +13,8 @@ class Armature;
 }
 class ExperienceBar;
 
-/// The victory screen, which also settles a sweep. It slides in and shows, one after the other, the stars, the
-/// experience, a level's reward and the drops. During a battle it collects those drops.
+/// The victory screen, which also settles a sweep. It slides in and shows, one after the other, the stars,
+/// the experience, a level's reward and the drops. During a battle it collects those drops.
 class CBattleResult : public Creatable<CBattleResult, CBigCenterFrame> {
 public:
     static constexpr PopupKind kKind = PopupKind::Victory;

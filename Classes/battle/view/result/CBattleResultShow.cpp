@@ -119,8 +119,8 @@ void CBattleResult::_creatLevelUpAct(const T_Reward& reward) {
     showHeading("LevelUpIcon.png");
     addPicture(m_prizes, "CommonBg_3.png", {320, 395}, {.scale = {2, 1}});
     addLabel(m_prizes, FontStyle::Text30, kLevelReward, {320, 395});
-    RewardSlot* slot =
-        addRewardSlot(m_prizes, {320, 300}, {.nameAt = {0, -70}, .nameColor = colors::kLemon, .qualityFrame = true});
+    RewardSlot* slot = addRewardSlot(m_prizes, {320, 300},
+                                     {.nameAt = {0, -70}, .nameColor = colors::kLemon, .qualityFrame = true});
     slot->show(reward);
 }
 
@@ -151,10 +151,11 @@ void CBattleResult::_createGet() {
 
 void CBattleResult::addDropCell(Node* row, int index, const BattleSpoils::Entry& entry) {
     const Vec2 at(100 * (index % kDropsPerRow) + 60, 74);
-    RewardSlot* slot = addDropSlot(row, at, entry.drop,
-                                   {.nameWidth = 106,
-                                    .onHeroClick = [this](uint16_t baseId) { _onOpenHeroResumeBtnClickes(baseId); },
-                                    .scale = 0.9f});
+    RewardSlot* slot =
+        addDropSlot(row, at, entry.drop,
+                    {.nameWidth = 106,
+                     .onHeroClick = [this](uint16_t baseId) { _onOpenHeroResumeBtnClickes(baseId); },
+                     .scale = 0.9f});
     if (entry.drop.type == RewardType::Item) {
         SetItemFrameBtn(slot->button(), entry.drop.id);
         if (isHeroFragment(entry.drop.id)) SetHeroCircleIcon(slot->icon(), heroOfFragment(entry.drop.id));

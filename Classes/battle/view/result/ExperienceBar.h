@@ -6,8 +6,8 @@
 #include "framework/Prelude.h"
 #include "ui/KitFwd.h"
 
-/// The victory screen's level and experience, placed by the bar's centre. It fills from where the player stood
-/// before the battle, a second for each level.
+/// The victory screen's level and experience, placed by the bar's centre. It fills from where the player
+/// stood before the battle, a second for each level.
 class ExperienceBar : public Creatable<ExperienceBar, Node> {
 public:
     struct Listeners {

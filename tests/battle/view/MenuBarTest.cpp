@@ -1,0 +1,206 @@
+#include "battle/view/CBattleMenu.h"
+#include "battle/view/actors/BTHeroUI.h"
+#include "battle/view/hud/BattleHud.h"
+#include "battle/view/input/AutoBattle.h"
+#include "battle/view/result/CBattleResult.h"
+#include "data/player/CPlayer.h"
+#include "engine/input/Input.h"
+#include "tests/battle/view/BattleViewTest.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+using MenuBarTest = BattleViewTest;
+using MenuBarWithServerTest = ServerBattleTest;
+
+constexpr Vec2 kFirstIcon{65, 118};
+constexpr Vec2 kSecondIcon{192, 118};
+constexpr Vec2 kAidButton{570, 126};
+constexpr Vec2 kSpeedButton{50, 230};
+constexpr Vec2 kSettingsButton{590, 230};
+constexpr Vec2 kAutoButton{600, 900};
+constexpr uint16_t kStage = 104;
+
+CBattleMenu& menu() {
+    return *battleLayer().getBattleMenu();
+}
+
+void chargeSkill(uint8_t slot) {
+    pveBattle().GetHero(slot)->SetSklRound(0);
+    menu().refreshRound(slot, false);
+}
+
+TEST_F(MenuBarTest, OnlyTheAttackersReadySkillIsArmedAndItsCutInBlocksEveryTouch) {
+    tap(kFirstIcon);
+    chargeSkill(1);
+    tap(kSecondIcon);
+    EXPECT_FALSE(battleLayer().isDoUniqueSkl());
+
+    chargeSkill(0);
+    for (const bool armed : {true, false, true}) {
+        tap(kFirstIcon);
+        EXPECT_EQ(battleLayer().isDoUniqueSkl(), armed);
+        EXPECT_EQ(seesPicture("UniqueStart.png"), armed);
+        EXPECT_EQ(seesPicture("UniStartIcon.png"), armed);
+    }
+
+    const CBattleUI* layer = gameManager().getBattleUI();
+    launchToward({320, 900});
+    ASSERT_TRUE(seesText("Comet Rush"));
+    tap(kAutoButton);
+    tap(kSettingsButton);  // would restart the battle
+    EXPECT_FALSE(pveBattle().IsAutoBattle());
+    ASSERT_EQ(gameManager().getBattleUI(), layer);
+
+    ASSERT_TRUE(waitUntil([] { return pveBattle().GetState() == kPveStateHeroAttack; }, "the launch"));
+    EXPECT_FALSE(seesText("Comet Rush"));
+    EXPECT_FALSE(seesPicture("UniStartIcon.png"));
+    tap(kAutoButton);
+    EXPECT_TRUE(pveBattle().IsAutoBattle());
+}
+
+TEST_F(MenuBarTest, AHeldIconTellsAboutItsHeroAndArmsNothing) {
+    chargeSkill(0);
+    Input::touch(TouchPhase::Began, kFirstIcon);
+    wait(2);
+    EXPECT_TRUE(seesText("Blaze Lion"));
+    EXPECT_TRUE(seesText("Comet Rush"));
+    EXPECT_TRUE(seesText("111.00"));
+
+    Input::touch(TouchPhase::Ended, kFirstIcon);
+    wait(1);
+    EXPECT_FALSE(seesText("Blaze Lion"));
+    EXPECT_FALSE(battleLayer().isDoUniqueSkl());
+}
+
+TEST_F(MenuBarTest, TheHpNumberEndsAtTheLatestValueAndAtZeroTheHeroFalls) {
+    Hero& hero = *pveBattle().GetHero(1);
+    const auto changeHpTo = [&](int32_t hp) {
+        hero.AlterHp(hp - hero.GetHp());
+        battleLayer().hud().updateHeroHpUI(1);
+    };
+
+    // The second roll is the shorter, and would be over first.
+    changeHpTo(7);
+    changeHpTo(1539);
+    wait(3);
+    EXPECT_TRUE(seesText("1539/1540"));
+
+    changeHpTo(0);
+    EXPECT_NE(battleLayer().getHeroUI(1)->getState(), HeroViewState::Failure);
+    wait(3);
+    EXPECT_EQ(battleLayer().getHeroUI(1)->getState(), HeroViewState::Failure);
+
+    tap(kSecondIcon);
+    wait(2);
+    EXPECT_FALSE(hero.IsDead());
+}
+
+TEST_F(MenuBarTest, ABossShowsABarForEachWaveThatIsLeft) {
+    menu().callBossHpAction();  // in the first of three waves
+    EXPECT_FALSE(seesPicture("BossHpPro_1.png"));
+    EXPECT_EQ(menu().getBossFrontBar()->getPictureName(), "BossHpPro_2.png");
+    EXPECT_EQ(menu().getBossTrailingBar()->getZOrder(), menu().getBossFrontBar()->getZOrder() - 1);
+
+    menu().callBossDieHpAction(BossDeath::EarlierWave);
+    wait(2);
+    EXPECT_FALSE(seesPicture("BattleBoss_HpBG.png"));
+
+    menu().callBossHpAction();
+    for (const char* part : {"BossHpProBG.png", "BossHpPro_4.png", "BattleBoss_icon.png"}) {
+        EXPECT_TRUE(seesPicture(part)) << part;
+    }
+}
+
+TEST_F(MenuBarWithServerTest, TheAidHeroFliesOnceInTheAttackersPlace) {
+    ASSERT_FALSE(player().getAidInfos().empty());
+    ASSERT_TRUE(enter(kStage, player().getAidInfos().begin()->first));
+    const Hero& attacker = attackingHero();
+    const Hero& aid = pveBattle().GetAidHero();
+
+    chargeSkill(0);
+    tap(kFirstIcon);
+    tap(kAidButton);
+    EXPECT_EQ(&battleLayer().launchingHero(), &aid);
+    tap(kAidButton);
+    EXPECT_EQ(&battleLayer().launchingHero(), &attacker);
+    EXPECT_FALSE(menu().isUniqueArmed(0));
+    EXPECT_TRUE(seesPicture("UniqueReady.png"));
+
+    tap(kAidButton);
+    drag({320, 560}, {320, 400});
+    ASSERT_TRUE(waitUntil([] { return pveBattle().GetState() == kPveStateHeroAttack; }, "the launch"));
+    EXPECT_EQ(pveBattle().GetHero(0), &aid);
+
+    ASSERT_TRUE(waitUntil(isAiming, "the next turn"));
+    EXPECT_EQ(pveBattle().GetHero(0), &attacker);
+    EXPECT_TRUE(seesPicture("willUseRein.png"));
+    tap(kAidButton);
+    EXPECT_FALSE(pveBattle().IsUseAidHeroCur());
+}
+
+TEST_F(MenuBarWithServerTest, DoubleSpeedAndAutoBattleMustBeEarned) {
+    gameManager().setBattleSpeed(1.995f);
+    constexpr uint16_t kUncleared = 305;
+    ASSERT_EQ(player().getDungeonScore(kUncleared), 0);
+    ASSERT_TRUE(enter(kUncleared));
+    EXPECT_EQ(Scheduler::getTimeScale(), 2);
+    tap(kSpeedButton);
+    EXPECT_EQ(Scheduler::getTimeScale(), 1.5f);
+
+    player().setChargeCredit(0);
+    tap(kSpeedButton);
+    EXPECT_TRUE(seesText("VIP privilege"));
+    EXPECT_EQ(Scheduler::getTimeScale(), 1.5f);
+
+    struct Case {
+        BattleKind kind;
+        uint8_t stars;
+        bool allowed;
+    };
+    player().tower().bestFloor = 0;
+    for (const auto& [kind, stars, allowed] :
+         {Case{BattleKind::Elite, 0, false}, Case{BattleKind::Tower, 0, false},
+          Case{BattleKind::WorldBoss, 0, true}, Case{BattleKind::Active, 1, true},
+          Case{BattleKind::Story, 2, false}, Case{BattleKind::Story, 3, true}}) {
+        ASSERT_TRUE(waitUntil([] { return !battleLayer().autoBattle().isLaunching(); }, "the launch"));
+        menu().CloseAutoBattle();
+        player().battle().kind = kind;
+        player().addDungeon({.id = kUncleared, .score = stars});
+        tap(kAutoButton);
+        EXPECT_EQ(pveBattle().IsAutoBattle(), allowed) << codeOf(kind) + 0 << " with " << stars + 0;
+    }
+    tap(kSettingsButton);
+    EXPECT_TRUE(seesText("Switch off auto battle"));
+}
+
+TEST_F(MenuBarWithServerTest, KeptDropsAreCountedAgainAndAWildCountIsClamped) {
+    constexpr uint16_t kItem = 23;
+    constexpr uint16_t kOtherItem = 22;
+    const uint16_t owned = player().getItemNums(kItem);
+    const uint16_t ownedOthers = player().getItemNums(kOtherItem);
+    ASSERT_TRUE(enter(kStage));
+
+    MSG_RESP_PLAYER_DATA_KEEP_DUNGEON kept;
+    kept.progress.dungeonId = kStage;
+    for (const T_Drop& drop :
+         {T_Drop{KeptDropKind::Gold, 0, 4321}, T_Drop{KeptDropKind::Item, kItem, 3},
+          T_Drop{KeptDropKind::Item, kOtherItem, -1}, T_Drop{KeptDropKind::Hero, 1, 1}}) {
+        kept.entries.append(kept.count, drop);
+    }
+    for (uint8_t slot = 0; slot < kBattleHeroSlots; ++slot) {
+        const Hero& hero = *pveBattle().GetHero(slot);
+        kept.heroes[slot] = BattleHeroState{hero.GetID(), hero.GetHp(), 3, 100.0f + 120 * slot, 300};
+    }
+    player().SaveKeepDungeon(kept);
+    ASSERT_TRUE(enter(kStage));
+
+    EXPECT_TRUE(seesText("4321"));
+    EXPECT_EQ(popup<CBattleResult>()->getItemsNum(), 3);
+    EXPECT_EQ(popup<CBattleResult>()->getHeroNum(), 1);
+    EXPECT_EQ(player().getItemNums(kItem), owned + 3);
+    EXPECT_EQ(player().getItemNums(kOtherItem), ownedOthers);
+    EXPECT_FALSE(player().getKeptBattle().exists());
+}
+
+}  // namespace

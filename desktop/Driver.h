@@ -47,6 +47,12 @@ public:
     void back();
     // Presses the back key for as long as a pop-up is open.
     bool closePopups();
+    // Taps through plots and guides, until none is open or one asks for a drag.
+    bool followGuide();
+    // Follows the guide and, if it is the player's turn, launches at the nearest monster.
+    bool playTurn();
+    // Plays turns until the battle is over.
+    bool fight();
     void background();
     void foreground();
 

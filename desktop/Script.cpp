@@ -27,6 +27,8 @@ constexpr Syntax kSyntax[]{
     {"type", Verb::Type, 0, true},
     {"back", Verb::Back},
     {"close-popups", Verb::ClosePopups},
+    {"follow-guide", Verb::FollowGuide},
+    {"fight", Verb::Fight},
     {"background", Verb::Background},
     {"foreground", Verb::Foreground},
     {"wait", Verb::Wait, 1},

@@ -17,6 +17,8 @@ enum class Verb {
     Type,
     Back,
     ClosePopups,
+    FollowGuide,
+    Fight,
     Background,
     Foreground,
     Wait,

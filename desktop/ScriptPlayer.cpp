@@ -27,6 +27,8 @@ bool playStep(Driver& driver, const Step& step) {
         case Verb::Type: driver.type(step.text); break;
         case Verb::Back: driver.back(); break;
         case Verb::ClosePopups: return driver.closePopups();
+        case Verb::FollowGuide: return driver.followGuide();
+        case Verb::Fight: return driver.fight();
         case Verb::Background: driver.background(); break;
         case Verb::Foreground: driver.foreground(); break;
         case Verb::Wait: driver.wait(n[0]); break;

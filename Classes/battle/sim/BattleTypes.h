@@ -103,6 +103,9 @@ enum class PlotCue : uint8_t {
     SecondTutorialBoss = 4
 };
 
+/// The round of a plot that follows its wave.
+constexpr uint8_t kAfterLastRound = 255;
+
 enum class BattleGuide : uint8_t {
     FirstLaunch = 1,
     SecondWave = 2,

@@ -67,7 +67,10 @@ public:
     void Dispose();
 
     // The story's moves
+    void openGuideAfterPlot();
     void CurBeachEndEvent();
+    /// Tells the server how the battle ended.
+    void reportResult();
     void ProgressBossDeadGuide(const Monster& boss);
 
     // Progress

@@ -14,8 +14,6 @@ constexpr int32_t kAbandonMs = 2000;
 constexpr int32_t kDefeatMs = 3000;
 constexpr int32_t kVictoryMs = 6000;
 
-constexpr uint8_t kAfterLastRound = 255;
-
 struct TutorialLesson {
     uint8_t wave;
     std::optional<uint32_t> round;
@@ -210,6 +208,11 @@ void PveBattle::enterAiming() {
     if (!m_environment.isBattleTest() && !m_environment.isPlotShown()) openAimingGuide();
 }
 
+void PveBattle::openGuideAfterPlot() {
+    const bool isCompanionLesson = isTutorial() && m_Batch == 1 && m_BatchRound == 0;
+    if (m_State == kPveStateHeroAtkReady || isCompanionLesson) openAimingGuide();
+}
+
 void PveBattle::openAimingGuide() {
     if (!isTutorial()) {
         if (hasAidHero()) m_environment.openGuide(BattleGuide::AidHero);
@@ -363,6 +366,10 @@ void PveBattle::enterResult() {
     m_environment.hideSettingsScreen();
     // A closing plot sends the result itself.
     if (m_Score != 0 && openFirstClearPlot(PlotCue::Victory, 0, 0)) return;
+    reportResult();
+}
+
+void PveBattle::reportResult() {
     m_environment.report(MSG_REQUEST_LEAVE_DUNGEON{{}, m_BaseID, m_Score});
 }
 

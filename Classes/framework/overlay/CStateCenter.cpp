@@ -121,6 +121,10 @@ void CStateCenter::setWaitShow(bool show) {
     m_wait->setBlocking(show);
 }
 
+void CStateCenter::setWaitAside(bool aside) {
+    m_wait->setAside(aside);
+}
+
 bool CStateCenter::isWaitShown() const {
     return m_wait->isVisible();
 }

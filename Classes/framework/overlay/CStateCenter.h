@@ -16,6 +16,7 @@ class CStateCenter_ExitGame;
 class EffectQueue;
 class InputBlocker;
 class SecondEvents;
+class WaitIndicator;
 enum class E_Font_Style : uint16_t;
 
 /// The layer above every screen. It runs the network pump and the one-second events, blocks input
@@ -47,6 +48,8 @@ public:
     /// Leaves the registered ids as they are.
     void setWaitShow(bool show);
     bool isWaitShown() const;
+    /// Moves the indicator out of the way of a text, and back.
+    void setWaitAside(bool aside);
 
     // The shield is the same without a picture.
 
@@ -119,7 +122,7 @@ private:
 
     bool m_linkUp = false;
     InputBlocker* m_shield = nullptr;
-    InputBlocker* m_wait = nullptr;
+    WaitIndicator* m_wait = nullptr;
     std::map<CooldownId, uint32_t> m_cooldownSeconds;
     std::unique_ptr<SecondEvents> m_secondEvents;
     std::unique_ptr<EffectQueue> m_effects;

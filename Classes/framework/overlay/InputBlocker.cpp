@@ -43,9 +43,14 @@ bool InputBlocker::countSecond() {
 bool WaitIndicator::init() {
     if (!InputBlocker::init()) return false;
 
-    addChild(ColorLayer::create(colors::kBlack.withAlpha(kDimming)));
+    m_dimming = addChild(ColorLayer::create(colors::kBlack.withAlpha(kDimming)));
     m_animation = addArmature(this, "logo_admin", kDesignCenter, {.pin = kPinCenter});
     return true;
+}
+
+void WaitIndicator::setAside(bool aside) {
+    m_dimming->setVisible(!aside);
+    SetNodeJXPosition(m_animation, aside ? Vec2{320, 200} : kDesignCenter);
 }
 
 void WaitIndicator::onBlockingChanged(bool blocking) {

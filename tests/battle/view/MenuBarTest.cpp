@@ -4,6 +4,8 @@
 #include "battle/view/input/AutoBattle.h"
 #include "battle/view/result/CBattleResult.h"
 #include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
+#include "data/tables/Text.h"
 #include "engine/input/Input.h"
 #include "tests/battle/view/BattleViewTest.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -45,8 +47,10 @@ TEST_F(MenuBarTest, OnlyTheAttackersReadySkillIsArmedAndItsCutInBlocksEveryTouch
     }
 
     const CBattleUI* layer = gameManager().getBattleUI();
+    const CStaticDB& tables = *CStaticDB::Instance();
+    const uint16_t uniqueSkill = tables.getHeroInfo(pveBattle().GetHero(0)->GetBaseID())->ActiveSklID;
     launchToward({320, 900});
-    ASSERT_TRUE(seesText("Comet Rush"));
+    ASSERT_TRUE(waitText(textOf(tables.getSkillInfo(uniqueSkill)->name)));
     tap(kAutoButton);
     tap(kSettingsButton);  // would restart the battle
     EXPECT_FALSE(pveBattle().IsAutoBattle());
@@ -141,7 +145,7 @@ TEST_F(MenuBarWithServerTest, TheAidHeroFliesOnceInTheAttackersPlace) {
 
 TEST_F(MenuBarWithServerTest, DoubleSpeedAndAutoBattleMustBeEarned) {
     gameManager().setBattleSpeed(1.995f);
-    constexpr uint16_t kUncleared = 305;
+    constexpr uint16_t kUncleared = 203;
     ASSERT_EQ(player().getDungeonScore(kUncleared), 0);
     ASSERT_TRUE(enter(kUncleared));
     EXPECT_EQ(Scheduler::getTimeScale(), 2);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr TextId kAimAtCompanion{40856};
 
-constexpr float kPictureWidth = 118;
 constexpr float kDegreesPerSound = 10;
 constexpr int16_t kSteepestTutorialAngle = 50;
 
@@ -37,6 +36,10 @@ bool isCompanionLesson() {
 }
 
 }  // namespace
+
+std::string_view CAngleSel::pictureFor(AttackType type) {
+    return pierces(type) ? "PointTo_1.png" : "PointTo_2.png";
+}
 
 bool CAngleSel::init() {
     setAnchorPoint(anchors::kLeft);
@@ -68,8 +71,7 @@ void CAngleSel::touchMoved(Vec2 position) {
 }
 
 void CAngleSel::setUpArrow() {
-    const bool piercing = pierces(battleLayer().launchingHero().GetAttackType());
-    setPicture(this, piercing ? "PointTo_1.png" : "PointTo_2.png");
+    setPicture(this, pictureFor(battleLayer().launchingHero().GetAttackType()));
     setPosition(toVec(attackingHero().GetPosition()));
     setRotation(-angleOf(toPoint(m_direction)));
     setScaleX(kMinDrag / kPictureWidth);

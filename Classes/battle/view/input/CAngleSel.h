@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/rows/Codes.h"
 #include "framework/Prelude.h"
 
 /// The aim arrow. It turns a drag, in the battle layer's coordinates, into a launch.
@@ -7,6 +8,9 @@ class CAngleSel : public Creatable<CAngleSel, Sprite> {
 public:
     /// A shorter drag shows no arrow and launches nothing.
     static constexpr float kMinDrag = 59;
+    static constexpr float kPictureWidth = 118;
+
+    static std::string_view pictureFor(AttackType type);
 
     bool init() override;
 

@@ -186,4 +186,4 @@ enum class TaskCondition : uint8_t { None = 0, ClearDungeon = 2 };
 
 enum class TaskRewardType : uint8_t { None = 0, Experience = 1, Gold = 2, Diamonds = 3, Hero = 4, Item = 5 };
 
-enum class GuideStepKind : uint8_t { None = 0, Tap = 1, Drag = 2 };
+enum class GuideStepKind : uint8_t { None = 0, Tap = 1, Drag = 2, Close = 255 };

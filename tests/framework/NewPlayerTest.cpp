@@ -1,0 +1,153 @@
+#include "battle/sim/PveBattle.h"
+#include "battle/view/BattleView.h"
+#include "data/player/CPlayer.h"
+#include "data/tables/Text.h"
+#include "framework/CGameManager.h"
+#include "framework/firstrun/CInitSelPet.h"
+#include "home/CMainMenu.h"
+#include "tests/battle/view/BattleViewTest.h"
+#include "ui/guide/CGuide.h"
+#include "ui/guide/CNewFuncOpen.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+constexpr Vec2 kAnywhere{320, 500};
+
+bool isSummaryShown() {
+    return popups().isShown(PopupKind::StorySummary);
+}
+
+class NewPlayerTest : public GameTest {
+protected:
+    void SetUp() override {
+        desktop::Options options;
+        options.newPlayer = true;
+        ASSERT_TRUE(launch(options) && touchToLogIn());
+        ASSERT_TRUE(waitUntil([] { return popups().isShown(PopupKind::Cartoon); }, "the cartoon"));
+    }
+
+    bool playUntilWave(uint8_t wave) {
+        for (int turn = 0; turn < 400; ++turn) {
+            if (isAiming() && pveBattle().GetBatch() == wave) return true;
+            playTurn();
+        }
+        return false;
+    }
+};
+
+TEST_F(NewPlayerTest, TheTutorialBringsItsHeroesInAndRefusesTheWrongAngle) {
+    for (int page = 0; page < 3; ++page) tap(kAnywhere);
+    EXPECT_TRUE(popups().isShown(PopupKind::Cartoon)) << "a page cannot be turned while it plays";
+    tapPicture("SkipBtn.png");
+    wait(4);
+    EXPECT_TRUE(isSummaryShown());
+    EXPECT_NE(gameManager().getSceneState(), E_Scene_State::Battle);
+
+    ASSERT_TRUE(playUntilWave(0));
+    EXPECT_EQ(server().count(MsgId::RequestEnterDungeon), 1U);
+    EXPECT_EQ(pveBattle().GetLiveHeroNum(), 1);
+
+    ASSERT_TRUE(playUntilWave(1) && followGuide());
+    EXPECT_EQ(pveBattle().GetLiveHeroNum(), 2);
+    drag(kAnywhere, kAnywhere - Vec2{0, 150});
+    EXPECT_TRUE(isAiming());
+    EXPECT_TRUE(seesText("A friend has come"));
+
+    ASSERT_TRUE(playUntilWave(2));
+    EXPECT_TRUE(pveBattle().GetHero(1)->IsDead());
+    EXPECT_FALSE(pveBattle().GetHero(2)->IsDead());
+
+    ASSERT_TRUE(fight());
+    EXPECT_EQ(server().count(MsgId::RequestLeaveDungeon), 1U);
+    EXPECT_NE(player().getDungeonScore(kTutorialDungeon), 0);
+}
+
+TEST_F(NewPlayerTest, AnAnswerThatComesAfterTheSummaryStartsTheBattleItself) {
+    server().delay(MsgId::RequestDungeonInfo, 7000);
+    tapPicture("SkipBtn.png");
+    ASSERT_TRUE(waitUntil([] { return !isSummaryShown(); }, "the summary's end"));
+    wait(1);
+    EXPECT_NE(gameManager().getSceneState(), E_Scene_State::Battle);
+    ASSERT_TRUE(playUntilWave(0));
+    EXPECT_EQ(pveBattle().GetLiveMonsterNum(), 2);
+}
+
+TEST_F(NewPlayerTest, ASummaryStartsNoBattleAfterARefusal) {
+    server().refuse(MsgId::RequestEnterDungeon);
+    tapPicture("SkipBtn.png");
+    wait(12);
+    EXPECT_FALSE(isSummaryShown());
+    EXPECT_NE(gameManager().getSceneState(), E_Scene_State::Battle);
+}
+
+TEST_F(NewPlayerTest, ThePetsTurnBySwipesAndOnlyASoundNameIsSent) {
+    popups().openCartoon(CartoonKind::AfterFirstBattle);
+    tapPicture("SkipBtn.png");
+    ASSERT_TRUE(waitScene(E_Scene_State::StartingPet) && followGuide());
+
+    const auto swipeLeft = [this] {
+        drag({400, 650}, {300, 650}, 0.1f);
+        return gameManager().getInitSelPet()->getCurrentPetIndex();
+    };
+    EXPECT_EQ(swipeLeft(), 2);
+    EXPECT_EQ(swipeLeft(), 2) << "the turn is still running";
+    wait(1);
+    EXPECT_EQ(swipeLeft(), 0);
+
+    tapText("OK");
+    ASSERT_TRUE(waitMenu(MenuState::Home) && followGuide());
+    const auto submit = [this](std::string_view name) {
+        tapPicture("DiceIcon.png");
+        tap({320, 490});
+        type(name);
+        tapText("OK");
+    };
+    for (const auto& [name, refusal] : {std::pair{"a.b", TextId{40167}}, {"七七七七七七七", TextId{40168}}}) {
+        submit(name);
+        EXPECT_TRUE(waitText(textOf(refusal)));
+    }
+    EXPECT_EQ(server().count(MsgId::RequestPlayerName), 0U);
+    submit("六六六六六六");
+    EXPECT_EQ(player().getName(), "六六六六六六");
+}
+
+class GuideTest : public HomeTest {
+protected:
+    static constexpr uint16_t kFormationGuide = 5;
+    static constexpr uint16_t kShopGuide = 7;
+
+    void offer(uint16_t guideId) {
+        player().setGuidePrg(0);
+        popup<CNewFuncOpen>()->clearGuideIDs();
+        popup<CNewFuncOpen>()->addGuideID(guideId);
+        popups().show(PopupKind::NewFunction);
+    }
+};
+
+TEST_F(GuideTest, OnlyATapInsideTheHoleGetsThrough) {
+    offer(kShopGuide);
+    tapText("Go!");
+    EXPECT_EQ(server().count(MsgId::RequestGuideFinished), 1U);
+    tap(kAnywhere);
+    tapPicture("MainBtn_2.png");
+    back();
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::Home);
+
+    ASSERT_TRUE(followGuide());
+    EXPECT_TRUE(waitMenu(MenuState::Shop));
+    popups().openGuide(kShopGuide);
+    EXPECT_FALSE(popup<CGuide>()->isRunning());
+}
+
+TEST_F(GuideTest, AnyNoticeButTheFirstCanBeSkipped) {
+    offer(kShopGuide);
+    tapPicture("btn_close.png");
+    EXPECT_TRUE(popup<CGuide>()->isGuideFinished(kShopGuide));
+    EXPECT_FALSE(popups().isShown(PopupKind::Guide));
+
+    offer(kFormationGuide);
+    EXPECT_FALSE(seesPicture("btn_close.png"));
+}
+
+}  // namespace

@@ -4,10 +4,13 @@
 #include "desktop/GameRun.h"
 #include "engine/app/Director.h"
 #include "engine/input/Input.h"
+#include "localserver/LocalServer.h"
 
 namespace desktop {
 
 using namespace engine;
+
+constexpr int kActsPerLinkDrop = 500;
 
 void Monkey::play(uint32_t frames) {
     const uint64_t end = m_driver.run().frameCount() + frames;
@@ -20,7 +23,9 @@ void Monkey::play(uint32_t frames) {
 // Most taps go to something that is shown, or the monkey would seldom hit a button.
 void Monkey::act() {
     const int percent = roll(100);
-    if (percent < 60) {
+    if (localserver::LocalServer* server = m_driver.run().server(); server && roll(kActsPerLinkDrop) == 0) {
+        server->dropLink();
+    } else if (percent < 60) {
         m_driver.tap(anySight());
     } else if (percent < 72) {
         m_driver.tap(anyPlace());

@@ -1,4 +1,4 @@
-// Random taps, drags and back keys, to shake out what no route thought of.
+// Random taps, drags, back keys and dropped links, to shake out what no route thought of.
 #pragma once
 
 #include <cstdint>

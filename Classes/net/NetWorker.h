@@ -30,6 +30,7 @@ public:
     /// The descriptor of the open connection, or -1: for a host that wants to wait for its traffic.
     int socketDescriptor() const;
 
+    bool hasHandler(MsgId id) const { return m_handlers.contains(id); }
     /// Runs the handler of `id`; a message without one is dropped.
     void _call_Msg_Function(MsgId id, MessageView message);
 

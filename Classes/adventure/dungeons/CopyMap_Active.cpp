@@ -1,29 +1,247 @@
 #include "adventure/dungeons/CopyMap_Active.h"
 
+#include <set>
+
+#include "adventure/dungeons/CCopyMain.h"
+#include "adventure/dungeons/CDungeon_Active.h"
+#include "adventure/dungeons/DailyLists.h"
+#include "data/Lookup.h"
+#include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
+#include "framework/util/TimeUtil.h"
+#include "home/CMainMenu.h"
+#include "ui/Kit.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+constexpr TextId kOpensOn{40862};  // %s: the weekdays, whose names are the next seven texts, from Monday
+constexpr uint8_t kSunday = 7;
+
+constexpr Vec2 kListAt{0, 163};
+
+const CStaticDB& tables() {
+    return *CStaticDB::Instance();
+}
+
+std::string openDaysOf(const T_WorldInfo& world) {
+    std::string names;
+    for (const uint8_t day : player().getAvtiveDay(world.dungeonIds.empty() ? 0 : world.dungeonIds.front())) {
+        if (day == 0 || day > kSunday) continue;
+        if (!names.empty()) names += ',';
+        names += textOf(static_cast<TextId>(codeOf(kOpensOn) + day));
+    }
+    return names;
+}
+
+/// Other worlds let everyone in, and leave the level gates to their stage lists.
+int levelToEnter(const T_WorldInfo& world) {
+    constexpr std::array<uint16_t, 2> kEssenceDungeons{20071, 20072};
+    constexpr int kEssenceLevel = 12;
+    constexpr uint8_t kLateSubType = 3;
+    constexpr int kLateLevel = 20;
+
+    if (world.kind != WorldKind::Active) return 0;
+    if (!world.dungeonIds.empty() && std::ranges::count(kEssenceDungeons, world.dungeonIds.front()) != 0) {
+        return kEssenceLevel;
+    }
+    return world.subType == kLateSubType ? kLateLevel : 0;
+}
+
+}  // namespace
+
 bool CopyMap_Active::init() {
-    return false;  // TODO
+    if (!CJXUpdateLayer::init()) return false;
+    m_wActiveLeftTimes = static_cast<uint16_t>(player().getActiveTimes());
+    m_list = addDailyList(this, kListAt);
+    addPicture(this, "BaseLine.png", {320, kListAt.y});
+    return true;
 }
 
-void CopyMap_Active::getCopyActiveinfo(const MSG_RESP_DUNGEON_ACTIVE&) {
-    // TODO
+void CopyMap_Active::setUpdate(bool show, unsigned /*arg*/) {
+    if (!show || !player().hasActiveInfo()) return;
+    getCopyActiveinfo(player().getActiveInfo());
+
+    m_wActiveLeftTimes = 0;
+    for (const OpenWorld& world : m_openWorlds) m_wActiveLeftTimes += usableAttemptsIn(*world.row);
+    for (const OpenWorld& world : m_openWorlds) refreshActiveSubTimes(world.row->id);
+
+    const bool isGuided = popups().isShown(PopupKind::Guide);
+    m_list->setTouchEnabled(!isGuided);
+    if (isGuided) m_list->setScrollPercent(0);
 }
 
-uint8_t CopyMap_Active::getDungeonPlayTimes(uint16_t) const {
-    return {};  // TODO
+// ---- The schedule
+
+void CopyMap_Active::getCopyActiveinfo(const MSG_RESP_DUNGEON_ACTIVE& answer) {
+    std::set<uint16_t> decidedWorlds;
+    bool foundOpen = false;
+    for (size_t index = 0; index < answer.dungeonCount(); ++index) {
+        const T_DungeonInfo* dungeon = tables().getDungeonInfo(answer.dungeonIds[index]);
+        const T_WorldInfo* world = dungeon ? tables().getWorldInfo(dungeon->worldId) : nullptr;
+        if (!world) continue;
+
+        // Counts already held stay: the stored answer may be older than the last battle or purchase.
+        m_attempts.emplace(dungeon->id, Attempts{answer.playsToday[index], answer.boughtToday[index]});
+        if (!decidedWorlds.insert(world->id).second) continue;
+        if (_isDungonOpen(dungeon->id)) {
+            noteOpen(*world, player().getActiveInfoTime() + answer.secondsUntilClosed[index]);
+            foundOpen = true;
+        } else {
+            noteClosed(*world);
+        }
+    }
+    if (foundOpen) _createActiveView();
+
+    auto* maps = existingScreen<CCopyMain>();
+    if (!maps) return;
+    maps->RefreshActiveNums();
+    if (maps->takeReselectActive()) maps->setCopyType(MapTab::Active);
 }
 
-uint8_t CopyMap_Active::getDungeonBuyTimes(uint16_t) const {
-    return {};  // TODO
+void CopyMap_Active::noteOpen(const T_WorldInfo& world, int64_t closesAt) {
+    std::erase(m_closedWorlds, &world);
+    if (!_isHaveCopyActive(world.id)) m_openWorlds.push_back({&world});
+    std::ranges::find(m_openWorlds, &world, &OpenWorld::row)->closesAt = closesAt;
 }
 
-void CopyMap_Active::setDungeonPlayTimes(uint16_t, uint8_t) {
-    // TODO
+// An open world is closed by its count-down alone.
+void CopyMap_Active::noteClosed(const T_WorldInfo& world) {
+    if (!_isHaveCopyActive(world.id) && !_isHaveUnCopyActive(world.id)) m_closedWorlds.push_back(&world);
 }
 
-void CopyMap_Active::setDungeonBuyTimes(uint16_t, uint8_t) {
-    // TODO
+bool CopyMap_Active::_isDungonOpen(uint16_t dungeonId) {
+    return player().isActiveDungeonOpenToday(dungeonId);
 }
 
-int CopyMap_Active::getAttemptsLeft() const {
-    return 0;  // TODO
+bool CopyMap_Active::_isHaveCopyActive(uint16_t worldId) const {
+    return std::ranges::any_of(m_openWorlds, [=](const OpenWorld& world) { return world.row->id == worldId; });
+}
+
+bool CopyMap_Active::_isHaveUnCopyActive(uint16_t worldId) const {
+    return std::ranges::count(m_closedWorlds, worldId, &T_WorldInfo::id) != 0;
+}
+
+void CopyMap_Active::refreshActiveTime() {
+    const int64_t now = GetCurTime();
+    for (auto world = m_openWorlds.begin(); world != m_openWorlds.end();) {
+        if (world->closesAt > now) {
+            world->clock->setString(GetDisplayTime_Hour(static_cast<int>(world->closesAt - now)));
+            ++world;
+        } else {
+            const OpenWorld over = *world;
+            world = m_openWorlds.erase(world);
+            close(over);
+        }
+    }
+}
+
+void CopyMap_Active::close(const OpenWorld& world) {
+    for (const uint16_t dungeonId : world.row->dungeonIds) m_attempts.erase(dungeonId);
+    m_list->deleteContent(world.key);
+    if (auto* stages = existingScreen<CDungeon_Active>()) stages->delDungeonView(world.row->id);
+}
+
+// ---- Attempts
+
+uint8_t CopyMap_Active::getDungeonPlayTimes(uint16_t dungeonId) const {
+    return valueIn(m_attempts, dungeonId, Attempts{}).played;
+}
+
+uint8_t CopyMap_Active::getDungeonBuyTimes(uint16_t dungeonId) const {
+    return valueIn(m_attempts, dungeonId, Attempts{}).bought;
+}
+
+void CopyMap_Active::setDungeonPlayTimes(uint16_t dungeonId, uint8_t times) {
+    setCount(dungeonId, &Attempts::played, times);
+}
+
+void CopyMap_Active::setDungeonBuyTimes(uint16_t dungeonId, uint8_t times) {
+    setCount(dungeonId, &Attempts::bought, times);
+}
+
+void CopyMap_Active::setCount(uint16_t dungeonId, uint8_t Attempts::*count, uint8_t times) {
+    Attempts* attempts = findIn(m_attempts, dungeonId);
+    if (!attempts) return;
+    attempts->*count = times;
+    if (auto* stages = existingScreen<CDungeon_Active>()) stages->refreshActiveDungeonTimes(dungeonId);
+}
+
+uint8_t CopyMap_Active::attemptsLeftOf(uint16_t dungeonId) const {
+    const T_DungeonInfo* dungeon = tables().getDungeonInfo(dungeonId);
+    if (!dungeon) return 0;
+    return static_cast<uint8_t>(dungeon->dailyAttempts + getDungeonBuyTimes(dungeonId) -
+                                getDungeonPlayTimes(dungeonId));
+}
+
+uint8_t CopyMap_Active::usableAttemptsOf(uint16_t dungeonId) const {
+    return player().getLvl() >= CPlayer::getActiveDungeonGate(dungeonId) ? attemptsLeftOf(dungeonId) : 0;
+}
+
+int CopyMap_Active::usableAttemptsIn(const T_WorldInfo& world) const {
+    int sum = 0;
+    for (const uint16_t dungeonId : world.dungeonIds) sum += usableAttemptsOf(dungeonId);
+    return sum;
+}
+
+void CopyMap_Active::refreshActiveSubTimes(uint16_t worldId) {
+    for (const OpenWorld& world : m_openWorlds) {
+        if (world.row->id == worldId) world.badge->setCount(static_cast<uint8_t>(usableAttemptsIn(*world.row)));
+    }
+    if (auto* maps = existingScreen<CCopyMain>()) maps->RefreshActiveNums();
+}
+
+// ---- The list
+
+void CopyMap_Active::_createActiveView() {
+    const size_t openCount = m_openWorlds.size();
+    const size_t knownCount = openCount + m_closedWorlds.size();
+    fillList(m_list, std::max(knownCount, tables().activeWorldIds().size()), [&](Node* cell, int key) {
+        const auto index = static_cast<size_t>(key);
+        if (index < openCount) {
+            m_openWorlds[index].key = key;
+            fillOpenCell(cell, m_openWorlds[index]);
+        } else if (index < knownCount) {
+            fillClosedCell(cell, *m_closedWorlds[index - openCount]);
+        }
+    });
+    schedule("clocks", 1, [this] { refreshActiveTime(); });
+    refreshActiveTime();
+}
+
+CJXButton* CopyMap_Active::_createActiveViewContent(Node* cell, const T_WorldInfo& world, bool isOpen) {
+    CJXButton* row = addDailyRow(cell, isOpen, {320, 61}, [&world] {
+        popups().noticeGuideContinue();
+        _onActiveIconBtnClicked(world);
+    });
+    row->setStateEnabled(isOpen);
+    addPicture(row, formatString("new_ui/IconActiveType_%d.png", world.subType), {-210, 0});
+    addPicture(row, "CommonName_BG.png", {37, -20});
+    addLabel(row, FontStyle::Text30, world.name, {-59, -21}, {.anchor = anchors::kLeft, .maxWidth = 210});
+    return row;
+}
+
+void CopyMap_Active::fillOpenCell(Node* cell, OpenWorld& world) {
+    CJXButton* row = _createActiveViewContent(cell, *world.row, /*isOpen=*/true);
+    addPicture(row, "FighterBg.png", {10, 42}, {.scale = {0.8, 1}});
+    addPicture(row, "new_03/ClockIcon.png", {-50, 41}, {.scale = 0.6});
+    world.clock = addLabel(row, FontStyle::Number30, "", {180, 41}, {.box = {400, 50}});
+
+    uint8_t attempts = 0;
+    for (const uint16_t dungeonId : world.row->dungeonIds) attempts += attemptsLeftOf(dungeonId);
+    world.badge = addBadge(row, {275, 41}, {}, FontStyle::Number26);
+    world.badge->setCount(attempts);
+}
+
+void CopyMap_Active::fillClosedCell(Node* cell, const T_WorldInfo& world) {
+    addLabel(_createActiveViewContent(cell, world, /*isOpen=*/false), FontStyle::Text28,
+             formatText(kOpensOn, openDaysOf(world)), {-59, 25},
+             {.anchor = anchors::kLeft, .color = colors::kRed, .maxWidth = 340});
+}
+
+void CopyMap_Active::_onActiveIconBtnClicked(const T_WorldInfo& world) {
+    auto* stages = menuScreen<CDungeon_Active>();
+    if (!stages || !requireLevel(levelToEnter(world))) return;
+    stages->setSelWouldID(world.id);
+    mainMenu()->setLayerState(MenuState::ActiveStages);
 }

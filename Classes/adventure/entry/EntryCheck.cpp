@@ -15,6 +15,7 @@
 namespace {
 
 constexpr TextId kNotEnoughStamina{40225};
+constexpr TextId kNoPurchasesLeft{40238};
 
 MenuState stageChoiceOf(const BattleContext& battle) {
     switch (battle.mapTab) {
@@ -55,10 +56,18 @@ bool requireActiveAttempt(const T_DungeonInfo& dungeon) {
         showMessage(texts::kNoAttemptsLeft);
     } else {
         player().battle().activeDungeonToBuy = dungeon.id;
-        showMessage(formatText(texts::kOfferAttempt, dungeon.attemptPrice, purchasesLeft),
-                    TipType::BuyActiveAttempts);
+        offerAttempt(dungeon.attemptPrice, purchasesLeft, TipType::BuyActiveAttempts);
     }
     return false;
+}
+
+bool offerAttempt(int price, int purchasesLeft, TipType purchase) {
+    if (purchasesLeft <= 0) {
+        showMessage(kNoPurchasesLeft);
+        return false;
+    }
+    showMessage(formatText(texts::kOfferAttempt, price, purchasesLeft), purchase);
+    return true;
 }
 
 bool enterStage(uint16_t dungeonId, BattleKind kind, MapTab returnTab) {

@@ -1,5 +1,6 @@
 #include "adventure/tower/CTowerRank.h"
 
+#include "adventure/RankRows.h"
 #include "data/player/CPlayer.h"
 #include "net/Requests.h"
 #include "net/protocol/TowerRecords.h"
@@ -8,10 +9,8 @@
 namespace {
 
 constexpr TextId kFloorReached{40590};  // %d: the floor
-constexpr TextId kRankNumber{40592};    // %d: the rank
 constexpr TextId kTitle{40946};
 
-constexpr std::array kMedals{"TextIcon_9.png", "TextIcon_10.png", "TextIcon_11.png"};
 constexpr std::string_view kOwnRankCaption = "TextIcon_7.png";
 constexpr std::string_view kBestFloorCaption = "TextIcon_8.png";
 
@@ -24,14 +23,13 @@ void CTowerRank::requestPage(int page) {
 bool CTowerRank::init() {
     if (!CBigCenterFrame::init(/*withCloseButton=*/true)) return false;
     setTitle(kTitle);
-    addPanel(m_frame, "IntensifyInfoBG.png", {320, 407}, {564, 608});
-    addPicture(m_frame, "StripBg_1.png", {320, 683});
+    addRankBoard(m_frame);
     addPicture(m_frame, kOwnRankCaption, {145, 684});
     m_ownRank = addLabel(m_frame, FontStyle::Text24, "", {400, 683}, {.box = {300, 50}});
     addPicture(m_frame, kBestFloorCaption, {430, 684});
     m_bestFloor = addLabel(m_frame, FontStyle::Text24, "", {540, 683});
 
-    m_list = addList(m_frame, {38, 106}, {.cell = {560, 135}, .snaps = false, .view = {560, 558}});
+    m_list = addRankList(m_frame);
     m_pageBar = addPageBar(m_frame, {.labelAt = {322, 60},
                                      .labelFont = FontStyle::Text30,
                                      .nextAt = {534, 62},
@@ -41,8 +39,7 @@ bool CTowerRank::init() {
 }
 
 CTowerRank::Row CTowerRank::buildRow(Node* cell) {
-    addPicture(cell, "TowerRankCellBG.png", {283, 64});
-    addPicture(cell, "TowerRankInfoBg.png", {283, 64});
+    addRankPlates(cell);
     addPicture(cell, "MonthCardNameBG.png", {265, 95});
     addPicture(cell, "StripBg_2.png", {339, 42});
     addPicture(cell, kBestFloorCaption, {192, 42});

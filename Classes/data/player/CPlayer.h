@@ -262,6 +262,8 @@ public:
     void setActiveInfo(const MSG_RESP_DUNGEON_ACTIVE& answer);
     bool hasActiveInfo() const { return m_hasActiveInfo; }
     const MSG_RESP_DUNGEON_ACTIVE& getActiveInfo() const { return m_activeInfo; }
+    /// The local time at which that answer arrived.
+    int64_t getActiveInfoTime() const { return m_activeInfoTime; }
     /// The weekdays on which an active dungeon is open.
     std::vector<uint8_t> getAvtiveDay(uint16_t dungeonId) const;
     bool isActiveDungeonOpenToday(uint16_t dungeonId) const;
@@ -463,6 +465,7 @@ private:
     uint8_t m_elitePurchases = 0;
     MSG_RESP_DUNGEON_ACTIVE m_activeInfo;
     bool m_hasActiveInfo = false;
+    int64_t m_activeInfoTime = 0;
     int32_t m_activeAttempts = 0;
     TowerState m_tower;
     WorldBossState m_worldBoss;

@@ -5,6 +5,7 @@
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
 #include "framework/startup/LogManager.h"
+#include "framework/util/TimeUtil.h"
 #include "home/CMainMenu.h"
 
 namespace {
@@ -105,6 +106,7 @@ uint8_t CPlayer::getBuyEliteTimes() const {
 void CPlayer::setActiveInfo(const MSG_RESP_DUNGEON_ACTIVE& answer) {
     m_activeInfo = answer;
     m_hasActiveInfo = true;
+    m_activeInfoTime = GetCurTime();
 }
 
 std::vector<uint8_t> CPlayer::getAvtiveDay(uint16_t dungeonId) const {

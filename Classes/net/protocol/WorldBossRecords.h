@@ -7,6 +7,10 @@
 
 /// The boss state of an answer that has no world boss to tell of.
 constexpr uint8_t kNoWorldBoss = 255;
+constexpr int kMaxBossChallenges = 3;
+
+/// The other boss states.
+enum class BossPhase : uint8_t { Awaited = 0, Open = 1, Killed = 2, TimeOver = 3 };
 
 struct [[gnu::packed]] T_NextWorldBossDB {
     Unused<2> unused1{};

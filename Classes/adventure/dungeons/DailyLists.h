@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/kit/Lists.h"
+
+// The look that the lists of the elite and the active dungeons share.
+
+inline CJXTableView* addDailyList(Node* parent, Vec2 at) {
+    return addList(parent, at, {.cell = {640, 130}, .view = {640, 584 + GetAdaptiveAddHeight()}});
+}
+
+/// The button that fills a cell. It is grey unless it is open.
+inline CJXButton* addDailyRow(Node* cell, bool isOpen, Vec2 at, std::function<void()> onClick) {
+    return addButton(cell, isOpen ? "btn_10.png" : "Unfinished_btnBG.png", at,
+                     {.inList = true, .onClick = std::move(onClick), .touchRange = {1, 0.8}});
+}
+
+/// A small button that lies on such a row.
+inline CJXButton* addRowButton(CJXButton* row, TextId caption, Vec2 at, std::function<void()> onClick) {
+    return addButton(
+        row, "btn_16.png", at,
+        {.caption = caption, .captionAt = {2, 1}, .font = FontStyle::Text20, .onClick = std::move(onClick)});
+}

@@ -102,11 +102,6 @@ void sendDamageRanks(Game& game, const MSG_REQUEST_WORLDBOSS_RANK& request) {
     sendPage(game, MSG_RESP_WORLDBOSS_RANK{{}, request.kind}, byBossDamage(game, request.kind), request.page);
 }
 
-void sendOwnDamageRanks(Game& game) {
-    const T_WorldBossRank_DB own = bossStanding(game);
-    game.send(MSG_RESP_BOSS_RANKING_DATA{{}, /*result=*/1, own.lastDamageRank, own.totalDamageRank});
-}
-
 void sendTowerRanks(Game& game, const MSG_REQUEST_TOWER_RANK& request) {
     const Leaderboard board(game, [](const MSG_PLAYER_BASE_DB& card) { return card.towerFloor; });
     MSG_RESP_TOWER_RANK answer;
@@ -125,6 +120,11 @@ T_WorldBossRank_DB bossStanding(Game& game) {
     const BossDamage damage = game.state<BossDamage>();
     return {damage.lastFight, byBossDamage(game, BossDamageKind::LastFight).ownRank(), damage.total,
             byBossDamage(game, BossDamageKind::Total).ownRank()};
+}
+
+void sendOwnDamageRanks(Game& game) {
+    const T_WorldBossRank_DB own = bossStanding(game);
+    game.send(MSG_RESP_BOSS_RANKING_DATA{{}, /*result=*/1, own.lastDamageRank, own.totalDamageRank});
 }
 
 void addRankFamily(Registry& registry) {

@@ -14,5 +14,6 @@ struct BossDamage {
 
 /// That damage with its ranks; without damage the rank is 0.
 T_WorldBossRank_DB bossStanding(Game& game);
+void sendOwnDamageRanks(Game& game);
 
 }  // namespace localserver

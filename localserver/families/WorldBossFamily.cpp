@@ -148,6 +148,7 @@ void settle(Game& game, const BattleEnding& ending) {
     }
     earn(game, BossCoins, kCoinsPerFight);
     game.send(MSG_RESP_BOSS_RANK_DATA{{}, {}, damage.lastFight, damage.total});
+    sendOwnDamageRanks(game);
     if (damage.lastFight == boss->hp) game.send(MSG_RESP_DEATH_RANKING_DATA{{}, kClosedByKill});
 }
 

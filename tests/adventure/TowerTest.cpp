@@ -7,7 +7,7 @@
 #include "localserver/game/Rules.h"
 #include "net/protocol/DungeonRequests.h"
 #include "net/protocol/TowerRecords.h"
-#include "tests/battle/view/BattleViewTest.h"
+#include "tests/adventure/AdventureTest.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -16,10 +16,10 @@ using desktop::findSight;
 using desktop::Sight;
 using localserver::Game;
 
-class TowerTest : public HomeTest {
+class TowerTest : public AdventureTest {
 protected:
     void SetUp() override {
-        HomeTest::SetUp();
+        AdventureTest::SetUp();
         openTower();
     }
 
@@ -29,11 +29,6 @@ protected:
     }
 
     static CClimbTower& tower() { return *existingScreen<CClimbTower>(); }
-
-    void push(PlayerAttribute kind, int32_t value) {
-        server().withGame([&](Game& game) { setAttribute(game, kind, value); });
-        runFrames(3);
-    }
 
     /// Taps the figure under the one arrow on the screen.
     void tapMarkedFigure() {
@@ -47,14 +42,7 @@ protected:
     void winFloor() {
         push(PlayerAttribute::TowerPlays, 0);
         tapText("Go!");
-        waitScene(E_Scene_State::Battle);
-        waitUntil(isAiming, "the player's turn");
-        tapPicture("AutoBattle_0.png");
-        ASSERT_TRUE(waitUntil([] { return popups().isShown(PopupKind::Victory); }, "the victory"));
-        wait(5);
-        back();
-        waitScene(E_Scene_State::MainMenu);
-        wait(2);
+        fightAutomatically();
     }
 };
 

@@ -74,7 +74,7 @@ bool CBossAwardRank::init() {
 void CBossAwardRank::_createViewPrizeRankContent(Node* cell, const T_AccumulativeHarmRank& award) {
     addRankPlates(cell);
     addPicture(cell, "new_ui/battleBtn_BG.png", {50, 95});
-    addLabel(cell, FontStyle::Text22, formatText(kDamageReached, award.threshold), {170, 30}, {.box = {300, 50}});
+    addLabel(cell, FontStyle::Text22, formatText(kDamageReached, award.threshold), {20, 30}, {.anchor = anchors::kLeft, .maxWidth = 300});
     addRewards(cell, award.rewards);
 
     Node* marks = addGroup(cell, {}, {.hidden = true});

@@ -178,7 +178,7 @@ uint16_t CWorld_Boss::getBossDungeonId() const {
 }
 
 bool CWorld_Boss::isAwaitingNextBoss() const {
-    return m_btBossState != BossPhase::Open && m_nextBoss->isCounting();
+    return m_btBossState == BossPhase::Awaited && m_nextBoss->isCounting();
 }
 
 void CWorld_Boss::getWroldBossListData(const MSG_RESP_WORLDBOSS_INFO& answer) {

@@ -57,7 +57,7 @@ void WorldBossShop::_createcell(Node* cell, size_t index) {
          .nameWidth = 280,
          .onHeroClick = [this](uint16_t heroId) { leaveForHeroDetail(*this, HeroInfoOpener::BossShop, heroId); },
          .qualityFrame = true});
-    slot->nameLabel()->setAnchor(anchors::kLeft);
+    slot->nameLabel()->setAnchorPoint(anchors::kLeft);
     slot->show(goods.reward);
     if (goods.reward.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(goods.reward.id)) return;
 

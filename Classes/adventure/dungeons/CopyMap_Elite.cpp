@@ -38,7 +38,7 @@ std::string openingWorldName(const T_DungeonInfo& dungeon) {
 bool CopyMap_Elite::init() {
     if (!MenuScreen::init()) return false;
 
-    Layer* footer = addCenterLayer(this, {-2, -2});
+    Layer* footer = addCenterLayer(this, {Pin::Near, Pin::Near});
     footer->setZOrder(1);
     addPicture(footer, "EliteNumFrame.png", {490, 120});
     m_attempts =
@@ -94,9 +94,9 @@ void CopyMap_Elite::_createEliteViewContent(Node* cell, const Entry& entry) {
 void CopyMap_Elite::RefreshEliteNums() {
     const int used = player().getEliteDungeonPlayTimes();
     const int bought = player().getBuyEliteTimes();
-    logInfo(formatString(
+    logInfo(
         "iMax ==-====== %d,m_EliteNums =========== %d, SP_CPlayer->getBuyEliteTimes() = ===========%d",
-        dailyAllowance(), used, bought));
+        dailyAllowance(), used, bought);
     m_attempts->setString(formatString("%s%d", textOf(kAttemptsLeft), dailyAllowance() - used + bought));
 }
 

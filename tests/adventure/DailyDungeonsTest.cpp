@@ -1,0 +1,139 @@
+#include "adventure/dungeons/CCopyMain.h"
+#include "adventure/dungeons/CopyMap_Active.h"
+#include "data/player/CPlayer.h"
+#include "framework/util/TimeUtil.h"
+#include "net/protocol/DungeonRequests.h"
+#include "tests/adventure/AdventureTest.h"
+
+namespace {
+
+constexpr uint16_t kVault = 101;
+constexpr uint16_t kKitchen = 102;
+constexpr uint16_t kFirstVaultStage = 20001;
+constexpr uint16_t kFirstKitchenStage = 20011;
+
+class DailyDungeonsTest : public AdventureTest {
+protected:
+    void openTab(std::string_view caption) {
+        tapPicture("MainBtn_3");
+        waitMenu(MenuState::DungeonMaps);
+        tapText(caption);
+    }
+
+    void winWithAnAid() {
+        waitMenu(MenuState::AidChoice);
+        tapText("Friendship");  // in any aid hero's row
+        fightAutomatically();
+        closePopups();
+    }
+
+    /// The vault is always open; the kitchen on one weekday.
+    void pushSchedule(uint8_t kitchenDay, int32_t secondsUntilClosed) {
+        MSG_RESP_DUNGEON_ACTIVE schedule{{}, 2};
+        schedule.dungeonIds[0] = kFirstVaultStage;
+        schedule.secondsUntilClosed[0] = kSecondsPerHour;
+        for (uint8_t day = 1; day <= 7; ++day) schedule.weekdays[0].append(schedule.weekdayCounts[0], day);
+        schedule.dungeonIds[1] = kFirstKitchenStage;
+        schedule.secondsUntilClosed[1] = secondsUntilClosed;
+        schedule.weekdays[1].append(schedule.weekdayCounts[1], kitchenDay);
+        server().push(schedule);
+        runFrames(3);
+    }
+
+    void showActiveTabAgain() {
+        tapText("Story");
+        tapText("Daily");
+    }
+
+    static CopyMap_Active& map() { return *existingScreen<CCopyMain>()->getActiveMap(); }
+};
+
+TEST_F(DailyDungeonsTest, EliteAttemptsRunOutAndAPurchaseRestoresEntry) {
+    push(PlayerAttribute::ElitePlays, 2);
+    openTab("Elite");
+    EXPECT_TRUE(seesText("Clear more of Coral Coast"));
+    tapText("Reef Turtle's Lair");
+    wait(1);
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::DungeonMaps);
+
+    tapText("Night Owl's Lair");
+    winWithAnAid();
+    waitText("Attempts: 0");
+    tapText("Night Owl's Lair");
+    waitText("No attempts are left");
+    tapText("OK");
+
+    const auto diamonds = player().getCredit();
+    tap({592, 120});
+    confirmPurchase();
+    EXPECT_EQ(player().getCredit(), diamonds - 50);
+    EXPECT_TRUE(seesText("Attempts: 1"));
+    tapText("Night Owl's Lair");
+    waitMenu(MenuState::AidChoice);
+    tapText("Friendship");  // in any aid hero's row
+    waitScene(E_Scene_State::Battle);
+}
+
+TEST_F(DailyDungeonsTest, TheLastEliteDungeonLosesItsLock) {
+    for (const uint16_t opener : {203, 205, 303}) player().addDungeon({.id = opener, .score = 1});
+    openTab("Elite");
+    drag({320, 300}, {320, 700});
+    waitText("Clear more of Cinder Peaks");
+
+    player().addDungeon({.id = 305, .score = 1});
+    tapText("Story");
+    tapText("Elite");
+    drag({320, 300}, {320, 700});
+    waitText("Shadow Wolf's Lair");
+    EXPECT_FALSE(seesText("Clear more of"));
+}
+
+TEST_F(DailyDungeonsTest, ABattleLowersTheActiveAttemptsAndAPurchaseRaisesThem) {
+    openTab("Daily");
+    const int total = map().getAttemptsLeft();
+    tapText("Treasure Vault");
+    waitMenu(MenuState::ActiveStages);
+    tapText("Treasure Vault I");
+    winWithAnAid();
+    waitMenu(MenuState::ActiveStages);
+    EXPECT_EQ(map().attemptsLeftOf(kFirstVaultStage), 1);
+    back();
+    waitMenu(MenuState::DungeonMaps);
+    for (const int badge : {5, total - 1}) {
+        EXPECT_EQ(std::ranges::count(desktop::lookAtScreen(), std::to_string(badge), &desktop::Sight::name), 1);
+    }
+
+    tapText("Treasure Vault");
+    waitMenu(MenuState::ActiveStages);
+    tapText("Buy more");
+    confirmPurchase();
+    EXPECT_EQ(map().getAttemptsLeft(), total);
+}
+
+TEST_F(DailyDungeonsTest, AWorldOpensByTheServersWeekdayClosesOnTimeAndCanOpenAgain) {
+    const uint8_t tomorrow = player().getServerWeekday() % 7 + 1;
+    pushSchedule(tomorrow, 30);
+    openTab("Daily");
+    EXPECT_TRUE(map()._isHaveCopyActive(kVault));
+    EXPECT_TRUE(map()._isHaveUnCopyActive(kKitchen));
+    EXPECT_TRUE(seesText("Opens on"));
+
+    player().setServerTime(player().getServerTime() + kSecondsPerDay);
+    pushSchedule(tomorrow, 30);
+    wait(20);  // the count-down runs from the answer, not from the next show
+    showActiveTabAgain();
+    EXPECT_FALSE(seesText("Opens on"));
+    tapText("Sweet Kitchen");
+    waitMenu(MenuState::ActiveStages);
+    wait(12);
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::DungeonMaps);
+    EXPECT_FALSE(seesText("Sweet Kitchen"));
+
+    pushSchedule(tomorrow, 30);
+    showActiveTabAgain();
+    tapText("Sweet Kitchen");
+    waitMenu(MenuState::ActiveStages);
+    EXPECT_TRUE(seesText("Sweet Kitchen III"));
+}
+
+}  // namespace

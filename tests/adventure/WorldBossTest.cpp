@@ -1,0 +1,113 @@
+#include "adventure/boss/CBossHarmRank.h"
+#include "data/managers/WorldBossManager.h"
+#include "data/player/CPlayer.h"
+#include "net/protocol/BattleRecords.h"
+#include "net/protocol/WorldBossRecords.h"
+#include "tests/adventure/AdventureTest.h"
+
+namespace {
+
+constexpr std::string_view kFightButton = "SuperBossFont_2.png";
+
+class WorldBossTest : public AdventureTest {
+protected:
+    void SetUp() override {
+        AdventureTest::SetUp();
+        tapPicture("HomeBuildBtn_2.png");
+        waitMenu(MenuState::WorldBoss);
+    }
+};
+
+TEST_F(WorldBossTest, AFightStartsWithTheServersHpAndItsDamageIsRanked) {
+    EXPECT_TRUE(seesText("World Serpent"));
+    server().alter<MSG_RESP_WORLD_DUNGEON_INFO>([](auto& spawn) {
+        spawn.bossHp = 777;
+        spawn.boss.BaseHp = 999;
+    });
+    tapPicture(kFightButton);
+    waitScene(E_Scene_State::Battle);
+    waitUntil(isAiming, "the player's turn");
+    EXPECT_EQ(pveBattle().GetMonster(0)->GetHp(), 777);
+    EXPECT_EQ(pveBattle().GetMonster(0)->GetMaxHp(), 999);
+
+    fightAutomatically();
+    closePopups();
+    waitMenu(MenuState::WorldBoss);
+    EXPECT_EQ(player().worldBoss().challengesLeft, 2);
+    EXPECT_TRUE(seesText("00:29:"));
+    const int32_t damage = WorldBossManager::Instance()->getMyTimesDamage();
+    EXPECT_GE(damage, 777);
+    EXPECT_TRUE(seesText(std::to_string(damage)));
+
+    EXPECT_GT(WorldBossManager::Instance()->getMyTimesDamageRank(), 0);
+    tapPicture("SuperMonster_Btn2.png");
+    EXPECT_TRUE(seesText("No. 4 to 50"));
+    back();
+    tapPicture("SuperMonster_Btn4.png");
+    EXPECT_FALSE(seesPicture("complete.png"));
+    server().push(MSG_RESP_BOSS_RANK_DATA{{}, {}, 1, 50'000});
+    runFrames(3);
+    EXPECT_EQ(std::ranges::count(desktop::lookAtScreen(), "complete.png", &desktop::Sight::name), 2);
+}
+
+TEST_F(WorldBossTest, AFightNeedsAChallengeAndAnOpenBoss) {
+    push(PlayerAttribute::BossChallenges, 0);
+    tapPicture(kFightButton);
+    waitText("No challenges are left");
+    confirmPurchase();
+    EXPECT_EQ(player().worldBoss().challengesLeft, 1);
+
+    // The end of the open time closes the boss, and the next one's coming fetches the list again.
+    MSG_RESP_WORLDBOSS_INFO list{{}, codeOf(BossPhase::Open), {.seconds = 10}, /*lastPart=*/1};
+    list.entries.append(list.count, {.bossId = 7, .endTime = static_cast<uint32_t>(Clock::seconds() + 3)});
+    server().push(list);
+    wait(5);
+    EXPECT_FALSE(seesText("World Serpent"));
+    tapPicture(kFightButton);
+    EXPECT_EQ(server().count(MsgId::RequestEnterWorldBoss), 0U);
+    waitText("World Serpent");
+
+    server().push(MSG_RESP_DEATH_RANKING_DATA{{}, 1});
+    waitText("Boss被杀");
+}
+
+TEST_F(WorldBossTest, TheShopExchangesCoinsAndDescribesItsGoods) {
+    constexpr Vec2 kFirstExchange{540, 690};
+    const auto gold = player().getGold();
+    tapPicture("WorldBossShopIcon.png");
+    tap(kFirstExchange);
+    waitText("It is yours");
+    EXPECT_EQ(player().getGold(), gold + 20'000);
+    EXPECT_TRUE(seesText("2900"));
+    back();
+
+    tap({107, 560});  // an ordinary item has no hero to show
+    EXPECT_TRUE(popups().isShown(PopupKind::BossShop));
+    tap({107, 430});  // a fragment has
+    wait(1);
+    EXPECT_FALSE(popups().isShown(PopupKind::BossShop));
+    back();
+    wait(1);
+    ASSERT_TRUE(popups().isShown(PopupKind::BossShop));
+    EXPECT_EQ(server().count(MsgId::RequestWorldBossShopInfo), 1U);
+
+    push(PlayerAttribute::BossCoins, 99);
+    tap(kFirstExchange);
+    waitText("too few boss coins");
+    EXPECT_EQ(server().count(MsgId::RequestWorldBossShopBuy), 1U);
+}
+
+TEST_F(WorldBossTest, TheFullScreenRanksShowTheRowsTheyAreGiven) {
+    mainMenu()->setLayerState(MenuState::BossDamageRanks);
+    waitMenu(MenuState::BossDamageRanks);
+    CBossHarmRank& ranks = *existingScreen<CBossHarmRank>();
+    ranks.harmRanks() = {{0, {"Ada", 4321}}, {1, {"Bo", 1234}}};
+    ranks.setHarmRankData(0, 1, 2);
+    ranks.refreshBossHarmLeaderBoard();
+    for (const char* text : {"Ada", "1234", "2/3"}) EXPECT_TRUE(seesText(text)) << text;
+    EXPECT_FALSE(seesText("9999"));
+    back();
+    waitMenu(MenuState::WorldBoss);
+}
+
+}  // namespace

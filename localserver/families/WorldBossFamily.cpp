@@ -80,7 +80,8 @@ void sendBossList(Game& game) {
 // ---- Challenges
 
 int32_t restoreSecondsLeft(Game& game) {
-    return static_cast<int32_t>(std::max<int64_t>(game.state<ChallengeRestore>().time.value_or(0) - game.now(), 0));
+    return static_cast<int32_t>(
+        std::max<int64_t>(game.state<ChallengeRestore>().time.value_or(0) - game.now(), 0));
 }
 
 void changeChallenges(Game& game, int32_t change) {
@@ -189,7 +190,8 @@ void addWorldBossFamily(Registry& registry) {
 
     registry.when<BattleEnding>(settle);
     registry.when<PlayerCreated>([](Game& game) { game.player.base.bossChallenges = kMaxBossChallenges; });
-    registry.when<LoginStarting>([](Game& game) { game.player.base.bossRestoreSeconds = restoreSecondsLeft(game); });
+    registry.when<LoginStarting>(
+        [](Game& game) { game.player.base.bossRestoreSeconds = restoreSecondsLeft(game); });
     registry.when<TimePassed>(restoreChallenges);
     registry.when<NewDay>([](Game& game) {
         game.state<BossDamage>() = {};

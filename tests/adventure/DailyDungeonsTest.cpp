@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr uint16_t kFirstEliteDungeon = 10001;
 constexpr uint16_t kVault = 101;
 constexpr uint16_t kKitchen = 102;
 constexpr uint16_t kFirstVaultStage = 20001;
@@ -20,9 +21,10 @@ protected:
         tapText(caption);
     }
 
-    void winWithAnAid() {
+    void win(uint16_t dungeonId) {
         waitMenu(MenuState::AidChoice);
-        tapText("Friendship");  // in any aid hero's row
+        player().addDungeon({.id = dungeonId, .score = 1});  // the automatic battle needs an earlier victory
+        tapText("Friendship");                               // in any aid hero's row
         fightAutomatically();
         closePopups();
     }
@@ -57,7 +59,7 @@ TEST_F(DailyDungeonsTest, EliteAttemptsRunOutAndAPurchaseRestoresEntry) {
     EXPECT_EQ(mainMenu()->getLayerState(), MenuState::DungeonMaps);
 
     tapText("Night Owl's Lair");
-    winWithAnAid();
+    win(kFirstEliteDungeon);
     waitText("Attempts: 0");
     tapText("Night Owl's Lair");
     waitText("No attempts are left");
@@ -94,13 +96,14 @@ TEST_F(DailyDungeonsTest, ABattleLowersTheActiveAttemptsAndAPurchaseRaisesThem) 
     tapText("Treasure Vault");
     waitMenu(MenuState::ActiveStages);
     tapText("Treasure Vault I");
-    winWithAnAid();
+    win(kFirstVaultStage);
     waitMenu(MenuState::ActiveStages);
     EXPECT_EQ(map().attemptsLeftOf(kFirstVaultStage), 1);
     back();
     waitMenu(MenuState::DungeonMaps);
     for (const int badge : {5, total - 1}) {
-        EXPECT_EQ(std::ranges::count(desktop::lookAtScreen(), std::to_string(badge), &desktop::Sight::name), 1);
+        EXPECT_EQ(std::ranges::count(desktop::lookAtScreen(), std::to_string(badge), &desktop::Sight::name),
+                  1);
     }
 
     tapText("Treasure Vault");

@@ -79,7 +79,7 @@ TEST_F(WorldBossTest, TheShopExchangesCoinsAndDescribesItsGoods) {
     waitText("It is yours");
     EXPECT_EQ(player().getGold(), gold + 20'000);
     EXPECT_TRUE(seesText("2900"));
-    back();
+    tapText("OK");
 
     tap({107, 560});  // an ordinary item has no hero to show
     EXPECT_TRUE(popups().isShown(PopupKind::BossShop));

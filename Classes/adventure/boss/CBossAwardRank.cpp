@@ -23,7 +23,10 @@ void addRewards(Node* cell, std::span<const T_RewardInfos> rewards) {
     Vec2 at{495, 70};
     for (const T_RewardInfos& reward : rewards) {
         addRewardSlot(cell, at,
-                      {.amountFont = FontStyle::Text18, .frame = "ItemsFrameBG.png", .nameAt = {0, -54}, .nameWidth = 100})
+                      {.amountFont = FontStyle::Text18,
+                       .frame = "ItemsFrameBG.png",
+                       .nameAt = {0, -54},
+                       .nameWidth = 100})
             ->show(reward);
         at.x -= 105;
     }
@@ -66,15 +69,17 @@ bool CBossAwardRank::init() {
     const auto& [lastFight, total, thresholds] = m_lists;
     fillRankAwards(lastFight, tables.bossLastFightRankAwards());
     fillRankAwards(total, tables.bossTotalRankAwards());
-    fillList(thresholds, tables.bossDamageAwards().size(),
-             [&](Node* cell, int index) { _createViewPrizeRankContent(cell, tables.bossDamageAwards()[index]); });
+    fillList(thresholds, tables.bossDamageAwards().size(), [&](Node* cell, int index) {
+        _createViewPrizeRankContent(cell, tables.bossDamageAwards()[index]);
+    });
     return true;
 }
 
 void CBossAwardRank::_createViewPrizeRankContent(Node* cell, const T_AccumulativeHarmRank& award) {
     addRankPlates(cell);
     addPicture(cell, "new_ui/battleBtn_BG.png", {50, 95});
-    addLabel(cell, FontStyle::Text22, formatText(kDamageReached, award.threshold), {20, 30}, {.anchor = anchors::kLeft, .maxWidth = 300});
+    addLabel(cell, FontStyle::Text22, formatText(kDamageReached, award.threshold), {20, 30},
+             {.anchor = anchors::kLeft, .maxWidth = 300});
     addRewards(cell, award.rewards);
 
     Node* marks = addGroup(cell, {}, {.hidden = true});

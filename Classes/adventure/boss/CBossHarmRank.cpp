@@ -28,11 +28,11 @@ bool CBossHarmRank::init() {
 
     m_pageLabel = addLabel(body, FontStyle::Text25, "01/10", {320, 225});
     const auto addPageButton = [&](TextId caption, float x, int step) {
-        return addButton(body, "new_ui/btn_5.png", {x, 225},
-                         {.caption = caption,
-                          .captionAt = {0, 2},
-                          .font = FontStyle::Text25,
-                          .onClick = [this, step] { _onChangePageClick(step); }});
+        return addButton(
+            body, "new_ui/btn_5.png", {x, 225},
+            {.caption = caption, .captionAt = {0, 2}, .font = FontStyle::Text25, .onClick = [this, step] {
+                 _onChangePageClick(step);
+             }});
     };
     m_previous = addPageButton(texts::kPreviousPage, 120, -1);
     m_next = addPageButton(texts::kNextPage, 520, 1);
@@ -77,8 +77,10 @@ void CBossHarmRank::setRowCount(size_t count) {
 
 CBossHarmRank::Row CBossHarmRank::_createLeaderBoardCell(Node* cell) {
     addPicture(cell, "CommonBg_1.png", {285, 60});
-    return {addLabel(cell, FontStyle::Outline24, "sdjfsjf", {320, 65}, {.box = {300, 50}, .color = colors::kGreen}),
-            addLabel(cell, FontStyle::Number23, "9999", {460, 65}, {.box = {300, 50}, .color = colors::kRed})};
+    return {
+        addLabel(cell, FontStyle::Outline24, "sdjfsjf", {320, 65},
+                 {.box = {300, 50}, .color = colors::kGreen}),
+        addLabel(cell, FontStyle::Number23, "9999", {460, 65}, {.box = {300, 50}, .color = colors::kRed})};
 }
 
 // There is no request for these pages, so only the index moves.

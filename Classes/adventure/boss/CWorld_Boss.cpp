@@ -78,7 +78,8 @@ bool CWorld_Boss::init() {
 void CWorld_Boss::CreateSuperMonster(Node* root) {
     addPicture(m_bossPanel, "MagicCircle.png", {320, 550}, {.scale = 1.7})
         ->run(act::forever(act::sequence(act::fadeIn(2.3f), act::delay(0.05f), act::fadeOut(1.5f))));
-    m_bossName = addLabel(m_bossPanel, FontStyle::Text30, "", {320, 800}, {.color = kNameColor, .maxWidth = 300});
+    m_bossName =
+        addLabel(m_bossPanel, FontStyle::Text30, "", {320, 800}, {.color = kNameColor, .maxWidth = 300});
     m_bossFigure = addPicture(m_bossPanel, "HeroNull_Icon.png", {320, 550});
 
     createRankButtons(root);
@@ -105,20 +106,22 @@ void CWorld_Boss::createRankButtons(Node* root) {
     }
     addButton(root, "Explain.png", {53, 200},
               {.onClick = [] { popups().show(PopupKind::Explanation, kWorldBossRules); }});
-    addButton(root, "WorldBossShopIcon.png", {75, 800}, {.onClick = [] { popups().show(PopupKind::BossShop); }});
+    addButton(root, "WorldBossShopIcon.png", {75, 800},
+              {.onClick = [] { popups().show(PopupKind::BossShop); }});
 }
 
 void CWorld_Boss::createChallenges(Node* root) {
     addPicture(root, "SuperDare_Font.png", {220, 295});
     for (size_t index = 0; index < m_challengeIcons.size(); ++index) {
-        m_challengeIcons[index] = addPicture(root, "icon_customs.png", Vec2(340 + 60 * index, 295), {.scale = 0.6});
+        m_challengeIcons[index] =
+            addPicture(root, "icon_customs.png", Vec2(340 + 60 * index, 295), {.scale = 0.6});
     }
 
     m_restoreLine = addGroup(root);
     addLabel(m_restoreLine, FontStyle::Text20, kNextChallengeIn, {243, 255}, {.box = {200, 50}});
-    m_challengeRestore = addCountDown(addLabel(m_restoreLine, FontStyle::Text20, "00:00:00", {345, 255},
-                                               {.color = colors::kGreen}),
-                                      [this] { RefreshBossNums(); });
+    m_challengeRestore = addCountDown(
+        addLabel(m_restoreLine, FontStyle::Text20, "00:00:00", {345, 255}, {.color = colors::kGreen}),
+        [this] { RefreshBossNums(); });
 
     const auto addSideButton = [root](std::string_view caption, float x, std::function<void()> action) {
         return addButton(root, "btn_16.png", {x, 197},
@@ -129,14 +132,16 @@ void CWorld_Boss::createChallenges(Node* root) {
     };
     addSideButton("SuperBossFont_1.png", 135, [] { showScreenTip(texts::kNotOpenYet); })->setVisible(false);
     m_buyButton = addSideButton("SuperBossFont_3.png", 505, [this] { offerChallenge(); });
-    m_fightButton = addButton(root, "btn_15.png", {320, 200},
-                              {.icon = "SuperBossFont_2.png", .iconAt = {30, -3}, .onClick = [this] { fight(); }});
+    m_fightButton =
+        addButton(root, "btn_15.png", {320, 200},
+                  {.icon = "SuperBossFont_2.png", .iconAt = {30, -3}, .onClick = [this] { fight(); }});
     addPicture(m_fightButton, "icon_customs.png", {-40, 0}, {.scale = 0.7});
 }
 
 void CWorld_Boss::CreateNextMonster() {
     addPicture(m_nextBossPanel, "boss_Null.png", {320, 550}, {.scale = 1.5});
-    m_nextBossCaption = addLabel(m_nextBossPanel, FontStyle::Text30, kNextBossIn, {320, 550}, {.maxWidth = 300});
+    m_nextBossCaption =
+        addLabel(m_nextBossPanel, FontStyle::Text30, kNextBossIn, {320, 550}, {.maxWidth = 300});
     m_nextBoss = addCountDown(addLabel(m_nextBossPanel, FontStyle::Text30, "", {320, 500}), [this] {
         m_bListReceived = false;
         sentWroldBossListMsg();
@@ -147,7 +152,8 @@ void CWorld_Boss::CreateNextMonster() {
 
 void CWorld_Boss::startTimers() {
     schedule("ranks", kRankRefreshSeconds, _rankRefurbish);
-    m_openTime = addCountDown(this, [](int) {}, [this] { setBossState(codeOf(BossPhase::TimeOver)); });
+    m_openTime = addCountDown(
+        this, [](int) {}, [this] { setBossState(codeOf(BossPhase::TimeOver)); });
     m_nextBoss->start(1);  // asks again unless the list comes within a second
 }
 
@@ -197,7 +203,8 @@ void CWorld_Boss::_initInfo() {
     m_NowBossID = bossId;
 
     const CStaticDB& tables = *CStaticDB::Instance();
-    if (const T_DungeonInfo* dungeon = tables.getDungeonInfo(boss.dungeonId)) m_bossName->setString(dungeon->name);
+    if (const T_DungeonInfo* dungeon = tables.getDungeonInfo(boss.dungeonId))
+        m_bossName->setString(dungeon->name);
     if (const T_MonsterInfo* monster = tables.getMonsterInfo(boss.monsterId)) {
         SetHeroDisplay(m_bossFigure, monster->figureId, /*byPicture=*/true);
         SetHeroDisplayScale(m_bossFigure, 1, monster->figureId);
@@ -243,7 +250,8 @@ void CWorld_Boss::refreshHarm(int fightDamage, int totalDamage) {
 void CWorld_Boss::RefreshBossNums() {
     m_DareTimes = player().worldBoss().challengesLeft;
     setUsable(m_buyButton, m_DareTimes < kMaxBossChallenges);
-    for (int index = 0; index < kMaxBossChallenges; ++index) m_challengeIcons[index]->setVisible(index < m_DareTimes);
+    for (int index = 0; index < kMaxBossChallenges; ++index)
+        m_challengeIcons[index]->setVisible(index < m_DareTimes);
 }
 
 void CWorld_Boss::RefreshBossTime() {
@@ -270,5 +278,6 @@ void CWorld_Boss::fight() {
 void CWorld_Boss::offerChallenge() const {
     if (m_DareTimes >= kMaxBossChallenges) return showScreenTip(kChallengesFull);
     if (m_btBossState != BossPhase::Open) return showScreenTip(kBossNotOpen);
-    showMessage(formatText(kOfferChallenge, quotedChallengePrice()), TipType::BuyBossAttempts, kBuyChallengeTitle);
+    showMessage(formatText(kOfferChallenge, quotedChallengePrice()), TipType::BuyBossAttempts,
+                kBuyChallengeTitle);
 }

@@ -39,7 +39,8 @@ void WorldBossShop::createBossShopView(const MSG_RESP_WORLDBOSS_SHOP_INFO& answe
     m_ShopInfos.clear();
     m_ExchangeBtns.clear();
     for (size_t index = 0; index < answer.goodsCount(); ++index) {
-        const T_Reward reward{RewardType{answer.rewardTypes[index]}, answer.amounts[index], answer.rewardIds[index]};
+        const T_Reward reward{RewardType{answer.rewardTypes[index]}, answer.amounts[index],
+                              answer.rewardIds[index]};
         m_ShopInfos.push_back({answer.goodsIds[index], reward, answer.prices[index]});
     }
     fillList(m_list, m_ShopInfos.size(), [this](Node* cell, int index) { _createcell(cell, index); });
@@ -55,7 +56,8 @@ void WorldBossShop::_createcell(Node* cell, size_t index) {
          .bubble = true,
          .nameAt = {70, 26},
          .nameWidth = 280,
-         .onHeroClick = [this](uint16_t heroId) { leaveForHeroDetail(*this, HeroInfoOpener::BossShop, heroId); },
+         .onHeroClick =
+             [this](uint16_t heroId) { leaveForHeroDetail(*this, HeroInfoOpener::BossShop, heroId); },
          .qualityFrame = true});
     slot->nameLabel()->setAnchorPoint(anchors::kLeft);
     slot->show(goods.reward);

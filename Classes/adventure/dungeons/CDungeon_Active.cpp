@@ -117,9 +117,11 @@ CDungeon_Active::Cell CDungeon_Active::_createActiveDungeonViewContent(Node* par
     addLabel(row, FontStyle::Text22, kAttemptsLeft, {190, -30}, {.maxWidth = 96});
     addPicture(row, "FighterBg.png", {-137, 47});
     addPicture(row, "FightBgIcon.png", {-250, 49});
-    addLabel(row, FontStyle::Text22, kRecommendedPower, {-171, 49}, {.color = colors::kGold, .maxWidth = 120});
+    addLabel(row, FontStyle::Text22, kRecommendedPower, {-171, 49},
+             {.color = colors::kGold, .maxWidth = 120});
 
-    addButton(row, "CopyInfo_Btn.png", {-260, -10}, {.onClick = [&dungeon] { OnDropBtnClicked(dungeon.id); }});
+    addButton(row, "CopyInfo_Btn.png", {-260, -10},
+              {.onClick = [&dungeon] { OnDropBtnClicked(dungeon.id); }});
     addRowButton(row, kBuyAttempt, {200, 20}, [&dungeon] { OnBuyTimesBtnClicked(dungeon); });
 
     const Cell cell{

@@ -115,7 +115,8 @@ bool CopyMap_Active::_isDungonOpen(uint16_t dungeonId) {
 }
 
 bool CopyMap_Active::_isHaveCopyActive(uint16_t worldId) const {
-    return std::ranges::any_of(m_openWorlds, [=](const OpenWorld& world) { return world.row->id == worldId; });
+    return std::ranges::any_of(m_openWorlds,
+                               [=](const OpenWorld& world) { return world.row->id == worldId; });
 }
 
 bool CopyMap_Active::_isHaveUnCopyActive(uint16_t worldId) const {
@@ -186,7 +187,8 @@ int CopyMap_Active::usableAttemptsIn(const T_WorldInfo& world) const {
 
 void CopyMap_Active::refreshActiveSubTimes(uint16_t worldId) {
     for (const OpenWorld& world : m_openWorlds) {
-        if (world.row->id == worldId) world.badge->setCount(static_cast<uint8_t>(usableAttemptsIn(*world.row)));
+        if (world.row->id == worldId)
+            world.badge->setCount(static_cast<uint8_t>(usableAttemptsIn(*world.row)));
     }
     if (auto* maps = existingScreen<CCopyMain>()) maps->RefreshActiveNums();
 }

@@ -75,7 +75,8 @@ std::vector<CopyMap_Elite::Entry> CopyMap_Elite::reachedDungeons() {
 
 void CopyMap_Elite::_createEliteViewContent(Node* cell, const Entry& entry) {
     const T_DungeonInfo& dungeon = *entry.dungeon;
-    CJXButton* row = addDailyRow(cell, entry.isOpen, {305, 57}, [&dungeon] { _onEliteIconBtnClicked(dungeon); });
+    CJXButton* row =
+        addDailyRow(cell, entry.isOpen, {305, 57}, [&dungeon] { _onEliteIconBtnClicked(dungeon); });
     if (entry.isOpen) {
         addPicture(row, "TextIcon_33.png", {-48, -29});
         addPicture(row, formatString("AttributeIconBall_%d.png", codeOf(dungeon.element)), {34, -25});
@@ -94,9 +95,8 @@ void CopyMap_Elite::_createEliteViewContent(Node* cell, const Entry& entry) {
 void CopyMap_Elite::RefreshEliteNums() {
     const int used = player().getEliteDungeonPlayTimes();
     const int bought = player().getBuyEliteTimes();
-    logInfo(
-        "iMax ==-====== %d,m_EliteNums =========== %d, SP_CPlayer->getBuyEliteTimes() = ===========%d",
-        dailyAllowance(), used, bought);
+    logInfo("iMax ==-====== %d,m_EliteNums =========== %d, SP_CPlayer->getBuyEliteTimes() = ===========%d",
+            dailyAllowance(), used, bought);
     m_attempts->setString(formatString("%s%d", textOf(kAttemptsLeft), dailyAllowance() - used + bought));
 }
 

@@ -16,7 +16,8 @@ bool requireRoomAndStamina(const T_DungeonInfo& dungeon);
 /// says that no more can be bought.
 bool requireActiveAttempt(const T_DungeonInfo& dungeon);
 
-/// What a Buy button shows: the offer of one more attempt, or, with false, that today's purchases are used up.
+/// What a Buy button shows: the offer of one more attempt, or, with false, that today's purchases are used
+/// up.
 bool offerAttempt(int price, int purchasesLeft, TipType purchase);
 
 /// The entry check. When it passes, the stage is chosen for the next battle and the choice of an aid hero

@@ -108,7 +108,7 @@ CDungeon_Active::Cell CDungeon_Active::_createActiveDungeonViewContent(Node* par
                                                                        int difficulty) {
     CJXButton* row =
         addDailyRow(parent, /*isOpen=*/true, {305, 64}, [&dungeon] { OnActiveDungeonBtnClicked(dungeon); });
-    addPicture(row, "CommonBg_2.png", {-25, 4});
+    addPanel(row, "CommonBg_2.png", {-25, 4}, {240, 36});
     addLabel(row, FontStyle::Text28, dungeon.name, {-25, 5}, {.maxWidth = 230});
     addPicture(row, "DifficulBg.png", {-183, -13});
     addPicture(row, formatString("DifficulIcon_%d_1.png", difficulty), {-183, -13});

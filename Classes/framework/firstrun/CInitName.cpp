@@ -4,6 +4,7 @@
 
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
+#include "framework/overlay/CStateCenter.h"
 #include "net/Requests.h"
 #include "net/protocol/LoginDataRecords.h"
 #include "ui/Kit.h"
@@ -20,6 +21,8 @@ constexpr TextId kEmptyName{40186};
 constexpr std::string_view kRefusedCharacters = "()[]=+-''/:,.{} \n";
 constexpr size_t kMaxNameBytes = 18;
 constexpr uint32_t kMaxTypedCharacters = 32;
+
+constexpr Vec2 kRefusalAt{320, 500};  // on the name field
 
 std::optional<TextId> faultOf(const std::string& name) {
     if (name == textOf(kEmptyName)) return kPrompt;
@@ -73,7 +76,7 @@ void CInitName::SetEditboxName() {
 
 bool CInitName::isNameIllegal() const {
     const std::optional<TextId> fault = faultOf(m_nameBox->GetText());
-    if (fault) showRefusal(*fault);
+    if (fault) overlay().setFloatingTip(textOf(*fault), kRefusalAt, colors::kRed);
     return !fault;
 }
 

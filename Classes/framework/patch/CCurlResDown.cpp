@@ -136,6 +136,9 @@ void CCurlResDown::postNextRequest() {
 void CCurlResDown::StartDown(const std::string& address) {
     m_strFilePath = m_strResPath + address.substr(address.rfind('/') + 1);
     logInfo("m_strFilePath:%s", m_strFilePath.c_str());
+    const int64_t resumedAt = m_bytesDone + PatchDownload::getLocalFileLength(m_strFilePath);
+    logInfo("=========================SumNowDown bef:%f", static_cast<double>(m_bytesDone));
+    logInfo("=========================SumNowDown atf:%f", static_cast<double>(resumedAt));
     m_download = std::make_unique<PatchDownload>(address, m_strFilePath);
     scheduleUpdate();
 }
@@ -195,4 +198,11 @@ bool CCurlResDown::removeFile(const std::string& path) {
         logError("remove: %s", std::strerror(errno));
     }
     return false;
+}
+
+void CCurlResDown::replace_all_distinct(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
 }

@@ -33,6 +33,9 @@ public:
     /// The player declined an optional patch: logs in without it, now and at later checks.
     void skipUpdates();
 
+    /// Replaces every occurrence, without looking into what it has put in.
+    static void replace_all_distinct(std::string& text, std::string_view from, std::string_view to);
+
 private:
     using AnswerHandler = std::function<void(const HttpResponse&)>;
 

@@ -19,13 +19,15 @@ public:
     /// The bytes of the file that are on disk.
     int64_t bytesPresent() const { return m_bytesPresent; }
 
+    /// 0 for a file that does not exist.
+    static int64_t getLocalFileLength(const std::string& path);
+
 private:
     class Request;
 
     bool updateInfo();
     /// -1 when the server does not tell.
     int64_t getDownloadFileLenth();
-    static int64_t getLocalFileLength(const std::string& path);
     bool appendRest(std::FILE* file);
 
     const std::string m_address;

@@ -1,7 +1,6 @@
 #include "shop/activities/ActivityParts.h"
 
 #include "data/player/CPlayer.h"
-#include "data/tables/CStaticDB.h"
 #include "framework/CGameManager.h"
 #include "framework/util/TimeUtil.h"
 #include "heroes/detail/CHeroInfo.h"
@@ -51,18 +50,7 @@ CJXTableView* addGiftList(Node* page, std::string_view background, float rowHeig
 }
 
 bool addGiftSlots(Node* row, std::span<const T_Reward> rewards) {
-    const auto unknownHero = std::ranges::find_if(rewards, [](const T_Reward& reward) {
-        return reward.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(reward.id);
-    });
-    addRewardRow(row, {rewards.begin(), unknownHero}, {105, 83}, 110,
-                 {.bubble = true,
-                  .glow = true,
-                  .nameAt = {0, -67},
-                  .nameColor = colors::kLemon,
-                  .nameWidth = 104,
-                  .onHeroClick = showOfferedHero,
-                  .qualityFrame = true});
-    return unknownHero == rewards.end();
+    return addGiftRow(row, rewards, {105, 83}, showOfferedHero);
 }
 
 ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<void()> onClaim) {

@@ -2,10 +2,8 @@
 
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
-#include "net/Requests.h"
-#include "net/protocol/TaskRecords.h"
+#include "shop/achievements/CAchievement.h"
 #include "shop/activities/ActivityParts.h"
-#include "ui/dialogs/CCommonReward.h"
 #include "ui/icons/HeroIconBaseFrame.h"
 
 namespace {
@@ -19,9 +17,7 @@ int64_t rechargedAmount() {
 
 void claimReward() {
     const T_AchievementInfo* row = CStaticDB::Instance()->getAchievementInfo(kFirstRechargeAchievement);
-    if (!row) return;
-    prepareRewards(RewardSource::Achievement, texts::kReceivedTitle, std::array{row->reward});
-    if (player().isHeroGridsEnough(1)) sendAndWait(MSG_REQUEST_ACHIEVEMENT_COMPLETE{{}, row->id});
+    if (row && player().isHeroGridsEnough(1)) claimAchievement(*row);
 }
 
 }  // namespace

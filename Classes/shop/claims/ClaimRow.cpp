@@ -1,5 +1,9 @@
 #include "shop/claims/ClaimRow.h"
 
+#include <algorithm>
+
+#include "data/tables/CStaticDB.h"
+
 void addRewardRow(Node* parent, std::span<const T_Reward> rewards, Vec2 firstAt, float spacing,
                   const RewardSlotOptions& options) {
     Vec2 at = firstAt;
@@ -7,6 +11,23 @@ void addRewardRow(Node* parent, std::span<const T_Reward> rewards, Vec2 firstAt,
         addRewardSlot(parent, at, options)->show(reward);
         at.x += spacing;
     }
+}
+
+bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt,
+                std::function<void(uint16_t heroId)> onHeroClick) {
+    constexpr float kNameLine = 16;
+    const auto unknownHero = std::ranges::find_if(gifts, [](const T_Reward& gift) {
+        return gift.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(gift.id);
+    });
+    addRewardRow(parent, {gifts.begin(), unknownHero}, firstAt, 110,
+                 {.bubble = true,
+                  .glow = true,
+                  .nameAt = {0, kNameLine - firstAt.y},
+                  .nameColor = colors::kLemon,
+                  .nameWidth = 104,
+                  .onHeroClick = std::move(onHeroClick),
+                  .qualityFrame = true});
+    return unknownHero == gifts.end();
 }
 
 bool ClaimButton::init(const ClaimButtonOptions& options) {

@@ -13,6 +13,11 @@
 void addRewardRow(Node* parent, std::span<const T_Reward> rewards, Vec2 firstAt, float spacing,
                   const RewardSlotOptions& options = {});
 
+/// The row of a gift package, whose items show their summary and whose heroes are passed to `onHeroClick`.
+/// False when it stopped at a hero that the table lacks; such a package is not offered for claiming.
+[[nodiscard]] bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt,
+                              std::function<void(uint16_t heroId)> onHeroClick);
+
 struct ClaimButtonOptions {
     Caption caption = texts::kClaim;  ///< `{}` for a picture that has its own
     FontStyle font = FontStyle::Text24;

@@ -1,7 +1,6 @@
 #include "shop/gifts/WeekRecive.h"
 
 #include "data/player/CPlayer.h"
-#include "data/tables/CStaticDB.h"
 #include "framework/CGameManager.h"
 #include "framework/config/CGameXML.h"
 #include "heroes/detail/CHeroInfo.h"
@@ -33,10 +32,6 @@ Package packageOf(int day) {
         package.gifts.push_back({RewardType{gift.type}, gift.amount, gift.id});
     }
     return package;
-}
-
-bool isUnknownHero(const T_Reward& gift) {
-    return gift.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(gift.id);
 }
 
 /// Otherwise it offers more slots, if there are any to buy.
@@ -86,20 +81,14 @@ void WeekRecive::_createWeekRecive(Node* cell, int day) {
     addLabel(cell, FontStyle::Text24, day + 1, {100, 155});
 
     const Package package = packageOf(day);
-    const auto unknown = std::ranges::find_if(package.gifts, isUnknownHero);
-    addRewardRow(cell, {package.gifts.begin(), unknown}, {65, 81}, 110,
-                 {.bubble = true,
-                  .glow = true,
-                  .nameColor = colors::kLemon,
-                  .nameWidth = 104,
-                  .onHeroClick = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); },
-                  .qualityFrame = true});
-    if (package.gifts.empty() || unknown != package.gifts.end()) return;
+    const auto showHero = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); };
+    if (package.gifts.empty() || !addGiftRow(cell, package.gifts, {65, 81}, showHero)) return;
 
     m_buttons[day] = {
         addClaimButton(cell, {520, 85},
                        {.caption = {},
                         .mark = "NewPlayerHaveRecive.png",
+                        .markAt = {10, 1},
                         .onClaim = [this, day] { _onReceiveBtnClicked(day); },
                         .picture = "NewGiftBtn.png"}),
         addButton(

@@ -35,7 +35,7 @@ void CDropInfo::setDungeonId(uint16_t dungeonId) {
         addDropSlot(m_grid, {108.0f * (cell % kColumns), -133.0f * (cell / kColumns)}, drops[cell],
                     {.nameAt = {2, -70},
                      .nameFont = FontStyle::Text22,
-                     .nameWidth = 110,
+                     .nameWidth = 94,
                      .onHeroClick = showHero,
                      .scale = 0.9f});
     }

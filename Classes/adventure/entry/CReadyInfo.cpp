@@ -56,9 +56,9 @@ void CReadyInfo::OnFighterBtnClicked() {
 
 void CReadyInfo::sendFighterMsg() {
     sendWithAid(MSG_REQUEST_ENTER_DUNGEON{{}, m_RealSelID});
-    LogManager::Instance()->Write("PveBattle",
-                                  "MSG_REQUEST_ENTER_DUNGEON baseID: %d, replacepos: %d, AssUseID: %d",
-                                  m_RealSelID, m_btReinPos, m_ReinInfo.userId);
+    LogManager::Instance()->Write(
+        "PveBattle", "MSG_REQUEST_ENTER_DUNGEON baseID: %d, replacepos: %d, AssUseID: %d", m_RealSelID,
+        m_btReinPos, m_btReinPos == kNoAidPosition ? 0 : m_ReinInfo.userId);
 }
 
 void CReadyInfo::sendEliteMsg() {

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr TextId kChallenge{40388};
 constexpr TextId kCaptainStays{40219};
 constexpr uint8_t kCaptainSlot = 0;
 constexpr int kZDragged = 9999;
@@ -26,7 +25,7 @@ bool CReadyInfo::init() {
     addPicture(m_centerLayer, "btn_3.png", {320, 803}, {.scale = 1.5f});
     m_title = addLabel(m_centerLayer, FontStyle::Text24, "", {320, 803}, {.maxWidth = 180});
     addButton(m_centerLayer, "BtnBg_14.png", {320, 245},
-              {.caption = kChallenge, .onClick = [this] { OnFighterBtnClicked(); }, .silent = true});
+              {.onClick = [this] { OnFighterBtnClicked(); }, .silent = true});
     addBackButton(m_centerLayer, [this] { OnBackBtnClicked(); });
 
     _createTeamInfo();

@@ -61,12 +61,14 @@ void CReinSel::refreshReinforementInfo() {
     const std::map<int64_t, MSG_AID_DB>& offers = player().getAidInfos();
     auto offer = offers.begin();
     m_ReinInfos.clear();
-    fillList(m_list, std::min(offers.size(), kMostRows), [&](Node* cell, int key) {
-        const MSG_AID_DB aid = (offer++)->second;
-        m_ReinInfos[aid.userId] = key;
-        addAidRow(cell, {305, 60}, aid, [this, aid] { OnPetFrameClicked(aid); });
-    });
+    fillList(m_list, std::min(offers.size(), kMostRows),
+             [&](Node* cell, int key) { setReinInfo((offer++)->second, cell, key); });
     m_nobodyOnOffer->setVisible(m_ReinInfos.empty());
+}
+
+void CReinSel::setReinInfo(const MSG_AID_DB& aid, Node* cell, int key) {
+    m_ReinInfos[aid.userId] = key;
+    addAidRow(cell, {305, 60}, aid, [this, aid] { OnPetFrameClicked(aid); });
 }
 
 void CReinSel::delReinInfo(int64_t userId) {

@@ -23,6 +23,7 @@ public:
     void delReinInfo(int64_t userId);
 
 private:
+    void setReinInfo(const MSG_AID_DB& aid, Node* cell, int key);
     void OnPetFrameClicked(MSG_AID_DB aid);
     void onNoReinBtnClick();
     void OnRefreshClicked();

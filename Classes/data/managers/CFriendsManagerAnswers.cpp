@@ -1,6 +1,6 @@
 #include "adventure/farming/FarmMain.h"
 #include "battle/view/result/AddYrjpFriend.h"
-#include "battle/view/result/AfterBattle.h"
+#include "battle/view/result/CBattleResult.h"
 #include "data/managers/CFriendsManager.h"
 #include "data/managers/PlayerBaseInfoManager.h"
 #include "framework/overlay/WaitId.h"
@@ -103,9 +103,8 @@ void CFriendsManager::RespFriendsApply(const MSG_RESP_FRIEND_ADD& answer) {
         case FriendAddResult::Sent:
             showSuccess(kApplicationSent);
             if (auto* offer = popup<AddYrjpFriend>(); offer && offer->takeAfterBattleFlag()) {
-                progressOpenNewFunction();
+                CBattleResult::_progressOpenNewFunction();
             }
-            // progressOpenNewFunction().
     }
 }
 

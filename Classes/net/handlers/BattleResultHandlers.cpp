@@ -191,6 +191,7 @@ void NetWorker::_msg_Function_RespLeaveDungeon(MessageView message) {
 void NetWorker::_msg_Function_Clean_Out(MessageView message) {
     const auto answer = decode<MSG_RESP_CLEAN_OUT>(message);
     if (auto* screen = popup<CBattleResult>(); screen && answer.dungeonId != 0) {
+        screen->resetDropNums();  // a battle that was left or cut off still has its drops there
         for (size_t i = 0; i < MSG_RESP_CLEAN_OUT::kMaxDrops; ++i) {
             if (answer.itemIds[i] != 0) screen->addItem(answer.itemIds[i]);
             if (answer.heroIds[i] != 0) screen->addHero(answer.heroIds[i]);

@@ -1,6 +1,6 @@
 #include "battle/view/result/AddYrjpFriend.h"
 
-#include "battle/view/result/AfterBattle.h"
+#include "battle/view/result/CBattleResult.h"
 #include "data/HeroValueManager.h"
 #include "data/managers/PlayerBaseInfoManager.h"
 #include "net/Requests.h"
@@ -71,5 +71,5 @@ void AddYrjpFriend::OnSureBtnClicked() {
 
 void AddYrjpFriend::_OnCancelBtnClicked() {
     setShow(false, 0);
-    progressOpenNewFunction();
+    CBattleResult::_progressOpenNewFunction();
 }

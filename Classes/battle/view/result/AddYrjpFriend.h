@@ -15,7 +15,7 @@ public:
 
     void setAidPlayer(const MSG_AID_DB& aid) { m_aid = aid; }
     /// Whether the pending friend request came from this offer; clears the flag. Its success is then followed
-    /// by progressOpenNewFunction.
+    /// by CBattleResult::_progressOpenNewFunction.
     bool takeAfterBattleFlag() { return std::exchange(m_requestSent, false); }
 
 private:

@@ -3,6 +3,7 @@
 #include "adventure/boss/CWorld_Boss.h"
 #include "adventure/dungeons/CDungeon_Normal.h"
 #include "adventure/tower/CClimbTower.h"
+#include "battle/view/result/CBattleResult.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
 #include "data/tables/CommonTexts.h"
@@ -52,7 +53,7 @@ void showWorldBossEarnings() {
     }
 }
 
-void progressOpenNewFunction() {
+void CBattleResult::_progressOpenNewFunction() {
     if (offerQuestionnaire()) return;
     if (auto* home = menuScreen<CTeamDisplay>()) home->checkGuide();
 

@@ -13,7 +13,3 @@ const T_DungeonInfo* foughtDungeon(uint16_t dungeonId);
 void returnToTower();
 /// Tells what the fight against the world boss has earned.
 void showWorldBossEarnings();
-
-/// What follows a victory: the questionnaire once for each player, or else the notice of newly opened
-/// functions and the guide to a waiting star chest.
-void progressOpenNewFunction();

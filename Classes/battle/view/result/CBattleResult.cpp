@@ -75,11 +75,13 @@ void CBattleResult::createButtons() {
                             .onClick = [this] { OnSureBtnClicked(); },
                             .silent = true,
                             .z = 2});
-    m_shareButton = addButton(m_centerLayer, "new_ui/btn_6.png", {160, 150},
-                              {.caption = texts::kShare,
-                               .font = FontStyle::Text30,
-                               .onClick = [] { popups().openShare(ShareKind::Victory); },
-                               .z = 2});
+    m_shareButton = addButton(
+        m_centerLayer, "new_ui/btn_6.png", {160, 150},
+        {.caption = texts::kShare, .font = FontStyle::Text30, .onClick = OnShareBtnClicked, .z = 2});
+}
+
+void CBattleResult::OnShareBtnClicked() {
+    popups().openShare(ShareKind::Victory);
 }
 
 // ---- The figures
@@ -94,6 +96,11 @@ void CBattleResult::setRepeatFactors(uint8_t heroes, uint8_t items) {
 }
 
 void CBattleResult::refreshBattleInfo() {
+    // The detail of a dropped hero has other ways out than back to this screen.
+    if (std::exchange(m_awayAtHeroDetail, false)) {
+        m_swept = false;
+        clearShow();
+    }
     m_experience->startFromPlayer();
 }
 
@@ -124,7 +131,7 @@ void CBattleResult::OnSureBtnClicked() {
     if (std::exchange(m_offersFriendship, false)) {
         popups().show(PopupKind::AidFriendOffer);
     } else {
-        progressOpenNewFunction();
+        _progressOpenNewFunction();
     }
     if (!std::exchange(m_swept, false)) followUpBattle();
 }

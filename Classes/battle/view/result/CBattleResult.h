@@ -38,7 +38,7 @@ public:
 
     // The result
 
-    /// Notes the player's experience and level before a battle or sweep.
+    /// Notes the player's experience and level before a battle or sweep, and forgets an abandoned result.
     void refreshBattleInfo();
     /// The server's gold replaces what was summed during the battle. The stars shown are not these, but the
     /// battle's own.
@@ -49,6 +49,9 @@ public:
     void setOfferFriendship(bool offer) { m_offersFriendship = offer; }
 
     void OnSureBtnClicked();
+    /// What follows a victory: the questionnaire once for each player, or else the notice of newly opened
+    /// functions and the guide to a waiting star chest.
+    static void _progressOpenNewFunction();
 
 private:
     /// How far the showing has come.
@@ -64,6 +67,7 @@ private:
     void createTally();
     GainRow addGainRow(std::string_view picture, const char* caption, float y);
     void createButtons();
+    static void OnShareBtnClicked();
     void followUpBattle();
     void announceNewWorld(uint8_t clearedWorldId);
 

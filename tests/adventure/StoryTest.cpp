@@ -1,0 +1,411 @@
+// The game's loop: map, stage list, aid hero, battle, result, and back.
+#include <gmock/gmock.h>
+
+#include "adventure/dungeons/CDropInfo.h"
+#include "adventure/dungeons/CopyMap_Normal.h"
+#include "battle/view/result/CBattleResult.h"
+#include "data/player/CPlayer.h"
+#include "data/tables/Text.h"
+#include "engine/services/Settings.h"
+#include "home/CMainMenu.h"
+#include "home/CTeamDisplay.h"
+#include "localserver/game/Rules.h"
+#include "net/protocol/DungeonAnswers.h"
+#include "net/protocol/DungeonRequests.h"
+#include "tests/battle/view/BattleViewTest.h"
+#include "ui/pictures/RewardPictures.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+using desktop::Sight;
+using localserver::Game;
+
+constexpr Vec2 kWood{200, 275};
+constexpr Vec2 kCoast{430, 435};
+constexpr Vec2 kPeaks{240, 625};
+constexpr std::array kChests{Vec2{410, 710}, Vec2{488, 710}, Vec2{566, 710}};
+constexpr Vec2 kTopAidRow{320, 670};
+constexpr Vec2 kBareVictoryScreen{320, 600};
+constexpr uint16_t kWreckCove = 203;
+constexpr uint16_t kFireflyGlade = 104;
+constexpr uint16_t kSweepItem = 30003;
+
+int timesSeen(std::string_view name) {
+    return static_cast<int>(std::ranges::count(desktop::lookAtScreen(), name, &Sight::name));
+}
+
+std::string nameOf(RewardType type, uint16_t id) {
+    return textOf(rewardName(type, id));
+}
+
+// The veteran has cleared the first world, and the first two stages of the second.
+class StoryTest : public GameTest {
+protected:
+    void openMap(const std::function<void(Game&)>& prepare = [](Game&) {}) {
+        ASSERT_TRUE(launch());
+        server().withGame([&](Game& game) {
+            for (const uint32_t onlyId : game.player.base.formations[0]) {
+                findHero(game, onlyId)->level = 200;  // for short fights
+            }
+            prepare(game);
+        });
+        ASSERT_TRUE(logIn());
+        tapPicture("MainBtn_3");
+        waitMenu(MenuState::DungeonMaps);
+        server().forgetRequests();
+    }
+
+    void openWorld(Vec2 world) {
+        tap(world);
+        waitMenu(MenuState::NormalStages);
+        wait(0.5f);
+    }
+
+    /// Taps the stage's row that far to the right of the screen's edge.
+    void tapRow(std::string_view stage, float x) {
+        tap({x, desktop::findSight(Sight::Kind::Text, stage).value().area.center().y - 48});
+    }
+    void inform(std::string_view stage) { tapRow(stage, 50); }
+    void sweep(std::string_view stage) { tapRow(stage, 545); }
+
+    bool enter(std::string_view stage) {
+        if (!tapText(stage) || !waitMenu(MenuState::AidChoice)) return false;
+        tap(kTopAidRow);
+        return waitUntil(isAiming, "the player's turn", 30);
+    }
+
+    bool waitForOk() {
+        return waitUntil([] { return timesSeen("OK") != 0; }, "the OK button", 20);
+    }
+
+    /// Ends the battle with the server's word, without playing it.
+    void endBattle(uint16_t dungeonId, uint8_t score) {
+        server().push(MSG_RESP_LEAVE_DUNGEON{{}, dungeonId, score});
+        runFrames(3);
+    }
+
+    void leaveVictory() {
+        waitForOk();
+        tapText("OK");
+        if (popups().isShown(PopupKind::AidFriendOffer)) tapText("Cancel");
+        waitScene(E_Scene_State::MainMenu);
+    }
+
+    /// The next sweep drops exactly these.
+    void rigSweep(uint16_t heroId, std::vector<uint16_t> itemIds) {
+        server().alter<MSG_RESP_CLEAN_OUT>([=](MSG_RESP_CLEAN_OUT& answer) {
+            answer.heroIds = answer.itemIds = {};
+            answer.heroIds[0] = heroId;
+            for (size_t piece = 0; piece < itemIds.size(); ++piece) answer.itemIds[piece] = itemIds[piece];
+        });
+    }
+
+    /// Taps the picture above a drop's name.
+    void tapDrop(const std::string& name) {
+        tap(desktop::findSight(Sight::Kind::Text, name).value().area.center() + Vec2{0, 60});
+    }
+
+    static MenuState menuState() { return mainMenu()->getLayerState(); }
+};
+
+TEST_F(StoryTest, AFirstClearAddsTheNextStageAndUsesUpTheAidHero) {
+    openMap();
+    openWorld(kCoast);
+    EXPECT_FALSE(seesText("Sunken Gate"));
+    const size_t offers = player().getAidInfos().size();
+    const int64_t firstOwner = player().getAidInfos().begin()->first;
+
+    ASSERT_TRUE(enter("Wreck Cove"));
+    const auto request = server().last<MSG_REQUEST_ENTER_DUNGEON>().value();
+    EXPECT_EQ(int{request.baseID}, kWreckCove);
+    EXPECT_EQ(int{request.replacepos}, 1);
+    EXPECT_EQ(int64_t{request.AssUseID}, firstOwner);
+    EXPECT_EQ(player().getAidInfos().size(), offers - 1);
+
+    ASSERT_TRUE(fight() && waitForOk());
+    EXPECT_EQ(timesSeen("icon_star.png"), player().getDungeonScore(kWreckCove));
+    leaveVictory();
+    waitMenu(MenuState::NormalStages);
+    wait(1);
+    EXPECT_TRUE(seesText("Sunken Gate"));
+    EXPECT_EQ(timesSeen("icon_customs.png"), 1);
+}
+
+TEST_F(StoryTest, AWorldsLastStageReturnsToTheMapAndOpensTheNextWorld) {
+    openMap([](Game& game) { game.player.dungeonScores.insert({{203, 1}, {204, 1}}); });
+    tap(kPeaks);
+    EXPECT_EQ(menuState(), MenuState::DungeonMaps);
+    EXPECT_EQ(CopyMap_Normal::_getNormalCopyScore(2), 1);
+
+    openWorld(kCoast);
+    ASSERT_TRUE(enter("Tyrant Reef"));
+    endBattle(205, 2);
+    leaveVictory();
+    waitMenu(MenuState::DungeonMaps);
+    EXPECT_TRUE(seesText("Elite stage unlocked"));
+    EXPECT_EQ(CopyMap_Normal::_getNormalCopyScore(2), 2) << "exactly two thirds of the stars";
+
+    wait(4);
+    openWorld(kPeaks);
+    EXPECT_TRUE(seesText("Ash Road"));
+    EXPECT_FALSE(seesText("Scorpion Pass") || seesText("Tyrant Reef"));
+}
+
+TEST_F(StoryTest, AReplayEndsOnTheStageListAndKeepsTheBetterScore) {
+    openMap();
+    openWorld(kWood);
+    for (const uint8_t score : {3, 1}) {
+        ASSERT_TRUE(enter("Boar Hollow"));
+        endBattle(103, score);
+        leaveVictory();
+        EXPECT_EQ(menuState(), MenuState::NormalStages);
+        wait(1);
+        EXPECT_TRUE(seesText("15/15"));
+    }
+}
+
+TEST_F(StoryTest, AFullHeroBagAndThenShortStaminaStopEntryAndSweepWithNothingSent) {
+    openMap();
+    openWorld(kCoast);
+    const auto expectRefusals = [&](std::string_view reason) {
+        for (const float x : {320, 545}) {
+            tapRow("Tide Pools", x);
+            EXPECT_TRUE(seesText(reason)) << reason;
+            back();
+        }
+        EXPECT_EQ(menuState(), MenuState::NormalStages);
+        EXPECT_THAT(server().requestIds(), testing::IsEmpty());
+    };
+    server().withGame([](Game& game) { setAttribute(game, PlayerAttribute::Stamina, 5); });
+    runFrames(3);
+    expectRefusals("Not enough stamina");
+
+    server().withGame([](Game& game) {
+        while (freeHeroSlots(game) > 0) addHero(game, 1);
+    });
+    wait(2);
+    expectRefusals("no room for more heroes");
+}
+
+TEST_F(StoryTest, StarChestsAreClaimedInOrder) {
+    openMap();
+    openWorld(kWood);
+    tap(kChests[1]);
+    EXPECT_TRUE(seesText("Claim the chests in order"));
+    EXPECT_EQ(server().count(MsgId::RequestDungeonStarReward), 0U);
+
+    server().refuse(MsgId::RequestDungeonStarReward);
+    tap(kChests[0]);
+    EXPECT_EQ(timesSeen("Receive_Icon.png"), 0);
+
+    const int32_t gold = player().getGold();
+    const int32_t diamonds = player().getCredit();
+    for (const Vec2 chest : kChests) tap(chest);  // the last is a star out of reach
+    wait(3);
+    EXPECT_EQ(server().count(MsgId::RequestDungeonStarReward), 3U);
+    EXPECT_EQ(timesSeen("Receive_Icon.png"), 2);
+    EXPECT_EQ(player().getGold(), gold + 3000);
+    EXPECT_EQ(player().getCredit(), diamonds + 50);
+}
+
+TEST_F(StoryTest, TheInformationPopupShowsOnlyItsOwnStageAndTheBackKeyLeadsHome) {
+    openMap();
+    openWorld(kWood);
+    inform("Boar Hollow");
+    wait(0.5f);
+    const std::string hero = nameOf(RewardType::Hero, 3);
+    EXPECT_EQ(timesSeen("500"), 1);
+    tapDrop(hero);
+    waitMenu(MenuState::HeroDetail);
+    back();
+    waitText("Stage details");
+    wait(1);
+    back();
+    back();
+    waitMenu(MenuState::DungeonMaps);
+
+    openWorld(kCoast);
+    const int costsInTheList = timesSeen("6");
+    inform("Tide Pools");
+    wait(0.5f);
+    for (const char* own : {"900", "225", "Finish with at least 50% HP", "Win within 12 rounds"}) {
+        EXPECT_EQ(timesSeen(own), 1) << own;
+    }
+    EXPECT_EQ(timesSeen("6"), costsInTheList + 1);
+    EXPECT_EQ(timesSeen(hero) + timesSeen("500") + timesSeen(nameOf(RewardType::Item, 23)), 0);
+    tapDrop(nameOf(RewardType::Item, 24));
+    EXPECT_EQ(menuState(), MenuState::NormalStages);
+
+    tapText("Challenge");
+    for (const MenuState state : {MenuState::AidChoice, MenuState::NormalStages, MenuState::DungeonMaps}) {
+        ASSERT_TRUE(waitMenu(state));
+        back();
+    }
+    waitMenu(MenuState::Home);
+}
+
+TEST_F(StoryTest, TheDropPopupShowsOnlyItsOwnDungeon) {
+    openMap();
+    CDropInfo& drops = *popup<CDropInfo>();
+    drops.setDungeonId(kFireflyGlade);
+    drops.setShow(true, 0);
+    wait(0.5f);
+    const std::string hero = nameOf(RewardType::Hero, 3);
+    EXPECT_EQ(timesSeen(nameOf(RewardType::Item, 23)), 1) << "two kinds of monster drop it";
+    tapDrop(nameOf(RewardType::Hero, 4));
+    waitMenu(MenuState::HeroDetail);
+    back();
+    waitText("Firefly Glade");
+
+    drops.setDungeonId(202);
+    EXPECT_EQ(timesSeen(hero) + timesSeen(nameOf(RewardType::Item, 23)), 0);
+    EXPECT_EQ(timesSeen(nameOf(RewardType::Item, 22)), 1);
+}
+
+TEST_F(StoryTest, ALinkLostInABattleLeadsToTheOfferToResumeAtItsWave) {
+    openMap();
+    openWorld(kCoast);
+    ASSERT_TRUE(enter("Wreck Cove"));
+    for (int turn = 0; turn < 1000 && (pveBattle().GetBatch() == 0 || !isAiming()); ++turn) playTurn();
+    ASSERT_EQ(int{pveBattle().GetBatch()}, 1);
+    const int32_t stamina = player().getManual();
+
+    server().dropLink();
+    tapText("Reconnect");
+    ASSERT_TRUE(waitText("You left a battle unfinished"));
+    tapText("OK");
+    waitScene(E_Scene_State::Battle);
+    ASSERT_TRUE(waitUntil(isAiming, "the player's turn"));
+    EXPECT_EQ(int{pveBattle().GetBatch()}, 1);
+    EXPECT_EQ(player().getManual(), stamina);
+
+    ASSERT_TRUE(fight());
+    leaveVictory();
+    waitText("Sunken Gate");
+}
+
+// ---- The result screens
+
+TEST_F(StoryTest, ASweepRunsStarsExperienceLevelUpAndDrops) {
+    openMap([](Game& game) {
+        game.player.base.level = 20;
+        game.player.base.exp = game.tables().playerLevels().at(20).totalExp - 10;
+    });
+    openWorld(kWood);
+    const int sweepItems = player().getItemNums(kSweepItem);
+    const int starsOfTheList = timesSeen("icon_star.png");
+    rigSweep(3, {21, 22, 21, 21, 10026, 23, 24, 25});
+    sweep("Firefly Glade");
+    EXPECT_EQ(int{server().last<MSG_REQUEST_CLEAN_OUT>().value().dungeonId}, kFireflyGlade);
+    EXPECT_EQ(player().getItemNums(kSweepItem), sweepItems - 1);
+
+    wait(1);
+    EXPECT_EQ(timesSeen("icon_star.png"), starsOfTheList);
+    EXPECT_TRUE(seesText("/1240"));
+    wait(3.6f);
+    EXPECT_EQ(timesSeen("icon_star.png"), starsOfTheList + 3);
+    waitText("Level reward");
+    wait(3);
+    EXPECT_TRUE(seesText("/1342") && seesText("140"));
+    EXPECT_EQ(timesSeen("OK"), 0) << "the reward waits for a tap";
+
+    tap(kBareVictoryScreen);
+    ASSERT_TRUE(waitForOk());
+    EXPECT_FALSE(seesText("Level reward"));
+    EXPECT_EQ(timesSeen(nameOf(RewardType::Item, 21)), 1);
+    EXPECT_EQ(timesSeen(nameOf(RewardType::Hero, 3)), 1);
+}
+
+TEST_F(StoryTest, ATapSkipsTheExperienceAndItsFinalNumbersStay) {
+    openMap([](Game& game) { game.player.base.exp = 1000; });
+    openWorld(kWood);
+    rigSweep(0, {});
+    popup<CBattleResult>()->addItem(21);  // as from a battle that was cut off
+    sweep("Firefly Glade");
+    wait(3.4f);
+    tap(kBareVictoryScreen);
+    for (int frame = 0; frame < 40; ++frame, runFrames(1)) ASSERT_EQ(timesSeen("1150"), 1) << frame;
+    EXPECT_TRUE(seesText("Nothing dropped"));
+}
+
+TEST_F(StoryTest, TheVictoryScreenWaitsDuringALookAtADroppedHero) {
+    openMap();
+    openWorld(kWood);
+    const std::string hero = nameOf(RewardType::Hero, 3);
+    rigSweep(3, {});
+    sweep("Firefly Glade");
+    ASSERT_TRUE(waitForOk());
+    tapDrop(hero);
+    waitMenu(MenuState::HeroDetail);
+    wait(1);
+    back();
+    wait(1);
+    EXPECT_TRUE(popups().isShown(PopupKind::Victory));
+    EXPECT_EQ(timesSeen("OK"), 1);
+    EXPECT_EQ(menuState(), MenuState::NormalStages);
+
+    // A player who never comes back to it gets a fresh screen for the next victory.
+    tapDrop(hero);
+    waitMenu(MenuState::HeroDetail);
+    tapPicture("MainBtn_3");
+    waitMenu(MenuState::DungeonMaps);
+    openWorld(kWood);
+    rigSweep(0, {});
+    sweep("Firefly Glade");
+    ASSERT_TRUE(waitForOk());
+    EXPECT_TRUE(seesText("Nothing dropped"));
+    EXPECT_EQ(timesSeen(hero), 0);
+}
+
+TEST_F(StoryTest, AGrantedFriendRequestGoesOnWithWhatFollowsAVictory) {
+    openMap();
+    openWorld(kCoast);
+    tapText("Wreck Cove");
+    waitMenu(MenuState::AidChoice);
+    tapText("Basil");
+    ASSERT_TRUE(waitUntil(isAiming, "the player's turn"));
+    Settings::setInt(CTeamDisplay::questionnaireOfferedKey(), 0);
+    endBattle(kWreckCove, 1);
+    waitForOk();
+    tapText("OK");
+    ASSERT_TRUE(waitText("Send a friend request?"));
+    wait(1);
+    EXPECT_FALSE(popups().isShown(PopupKind::Questionnaire));
+
+    tapText("OK");
+    EXPECT_EQ(server().count(MsgId::RequestFriendAdd), 1U);
+    EXPECT_TRUE(popups().isShown(PopupKind::Questionnaire));
+}
+
+TEST_F(StoryTest, ADefeatOffersItsShortcutsByLevelAndForgetsItsDrops) {
+    openMap([](Game& game) { game.player.base.level = 19; });
+    const auto lose = [&] {
+        openWorld(kCoast);
+        ASSERT_TRUE(enter("Wreck Cove"));
+        popup<CBattleResult>()->addItem(21);
+        endBattle(kWreckCove, MSG_RESP_LEAVE_DUNGEON::kDefeat);
+        wait(2);
+        EXPECT_TRUE(seesText("Coral Coast"));
+        EXPECT_EQ(popup<CBattleResult>()->getItemsNum(), 0);
+    };
+    lose();
+    tapText("OK");
+    waitMenu(MenuState::DungeonMaps);
+    EXPECT_EQ(player().getDungeonScore(kWreckCove), 0);
+
+    lose();
+    tapPicture("DefeatChange_2.png");
+    EXPECT_TRUE(seesText("Opens at level 20"));
+    EXPECT_NE(menuState(), MenuState::HeroList);
+    back();
+    wait(1);
+    back();
+    waitMenu(MenuState::DungeonMaps);
+
+    lose();
+    tapPicture("DefeatChange_1.png");
+    waitMenu(MenuState::HeroList);
+}
+
+}  // namespace

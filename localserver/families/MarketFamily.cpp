@@ -22,7 +22,7 @@ struct Tier {
 };
 /// A tier's id is its index + 1.
 constexpr std::array<Tier, ChargeGiftActivity::kMaxTiers> kTiers{{
-    {30, {{{Gold, 20000}, {Item, 5, 30003}, {Item, 2, 30001}}}},
+    {30, {{{Gold, 20000}, {Item, 5, 30004}, {Item, 2, 30001}}}},
     {100, {{{Gold, 50000}, {Item, 3, 13}, {Hero, 1, 26}}}},
     {300, {{{Diamonds, 300}, {Item, 5, 2}, {Item, 1, 30008}}}},
     {530, {{{Diamonds, 500}, {Item, 10, 13}, {Hero, 1, 95}}}},
@@ -38,7 +38,7 @@ struct Market {
 };
 
 Gift openServerGift(int day) {
-    const T_Reward prize = day == kDays - 1 ? T_Reward{Hero, 1, 95} : T_Reward{Item, 2 + day, 30003};
+    const T_Reward prize = day == kDays - 1 ? T_Reward{Hero, 1, 95} : T_Reward{Item, 2 + day, 30004};
     return {{{Gold, 5000 * (day + 1)}, {Diamonds, 20 * (day + 1)}, prize}};
 }
 

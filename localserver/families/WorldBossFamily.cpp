@@ -26,7 +26,7 @@ struct Goods {
 
 /// A goods id is the position in this list, from 1.
 constexpr std::array kGoods{
-    Goods{{RewardType::Gold, 20'000}, 100},      Goods{{RewardType::Item, 5, 30003}, 150},
+    Goods{{RewardType::Gold, 20'000}, 100},      Goods{{RewardType::Item, 5, 30004}, 150},
     Goods{{RewardType::Item, 5, 10200}, 600},    Goods{{RewardType::Item, 1, 2}, 800},
     Goods{{RewardType::SoulStones, 100}, 1'000}, Goods{{RewardType::Hero, 1, 200}, 9'000},
 };

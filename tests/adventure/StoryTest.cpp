@@ -29,7 +29,7 @@ constexpr Vec2 kTopAidRow{320, 670};
 constexpr Vec2 kBareVictoryScreen{320, 600};
 constexpr uint16_t kWreckCove = 203;
 constexpr uint16_t kFireflyGlade = 104;
-constexpr uint16_t kSweepItem = 30003;
+constexpr uint16_t kSweepItem = 30004;
 
 int timesSeen(std::string_view name) {
     return static_cast<int>(std::ranges::count(desktop::lookAtScreen(), name, &Sight::name));

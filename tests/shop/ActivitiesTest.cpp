@@ -11,6 +11,7 @@
 #include "shop/activities/ActivityStatus.h"
 #include "shop/activities/CActivitiesMain.h"
 #include "shop/activities/PeachCutter.h"
+#include "tests/localserver/BareClient.h"
 #include "tests/support/GameTest.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -88,6 +89,37 @@ TEST_F(ActivitiesTest, ARechargeOpensTheFirstRewardAndAnExactlyMetTier) {
     EXPECT_TRUE(seesPicture("ReciveBtn.png"));
 }
 
+TEST_F(ActivitiesTest, ATierMayLackItsAmountPictureOrItsHero) {
+    MSG_RESP_ACTIVITIES_INFO info;
+    info.chargeGift.tierCount = 2;
+    info.chargeGift.thresholds[0] = 30;
+    info.chargeGift.rewards.set(0, {RewardType::Hero, 1, 9999});
+    info.chargeGift.thresholds[1] = 77;
+    info.chargeGift.rewards.set(3, {RewardType::Gold, 500});
+    server().push(info);
+    wait(1);
+    player().setCash(70);
+
+    open(ActivityPage::RechargeGift);
+    EXPECT_FALSE(seesPicture("ReciveBtn.png"));
+    EXPECT_TRUE(seesText("7 more to go"));
+}
+
+TEST_F(ActivitiesTest, TheGrowthPlanNeedsItsPriceAndAVipLevel) {
+    open(ActivityPage::GrowthPlan);
+    player().setCredit(kGrowthPlanPrice - 1);
+    tapPicture("GrowthPlanBtn.png");
+    waitText("Not enough diamonds");
+
+    player().setCredit(kGrowthPlanPrice);
+    player().setChargeCredit(0);
+    player().setFreeCredit(0);
+    player().setCash(0);
+    tapPicture("GrowthPlanBtn.png");
+    waitText("needs VIP 2");
+    EXPECT_EQ(server().count(MSG_REQUEST_BUY_GROWTHPLAN::kId), 0U);
+}
+
 TEST_F(ActivitiesTest, TheMonthCardAndTheOpeningWeekEndOnTime) {
     MonthCardState& card = player().activities().monthCard;
     for (const int days : {-1, 0, 1}) {
@@ -127,6 +159,20 @@ TEST_F(ActivitiesTest, APeachGameReportsItsCutsOnce) {
     const MessageBytes result = server().requests(MsgId::RequestUpdateCutPeachResult).back();
     EXPECT_THAT(MessageBytes(result.begin() + 8, result.end()), ElementsAre(2, 0, 0, 0, 0, 0));
     EXPECT_EQ(player().getGold(), gold + 200);
+}
+
+using PeachWindowTest = BareClient;
+
+TEST_F(PeachWindowTest, TheVeteranMayPlayOnceInEveryHour) {
+    logIn();
+    for (int hour = 0; hour < 24; ++hour) {
+        SCOPED_TRACE(hour);
+        ask(MSG_REQUEST_ENTER_CUT_PEACH{});
+        EXPECT_NE(the<MSG_RESP_ENTER_CUT_PEACH>().result, 0);
+        ask(MSG_REQUEST_ENTER_CUT_PEACH{});
+        EXPECT_EQ(the<MSG_RESP_ENTER_CUT_PEACH>().result, 0);
+        letPass(3600);
+    }
 }
 
 TEST(PeachCutterTest, QuickCutsClimbTheMeterAndSlowOnesOnlyCount) {

@@ -25,7 +25,9 @@ bool ChargeGift::init() {
 void ChargeGift::_creatInfo(Node* row, Tier& tier) {
     addPicture(row, "ChargeGiftCellBG.png", {280, 90});
     addPicture(row, "ChargeCost.png", {170, 155});
-    addPicture(row, formatString("%d.png", wholePartOf(tier.offer.threshold)), {159, 155});
+    // The server may name a threshold that has no picture.
+    const std::string amount = formatString("%d.png", wholePartOf(tier.offer.threshold));
+    if (SpriteFrameCache::find(amount)) addPicture(row, amount, {159, 155});
     if (!addGiftSlots(row, tier.offer.rewards)) return;
 
     tier.claim = addRowClaimButton(row, {445, 90}, {435, 90}, [this, &tier] { OnReciveBtnClicked(tier); });

@@ -15,7 +15,7 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 # When it optimises, GCC 12 sees overlaps and overflows in plain std::string code (GCC bug 105329).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  add_compile_options("$<$<CONFIG:Release>:-Wno-restrict;-Wno-stringop-overflow -Wno-array-bounds>")
+  add_compile_options("$<$<CONFIG:Release>:-Wno-restrict;-Wno-stringop-overflow;-Wno-array-bounds>")
 endif()
 
 # A server may replay a battle, so float arithmetic runs exactly as it is written.

@@ -1,6 +1,7 @@
 // A long evening of play: what is left behind by a hundred battles and by twenty logins.
 
 #include "bench/Bench.h"
+#include "data/player/CPlayer.h"
 #include "desktop/Driver.h"
 #include "desktop/GameRun.h"
 #include "engine/app/Director.h"
@@ -35,8 +36,9 @@ void soak(bench::Report& report, int rounds, const std::function<bool()>& round)
     report.atMost("resident memory gained", (bench::residentMegabytes() / megabytes - 1) * 100, 5, "%");
 }
 
-bool replayFirstStage(desktop::Driver& driver) {
-    if (!driver.tapText("Mossy Path") || !driver.waitMenu(MenuState::AidChoice)) return false;
+bool replayStage(desktop::Driver& driver) {
+    player().replaceAidInfos({}, 0);  // an aid hero is on offer only once, so ask for a fresh list
+    if (!driver.tapText("Toadstool Ring") || !driver.waitMenu(MenuState::AidChoice)) return false;
     driver.tap({320, 680});
     if (!driver.waitScene(E_Scene_State::Battle) || !driver.fight()) return false;
     while (popups().isShown(PopupKind::Victory)) {
@@ -60,7 +62,7 @@ const bench::Registration battles("soak-battles", [](bench::Report& report) {
         return report.fail("the game did not reach the map");
     }
     driver.tap({200, 275});
-    soak(report, 100, [&] { return replayFirstStage(driver); });
+    soak(report, 100, [&] { return replayStage(driver); });
 });
 
 const bench::Registration logins("soak-logins", [](bench::Report& report) {

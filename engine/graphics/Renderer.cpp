@@ -137,6 +137,9 @@ SDL_Texture* Renderer::upload(const Texture& texture) {
 
 // Painting a surface changes the render target, so it all happens before a canvas is drawn.
 void Renderer::prepareTexturesOf(const Canvas& canvas) {
+    for (const WeakHandle<Texture>& texture : Texture::takeEarlyUploads()) {
+        if (texture) prepare(*texture);
+    }
     for (const Canvas::Batch& batch : canvas.getBatches()) {
         if (batch.texture) prepare(*batch.texture);
     }

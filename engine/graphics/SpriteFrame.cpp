@@ -38,6 +38,7 @@ bool SpriteFrameCache::addSheet(std::string_view file, Texture* texture) {
     if (picture.empty()) return false;
     if (!texture) texture = TextureCache::load(picture);
     if (!texture) return false;
+    texture->uploadEarly();
 
     for (const auto& [name, area] : areas) {
         lasting<SheetFrames>()[name] = {SpriteFrame::create(texture, area, name), std::string(file)};

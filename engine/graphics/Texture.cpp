@@ -45,6 +45,8 @@ struct CachedTexture {
 
 struct CachedTextures : std::map<std::string, CachedTexture, std::less<>> {};
 
+struct EarlyUploads : std::vector<WeakHandle<Texture>> {};
+
 }  // namespace
 
 Texture::Texture() : m_storage(std::make_unique<TextureStorage>()) {}
@@ -73,6 +75,16 @@ bool Texture::init(Image image) {
 bool Texture::init(Size size) {
     m_size = {std::ceil(size.width), std::ceil(size.height)};
     return !m_size.isEmpty();
+}
+
+void Texture::uploadEarly() {
+    auto& waiting = lasting<EarlyUploads>();
+    std::erase_if(waiting, [this](const WeakHandle<Texture>& texture) { return !texture || texture == this; });
+    waiting.emplace_back(this);
+}
+
+std::vector<WeakHandle<Texture>> Texture::takeEarlyUploads() {
+    return std::exchange(lasting<EarlyUploads>(), {});
 }
 
 Texture* TextureCache::load(std::string_view file) {

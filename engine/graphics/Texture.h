@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Counted.h"
 #include "engine/core/Geometry.h"
@@ -29,6 +30,12 @@ public:
     Size getSize() const { return m_size; }
     /// The file it came from, if any.
     const std::string& getName() const { return m_name; }
+    /// Has the pixels uploaded with the next frame that is drawn, whether it shows them or not. For large
+    /// pictures that are loaded ahead of their use, which would otherwise hold up their first frame.
+    void uploadEarly();
+    /// For the renderer: those that have asked for that since the last call.
+    static std::vector<WeakHandle<Texture>> takeEarlyUploads();
+
     /// The renderer's side of the texture.
     TextureStorage& getStorage() const { return *m_storage; }
 

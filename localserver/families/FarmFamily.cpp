@@ -137,6 +137,9 @@ void addFarmFamily(Registry& registry) {
     registry.on<MSG_REQUEST_FARM_FIELD_HARVEST>(harvest);
     registry.on<MSG_REQUEST_FARM_VISIT_INFO>(visit);
     registry.on<MSG_REQUEST_FARM_VISIT_STEAL>(steal);
+    // The sample farm neither grows nor improves, and the client reads nothing of these two answers.
+    registry.on<MSG_REQUEST_FARM_FIELD_ADD>([](Game& game) { game.send(MSG_RESP_FARM_FIELD_ADD{}); });
+    registry.on<MSG_REQUEST_FARM_FIELD_UPGRADE>([](Game& game) { game.send(MSG_RESP_FARM_FIELD_UPGRADE{}); });
     registry.when<NewDay>([](Game& game) { game.state<Farm>().robbedToday.clear(); });
 }
 

@@ -77,6 +77,11 @@ void completePurchase(Game& game, const std::string& orderId) {
 
 void addPaymentFamily(Registry& registry) {
     registry.on<MSG_REQUEST_CASHSHOP_INFO>([](Game& game) { game.sendList<MSG_RESP_CASHSHOP_INFO>(kGoods); });
+    registry.on<MSG_REQUEST_VIP_INFO_ALL>([](Game& game) {
+        MSG_RESP_VIP_INFO_ALL answer;
+        for (const T_VipInfo& row : game.tables().vipLevels()) answer.entries.append(answer.count, row);
+        game.send(answer);
+    });
     registry.on<MSG_REQUEST_ORDER_ID>(giveOrderId);
     registry.on<MSG_REQUEST_CSA_TOKEN>([](Game& game) {
         game.send(MSG_RESP_CSA_TOKEN{{{}, true}, kMoveServerToken});

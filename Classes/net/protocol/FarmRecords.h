@@ -35,6 +35,8 @@ struct [[gnu::packed]] MSG_RESP_FARM_INFO : Response<MsgId::RespFarmInfo> {
 using MSG_REQUEST_FARM_FIELD_ADD = SequencedRequest<MsgId::RequestFarmFieldAdd>;
 using MSG_REQUEST_FARM_FIELD_UPGRADE = FieldRequest<MsgId::RequestFarmFieldUpgrade>;
 static_assert(sizeof(MSG_REQUEST_FARM_FIELD_UPGRADE) == 10);
+using MSG_RESP_FARM_FIELD_ADD = Response<MsgId::RespFarmFieldAdd>;
+using MSG_RESP_FARM_FIELD_UPGRADE = Response<MsgId::RespFarmFieldUpgrade>;
 
 struct [[gnu::packed]] MSG_REQUEST_FARM_FIELD_SOW : SequencedRequest<MsgId::RequestFarmFieldSow> {
     uint16_t fieldId = 0;

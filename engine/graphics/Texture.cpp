@@ -79,7 +79,8 @@ bool Texture::init(Size size) {
 
 void Texture::uploadEarly() {
     auto& waiting = lasting<EarlyUploads>();
-    std::erase_if(waiting, [this](const WeakHandle<Texture>& texture) { return !texture || texture == this; });
+    std::erase_if(waiting,
+                  [this](const WeakHandle<Texture>& texture) { return !texture || texture == this; });
     waiting.emplace_back(this);
 }
 

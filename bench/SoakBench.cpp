@@ -21,6 +21,11 @@ bool launch(desktop::Driver& driver) {
     return driver.launch(options);
 }
 
+// The hero list has a cell for each hero, and battles drop heroes.
+int liveNodes() {
+    return engine::Node::getLiveCount() - static_cast<int>(player().getHeroInfoNums());
+}
+
 // Repeats a round that ends where it began, and compares the last round's end with the first's.
 void soak(bench::Report& report, int rounds, const std::function<bool()>& round) {
     int nodes = 0;
@@ -29,10 +34,10 @@ void soak(bench::Report& report, int rounds, const std::function<bool()>& round)
         if (!round()) return report.fail("round " + std::to_string(done + 1) + " did not come to its end");
         engine::Director::takeScreenshot();  // pictures are decoded only when drawn
         if (done > 0) continue;
-        nodes = engine::Node::getLiveCount();
+        nodes = liveNodes();
         megabytes = bench::residentMegabytes();
     }
-    report.atMost("live nodes gained", engine::Node::getLiveCount() - nodes, 0, "nodes");
+    report.atMost("live nodes gained, beside a cell for each hero won", liveNodes() - nodes, 0, "nodes");
     report.atMost("resident memory gained", (bench::residentMegabytes() / megabytes - 1) * 100, 5, "%");
 }
 

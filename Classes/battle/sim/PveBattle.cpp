@@ -47,29 +47,35 @@ void PveBattle::_clear() {
     for (size_t slot = 0; slot < kBattleHeroSlots; ++slot) m_Heros[slot] = &m_formation[slot];
     m_AidReplacedHero = nullptr;
 
-    m_MonsterMax = m_PropMax = 0;
-    m_RandParam = 0;
+    SetMonsterMax(0);
+    SetPropMax(0);
+    SetRandParam(0);
     m_UIWaits = {};
-    m_HitPauseTime = m_FillFrameDt = 0;
-    m_Batch = 0;
-    m_bBossBatch = false;
-    m_bInitBatchUpdate = true;
-    m_Round = m_BatchRound = 1;
-    m_WeakPlanIdx = m_WeakPosIdx = 0;
-    m_AttackerIdx = kNoSlot;
-    m_bAutoBattle = false;
-    m_PropAffectType = 0;
-    m_MonsterAtksIdx = 0;
-    m_bHeroByHit = false;
-    m_bUseAidHeroCur = false;
-    m_iUseAidHeroNum = m_iHeroReviveNum = m_iHeroReviveCreditNum = 0;
+    m_HitPauseTime = 0;
+    SetFillFrameDt(0);
+    SetBatch(0);
+    SetIsBossBatch(false);
+    SetIsInitBatchUpdate(true);
+    SetRound(1);
+    SetBatchRound(1);
+    SetWeakPlanIdx(0);
+    SetWeakPosIdx(0);
+    SetAttackerIdx(kNoSlot);
+    SetAutoBattle(false);
+    SetPropAffectType(0);
+    SetMonsterAtksIdx(0);
+    SetHeroByHit(false);
+    SetUseAidHeroCur(false);
+    SetUseAidHeroNum(0);
+    SetHeroReviveNum(0);
+    SetHeroReviveCreditNum(0);
     m_FinishCondision = {};
-    m_Score = 0;
-    m_BossByHitValue = 0;
+    SetScore(0);
+    SetBossByHitValue(0);
 }
 
 void PveBattle::InitDungeonData(const MSG_RESP_ENTER_DUNGEON& entry) {
-    m_BaseID = entry.dungeonId;
+    SetBaseID(entry.dungeonId);
     _clear();
 
     std::optional<ResumePoint> kept = m_environment.keptBattle();
@@ -88,32 +94,32 @@ void PveBattle::startFresh(const MSG_RESP_ENTER_DUNGEON& entry) {
     // A combo has to be earned; every other condition holds until it is broken.
     const T_DungeonInfo* dungeon = m_environment.dungeonRow(m_BaseID);
     for (size_t index = 0; index < m_FinishCondision.size(); ++index) {
-        m_FinishCondision[index] = entry.worldBossId != 0 || !dungeon ||
-                                   dungeon->starConditions[index].kind != StarConditionKind::ComboAtLeast;
+        SetFinishCondision(index, entry.worldBossId != 0 || !dungeon ||
+                                      dungeon->starConditions[index].kind != StarConditionKind::ComboAtLeast);
     }
 }
 
 void PveBattle::resumeProgress(const ResumePoint& kept) {
     const BattleProgress& progress = kept.progress;
-    m_Batch = std::min<uint8_t>(progress.wave, kBattleWaves - 1);
-    m_Round = progress.round;
+    SetBatch(std::min<uint8_t>(progress.wave, kBattleWaves - 1));
+    SetRound(progress.round);
     startWeakPlan(progress.randomParameter);
     if (const uint32_t positions = m_environment.weakPositionTotal(); positions != 0) {
         for (uint32_t turns = (m_Round - 1) % positions; turns > 0; --turns) _caltWeakShowPlan();
     }
-    m_AttackerIdx = progress.attackerSlot < kBattleHeroSlots ? progress.attackerSlot : kNoSlot;
+    SetAttackerIdx(progress.attackerSlot < kBattleHeroSlots ? progress.attackerSlot : kNoSlot);
     m_FinishCondision = {progress.starFlags[0] != 0, progress.starFlags[1] != 0};
-    m_AidPos = kept.aidPos;
-    m_iUseAidHeroNum = progress.aidLaunches;
-    m_iHeroReviveNum = progress.goldRevives;
-    m_iHeroReviveCreditNum = progress.creditRevives;
+    SetAidPos(kept.aidPos);
+    SetUseAidHeroNum(progress.aidLaunches);
+    SetHeroReviveNum(progress.goldRevives);
+    SetHeroReviveCreditNum(progress.creditRevives);
 }
 
 void PveBattle::startWeakPlan(uint32_t randParam) {
     const uint32_t plans = m_environment.weakPlanCount();
-    m_RandParam = randParam;
-    m_WeakPlanIdx = plans == 0 ? 0 : randParam % plans;
-    m_WeakPosIdx = 0;
+    SetRandParam(randParam);
+    SetWeakPlanIdx(plans == 0 ? 0 : randParam % plans);
+    SetWeakPosIdx(0);
 }
 
 void PveBattle::loadHeroes(const MSG_RESP_ENTER_DUNGEON& entry) {
@@ -129,7 +135,7 @@ void PveBattle::loadHeroes(const MSG_RESP_ENTER_DUNGEON& entry) {
         if (isTutorial() && slot != 0) hero.SetHp(0);
     }
     if (hasAidHero() && !m_AidHero.Init(entry.aidHero, GetHeroStageStartPos(kNoSlot), kNoSlot)) {
-        m_AidPos = kNoSlot;
+        SetAidPos(kNoSlot);
     }
 }
 
@@ -148,7 +154,7 @@ void PveBattle::resumeHeroes(const ResumePoint& kept) {
 
 bool PveBattle::InitMonsterData(const MSG_RESP_DUNGEON_INFO& info) {
     m_MonsterInfos = {};
-    m_MaxBatch = 0;
+    SetMaxBatch(0);
     const T_DungeonInfo* dungeon = m_environment.dungeonRow(m_BaseID);
     if (!dungeon) return false;
 
@@ -157,7 +163,7 @@ bool PveBattle::InitMonsterData(const MSG_RESP_DUNGEON_INFO& info) {
             m_MonsterInfos[wave][slot] =
                 monsterSpawn(info.monsterIds[wave][slot], dungeon->monsters[wave], slot);
         }
-        if (m_MonsterInfos[wave][0].BaseID != 0) m_MaxBatch = wave;
+        if (m_MonsterInfos[wave][0].BaseID != 0) SetMaxBatch(wave);
     }
     return true;
 }
@@ -171,7 +177,7 @@ bool PveBattle::InitPropData(const MSG_RESP_DUNGEON_INFO& info) {
 bool PveBattle::InitWorldBossData(const MSG_RESP_WORLD_DUNGEON_INFO& info) {
     m_MonsterInfos = {};
     m_PropInfos = {};
-    m_MaxBatch = 0;
+    SetMaxBatch(0);
     m_MonsterInfos[0][0] = info.boss;
     m_Monsters[0].SetHp(saturateToSigned(info.bossHp));
     m_Monsters[0].SetMaxHp(saturateToSigned(info.boss.BaseHp));
@@ -181,7 +187,7 @@ bool PveBattle::InitWorldBossData(const MSG_RESP_WORLD_DUNGEON_INFO& info) {
 void PveBattle::Start() {
     if (!m_environment.dungeonRow(m_BaseID) || GetLiveHeroNum() == 0) return;
     // A kept wave beyond the last would be empty, and so an instant victory.
-    m_Batch = std::min(m_Batch, m_MaxBatch);
+    SetBatch(std::min(m_Batch, m_MaxBatch));
     m_environment.beginLoading();
 }
 
@@ -219,7 +225,7 @@ void PveBattle::_updateBatchGuideData() {
         m_Heros[m_Batch]->Reset();
         m_Heros[m_Batch]->SetPosition(GetHeroStageStartPos(2));
     }
-    m_AttackerIdx = 0;
+    SetAttackerIdx(0);
     m_environment.refreshTutorialHeroes();
 }
 

@@ -155,6 +155,32 @@ private:
         bool fresh = false;  ///< the hero was not inside the monster already
     };
 
+    // Only the battle's own course changes these.
+    void SetBaseID(uint16_t dungeonId) { m_BaseID = dungeonId; }
+    void SetMonsterMax(uint8_t count) { m_MonsterMax = count; }
+    void SetPropMax(uint8_t count) { m_PropMax = count; }
+    void SetMaxBatch(uint8_t wave) { m_MaxBatch = wave; }
+    void SetRandParam(uint32_t seed) { m_RandParam = seed; }
+    void SetFillFrameDt(int32_t ms) { m_FillFrameDt = ms; }
+    void SetBatch(uint8_t wave) { m_Batch = wave; }
+    void SetIsBossBatch(bool holdsBoss) { m_bBossBatch = holdsBoss; }
+    void SetIsInitBatchUpdate(bool first) { m_bInitBatchUpdate = first; }
+    void SetRound(uint32_t round) { m_Round = round; }
+    void SetBatchRound(uint32_t round) { m_BatchRound = round; }
+    void SetWeakPlanIdx(uint8_t plan) { m_WeakPlanIdx = plan; }
+    void SetWeakPosIdx(uint8_t position) { m_WeakPosIdx = position; }
+    void SetAttackerIdx(uint8_t slot) { m_AttackerIdx = slot; }
+    void SetIsDoUniqueSkl(bool unique) { m_bDoUniqueSkl = unique; }
+    void SetCombo(uint16_t hits) { m_Combo = hits; }
+    void SetMonsterAtksIdx(uint8_t slot) { m_MonsterAtksIdx = slot; }
+    void SetHeroByHit(bool hit) { m_bHeroByHit = hit; }
+    void SetUseAidHeroNum(uint8_t launches) { m_iUseAidHeroNum = launches; }
+    void SetHeroReviveNum(uint8_t revives) { m_iHeroReviveNum = revives; }
+    void SetHeroReviveCreditNum(uint8_t revives) { m_iHeroReviveCreditNum = revives; }
+    void SetFinishCondision(size_t index, bool met) { m_FinishCondision[index] = met; }
+    void SetScore(uint8_t stars) { m_Score = stars; }
+    void SetBossByHitValue(int32_t damage) { m_BossByHitValue = damage; }
+
     // PveBattle.cpp: set-up
     void _clear();
     void startFresh(const MSG_RESP_ENTER_DUNGEON& entry);

@@ -88,7 +88,7 @@ std::optional<WallTouch> returnToPlayfield(Hero& hero) {
 }  // namespace
 
 void PveBattle::_heroAttack(Hero& hero, const T_Point& dir, bool unique) {
-    m_Combo = 0;
+    SetCombo(0);
     hero.SetDirection(dir);
     hero.UpdateWhenAttackStart();
     hero.SetHitFreHeroDoSkill(true);

@@ -111,8 +111,8 @@ void PveBattle::_onHeroHitHeroEvent(Hero& hero, Hero& fellow) {
 void PveBattle::_caltWeakShowPlan() {
     const T_WeakInfo* plan = m_environment.weakPlan(m_WeakPlanIdx);
     if (plan && ++m_WeakPosIdx < plan->positions.size()) return;
-    m_WeakPosIdx = 0;
-    if (!plan || ++m_WeakPlanIdx >= m_environment.weakPlanCount()) m_WeakPlanIdx = 0;
+    SetWeakPosIdx(0);
+    if (!plan || ++m_WeakPlanIdx >= m_environment.weakPlanCount()) SetWeakPlanIdx(0);
 }
 
 void PveBattle::_noticeMonsterWeak() {

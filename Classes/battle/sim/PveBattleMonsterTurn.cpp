@@ -18,8 +18,8 @@ bool isReadyToAttack(const Monster& monster) {
 bool PveBattle::_isMonsterAttackRound() {
     const auto first = std::ranges::find_if(monsters(), isReadyToAttack);
     if (first == monsters().end()) return false;
-    m_MonsterAtksIdx = first->GetIdx();
-    m_bHeroByHit = true;
+    SetMonsterAtksIdx(first->GetIdx());
+    SetHeroByHit(true);
     return true;
 }
 

@@ -113,7 +113,7 @@ void PveBattle::SetState(E_PveState state) {
 
 void PveBattle::enterInitData() {
     if (const Hero* first = _getRandHero(0); first && m_AttackerIdx == kNoSlot)
-        m_AttackerIdx = first->GetIdx();
+        SetAttackerIdx(first->GetIdx());
     _progressIsBossComing();
     m_environment.openBattleScene();
 }
@@ -129,9 +129,9 @@ void PveBattle::enterWaveSetUp() {
 
 void PveBattle::enterFirstRound() {
     using enum StarConditionKind;
-    m_BatchRound = 1;
+    SetBatchRound(1);
     _progressPropRound(1);
-    m_bInitBatchUpdate = false;
+    SetIsInitBatchUpdate(false);
     for (const auto kind : {OnlyElement, WithoutElement, OnlyAttackType, OnlyRace, QualityAtMost}) {
         _progressIsFinishStarCondision(kind);
     }
@@ -141,7 +141,7 @@ void PveBattle::enterFirstRound() {
 }
 
 void PveBattle::enterLaterWaveRound() {
-    m_BatchRound = 0;
+    SetBatchRound(0);
     for (Hero* hero : livingHeroes()) {
         hero->SetProgressPosOverlap(false);
         if (_heroPosIsOverlap(*hero, false) != kNoSlot) m_environment.showHeroMoving(*hero);
@@ -172,7 +172,7 @@ void PveBattle::reportSnapshot() {
 
 // An aid launch is an extra one: the round and, outside the guide stages, the attacker stay.
 void PveBattle::enterAttackerChange() {
-    const auto passTurn = [this] { m_AttackerIdx = (m_AttackerIdx + 1) % kBattleHeroSlots; };
+    const auto passTurn = [this] { SetAttackerIdx((m_AttackerIdx + 1) % kBattleHeroSlots); };
     const bool newRound = !m_bUseAidHeroCur;
     if (newRound) {
         ++m_Round;
@@ -194,7 +194,7 @@ void PveBattle::enterAttackerChange() {
         m_environment.showState(kBTUIStateHeroAtkSelected);
         progressStateAfter(kPveStateHeroAtkReady, kBeatMs);
     }
-    m_bUseAidHeroCur = false;
+    SetUseAidHeroCur(false);
 }
 
 void PveBattle::enterAiming() {
@@ -235,7 +235,7 @@ void PveBattle::UINoticeHeroAttack(int16_t angle, bool useSkill) {
 
     m_AttackDir = directionOf(angle);
     const bool byAid = useSkill && m_bUseAidHeroCur && hasAidHero();
-    m_bDoUniqueSkl = byAid || (useSkill && attacker().GetSklRound() == 0);
+    SetIsDoUniqueSkl(byAid || (useSkill && attacker().GetSklRound() == 0));
     if (m_bDoUniqueSkl) {
         byAid ? swapInAidHero() : attacker().NoticeRoundReset();
         _progressIsFinishStarCondision(StarConditionKind::NoUniqueSkill);
@@ -313,8 +313,8 @@ void PveBattle::enterRoundCount() {
     } else {
         _noticeMonsterSklRoundSub();
         m_environment.showState(kBTUIStateRoundCal);
-        m_MonsterAtksIdx = 0;
-        m_bHeroByHit = false;
+        SetMonsterAtksIdx(0);
+        SetHeroByHit(false);
         _progressState(kPveStateMonsterAtkReady);
     }
 }
@@ -348,7 +348,7 @@ void PveBattle::enterVictory() {
     for (const auto kind : {RoundsAtMost, FinalHpAtLeast, SurvivorsAtLeast})
         _progressIsFinishStarCondision(kind);
     for (const auto kind : {ComboAtLeast, NoUniqueSkill}) _progressIsFinishStarCondision(kind, true);
-    m_Score = 1 + std::ranges::count(m_FinishCondision, true);
+    SetScore(1 + std::ranges::count(m_FinishCondision, true));
 
     m_environment.playSound(BattleSound::Victory);
     m_environment.showState(kBTUIStateVictory);
@@ -374,6 +374,8 @@ void PveBattle::reportResult() {
 }
 
 void PveBattle::Dispose() {
+    // The confirmation may be answered after the battle has ended by itself.
+    if (m_State == kPveStateSendOverMsgToSrv) return;
     m_environment.beginWaitForResult();
     progressStateAfter(kPveStateSendOverMsgToSrv, kAbandonMs);
 }

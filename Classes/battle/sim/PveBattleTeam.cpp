@@ -74,7 +74,7 @@ void PveBattle::_restoreAllHp_Single(float share, int32_t flat) {
 }
 
 void PveBattle::AddBossByHitValue(int32_t damage) {
-    m_BossByHitValue = addSaturating(m_BossByHitValue, damage);
+    SetBossByHitValue(addSaturating(m_BossByHitValue, damage));
     m_environment.showWorldBossDamage(m_BossByHitValue);
 }
 
@@ -152,7 +152,8 @@ void PveBattle::_progressIsFinishStarCondision(StarConditionKind kind, bool isFi
         if (condition.kind != kind) continue;
 
         const bool before = m_FinishCondision[index];
-        const bool met = m_FinishCondision[index] = isStarConditionMet(condition, before, isFinal);
+        const bool met = isStarConditionMet(condition, before, isFinal);
+        SetFinishCondision(index, met);
         const bool isNews = met != before || !isWatchedThroughout(kind);
         if (isNews && m_environment.bestScore(m_BaseID) < kFullScore) {
             return m_environment.showStarCondition(condition, met);
@@ -205,7 +206,7 @@ void PveBattle::_progressCurrBatchMonstersDead() {
 }
 
 void PveBattle::_progressIsBossComing() {
-    m_bBossBatch = false;
+    SetIsBossBatch(false);
     for (const MSG_DUNGEON_MONSTER_DB& spawn : m_MonsterInfos[m_Batch]) {
         if (spawn.BaseID == 0) return;
         const T_MonsterInfo* row = m_environment.monsterRow(spawn.BaseID);

@@ -14,3 +14,7 @@ CBattleUI& battleLayer() {
 Hero& attackingHero() {
     return *pveBattle().GetHero(pveBattle().GetAttackerIdx() % kBattleHeroSlots);
 }
+
+void writeBattleRecord(std::string_view line) {
+    pveBattle().environment().writeRecord(line);
+}

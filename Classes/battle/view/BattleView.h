@@ -55,6 +55,9 @@ CBattleUI& battleLayer();
 /// The hero whose turn it is.
 Hero& attackingHero();
 
+/// A line for the battle's log channel.
+void writeBattleRecord(std::string_view line);
+
 constexpr Vec2 toVec(const T_Point& point) {
     return {point.x, point.y};
 }

@@ -60,6 +60,8 @@ public:
     /// Puts it in the attacker's place for the next launch.
     void UseAidHero();
     bool isAidInUse() const { return m_aidInUse; }
+    /// The slot that the aid hero was last chosen for.
+    uint8_t getAidSlot() const { return m_aidSlot.value_or(0); }
     void clearAidInUse() { m_aidInUse = false; }
     /// Gives the slot back to its own hero.
     void cancleAidHeroIcon();

@@ -39,7 +39,10 @@ void CBattleMenu::OnOKBtnClicked(uint8_t slot) {
 
     playClick();
     HeroRevival& revival = battleLayer().revival();
-    if (battle.GetHero(slot)->IsDead() && revival.isOnOffer()) return revival.offer(slot);
+    // In a guide stage only the fallen hero in the arena takes the tap.
+    if (battle.GetHero(slot)->IsDead() && revival.isOnOffer() && !battle.IsGuideStage()) {
+        return revival.offer(slot);
+    }
     if (!isPlayersTurn() || slot != battle.GetAttackerIdx() || !slotAt(slot).isReadyShown()) return;
 
     popups().noticeGuideContinue();

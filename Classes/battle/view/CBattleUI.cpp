@@ -38,6 +38,7 @@ bool CBattleUI::init() {
     m_curtain = addChild(LoadingCurtain::create(), kZLoading);
     m_drops = std::make_unique<BattleDrops>(*this);
     m_slowMotion = std::make_unique<SlowMotion>();
+    _registerLoadEvt(E_BattleLoad_State::BaseUI, &CBattleUI::_load_BaseUI);
     return true;
 }
 
@@ -105,6 +106,7 @@ void CBattleUI::refreshAtkSelected() {
         playParticles(this, "BattleSkill/AtkSkillPu_2.plist", toVec(attackingHero().GetPosition()),
                       {.z = kZEffect});
     }
+    writeBattleRecord(formatString("(Selected) add attack%%: %d", codeOf(hero.GetAttackType())));
     m_rings->showUnder(*getAttackerUI(), hero.GetAttackType());
     for (BTHeroUI* view : m_heroViews) {
         view->setState(view == getAttackerUI() ? HeroViewState::Ready : HeroViewState::Stand);
@@ -112,6 +114,8 @@ void CBattleUI::refreshAtkSelected() {
 }
 
 void CBattleUI::closeAtkSelected() {
+    writeBattleRecord(
+        formatString("(Selected) remove attack%%: %d", codeOf(launchingHero().GetAttackType())));
     m_rings->hide();
 }
 

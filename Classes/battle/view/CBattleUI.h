@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "battle/sim/BattleTypes.h"
@@ -96,7 +97,13 @@ public:
 
 private:
     // CBattleUILoading.cpp
+    enum class E_BattleLoad_State : uint8_t { BaseUI = 1 };
+    /// Does one frame's share of a stage; true when the stage is complete.
+    using LoadStep = bool (CBattleUI::*)();
+    void _registerLoadEvt(E_BattleLoad_State stage, LoadStep step) { m_loadStages.emplace(stage, step); }
     void _loadingBattle(float dt);
+    /// Works on the earliest stage that is left; true when none is.
+    bool _load();
     bool _load_BaseUI();
     void createMonsterViews();
     void createButtonsAndShades();
@@ -109,7 +116,7 @@ private:
     void showRoundSetUp();
     void showAttackerChosen();
     void showLaunch();
-    void restoreAttackerAfterAid();
+    void restoreHeroAfterAid();
     void dimIgnoredProps();
     void _generateScene();
     void _generateHeroUI();
@@ -125,7 +132,8 @@ private:
     E_BTUI_State m_state = kBTUIStateNone;
     bool m_uniqueSkillArmed = false;
     LoadingCurtain* m_curtain = nullptr;
-    size_t m_loadStep = 0;
+    std::map<E_BattleLoad_State, LoadStep> m_loadStages;
+    size_t m_LoadBaseUISum = 0;
 
     BTMapMg* m_map = nullptr;
     CAngleSel* m_arrow = nullptr;

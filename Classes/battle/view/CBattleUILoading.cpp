@@ -28,12 +28,18 @@ constexpr Vec2 kOffScreen{0, -960};
 
 void CBattleUI::_loadingBattle(float dt) {
     m_curtain->advance(dt);
-    if (!_load_BaseUI()) return;
+    if (!_load()) return;
 
     setTouchEnabled(true);
     m_curtain->setVisible(false);
     Scheduler::setTimeScale(gameManager().getBattleSpeed());
     pveBattle().InitBatchUpdate();
+}
+
+bool CBattleUI::_load() {
+    const auto stage = m_loadStages.begin();
+    if (stage != m_loadStages.end() && (this->*stage->second)()) m_loadStages.erase(stage);
+    return m_loadStages.empty();
 }
 
 bool CBattleUI::_load_BaseUI() {
@@ -60,8 +66,9 @@ bool CBattleUI::_load_BaseUI() {
         [](CBattleUI& ui) { ui.m_talk = ui.addChild(TalkBubble::create(), kZTalk); },
         [](CBattleUI& ui) { ui.setState(kBTUIStateInitData); },
     };
-    kSteps[m_loadStep++](*this);
-    return m_loadStep == std::size(kSteps);
+    kSteps[m_LoadBaseUISum++](*this);
+    logInfo("m_LoadBaseUISum is %d", static_cast<int>(m_LoadBaseUISum));
+    return m_LoadBaseUISum == std::size(kSteps);
 }
 
 void CBattleUI::createMonsterViews() {

@@ -31,6 +31,25 @@ constexpr float kSecondCompanionDelay = 1.5f;
 constexpr uint8_t kTutorialLeaderPlace = 1;
 constexpr uint8_t kTutorialCompanionPlace = 2;
 
+/// Null for the states that the log leaves out.
+const char* recordedNameOf(E_BTUI_State state) {
+    switch (state) {
+        case kBTUIStateInitData: return "kBTUIStateInitData";
+        case kBTUIStateBatchUpdate: return "kBTUIStateBatchUpdate";
+        case kBTUIStateInitRoundUpdate: return "kBTUIStateInitRoundUpdate";
+        case kBTUIStateHeroAtkSelected: return "kBTUIStateHeroAtkSelected";
+        case kBTUIStateHeroUniqueSklEftWait: return "kBTUIStateHeroUniqueSklEftWait";
+        case kBTUIStateHeroAttack: return "kBTUIStateHeroAttack";
+        case kBTUIStateHeroRoundOver: return "kBTUIStateHeroRoundOver";
+        case kBTUIStateRoundCal: return "kBTUIStateRoundCal";
+        case kBTUIStateMonsterAtkOver: return "kBTUIStateMonsterAtkOver";
+        case kBTUIStateBatchOver: return "kBTUIStateBatchOver";
+        case kBTUIStateFailure: return "kBTUIStateFailure";
+        case kBTUIStateVictory: return "kBTUIStateVictory";
+        default: return nullptr;
+    }
+}
+
 /// The first talent that lets the hero pass a type of prop.
 const T_TalentInfo* propTalentOf(const Hero& hero) {
     const CStaticDB& tables = *CStaticDB::Instance();
@@ -47,6 +66,8 @@ const T_TalentInfo* propTalentOf(const Hero& hero) {
 
 void CBattleUI::setState(E_BTUI_State state) {
     m_state = state;
+    if (const char* name = recordedNameOf(state))
+        writeBattleRecord(std::string("CBattleUI state is ") + name);
     switch (state) {
         case kBTUIStateInitData: showBattleStart(); break;
         case kBTUIStateBatchUpdate: showWaveSetUp(); break;
@@ -91,7 +112,7 @@ void CBattleUI::showRoundSetUp() {
 }
 
 void CBattleUI::showAttackerChosen() {
-    if (m_menu->isAidInUse()) restoreAttackerAfterAid();
+    if (m_menu->isAidInUse()) restoreHeroAfterAid();
     refreshAtkSelected();
     if (attackingHero().GetSklRound() == 0) playSound(MusicID::PlayerRound);
     m_effects->resetConveyCount();
@@ -103,12 +124,14 @@ void CBattleUI::showAttackerChosen() {
     dimIgnoredProps();
 }
 
-void CBattleUI::restoreAttackerAfterAid() {
-    const Hero& hero = attackingHero();
+// In a guide stage the turn has passed on by now, so this need not be the attacker.
+void CBattleUI::restoreHeroAfterAid() {
+    const uint8_t slot = m_menu->getAidSlot();
+    const Hero& hero = *pveBattle().GetHero(slot);
     m_menu->clearAidInUse();
     m_menu->cancleAidHeroIcon();
-    placeHero(pveBattle().GetAttackerIdx(), toVec(hero.GetPosition()));
-    getAttackerUI()->setHeroIcon(hero.GetBaseID(), hero.GetOjRadius());
+    placeHero(slot, toVec(hero.GetPosition()));
+    getHeroUI(slot)->setHeroIcon(hero.GetBaseID(), hero.GetOjRadius());
     m_aidHero->HideAidHeroUI();
 }
 

@@ -152,6 +152,8 @@ TEST(BattleCourseTest, TheAidHeroGivesTheSlotBackEvenWhenTheBattleIsLeft) {
     arena.battle.UINoticeHeroAttack(kUp, true);
     arena.battle.Dispose();
     arena.battle.Update(60000);
+    arena.battle.Dispose();  // too late for a second result
+    arena.battle.Update(60000);
     EXPECT_EQ(arena.sent<MSG_REQUEST_LEAVE_DUNGEON>().size(), 1U);
     EXPECT_TRUE(arena.isOver());
 

@@ -78,6 +78,16 @@ TEST_F(OfflineBattleTest, AFallenHeroIgnoresAllButARevive) {
     EXPECT_EQ(view.getRotation(), 0);
 }
 
+TEST_F(OfflineBattleTest, AHeroRevivedWhileItsHpStillRollsDownStaysUp) {
+    Hero& hero = *pveBattle().GetHero(2);
+    hero.AlterHp(-hero.GetHp());
+    battleLayer().getHeroUI(2)->noticeByHit({.value = 1});
+    tap(toVec(hero.GetPosition()));
+    ASSERT_FALSE(hero.IsDead());
+    wait(4);
+    EXPECT_EQ(battleLayer().getHeroUI(2)->getState(), HeroViewState::Stand);
+}
+
 TEST_F(OfflineBattleTest, AMonsterViewDressedAgainDropsItsOldNumbers) {
     BTMonsterUI& view = *battleLayer().getMonsterUI(0);
     const int children = view.getChildCount();

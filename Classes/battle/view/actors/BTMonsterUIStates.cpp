@@ -110,6 +110,10 @@ void BTMonsterUI::_deadAction() {
     if (!monster().isBoss()) return burst();
 
     if (m_bossAura) m_bossAura->removeFromParent();
+    writeBattleRecord(formatString("(State) Boss Dead batch is %d, max batch is %d", pveBattle().GetBatch(),
+                                   pveBattle().GetMaxBatch()));
+    writeBattleRecord(
+        formatString("(State) Boss visible %d, show %d", int{isVisible()}, int{m_body->isVisible()}));
     isLastWave() ? explodeAsLastBoss() : escapeAsBoss();
 }
 

@@ -83,8 +83,7 @@ void BattleHud::updateHeroBuffStateUI(const Creature& creature, BuffType extra) 
     for (const BuffType buff : creature.GetBuffStates(extra)) {
         view->setBuffTag(codeOf(buff));
         if (isHero) {
-            pveBattle().environment().writeRecord(
-                formatString("HeroID: %d Hasbuff: %d", creature.GetID(), codeOf(buff)));
+            writeBattleRecord(formatString("HeroID: %d Hasbuff: %d", creature.GetID(), codeOf(buff)));
         }
     }
 }

@@ -43,6 +43,7 @@ void AutoBattle::StartAutoBattle() {
 }
 
 void AutoBattle::SetAutoBattleState(State state) {
+    writeBattleRecord(formatString("(AutoBattleState) State: %d", codeOf(state)));
     m_state = state;
     m_secondsLeft = state == State::Drag ? kDragSeconds : kPauseSeconds;
     switch (state) {

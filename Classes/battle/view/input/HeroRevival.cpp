@@ -148,6 +148,8 @@ void HeroRevival::callHeroRevive(uint8_t slot) {
     menu.setHeroDieBtnState(slot, false);
     menu.setHeroHp(slot, hero.GetMaxHp());
     menu.refreshHeroHp(slot, hero.GetMaxHp(), hero.GetMaxHp());
+    // This also ends a number that is still rolling down to 0, and would fell the hero again.
+    menu.refreshHeroRedHp(slot, hero.GetMaxHp(), hero.GetMaxHp());
     menu.refreshRound(slot, true);
 }
 

@@ -87,7 +87,9 @@ void ItemMain_Bag::setUpdate(bool show, unsigned force) {
     if (!show) return;
     beginWait();
     const std::vector<const T_ItemInfo*> items = listedItems();
-    if (force == 0 && items.size() == m_counts.size() && owns(kListKeepingItem)) {
+    const auto hasRow = [this](const T_ItemInfo* item) { return m_counts.contains(item->id); };
+    const bool isUnchanged = items.size() == m_counts.size() && std::ranges::all_of(items, hasRow);
+    if (force == 0 && isUnchanged && owns(kListKeepingItem)) {
         rewriteCounts();
     } else {
         m_counts.clear();

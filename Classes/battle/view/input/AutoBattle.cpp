@@ -4,6 +4,7 @@
 #include "battle/view/CBattleMenu.h"
 #include "battle/view/CBattleUI.h"
 #include "battle/view/input/CAngleSel.h"
+#include "data/tables/rows/Format.h"
 
 namespace {
 

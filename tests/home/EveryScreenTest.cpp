@@ -3,10 +3,13 @@
 #include "home/CMainMenu.h"
 #include "tests/support/GameTest.h"
 #include "ui/popups/CTipLayerCenter.h"
+#include "ui/popups/PopupCatalogue.h"
 
 namespace {
 
 using EveryScreenTest = GameTest;
+
+constexpr auto kQuitQuestion = "Do you want to leave";
 
 TEST_F(EveryScreenTest, ANewPlayerHasEveryPopUp) {
     desktop::Options options;
@@ -16,6 +19,10 @@ TEST_F(EveryScreenTest, ANewPlayerHasEveryPopUp) {
     for (auto kind = codeOf(PopupKind::SortMenu); kind <= codeOf(PopupKind::ConnectionFailure); ++kind) {
         EXPECT_TRUE(popups().find(static_cast<PopupKind>(kind))) << "pop-up " << +kind;
     }
+    back();
+    wait(0.5f);
+    EXPECT_TRUE(popups().isShown(PopupKind::Cartoon)) << "the opening cannot be left";
+    EXPECT_FALSE(seesText(kQuitQuestion));
 }
 
 TEST_F(EveryScreenTest, EveryMenuScreenOpensAndCanBeLeft) {
@@ -33,6 +40,37 @@ TEST_F(EveryScreenTest, EveryMenuScreenOpensAndCanBeLeft) {
         ASSERT_TRUE(closePopups());
         tapPicture("MainBtn_1.png");
         ASSERT_TRUE(waitMenu(MenuState::Home) && closePopups());
+    }
+}
+
+// What the back key does to each pop-up when it is the only one open on the home page: most close, a few
+// press their own OK or close button, which closes them too, and those that must be answered stay.
+TEST_F(EveryScreenTest, TheBackKeyAnswersEveryPopUp) {
+    ASSERT_TRUE(launch() && logIn());
+    constexpr std::array kStays{
+        PopupKind::NameEntry, PopupKind::Guide,     PopupKind::EvolutionEffect, PopupKind::StorySummary,
+        PopupKind::Plot,      PopupKind::Spotlight, PopupKind::GiftCode,        PopupKind::ConnectionFailure};
+    for (const PopupEntry& entry : popupCatalogue()) {
+        if (!popups().find(entry.kind)) continue;  // made only for a new player
+        SCOPED_TRACE(+codeOf(entry.kind));
+        popups().show(entry.kind);
+        wait(0.5f);
+        if (!popups().isShown(entry.kind)) continue;  // has nothing to show the veteran
+        back();
+        wait(0.5f);
+        const bool stays = std::ranges::find(kStays, entry.kind) != kStays.end();
+        EXPECT_EQ(popups().isShown(entry.kind), stays);
+        // Over a lost link there is nothing to go back to, so the key offers to quit.
+        EXPECT_EQ(seesText(kQuitQuestion), entry.kind == PopupKind::ConnectionFailure);
+        if (seesText(kQuitQuestion)) back();
+        popups().hide(entry.kind);
+        ASSERT_TRUE(closePopups());
+        if (gameManager().getSceneState() != E_Scene_State::MainMenu ||
+            mainMenu()->getLayerState() != MenuState::Home) {
+            ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+            tapPicture("MainBtn_1.png");
+            ASSERT_TRUE(waitMenu(MenuState::Home) && closePopups());
+        }
     }
 }
 

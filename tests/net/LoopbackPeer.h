@@ -1,6 +1,7 @@
 #pragma once
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include "localserver/link/Socket.h"
@@ -17,11 +18,14 @@ public:
         m_connection = m_listener.accept();
     }
 
-    /// Returns when the bytes lie in the client's socket.
+    /// Returns when the bytes lie in the client's socket. Waiting for their acknowledgement instead would
+    /// cost a delayed acknowledgement of some 40 ms for every byte that a test trickles.
     void write(MessageView bytes, int clientSocket) {
+        const int expected = unread(clientSocket) + static_cast<int>(bytes.size());
         ::send(m_connection.descriptor(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        while (!localserver::isDelivered(m_connection.descriptor()))
-            localserver::acknowledgeNow(clientSocket);
+        for (int waited = 0; unread(clientSocket) < expected && waited < kPatienceMs; ++waited) {
+            poll(nullptr, 0, 1);
+        }
     }
 
     /// All that the client has written so far.
@@ -42,6 +46,12 @@ public:
 
 private:
     static constexpr int kPatienceMs = 10'000;
+
+    /// The bytes that have arrived in a socket and have not been read.
+    static int unread(int descriptor) {
+        int count = 0;
+        return ioctl(descriptor, FIONREAD, &count) == 0 ? count : 0;
+    }
 
     static void awaitReadable(int descriptor) {
         pollfd watch{.fd = descriptor, .events = POLLIN};

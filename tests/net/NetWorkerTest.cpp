@@ -65,4 +65,15 @@ TEST_F(SendQueue, AMessageThatLiesAboutItsLengthIsRefused) {
     EXPECT_FALSE(link.SendMsg(MessageBytes{3, 0, 1, 0}));
 }
 
+TEST(Dispatch, EveryAnswerOfTheCatalogueHasAHandlerAndTheClosureNone) {
+    NetWorker& link = *NetWorker::Instance();
+    for (int registration = 0; registration < 2; ++registration) {
+        EXPECT_TRUE(link.Init());
+        int handled = 0;
+        for (int id = 0; id <= UINT16_MAX; ++id) handled += link.hasHandler(MsgId{static_cast<uint16_t>(id)});
+        EXPECT_EQ(handled, 130);
+        EXPECT_FALSE(link.hasHandler(MsgId::ConnectionClosed));
+    }
+}
+
 }  // namespace

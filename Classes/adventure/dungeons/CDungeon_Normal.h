@@ -18,7 +18,6 @@ struct T_WorldInfo;
 class CDungeon_Normal : public Creatable<CDungeon_Normal, MenuScreen> {
 public:
     static constexpr MenuState kState = MenuState::NormalStages;
-    static constexpr int kChestGuide = 28;
 
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;

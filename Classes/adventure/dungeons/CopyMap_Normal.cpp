@@ -7,6 +7,7 @@
 #include "home/CMainMenu.h"
 #include "net/protocol/DungeonAnswers.h"
 #include "ui/Kit.h"
+#include "ui/guide/GuideIds.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -135,6 +136,6 @@ void CopyMap_Normal::_onCopyMapSelBtnClicked(size_t index) {
     mainMenu()->setLayerState(MenuState::NormalStages);
     popups().noticeGuideContinue();
     if (stages->isGuidePending() && !popups().isShown(PopupKind::Guide)) {
-        popups().openGuide(CDungeon_Normal::kChestGuide);
+        popups().openGuide(kChestGuide);
     }
 }

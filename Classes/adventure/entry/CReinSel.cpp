@@ -6,6 +6,7 @@
 #include "data/player/CPlayer.h"
 #include "home/CMainMenu.h"
 #include "ui/Kit.h"
+#include "ui/guide/GuideIds.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -18,7 +19,6 @@ constexpr TextId kOfferRefresh{40665};  // %d: the price
 /// What the offer quotes, whatever the configuration says.
 constexpr int kQuotedRefreshPrice = 5000;
 constexpr size_t kMostRows = 10;
-constexpr int kAidGuide = 8;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ void CReinSel::setUpdate(bool show, unsigned) {
     if (!show) return;
     setShowAction(true);
     m_nobodyOnOffer->setVisible(m_ReinInfos.empty());
-    popups().openGuide(kAidGuide);
+    popups().openGuide(kAidChoiceGuide);
     m_list->setTouchEnabled(!popups().isShown(PopupKind::Guide));
 }
 

@@ -24,11 +24,11 @@
 #include "net/protocol/DungeonAnswers.h"
 #include "net/protocol/DungeonRequests.h"
 #include "shop/tasks/CTask.h"
+#include "ui/guide/GuideIds.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
 
-constexpr int kLastTutorialGuide = 4;
 constexpr uint8_t kSweepScore = 2;
 
 /// What the victory screen reports.

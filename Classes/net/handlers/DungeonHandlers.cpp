@@ -8,6 +8,7 @@
 #include "home/CMainMenu.h"
 #include "net/NetWorker.h"
 #include "net/protocol/DungeonAnswers.h"
+#include "ui/guide/GuideIds.h"
 #include "ui/kit/Feedback.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -53,7 +54,7 @@ void NetWorker::_msg_Function_Dungeon_Star_Reward(MessageView message) {
     if (auto* stages = existingScreen<CDungeon_Normal>(); stages && worldId != 0) {
         player().setDungeonStarReward(worldId, stages->getRewardStar());
         stages->refreshRewardInfo();
-        popups().finishGuide(CDungeon_Normal::kChestGuide, /*report=*/true);
+        popups().finishGuide(kChestGuide, /*report=*/true);
     }
     endWait();
 }

@@ -18,6 +18,7 @@
 #include "net/protocol/LoginDataRecords.h"
 #include "shop/achievements/CAchiAndRewardMain.h"
 #include "shop/achievements/CDailyLog.h"
+#include "ui/guide/GuideIds.h"
 #include "ui/kit/Feedback.h"
 #include "ui/popups/CTipLayerCenter.h"
 #include "ui/popups/Greeting.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr TextId kNameAccepted{40132};
 constexpr TextId kNameTaken{40638};
 constexpr TextId kNameNotAllowed{40639};
-
-constexpr int kNameGuide = 6;
 
 /// The model takes the formation over when the server has agreed.
 void requestCurrentFormation(const Formation& formation) {
@@ -67,7 +66,7 @@ void repairFormation() {
 }
 
 void acceptName() {
-    popups().finishGuide(kNameGuide, true);
+    popups().finishGuide(kNameEntryGuide, true);
     player().setName(player().getTempName());
     platform().UpLoadSDKUserInfo();
     player().initTempName();

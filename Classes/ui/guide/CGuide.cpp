@@ -14,6 +14,7 @@
 #include "net/protocol/LoginDataRecords.h"
 #include "ui/Kit.h"
 #include "ui/guide/DragDemonstration.h"
+#include "ui/guide/GuideIds.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ constexpr Rgba kDimming = colors::kBlack.withAlpha(128);
 constexpr int kLastGuide = 32;  // one bit each
 constexpr int kFirstLaunchGuide = codeOf(BattleGuide::FirstLaunch);
 constexpr int kCompanionGuide = codeOf(BattleGuide::SecondWave);
-constexpr int kLastTutorialGuide = codeOf(BattleGuide::UniqueSkill);
-constexpr int kNameGuide = 6;
 
 constexpr float kClickAreaSide = 100;
 constexpr float kArrowSwing = 15;
@@ -119,7 +118,7 @@ void CGuide::startGuide(int guideId) {
     setGuideNext();
 
     // These two return until the player has succeeded. The tutorial's are reported with its victory.
-    if (guideId == kCompanionGuide || guideId == kNameGuide) return;
+    if (guideId == kCompanionGuide || guideId == kNameEntryGuide) return;
     requGuideFinished(guideId, guideId > kLastTutorialGuide);
 }
 

@@ -6,6 +6,7 @@
 #include "data/tables/CStaticDB.h"
 #include "home/CMainMenu.h"
 #include "ui/Kit.h"
+#include "ui/guide/GuideIds.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -93,6 +94,6 @@ void CNewFuncOpen::OnCloseBtnClicked() {
 
     const auto* stages = existingScreen<CDungeon_Normal>();
     if (stages && stages->isGuidePending() && mainMenu()->getLayerState() == CDungeon_Normal::kState) {
-        popups().openGuide(CDungeon_Normal::kChestGuide);
+        popups().openGuide(kChestGuide);
     }
 }

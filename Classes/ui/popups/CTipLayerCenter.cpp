@@ -11,12 +11,12 @@
 #include "ui/dialogs/CGameNotice.h"
 #include "ui/dialogs/ItemResume.h"
 #include "ui/guide/CGuide.h"
+#include "ui/guide/GuideIds.h"
 #include "ui/popups/PopupCatalogue.h"
 
 namespace {
 
 constexpr int kItemResumeZ = 2;
-constexpr int kNameEntryGuide = 6;
 
 CGuide* activeGuide() {
     return gameManager().isBattleTest() ? nullptr : popup<CGuide>();

@@ -6,13 +6,13 @@
 #include "net/Requests.h"
 #include "net/protocol/FriendRecords.h"
 #include "ui/Kit.h"
+#include "ui/guide/GuideIds.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
 
 constexpr TextId kTitle{40384};
 constexpr TextId kQuestion{40508};
-constexpr int kBefriendGuide = 10;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
 #include "home/FeatureLevels.h"
+#include "ui/guide/GuideIds.h"
 #include "ui/kit/Feedback.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -59,6 +60,6 @@ void CBattleResult::_progressOpenNewFunction() {
 
     const auto* stages = currentScreen<CDungeon_Normal>();
     if (stages && stages->isGuidePending() && !popups().isShown(PopupKind::NewFunction)) {
-        popups().openGuide(CDungeon_Normal::kChestGuide);
+        popups().openGuide(kChestGuide);
     }
 }

@@ -101,6 +101,20 @@ TEST_F(FriendsTest, ApplicationsAndGiftsAreWorkedOff) {
     EXPECT_FALSE(homeBadgeWanted());
 }
 
+TEST_F(FriendsTest, AtTheDailyLimitNeitherClaimButtonAsksTheServer) {
+    friendsManager().setGiftsReceivedToday(kDailyGiftLimit);
+    tapText("Gifts");
+    EXPECT_TRUE(seesText("Left today: 0"));
+    for (const char* button : {"Claim", "Claim all"}) {
+        tapText(button);
+        EXPECT_TRUE(seesText("You have received all the gifts that you can today.")) << button;
+        tapText("OK");
+    }
+    EXPECT_EQ(
+        server().count(MsgId::RequestFriendReceiveGift) + server().count(MsgId::RequestFriendReceiveAllGift),
+        0U);
+}
+
 // What follows a victory (here the questionnaire) waits for the answer to the aid offer's friend request.
 TEST_F(FriendsTest, ARefusedAidOfferStillEndsTheVictoryAndALaterRequestDoesNot) {
     const auto questionnaireDue = [] { Settings::setInt(CTeamDisplay::questionnaireOfferedKey(), 0); };

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "battle/view/result/AddYrjpFriend.h"
 #include "data/managers/CFriendsManager.h"
 #include "data/player/CPlayer.h"
+#include "engine/services/Settings.h"
 #include "home/CMainMenu.h"
+#include "home/CTeamDisplay.h"
 #include "tests/support/GameTest.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -96,6 +99,42 @@ TEST_F(FriendsTest, ApplicationsAndGiftsAreWorkedOff) {
     EXPECT_TRUE(seesText("Left today: 26") && !seesText("+2 stamina"));
     EXPECT_EQ(player().getManual(), stamina + 8);
     EXPECT_FALSE(homeBadgeWanted());
+}
+
+TEST_F(FriendsTest, AtTheDailyLimitNeitherClaimButtonAsksTheServer) {
+    friendsManager().setGiftsReceivedToday(kDailyGiftLimit);
+    tapText("Gifts");
+    EXPECT_TRUE(seesText("Left today: 0"));
+    for (const char* button : {"Claim", "Claim all"}) {
+        tapText(button);
+        EXPECT_TRUE(seesText("You have received all the gifts that you can today.")) << button;
+        tapText("OK");
+    }
+    EXPECT_EQ(
+        server().count(MsgId::RequestFriendReceiveGift) + server().count(MsgId::RequestFriendReceiveAllGift),
+        0U);
+}
+
+// What follows a victory (here the questionnaire) waits for the answer to the aid offer's friend request.
+TEST_F(FriendsTest, ARefusedAidOfferStillEndsTheVictoryAndALaterRequestDoesNot) {
+    const auto questionnaireDue = [] { Settings::setInt(CTeamDisplay::questionnaireOfferedKey(), 0); };
+    questionnaireDue();
+    MSG_AID_DB aid;
+    aid.name = "Xanthe";
+    popup<AddYrjpFriend>()->setAidPlayer(aid);
+    popups().show(PopupKind::AidFriendOffer);
+    server().answerWith(MsgId::RequestFriendAdd,
+                        encode(MSG_RESP_FRIEND_ADD{{}, FriendAddResult::AlreadyAsked}));
+    tapText("OK");
+    EXPECT_TRUE(waitUntil([] { return popups().isShown(PopupKind::Questionnaire); }, "the questionnaire", 2));
+    popups().hide(PopupKind::Questionnaire);
+
+    questionnaireDue();
+    tapText("Add friend");
+    search("Xanthe");
+    tap({528, 600});
+    EXPECT_TRUE(waitText("Xanthe is now your friend."));
+    EXPECT_FALSE(popups().isShown(PopupKind::Questionnaire));
 }
 
 using SocialMenuTest = HomeTest;

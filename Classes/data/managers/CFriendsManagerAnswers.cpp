@@ -97,14 +97,15 @@ void CFriendsManager::RespFriendsApply(const MSG_RESP_FRIEND_ADD& answer) {
     if (auto* screen = existingScreen<CFriends>()) screen->setApplyBtnShow(false);
     endWait();
     switch (answer.result) {
-        case FriendAddResult::Failed: return showRefusal(texts::kActionFailed);
-        case FriendAddResult::AlreadyFriends: return showRefusal(texts::kAlreadyFriends);
-        case FriendAddResult::AlreadyAsked: return showRefusal(kAlreadyAsked);
-        case FriendAddResult::Sent:
-            showSuccess(kApplicationSent);
-            if (auto* offer = popup<AddYrjpFriend>(); offer && offer->takeAfterBattleFlag()) {
-                CBattleResult::_progressOpenNewFunction();
-            }
+        case FriendAddResult::Failed: showRefusal(texts::kActionFailed); break;
+        case FriendAddResult::AlreadyFriends: showRefusal(texts::kAlreadyFriends); break;
+        case FriendAddResult::AlreadyAsked: showRefusal(kAlreadyAsked); break;
+        case FriendAddResult::Sent: showSuccess(kApplicationSent); break;
+    }
+    // The victory's follow-up waited for this answer, as it does for a declined offer, whatever the server
+    // said. Left pending, it would open on the next request from the friends screen instead.
+    if (auto* offer = popup<AddYrjpFriend>(); offer && offer->takeAfterBattleFlag()) {
+        CBattleResult::_progressOpenNewFunction();
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/managers/PlayerBaseInfoManager.h"
 #include "data/managers/StoreManager.h"
 #include "data/player/CPlayer.h"
 #include "framework/CGameManager.h"
@@ -152,6 +153,17 @@ TEST_F(PlayerMessages, ANameIsTakenOverOnlyWhenAccepted) {
     EXPECT_EQ(answer(2), Names("Pandora", "Hope"));
     EXPECT_EQ(answer(9), Names("Pandora", ""));
     EXPECT_EQ(answer(0), Names("Hope", ""));
+}
+
+TEST_F(PlayerMessages, ASearchForAPlayerEndsItsWaitAlsoWithNoScreenToShowTheCard) {
+    for (const uint8_t found : {0, 1}) {
+        MessageBytes answer{found, 77};
+        answer.resize(1 + 159);
+        beginWait(WaitId::FriendSearch);
+        arrive(10261, answer);
+        EXPECT_FALSE(overlay().isWaitShown()) << int{found};
+        EXPECT_EQ(PlayerBaseInfoManager::Instance()->GetPlayerBaseInfo(77) != nullptr, found == 1);
+    }
 }
 
 TEST_F(PlayerMessages, AFailedAidListKeepsTheOldOne) {

@@ -64,4 +64,6 @@ void PlayerBaseInfoManager::RespPlayerBaseInfoSingle(const MSG_RESP_PLAYER_BASEI
     }
     SavePlayerBaseInfo(answer.player);
     if (auto* friends = existingScreen<CFriends>()) friends->refreshCellLayer(answer.player);
+    // The search has its answer even when no screen is left to show it.
+    endWait(WaitId::FriendSearch);
 }

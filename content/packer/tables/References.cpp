@@ -1,5 +1,8 @@
 #include "content/packer/tables/References.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/tables/rows/Format.h"
 #include "data/tables/rows/StaticTables.h"
 
@@ -172,7 +175,14 @@ private:
     void check(const T_PropInfo& row) { checkEach(row.dropProps, row.talk); }
     void check(const T_ShopInfo& row) { heroOrItem(row.goods, row.goodsId); }
     void check(const T_PlayerInfo& row) { heroOrItem(row.rewardType, row.rewardId); }
-    void check(const T_AchievementInfo& row) { checkEach(row.name, row.description, row.reward); }
+    void check(const T_AchievementInfo& row) {
+        // The series of cleared dungeons and of stars measure one world, which the condition names.
+        constexpr std::array kWorldSeries{3, 5};
+        checkEach(row.name, row.description, row.reward);
+        if (std::find(kWorldSeries.begin(), kWorldSeries.end(), row.mark) != kWorldSeries.end()) {
+            world(static_cast<uint16_t>(row.conditionParam));
+        }
+    }
     void check(const T_Guide& row) { check(row.pages); }
     void check(const T_GuidePage& page) { check(page.dialogTexts); }
 

@@ -48,6 +48,8 @@ TEST(TablePacker, RefusesFaultySources) {
         {"hero", "id\tfriendSkill\n1\t9\n", "hero 1 points at missing skill 9"},
         {"back_dungeon", "id\tmonsters\n1\t#9:0:0:1\n", "dungeon 1 points at missing monster 9"},
         {"world_boss3", "ranks\trewards\n1:3\t1:500:0,4:1:9\n", "missing item 9"},
+        {"achievement", "id\tmark\tcondition\n1\t3\t3:9:5\n2\t4\t4:8:5\n",
+         "achievement 1 points at missing world 9"},
     };
     for (const auto& [table, source, problem] : cases) {
         TablePacker packer;

@@ -1,3 +1,4 @@
+#include "data/tables/CStaticDB.h"
 #include "heroes/summon/CEggTwisted.h"
 #include "heroes/summon/SummonCell.h"
 #include "tests/heroes/HeroScreenTest.h"
@@ -29,6 +30,17 @@ protected:
         return count;
     }
     static int cells() { return cellsBelow(960); }
+
+    /// The results' cells, in the order of the results.
+    static std::vector<const SummonCell*> cellList(const Node* node = &results()) {
+        std::vector<const SummonCell*> found;
+        if (const auto* cell = dynamic_cast<const SummonCell*>(node)) found.push_back(cell);
+        for (const Node* child : node->getChildren())
+            std::ranges::copy(cellList(child), std::back_inserter(found));
+        return found;
+    }
+    /// The small stars beneath a cell's picture.
+    static std::size_t starsOf(const SummonCell* cell) { return cell->picture()->getChildren().size(); }
 };
 
 TEST_F(SummonResultsTest, ASkippedTenDrawShowsEachResultOnceAndFeaturesThreeAtMost) {
@@ -42,6 +54,12 @@ TEST_F(SummonResultsTest, ASkippedTenDrawShowsEachResultOnceAndFeaturesThreeAtMo
     EXPECT_EQ(cellsBelow(400), 3);
     EXPECT_TRUE(seesText("2680"));
     EXPECT_FALSE(seesTextOf(40489));
+    const auto shown = cellList();
+    const std::size_t unicornStars = CStaticDB::Instance()->getHeroStarByBaseId(kUnicorn.id);
+    EXPECT_EQ(starsOf(shown[1]), CStaticDB::Instance()->getHeroStarByBaseId(kPup.id));
+    EXPECT_EQ(starsOf(shown[3]), 0U) << "an item has no stars";
+    EXPECT_EQ(starsOf(shown[4]), unicornStars) << "a fragment shows its hero's";
+    EXPECT_EQ(starsOf(shown[6]), unicornStars) << "the fourth fine hero is not featured";
 
     tapText("Close");
     tap({320, 790});  // hidden, it must not take this for a skip

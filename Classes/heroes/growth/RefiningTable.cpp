@@ -34,8 +34,8 @@ RefiningTable::RefiningTable(Node* altar, int index, const std::function<void()>
     _actionTableStage(table, {0, 8});
     addPicture(table, "new_ui/RefingTableShadow.png", {126, 84}, {.z = 2});
     m_flash = addPicture(table, "new_ui/TableFlash.png", {90, 110}, {.hidden = true, .z = 1});
-    m_flash->run(act::forever(act::sequence(act::fadeTo(Random::between(1, 1.1f), 100),
-                                            act::fadeTo(Random::between(1, 1.1f), kOpaque))));
+    const float flicker = Random::between(1, 1.1f);  // each table at a pace of its own, both ways alike
+    m_flash->run(act::forever(act::sequence(act::fadeTo(flicker, 100), act::fadeTo(flicker, kOpaque))));
     m_slot = addButton(table, silhouetteOf(index), place.slotAt, {.onClick = onTap, .z = 5});
     m_stars = addGroup(table, place.slotAt + Vec2{-30, -80}, {.z = 100});
 

@@ -224,7 +224,8 @@ void CEggTwisted::presentInGrid(std::size_t index) {
         const Vec2 middle = picture->getContentCenter();
         addParticles(picture, "Particle/FiveStartHeroPu_0.plist", middle, {.scale = 1.9, .z = -1});
         addParticles(picture, "Particle/FiveStartHeroPu_1.plist", middle);
-    } else if (result.kind == EggContent::Hero && cell->hero()) {
+    } else if (cell->hero()) {
+        // A fragment shows the stars of its hero, as a hero does.
         for (int i = 0; i < std::min<int>(cell->hero()->Star, SummonCell::kMostStars); ++i) cell->addStar(i);
     }
 }

@@ -103,13 +103,17 @@ void CHeroList::offeringsValueJudgments() {
     screen->refreshIntensifyOfferingsInfo();
 }
 
+void CHeroList::showOfferings() {
+    fillSlots(existingScreen<CHeroIntensify>(), &CHeroIntensify::setAddOfferingBG, m_selection);
+    offeringsValueJudgments();
+    if (auto* screen = existingScreen<CHeroIntensify>()) screen->initAutoBtn();
+}
+
 void CHeroList::detletSelectByidx(uint16_t slot) {
     m_selection.remove(m_selection.at(slot));
     showSelection();
     refreshAddOfferingIcon();
-    if (!m_selection.empty()) return;
-    offeringsValueJudgments();
-    if (auto* screen = existingScreen<CHeroIntensify>()) screen->initAutoBtn();
+    if (m_selection.empty()) showOfferings();
 }
 
 void CHeroList::sentIntensifyMsg() {

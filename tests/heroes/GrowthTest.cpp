@@ -162,6 +162,21 @@ TEST_F(GrowthTest, IntensifyingTwiceOffersExactlyThePicturedHeroes) {
     EXPECT_EQ(mainMenu()->getLayerState(), MenuState::HeroDetail);
 }
 
+TEST_F(GrowthTest, AHeroArrivingWhileOfferingsWaitTakesThemOutOfTheSlotsToo) {
+    const uint32_t target = receiveHero(kUnicorn);
+    openDetail(target);
+    tapPicture("HeroOperation_Intensify.png");
+    tapText("Auto add");
+    ASSERT_FALSE(list().selection().empty());
+
+    receiveHero(kEmberPup);  // the list is filled anew, and forgets the offerings
+    EXPECT_TRUE(list().selection().empty());
+    std::vector<std::string> pictured;
+    collectIcons(mainMenu()->findScreen(MenuState::Intensify), pictured);
+    EXPECT_TRUE(pictured.empty());
+    EXPECT_TRUE(seesText("Auto add"));
+}
+
 TEST_F(GrowthTest, EvolvingTakesTheLevelTheMaterialsAndTheGold) {
     const uint32_t pup = receiveHero(kEmberPup, 19);
     onServer([](Game& game) { addItem(game, kEmber, 1 - itemCount(game, kEmber)); });

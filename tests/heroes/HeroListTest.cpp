@@ -1,3 +1,6 @@
+#include <functional>
+#include <ranges>
+
 #include "data/tables/CStaticDB.h"
 #include "heroes/list/HeroOrder.h"
 #include "heroes/list/PickRules.h"
@@ -168,6 +171,31 @@ TEST_F(HeroListTest, ARefillKeepsThePickedHeroesAndNotThePickedCells) {
     EXPECT_TRUE(seesText("1/6"));
     tapInGrid(picked[1]);
     EXPECT_FALSE(seesPicture("Tick_Icon.png"));
+}
+
+TEST_F(HeroListTest, ARequestNamesNoHeroThatHasGoneSinceThePick) {
+    list().open(HeroListState::Refine);
+    Ids picked;
+    std::ranges::copy(order() | std::views::filter(std::not_fn(isInService)) | std::views::take(3),
+                      std::back_inserter(picked));
+    for (const uint32_t id : picked) tapInGrid(id);
+    std::ranges::sort(picked);  // the order of a request
+
+    // Nothing has listed the heroes anew since.
+    player().delHeroInfo(picked[0]);
+    list().sendRefingMsg();
+    runFrames(3);
+    const auto request = server().last<MSG_REQUEST_SACRIFICE_HERO>();
+    ASSERT_TRUE(request);
+    const auto named = request->counted(request->onlyIds, request->count);
+    EXPECT_EQ(Ids(named.begin(), named.end()), Ids(picked.begin() + 1, picked.end()));
+
+    const uint32_t last = *std::ranges::find_if(order(), std::not_fn(isInService));
+    tapInGrid(last);
+    player().delHeroInfo(last);
+    list().sendRefingMsg();
+    runFrames(3);
+    EXPECT_EQ(server().count(MsgId::RequestSacrificeHero), 1U);
 }
 
 TEST_F(HeroListTest, SellingNamesThePickedHeroesAndPaysForThem) {

@@ -218,7 +218,10 @@ void CHeroList::OnBackBtnClicked() {
 
 void CHeroList::initListInfo() {
     if (m_state != Refine && m_state != IntensifyOfferings) {
+        // The intensify screen pictures the offerings, and must not show those that are forgotten.
+        const bool forgetsOfferings = m_state == Intensifying && !m_selection.empty();
         delSel();
+        if (forgetsOfferings) showOfferings();
         if (mainMenu() && mainMenu()->getLayerState() == MenuState::Refining) return;
     }
     refreshHeroListInfo();

@@ -86,6 +86,8 @@ public:
     void OnOfferingsBtnClicked();
     /// Pictures the selection in the intensify screen's slots.
     void refreshAddOfferingIcon();
+    /// The same where the intensify screen is not to be switched to: also previews the offerings.
+    void showOfferings();
     /// Hands the intensify screen the count and the experience of the offerings, and has it preview them.
     void offeringsValueJudgments();
     /// The list's own offering panel.

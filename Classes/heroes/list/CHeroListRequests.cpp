@@ -19,7 +19,7 @@ constexpr TextId kAskSellExpHero{40552};
 template <class Request>
 Request requestNaming(const HeroSelection& selection) {
     Request request;
-    for (const uint32_t id : selection.ids()) request.onlyIds.append(request.count, id);
+    for (const uint32_t id : selection.ownedIds()) request.onlyIds.append(request.count, id);
     return request;
 }
 
@@ -103,19 +103,24 @@ void CHeroList::offeringsValueJudgments() {
     screen->refreshIntensifyOfferingsInfo();
 }
 
-void CHeroList::detletSelectByidx(uint16_t slot) {
-    m_selection.remove(m_selection.at(slot));
-    showSelection();
-    refreshAddOfferingIcon();
-    if (!m_selection.empty()) return;
+void CHeroList::showOfferings() {
+    fillSlots(existingScreen<CHeroIntensify>(), &CHeroIntensify::setAddOfferingBG, m_selection);
     offeringsValueJudgments();
     if (auto* screen = existingScreen<CHeroIntensify>()) screen->initAutoBtn();
 }
 
+void CHeroList::detletSelectByidx(uint16_t slot) {
+    m_selection.remove(m_selection.at(slot));
+    showSelection();
+    refreshAddOfferingIcon();
+    if (m_selection.empty()) showOfferings();
+}
+
 void CHeroList::sentIntensifyMsg() {
     const auto* screen = existingScreen<CHeroIntensify>();
-    if (!screen || m_selection.empty() || !requireGold(m_selection.offeredExp())) return;
+    if (!screen) return;
     auto request = requestNaming<MSG_REQUEST_DEVOUR_HERO>(m_selection);
+    if (request.count == 0 || !requireGold(m_selection.offeredExp())) return;
     request.targetOnlyId = screen->getTarget();
     request.autoPicked = screen->isAutoPicked();
     sendAndWait(request);
@@ -144,9 +149,9 @@ void CHeroList::RefreshAddHeroIcon() {
 
 void CHeroList::sendRefingMsg() {
     m_expectedGodJade = m_selection.godJade();
-    if (m_selection.empty()) return;
-    RefreshAddHeroIcon();
     const auto request = requestNaming<MSG_REQUEST_SACRIFICE_HERO>(m_selection);
+    if (request.count == 0) return;
+    RefreshAddHeroIcon();
     sendAndWait(request);
     if (auto* screen = existingScreen<HeroRefing>()) screen->PlayRefingMature(request.count);
     clearSelRefinghero();

@@ -28,6 +28,12 @@ std::vector<OwnedHero> HeroSelection::owned() const {
     return heroes;
 }
 
+std::vector<uint32_t> HeroSelection::ownedIds() const {
+    std::vector<uint32_t> ids;
+    for (const OwnedHero& hero : owned()) ids.push_back(hero.record.onlyId);
+    return ids;
+}
+
 std::vector<uint16_t> HeroSelection::baseIds() const {
     std::vector<uint16_t> ids;
     for (const OwnedHero& hero : owned()) ids.push_back(hero.kind.ID);

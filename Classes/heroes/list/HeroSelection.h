@@ -32,6 +32,8 @@ public:
 
     // What follows leaves out the heroes that are no longer owned.
 
+    /// What a request names: a hero that is gone is neither pictured nor given up.
+    std::vector<uint32_t> ownedIds() const;
     std::vector<uint16_t> baseIds() const;
     /// One of 4 stars or more, which is not given up without a question.
     bool hasGoodHero() const;

@@ -70,6 +70,13 @@ TEST_F(Marquee, RepeatedNoticesTakeTurns) {
     EXPECT_THAT(watch(45, {"Thrice", "Once"}), ElementsAre("Thrice", "Once", "Thrice", "Thrice"));
 }
 
+TEST_F(Marquee, AnEmptyTextTakesNoTurn) {
+    CRunNoticeManager::Instance()->AddRunNoticeInfo("");
+    CRunNoticeManager::Instance()->AddRunNoticeInfo("Right away");
+    wait(2);
+    EXPECT_TRUE(seesText("Right away"));
+}
+
 TEST_F(Marquee, OnlyTenSegmentsShow) {
     server().push(freeNotice("{1:.}{2:.}{3:.}{4:.}{5:.}{6:.}{7:.}{8:.}{99:.}{-1:Tenth}Eleventh"));
     wait(5);

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/sim/BattleTypes.h"
+#include "battle/sim/PveBattle.h"
 #include "data/player/CPlayer.h"
+#include "data/tables/rows/Codes.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/GameRun.h"
 #include "framework/CGameManager.h"
@@ -11,6 +14,7 @@
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
 #include "net/Requests.h"
+#include "net/protocol/BattleRecords.h"
 #include "net/protocol/MailRecords.h"
 #include "tests/support/GameTest.h"
 #include "ui/Kit.h"
@@ -248,6 +252,47 @@ TEST_F(BackKey, InABattleItAsksBeforeLeaving) {
     EXPECT_FALSE(seesText("Leave this battle?"));
 }
 
+TEST_F(BackKey, InTheFirstStoryBattleItOnlySaysNo) {
+    MSG_RESP_ENTER_DUNGEON entry;
+    entry.dungeonId = kTutorialDungeon;
+    gameManager().getPveBattle()->InitDungeonData(entry);
+    gameManager().runScene(E_Scene_State::Battle);
+    back();
+    EXPECT_TRUE(seesText("See the story through first!"));
+    EXPECT_FALSE(seesText("Leave this battle?"));
+    EXPECT_EQ(gameManager().getSceneState(), E_Scene_State::Battle);
+}
+
+TEST_F(BackKey, EachMenuScreenGoesHomeStaysOrStepsBack) {
+    struct Case {
+        MenuState shown;
+        MenuState afterBack;
+    };
+    for (const Case& each : {
+             Case{MenuState::Shop, MenuState::Home},
+             Case{MenuState::Mail, MenuState::Home},
+             Case{MenuState::HeroAtlas, MenuState::Home},
+             Case{MenuState::Formation, MenuState::Home},
+             Case{MenuState::Tasks, MenuState::Home},
+             Case{MenuState::Friends, MenuState::Home},
+             Case{MenuState::DungeonMaps, MenuState::Home},
+             Case{MenuState::WorldBoss, MenuState::Home},
+             Case{MenuState::ItemBag, MenuState::Home},
+             Case{MenuState::Tower, MenuState::Home},
+             Case{MenuState::BossDamageRanks, MenuState::WorldBoss},
+             Case{MenuState::SocialMenu, MenuState::SocialMenu},
+             Case{MenuState::BattleModes, MenuState::BattleModes},
+         }) {
+        SCOPED_TRACE(+codeOf(each.shown));
+        mainMenu()->setLayerState(each.shown);
+        ASSERT_TRUE(waitMenu(each.shown) && closePopups());
+        back();
+        wait(0.5f);
+        EXPECT_EQ(mainMenu()->getLayerState(), each.afterBack);
+        EXPECT_FALSE(seesText(kQuitQuestion));
+    }
+}
+
 using BackKeyBeforeLogin = GameTest;
 
 TEST_F(BackKeyBeforeLogin, OffersToQuitEvenWhileWaiting) {
@@ -255,6 +300,8 @@ TEST_F(BackKeyBeforeLogin, OffersToQuitEvenWhileWaiting) {
     beginWait(WaitId::MiddleServer);
     back();
     EXPECT_TRUE(seesText(kQuitQuestion));
+    tapText("Cancel");
+    EXPECT_FALSE(seesText(kQuitQuestion)) << "the dialog lies in front of the wait";
 }
 
 }  // namespace

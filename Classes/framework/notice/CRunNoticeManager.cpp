@@ -54,7 +54,8 @@ void CRunNoticeManager::AddRunNoticeInfo(const MSG_RESP_SEND_NOTICE& notice) {
 }
 
 void CRunNoticeManager::AddRunNoticeInfo(std::string text) {
-    m_queue.push_back({std::move(text)});
+    // A tip whose text is missing would hold up the bar with nothing to read.
+    if (!text.empty()) m_queue.push_back({std::move(text)});
 }
 
 void CRunNoticeManager::RefreshRunNoticeTime() {

@@ -23,7 +23,7 @@ MSG_RESP_MID_LOGIN_QZ answerMiddleLogin(const MSG_REQUEST_MID_LOGIN_QZ& request,
         const std::size_t index = answer.serverCount;
         if (!answer.nameList.append(answer.serverCount, name)) break;
         answer.gameInfoUrlList[index] = siteUrl + gameInfoPath(index + 1);
-        answer.storeUrlList[index] = siteUrl + "/store.xml";
+        answer.thirdUrlList[index] = siteUrl + "/store.xml";
     }
     return answer;
 }

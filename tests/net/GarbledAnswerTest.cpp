@@ -50,7 +50,7 @@ MessageBytes keptOnThisMachine(MsgId id, MessageBytes bytes) {
     }
     if (id == MsgId::RespMidLoginQz) {
         auto answer = decode<MSG_RESP_MID_LOGIN_QZ>(bytes);
-        answer.gameInfoUrlList = answer.storeUrlList = {};
+        answer.gameInfoUrlList = answer.thirdUrlList = {};
         return encode(answer);
     }
     return bytes;

@@ -94,11 +94,20 @@ TEST_F(LoginChain, CompletesTheAccountAddressOrTakesTheAccountForIt) {
 
 TEST_F(LoginChain, PickingTheSecondServerFetchesTheSecondAddress) {
     server().withSite([](Site& site) { site.serverNames = {"Olympus", "Tartarus"}; });
+    server().alter<MSG_RESP_MID_LOGIN_QZ>([](auto& answer) {
+        answer.thirdUrlList[0] = "olympus";
+        answer.thirdUrlList[1] = "tartarus";
+    });
+    // The middle server's third addresses have an entry of their own, beside the store's.
+    gameManager().setAddressInfo(AddressId::StoreConfig, "store#");
     ASSERT_TRUE(touchToLogIn());
     ASSERT_TRUE(tapText("Tartarus"));
     ASSERT_TRUE(waitScene(E_Scene_State::Loading));
     EXPECT_TRUE(asked(localserver::gameInfoPath(2)));
     EXPECT_FALSE(asked(localserver::gameInfoPath(1)));
+    EXPECT_EQ(gameManager().getAddressInfo(AddressId::ThirdServerAddress), "olympus#tartarus#");
+    EXPECT_EQ(gameManager().getChosenAddress(AddressId::ThirdServerAddress), "tartarus");
+    EXPECT_EQ(gameManager().getAddressInfo(AddressId::StoreConfig), "store#");
 }
 
 TEST_F(LoginChain, MaintenanceStopsBeforeTheLoginServer) {

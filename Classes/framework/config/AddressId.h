@@ -6,6 +6,6 @@
 enum class AddressId : uint8_t {
     GameInfo = 1,  ///< one alternative for each server
     StoreConfig = 2,
-    ServerNames = 3,  ///< one alternative for each server
+    ThirdServerAddress = 3,  ///< one alternative for each server, as the middle server gives them
     MiddleServerList = 4,
 };

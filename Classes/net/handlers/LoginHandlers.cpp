@@ -67,7 +67,7 @@ void offerServers(const MSG_RESP_MID_LOGIN_QZ& answer) {
     logInfo("strURL:%s", addresses.c_str());
     logInfo("strName:%s", names.c_str());
     gameManager().setAddressInfo(AddressId::GameInfo, addresses);
-    gameManager().setAddressInfo(AddressId::StoreConfig, joinAlternatives(answer.storeUrls()));
+    gameManager().setAddressInfo(AddressId::ThirdServerAddress, joinAlternatives(answer.thirdUrls()));
 
     CModeSel* const loginScreen = gameManager().getModeSel();
     if (loginScreen) loginScreen->SetEnterBtnVisible(false);

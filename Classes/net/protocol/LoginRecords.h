@@ -33,11 +33,11 @@ struct [[gnu::packed]] MSG_RESP_MID_LOGIN_QZ : Response<MsgId::RespMidLoginQz> {
     uint8_t serverCount = 0;
     WireArray<FixedText<32>, kMaxServers> nameList;
     WireArray<FixedText<64>, kMaxServers> gameInfoUrlList;
-    WireArray<FixedText<64>, kMaxServers> storeUrlList;
+    WireArray<FixedText<64>, kMaxServers> thirdUrlList;
 
     auto serverNames() const { return counted(nameList, serverCount); }
     auto gameInfoUrls() const { return counted(gameInfoUrlList, serverCount); }
-    auto storeUrls() const { return counted(storeUrlList, serverCount); }
+    auto thirdUrls() const { return counted(thirdUrlList, serverCount); }
 };
 static_assert(sizeof(MSG_RESP_MID_LOGIN_QZ) == 1997);
 

@@ -31,7 +31,8 @@ MessageBytes joined(std::initializer_list<MessageBytes> parts) {
 class TcpClient : public testing::Test {
 protected:
     void SetUp() override {
-        client->SetHost("localhost", peer.port());
+        // By address: a bare root may have no hosts file to name the loopback.
+        client->SetHost("127.0.0.1", peer.port());
         ASSERT_TRUE(client->Connect());
         ASSERT_EQ(client->GetStatus(), LinkStatus::Connected);
         peer.accept();

@@ -7,7 +7,7 @@
 #include "engine/core/Lasting.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/HttpClient.h"
 #include "engine/text/Font.h"
 

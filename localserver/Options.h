@@ -1,5 +1,7 @@
 #pragma once
 
+// How the local server is started: which player it logs in, where the content is, its clock and its trace.
+
 #include <cstdint>
 #include <functional>
 #include <string>

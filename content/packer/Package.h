@@ -1,5 +1,7 @@
 #pragma once
 
+// The packer's entry point: what it is asked to pack, and what it made or refused.
+
 #include <string>
 #include <vector>
 

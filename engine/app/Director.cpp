@@ -7,9 +7,10 @@
 #include "engine/core/Lasting.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/HttpClient.h"
-#include "engine/text/Font.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/OutlineFont.h"
 
 namespace engine {
 namespace {
@@ -159,7 +160,8 @@ void Director::shutDown() {
     Counted::releasePending();
     Scheduler::reset();
     for (const auto cleanUp : std::exchange(state().cleanUps, {})) cleanUp();
-    Font::clearCache();
+    OutlineFont::clearCache();
+    BitmapFont::clearCache();
     SpriteFrameCache::clear();
     TextureCache::clear();
     Counted::releasePending();

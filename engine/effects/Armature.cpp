@@ -1,46 +1,16 @@
 #include "engine/effects/Armature.h"
 
 #include <algorithm>
-#include <map>
 
-#include "engine/app/Director.h"
-#include "engine/core/Lasting.h"
 #include "engine/effects/ArmatureData.h"
 #include "engine/services/Log.h"
 
 namespace engine {
-namespace {
-
-struct Armatures : std::map<std::string, std::shared_ptr<const ArmatureData>, std::less<>> {};
-
-std::string nameOf(std::string_view file) {
-    file.remove_prefix(file.rfind('/') + 1);
-    return std::string(file.substr(0, file.rfind('.')));
-}
-
-}  // namespace
-
-bool ArmatureLibrary::add(std::string_view file) {
-    if (contains(nameOf(file))) return true;
-    auto data = ArmatureData::load(file);
-    if (!data) return false;
-    lasting<Armatures>()[nameOf(file)] = std::make_shared<const ArmatureData>(std::move(*data));
-    Director::atShutDown([] { lasting<Armatures>().clear(); });
-    return true;
-}
-
-void ArmatureLibrary::remove(std::string_view file) {
-    lasting<Armatures>().erase(nameOf(file));
-}
-
-bool ArmatureLibrary::contains(std::string_view name) {
-    return lasting<Armatures>().contains(name);
-}
 
 bool Armature::init(std::string_view name) {
-    if (!ArmatureLibrary::contains(name)) return false;
+    m_data = ArmatureLibrary::find(name);
+    if (!m_data) return false;
     m_name = name;
-    m_data = lasting<Armatures>().at(m_name);
     m_movement = &m_data->movements.front();
     return true;
 }

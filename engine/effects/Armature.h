@@ -5,23 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/effects/ArmatureLibrary.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-struct ArmatureData;
 struct Movement;
-
-/// The armature files loaded so far. An armature goes by the name of its file without folder and
-/// extension. The file names its own sheet, which is loaded with it.
-class ArmatureLibrary {
-public:
-    /// False, with one log line, when the file, its sheet or its picture is missing or corrupt.
-    static bool add(std::string_view file);
-    /// Forgets a file. Armatures already made from it go on working.
-    static void remove(std::string_view file);
-    static bool contains(std::string_view name);
-};
 
 /// A figure of moving pictures around its origin, with named movements (see `ArmatureData`). Its colour
 /// and opacity reach the whole figure. Until it plays, it shows the start of its first movement.

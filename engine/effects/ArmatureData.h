@@ -1,5 +1,7 @@
 #pragma once
 
+// What an armature file holds: its movements, each a set of moving pictures with their key poses.
+
 #include <optional>
 #include <string>
 #include <string_view>

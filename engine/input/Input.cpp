@@ -5,7 +5,7 @@
 #include "engine/app/Director.h"
 #include "engine/app/Display.h"
 #include "engine/core/Lasting.h"
-#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/TextField.h"
 
 namespace engine {

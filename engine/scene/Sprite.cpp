@@ -55,13 +55,4 @@ Transform Sprite::withFlips(const Transform& toWorld, Size drawnSize) const {
     return toWorld * flip;
 }
 
-bool SpriteBatch::init(std::string_view file) {
-    return init(TextureCache::load(file));
-}
-
-bool SpriteBatch::init(Texture* texture) {
-    m_texture = texture;
-    return texture != nullptr;
-}
-
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/text/BitmapLabel.h"
 
-#include "engine/text/Font.h"
+#include "engine/text/BitmapFont.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/text/OutlineLabel.h"
 
 #include "engine/graphics/Canvas.h"
-#include "engine/text/Font.h"
+#include "engine/text/OutlineFont.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Utf8.h"
-#include "engine/scene/Layer.h"
+#include "engine/scene/ClipNode.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/widgets/TextField.h"
 

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "data/Lookup.h"
 #include "localserver/game/Neighbours.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/FarmRecords.h"
@@ -40,7 +39,9 @@ const Crop* findCrop(uint16_t seedId) {
 }
 
 Planting* plantingOn(Game& game, uint16_t fieldId) {
-    return findIn(game.state<Farm>().plantings, fieldId);
+    auto& plantings = game.state<Farm>().plantings;
+    const auto found = plantings.find(fieldId);
+    return found == plantings.end() ? nullptr : &found->second;
 }
 
 void sendFields(Game& game) {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The player's mail box at the local server, and the call through which other families deliver a mail.
+
 #include <map>
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The local server's HTTP side: a server on a loopback port that hands each request to a handler.
+
 #include <functional>
 #include <memory>
 #include <string>

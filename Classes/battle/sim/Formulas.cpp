@@ -2,7 +2,10 @@
 
 namespace {
 
-// Heroes of this passive type lose the least speed.
+// The passive types of the hero table that change how much speed a hit takes. Heroes of the third
+// lose the least.
+constexpr uint8_t kBalanced = 1;
+constexpr uint8_t kSwift = 2;
 constexpr uint8_t kNimble = 3;
 
 }  // namespace
@@ -27,7 +30,7 @@ uint16_t GetHeroSpeedCritical(uint8_t passiveType) {
 float GetHitMonsterSlow(AttackType attackType, uint8_t passiveType) {
     const bool plainPierce = attackType == AttackType::Pierce;
     if (passiveType == kNimble) return plainPierce ? 0.85f : 0.9f;
-    return plainPierce && passiveType != 1 && passiveType != 2 ? 0.75f : 0.8f;
+    return plainPierce && passiveType != kBalanced && passiveType != kSwift ? 0.75f : 0.8f;
 }
 
 float GetHitSpaceWallSlow(AttackType attackType, uint8_t passiveType) {

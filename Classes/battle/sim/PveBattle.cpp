@@ -214,6 +214,8 @@ void PveBattle::_updateBatchPropData() {
 // the unique skill.
 void PveBattle::_updateBatchGuideData() {
     constexpr uint8_t kUniqueSkillWave = 3;
+    constexpr uint8_t kLeaderPlace = 1;
+    constexpr uint8_t kCompanionPlace = 2;
     if (!isTutorial() || m_Batch == 0 || m_Batch > kUniqueSkillWave) return;
 
     Hero& leader = *m_Heros[0];
@@ -221,9 +223,9 @@ void PveBattle::_updateBatchGuideData() {
         leader.SetPosition(GetHeroStageStartPos(kNoSlot));
         leader.SetSklRound(0);
     } else {
-        leader.SetPosition(GetHeroStageStartPos(1));
+        leader.SetPosition(GetHeroStageStartPos(kLeaderPlace));
         m_Heros[m_Batch]->Reset();
-        m_Heros[m_Batch]->SetPosition(GetHeroStageStartPos(2));
+        m_Heros[m_Batch]->SetPosition(GetHeroStageStartPos(kCompanionPlace));
     }
     SetAttackerIdx(0);
     m_environment.refreshTutorialHeroes();

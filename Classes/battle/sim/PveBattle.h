@@ -76,6 +76,11 @@ public:
     // Progress
     uint16_t GetBaseID() const { return m_BaseID; }
     bool isTutorial() const { return m_BaseID == kTutorialDungeon; }
+    // In the tutorial a companion joins the first hero for the waves 1 and 2, counted from 0, and the boss
+    // of such a wave takes its companion along when it dies.
+    static constexpr uint8_t kFirstCompanionWave = 1;
+    static constexpr uint8_t kSecondCompanionWave = 2;
+    bool isCompanionWave() const { return m_Batch == kFirstCompanionWave || m_Batch == kSecondCompanionWave; }
     bool IsGuideStage() const;
     uint8_t GetBatch() const { return m_Batch; }
     uint8_t GetMaxBatch() const { return m_MaxBatch; }

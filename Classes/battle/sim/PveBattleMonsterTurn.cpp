@@ -108,7 +108,8 @@ void PveBattle::_monsterDead(Monster& monster) {
     m_environment.showMonsterDeath(monster);
     SetWaitTime(kPveStateHeroRoundOver, 1);
     if (isTutorialBossWave() && !m_environment.isBattleTest()) {
-        const PlotCue cue = m_Batch == 1 ? PlotCue::FirstTutorialBoss : PlotCue::SecondTutorialBoss;
+        const PlotCue cue =
+            m_Batch == kFirstCompanionWave ? PlotCue::FirstTutorialBoss : PlotCue::SecondTutorialBoss;
         m_environment.openPlot(m_BaseID, cue, 0, 0);
     }
 }

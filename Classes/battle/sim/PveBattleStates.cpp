@@ -282,7 +282,7 @@ void PveBattle::ProgressIsHeroRoundOver() {
 }
 
 bool PveBattle::isTutorialBossWave() const {
-    return isTutorial() && (m_Batch == 1 || m_Batch == 2);
+    return isTutorial() && isCompanionWave();
 }
 
 void PveBattle::enterHeroRoundOver() {

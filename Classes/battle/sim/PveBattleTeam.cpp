@@ -240,7 +240,7 @@ void PveBattle::ProgressBossDeadGuide(const Monster& boss) {
 
 // The story has the dying boss take the companion of its wave along.
 void PveBattle::KillHeroWhenGuideBossDead(const Monster& boss) {
-    if (m_Batch != 1 && m_Batch != 2) return;
+    if (!isCompanionWave()) return;
     Hero& companion = *m_Heros[m_Batch];
     m_environment.playWholeFieldSkill(boss.GetAttribute(), companion.GetPosition());
     m_environment.showHit(companion, {.damage = companion.GetHp(),

@@ -218,7 +218,8 @@ void CBattleUI::updateGuideDataUI() {
     leader->run(act::moveTo(kTutorialMoveSeconds, place));
     getHeroShade(0)->run(act::moveTo(kTutorialMoveSeconds, leader->shadePosition(place)));
 
-    const float wait = kTutorialMoveSeconds + (wave == 2 ? kSecondCompanionDelay : 0);
+    const float wait =
+        kTutorialMoveSeconds + (wave == PveBattle::kSecondCompanionWave ? kSecondCompanionDelay : 0);
     run(act::after(wait, [this, wave, alone] {
         if (!alone) bringOnTutorialHero(wave);
         refreshAtkSelected();

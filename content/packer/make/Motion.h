@@ -1,5 +1,7 @@
 #pragma once
 
+// Stock motions that animations are written with, and the pose that they give a part at a moment.
+
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The words of a manifest line, and the small values that they describe.
+
 #include <map>
 #include <optional>
 #include <string>

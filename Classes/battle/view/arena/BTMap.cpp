@@ -2,8 +2,15 @@
 
 #include "ui/Kit.h"
 
+namespace {
+
+// The map kinds of the dungeon table whose picture is taller than the screen and scrolls.
+constexpr std::array<uint8_t, 5> kScrollingMapKinds{1, 2, 4, 5, 6};
+
+}  // namespace
+
 bool BTMap::isScrolling(uint8_t mapKind) {
-    return mapKind == 1 || mapKind == 2 || (mapKind >= 4 && mapKind <= 6);
+    return std::ranges::find(kScrollingMapKinds, mapKind) != kScrollingMapKinds.end();
 }
 
 void BTMap::generate(uint8_t mapKind, float bottom) {

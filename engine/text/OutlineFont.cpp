@@ -1,4 +1,4 @@
-#include "engine/text/Font.h"
+#include "engine/text/OutlineFont.h"
 
 #include <SDL_ttf.h>
 
@@ -7,7 +7,6 @@
 
 #include "engine/core/Lasting.h"
 #include "engine/core/Utf8.h"
-#include "engine/graphics/AtlasFile.h"
 #include "engine/graphics/Surface.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
@@ -17,17 +16,14 @@ namespace {
 
 constexpr std::string_view kDefaultTypeface = "fonts/default.ttf";
 
-// By full path, so that a changed search path counts at once. A corrupt font stays as null, and so is
-// reported once.
-struct LoadedFonts {
-    std::map<std::pair<std::string, int>, Handle<OutlineFont>> outline;
-    std::map<std::string, Handle<BitmapFont>> bitmap;
-};
+// By full path and size, so that a changed search path counts at once. A corrupt font stays as null, and
+// so is reported once.
+struct LoadedOutlineFonts : std::map<std::pair<std::string, int>, Handle<OutlineFont>> {};
 
 }  // namespace
 
-void Font::clearCache() {
-    lasting<LoadedFonts>() = {};
+void OutlineFont::clearCache() {
+    lasting<LoadedOutlineFonts>() = {};
 }
 
 const OutlineFont* OutlineFont::load(std::string_view typeface, float size) {
@@ -39,7 +35,7 @@ const OutlineFont* OutlineFont::load(std::string_view typeface, float size) {
     }
 
     const int pixelSize = std::max(static_cast<int>(std::lround(size)), 1);
-    const auto [entry, isNew] = lasting<LoadedFonts>().outline.try_emplace({path, pixelSize});
+    const auto [entry, isNew] = lasting<LoadedOutlineFonts>().try_emplace({path, pixelSize});
     if (isNew) entry->second = create(path, pixelSize);
     return entry->second;
 }
@@ -79,38 +75,6 @@ float OutlineFont::getAdvance(char32_t character) const {
 Image OutlineFont::rasterise(std::u32string_view line) const {
     constexpr SDL_Color kWhite{255, 255, 255, kOpaque};
     return takeSurface(TTF_RenderUTF8_Blended(m_face, utf8::encode(line).c_str(), kWhite));
-}
-
-const BitmapFont* BitmapFont::load(std::string_view file) {
-    const std::string path = Files::resolve(file);
-    if (path.empty()) {
-        logMissingContent(file);
-        return nullptr;
-    }
-    const auto [entry, isNew] = lasting<LoadedFonts>().bitmap.try_emplace(path);
-    if (isNew) entry->second = create(file);
-    return entry->second;
-}
-
-bool BitmapFont::init(std::string_view file) {
-    const std::string picture = readAtlasFile(file, [this](AtlasLine& line) {
-        if (line.keyword() == "line-height") {
-            m_lineHeight = static_cast<float>(line.number());
-        } else if (line.keyword() == "glyph") {
-            const auto character = static_cast<char32_t>(line.number());
-            m_glyphs[character] = {
-                line.area(), {line.number(), line.number()}, static_cast<float>(line.number())};
-        } else {
-            line.spoil();
-        }
-    });
-    if (!picture.empty()) m_picture = TextureCache::load(picture);
-    return m_picture != nullptr;
-}
-
-BitmapFont::Glyph BitmapFont::getGlyph(char32_t character) const {
-    const auto found = m_glyphs.find(character);
-    return found == m_glyphs.end() ? Glyph{} : found->second;
 }
 
 }  // namespace engine

@@ -46,6 +46,9 @@ struct Mixer {
     SoundCache<Mix_Music, Mix_FreeMusic> music;
     SoundCache<Mix_Chunk, Mix_FreeChunk> effects;
     std::array<SoundId, kChannels> soundOnChannel{};
+    // The mixer marks a paused channel with the time of the pause, so a pause in the device's first
+    // millisecond would not count as one. Whether a channel is paused is kept here instead.
+    std::array<bool, kChannels> pausedChannel{};
 };
 
 // Not an owning static: at exit the mixer's thread may still be reading the sounds.
@@ -76,6 +79,12 @@ void onChannelOf(SoundId sound, Operation operation) {
     for (int channel = 0; channel < kChannels; ++channel) {
         if (g_mixer->soundOnChannel[channel] == sound) operation(channel);
     }
+}
+
+template <class Operation>
+void setPaused(int channel, bool paused, Operation operation) {
+    operation(channel);
+    g_mixer->pausedChannel[channel] = paused;
 }
 
 int toMixerVolume(float volume) {
@@ -141,37 +150,46 @@ SoundId Audio::playEffect(std::string_view file, bool loop) {
     Mix_Chunk* effect = loadEffect(file);
     const int channel = effect ? Mix_PlayChannel(kFirstFreeChannel, effect, loop ? kForever : 0) : -1;
     if (channel < 0) return kNoSound;
+    g_mixer->pausedChannel[channel] = false;
     return g_mixer->soundOnChannel[channel] = ++g_lastSound;
 }
 
 void Audio::stopEffect(SoundId sound) {
-    onChannelOf(sound, Mix_HaltChannel);
+    onChannelOf(sound, [](int channel) { setPaused(channel, false, Mix_HaltChannel); });
 }
 
 void Audio::pauseEffect(SoundId sound) {
-    onChannelOf(sound, Mix_Pause);
+    onChannelOf(sound, [](int channel) { setPaused(channel, Mix_Playing(channel) != 0, Mix_Pause); });
 }
 
 void Audio::resumeEffect(SoundId sound) {
-    onChannelOf(sound, Mix_Resume);
+    onChannelOf(sound, [](int channel) { setPaused(channel, false, Mix_Resume); });
 }
 
 bool Audio::isEffectPlaying(SoundId sound) {
     bool playing = false;
-    onChannelOf(sound, [&](int channel) { playing = Mix_Playing(channel) && !Mix_Paused(channel); });
+    onChannelOf(sound,
+                [&](int channel) { playing = Mix_Playing(channel) && !g_mixer->pausedChannel[channel]; });
     return playing;
 }
 
 void Audio::stopAllEffects() {
-    if (g_mixer) Mix_HaltChannel(kAllChannels);
+    if (!g_mixer) return;
+    Mix_HaltChannel(kAllChannels);
+    g_mixer->pausedChannel.fill(false);
 }
 
 void Audio::pauseAllEffects() {
-    if (g_mixer) Mix_Pause(kAllChannels);
+    if (!g_mixer) return;
+    Mix_Pause(kAllChannels);
+    for (int channel = 0; channel < kChannels; ++channel)
+        g_mixer->pausedChannel[channel] = Mix_Playing(channel) != 0;
 }
 
 void Audio::resumeAllEffects() {
-    if (g_mixer) Mix_Resume(kAllChannels);
+    if (!g_mixer) return;
+    Mix_Resume(kAllChannels);
+    g_mixer->pausedChannel.fill(false);
 }
 
 void Audio::setMusicVolume(float volume) {

@@ -49,6 +49,8 @@ public:
     bool closePopups();
     // Taps through plots and guides, until none is open or one asks for a drag.
     bool followGuide();
+    // One tap of that; false when no plot or guide asks for one.
+    bool tapGuide();
     // Follows the guide and, if it is the player's turn, launches at the nearest monster.
     bool playTurn();
     // Plays turns until the battle is over.

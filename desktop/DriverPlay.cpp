@@ -38,12 +38,17 @@ std::optional<Vec2> target() {
 
 bool Driver::followGuide() {
     for (int glance = 0; glance < kMostGlances; ++glance) {
-        const std::optional<Vec2> place = guidedTap();
-        if (!place) return true;
-        tap(*place);
-        wait(kGlance);
+        if (!tapGuide()) return true;
     }
     return fail("the guide does not end");
+}
+
+bool Driver::tapGuide() {
+    const std::optional<Vec2> place = guidedTap();
+    if (!place) return false;
+    tap(*place);
+    wait(kGlance);
+    return true;
 }
 
 bool Driver::playTurn() {

@@ -134,16 +134,16 @@ void Monkey::stepHomewards(int tries) {
         return;
     }
     const PopupKind front = frontPopup();
-    if (front == PopupKind::Guide || front == PopupKind::Plot) {
-        m_driver.followGuide();
-        if (popups().isShown(PopupKind::Guide) && scene() != E_Scene_State::Battle) {
-            // A guide that asks for a swipe, as on the starting pets.
-            m_driver.drag(kSwipeFrom, kSwipeTo);
-        }
-        if (frontPopup() != front || scene() != E_Scene_State::Battle) return;
+    // A message box is drawn over the guide, and may cover its hole.
+    const bool isGuided =
+        (front == PopupKind::Guide || front == PopupKind::Plot) && !popups().isShown(PopupKind::MessageBox);
+    if (isGuided && m_driver.tapGuide()) return;
+    if (isGuided && scene() != E_Scene_State::Battle) {
+        // A guide that asks for a swipe, as on the starting pets.
+        m_driver.drag(kSwipeFrom, kSwipeTo);
+        return;
     }
-
-    if (front == PopupKind::ConnectionFailure) {
+    if (popups().isShown(PopupKind::ConnectionFailure)) {
         // Here the back key would offer to quit.
         tapIfSeen(m_driver, Sight::Kind::Text, "Reconnect");
         return;
@@ -169,12 +169,12 @@ void Monkey::stepHomewards(int tries) {
 void Monkey::stepInBattle(int tries) {
     const PveBattle* battle = gameManager().getPveBattle();
     const PopupKind front = frontPopup();
-    if (front == PopupKind::Victory || front == PopupKind::Defeat) {
-        if (tries % 2 == 1 || !tapIfSeen(m_driver, Sight::Kind::Text, "OK")) m_driver.tap(kAside);
-    } else if (front == PopupKind::MessageBox) {
+    if (popups().isShown(PopupKind::MessageBox)) {
         // Most likely the offer to leave the battle, which the back key declines.
         if (!tapIfSeen(m_driver, Sight::Kind::Text, "OK")) closeFrontPopup(tries);
-    } else if (front != PopupKind::None && front != PopupKind::Guide) {
+    } else if (front == PopupKind::Victory || front == PopupKind::Defeat) {
+        if (tries % 2 == 1 || !tapIfSeen(m_driver, Sight::Kind::Text, "OK")) m_driver.tap(kAside);
+    } else if (front != PopupKind::None && front != PopupKind::Guide && front != PopupKind::Plot) {
         closeFrontPopup(tries);
     } else if (battle && !battle->isTutorial() && !battle->IsAutoBattle() && tries % 4 == 0) {
         m_driver.back();

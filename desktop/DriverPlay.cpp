@@ -51,13 +51,14 @@ bool Driver::tapGuide() {
     return true;
 }
 
-bool Driver::playTurn() {
+bool Driver::playTurn(std::optional<Vec2> pullFrom) {
     if (!followGuide()) return false;
     const CBattleUI* layer = gameManager().getBattleUI();
     if (layer && layer->isLoaded() && pveBattle().GetState() == kPveStateHeroAtkReady) {
         if (const std::optional<Vec2> aim = target()) {
             const Vec2 way = *aim - toVec(attackingHero().GetPosition());
-            drag(kAnywhere, kAnywhere - way * (kPull / std::max(way.length(), 1.0f)));
+            const Vec2 from = pullFrom.value_or(kAnywhere);
+            drag(from, from - way * (kPull / std::max(way.length(), 1.0f)));
         }
     }
     wait(kGlance);

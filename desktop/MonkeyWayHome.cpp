@@ -31,6 +31,8 @@ constexpr Vec2 kAside{320, 200};
 constexpr Vec2 kSwipeFrom{400, 650};
 constexpr Vec2 kSwipeTo{200, 650};
 
+constexpr std::array kPullStarts{Vec2{320, 500}, Vec2{160, 420}, Vec2{480, 420}, Vec2{320, 330}};
+
 struct Closer {
     Sight::Kind kind;
     std::string_view name;
@@ -179,8 +181,9 @@ void Monkey::stepInBattle(int tries) {
     } else if (battle && !battle->isTutorial() && !battle->IsAutoBattle() && tries % 4 == 0) {
         m_driver.back();
     } else {
-        // The tutorial cannot be left, and an auto battle must first be stopped: play it to its end.
-        m_driver.playTurn();
+        // The tutorial cannot be left, and an auto battle must first be stopped: play it to its end. A
+        // fallen hero's grave takes the touches that begin on it, so the pull begins in turn elsewhere.
+        m_driver.playTurn(kPullStarts[static_cast<size_t>(tries) % kPullStarts.size()]);
     }
 }
 

@@ -130,6 +130,11 @@ void Monkey::stepHomewards(int tries) {
     // Whatever loads, waits for an answer or is coming in is left to finish.
     if (!hasLoaded() || isWaiting()) return;
 
+    if (popups().isShown(PopupKind::ConnectionFailure)) {
+        // It lies over everything, and here the back key would offer to quit.
+        tapIfSeen(m_driver, Sight::Kind::Text, "Reconnect");
+        return;
+    }
     // The opening cartoon takes taps only.
     if (popups().isShown(PopupKind::Cartoon)) {
         m_driver.tap(kAnywhere);
@@ -145,12 +150,6 @@ void Monkey::stepHomewards(int tries) {
         m_driver.drag(kSwipeFrom, kSwipeTo);
         return;
     }
-    if (popups().isShown(PopupKind::ConnectionFailure)) {
-        // Here the back key would offer to quit.
-        tapIfSeen(m_driver, Sight::Kind::Text, "Reconnect");
-        return;
-    }
-
     switch (scene()) {
         case E_Scene_State::Battle: stepInBattle(tries); return;
         case E_Scene_State::StartingPet:

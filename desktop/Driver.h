@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,8 +50,11 @@ public:
     bool closePopups();
     // Taps through plots and guides, until none is open or one asks for a drag.
     bool followGuide();
+    // One tap of that; false when no plot or guide asks for one.
+    bool tapGuide();
     // Follows the guide and, if it is the player's turn, launches at the nearest monster.
-    bool playTurn();
+    // The pull begins there, or in the middle of the arena.
+    bool playTurn(std::optional<engine::Vec2> pullFrom = std::nullopt);
     // Plays turns until the battle is over.
     bool fight();
     void background();

@@ -38,21 +38,27 @@ std::optional<Vec2> target() {
 
 bool Driver::followGuide() {
     for (int glance = 0; glance < kMostGlances; ++glance) {
-        const std::optional<Vec2> place = guidedTap();
-        if (!place) return true;
-        tap(*place);
-        wait(kGlance);
+        if (!tapGuide()) return true;
     }
     return fail("the guide does not end");
 }
 
-bool Driver::playTurn() {
+bool Driver::tapGuide() {
+    const std::optional<Vec2> place = guidedTap();
+    if (!place) return false;
+    tap(*place);
+    wait(kGlance);
+    return true;
+}
+
+bool Driver::playTurn(std::optional<Vec2> pullFrom) {
     if (!followGuide()) return false;
     const CBattleUI* layer = gameManager().getBattleUI();
     if (layer && layer->isLoaded() && pveBattle().GetState() == kPveStateHeroAtkReady) {
         if (const std::optional<Vec2> aim = target()) {
             const Vec2 way = *aim - toVec(attackingHero().GetPosition());
-            drag(kAnywhere, kAnywhere - way * (kPull / std::max(way.length(), 1.0f)));
+            const Vec2 from = pullFrom.value_or(kAnywhere);
+            drag(from, from - way * (kPull / std::max(way.length(), 1.0f)));
         }
     }
     wait(kGlance);

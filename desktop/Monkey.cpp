@@ -11,13 +11,21 @@ namespace desktop {
 using namespace engine;
 
 constexpr int kActsPerLinkDrop = 500;
+constexpr uint64_t kFramesPerHoming = 2500;
 
-void Monkey::play(uint32_t frames) {
+bool Monkey::play(uint32_t frames) {
     const uint64_t end = m_driver.run().frameCount() + frames;
+    uint64_t nextHoming = m_driver.run().frameCount() + kFramesPerHoming;
     while (m_driver.run().frameCount() < end && !m_driver.run().isOver()) {
         act();
         Director::clearEndRequest();
+        noteLogin();
+        if (m_driver.run().frameCount() >= nextHoming) {
+            if (!findWayHome()) return false;
+            nextHoming = m_driver.run().frameCount() + kFramesPerHoming;
+        }
     }
+    return m_driver.run().isOver() || findWayHome();
 }
 
 // Most taps go to something that is shown, or the monkey would seldom hit a button.

@@ -56,7 +56,7 @@ ExitCode play(const Options& options, const Script& script) {
 
     if (options.monkeyFrames > 0) {
         const auto seed = options.seed.value_or(static_cast<uint32_t>(engine::Clock::seconds()));
-        Monkey(driver, seed).play(options.monkeyFrames);
+        if (!Monkey(driver, seed).play(options.monkeyFrames)) return kFailure;
     } else if (options.scriptFile.empty()) {
         while (!driver.run().isOver()) driver.run().frame();
     }

@@ -13,6 +13,7 @@
 #include "net/protocol/DungeonAnswers.h"
 #include "net/protocol/DungeonRequests.h"
 #include "tests/battle/view/BattleViewTest.h"
+#include "ui/guide/CGuide.h"
 #include "ui/pictures/RewardPictures.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -150,6 +151,27 @@ TEST_F(StoryTest, AWorldsLastStageReturnsToTheMapAndOpensTheNextWorld) {
     openWorld(kPeaks);
     EXPECT_TRUE(seesText("Ash Road"));
     EXPECT_FALSE(seesText("Scorpion Pass") || seesText("Tyrant Reef"));
+}
+
+TEST_F(StoryTest, WhileTheAidGuideShowsTheAidHerosPictureOpensNothingAndTheRowStillEntersTheBattle) {
+    constexpr uint32_t kAidGuideBit = 1U << 7;
+    constexpr Vec2 kTopAidHero{75, 670};
+    openMap([](Game& game) { game.player.base.guideProgress &= ~kAidGuideBit; });
+    openWorld(kCoast);
+    ASSERT_TRUE(tapText("Wreck Cove"));
+    ASSERT_TRUE(waitMenu(MenuState::AidChoice));
+    ASSERT_TRUE(popups().isShown(PopupKind::Guide));
+    for (int line = 0; line < 5 && !popup<CGuide>()->getTapArea(); ++line) {
+        tap(kBareVictoryScreen);
+        wait(0.5f);
+    }
+    ASSERT_TRUE(popup<CGuide>()->getTapArea()) << "the guide's lines end in a tap on the row";
+
+    tap(kTopAidHero);
+    wait(1);
+    EXPECT_EQ(menuState(), MenuState::AidChoice) << "the guide would be left over the hero detail";
+    tap(kTopAidRow);
+    EXPECT_TRUE(waitUntil(isAiming, "the player's turn", 30));
 }
 
 TEST_F(StoryTest, AReplayEndsOnTheStageListAndKeepsTheBetterScore) {

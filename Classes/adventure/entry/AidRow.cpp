@@ -7,6 +7,7 @@
 #include "home/CMainMenu.h"
 #include "net/protocol/PlayerRecords.h"
 #include "ui/Kit.h"
+#include "ui/popups/CTipLayerCenter.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ std::string ownerNameOf(const MSG_AID_DB& aid) {
 }
 
 void OnPetAttFrameClicked(const MSG_AID_DB& aid) {
+    // The guide's hole covers the whole row; leaving for the hero detail would strand the guide over a list
+    // that is no longer shown, with nothing that lets it go on.
+    if (popups().isShown(PopupKind::Guide)) return;
     MSG_PLAYER_BASE_DB card;
     card.heroes[0] = {.level = aid.heroLevel, .baseId = aid.heroBaseId, .advance = aid.heroAdvance};
     if (auto* detail = menuScreen<CHeroInfo>()) detail->showHeroInfoByHeroDB(card, 0);

@@ -156,6 +156,10 @@ Image Display::capture(Texture& surface) {
     return renderer() ? renderer()->readSurface(surface) : Image{};
 }
 
+void Display::waitUntilRasterised() {
+    if (state().renderer) state().renderer->waitUntilDrawn();
+}
+
 int Display::getDrawCallCount() {
     return state().renderer ? state().renderer->getDrawCallCount() : 0;
 }

@@ -35,6 +35,8 @@ public:
     static Image capture(const Canvas& canvas);
     /// The pixels of a surface texture.
     static Image capture(Texture& surface);
+    /// Returns once the renderer has drawn everything asked of it so far, for timing a frame.
+    static void waitUntilRasterised();
     /// The draw calls that the last `present` or `capture` took.
     static int getDrawCallCount();
 };

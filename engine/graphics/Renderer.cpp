@@ -202,6 +202,13 @@ void Renderer::drawQuads(std::span<const Quad> quads, SDL_Texture* texture, cons
     ++m_drawCalls;
 }
 
+void Renderer::waitUntilDrawn() {
+    // Reading a pixel waits for the rasteriser.
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(m_device.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Image Renderer::readPixels(int width, int height) {
     Image image = Image::filled(width, height, {});
     const int failure = SDL_RenderReadPixels(m_device.get(), nullptr, SDL_PIXELFORMAT_RGBA32,

@@ -24,6 +24,8 @@ public:
     /// What `drawFrame` drew; call it before `present`.
     Image readFrame();
     void present();
+    /// Returns once the device has drawn everything asked of it so far.
+    void waitUntilDrawn();
     Image readSurface(Texture& surface);
 
     int getDrawCallCount() const { return m_drawCalls; }

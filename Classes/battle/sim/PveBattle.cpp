@@ -69,7 +69,7 @@ void PveBattle::_clear() {
     SetUseAidHeroNum(0);
     SetHeroReviveNum(0);
     SetHeroReviveCreditNum(0);
-    m_FinishCondision = {};
+    for (size_t index = 0; index < m_FinishCondision.size(); ++index) SetFinishCondision(index, false);
     SetScore(0);
     SetBossByHitValue(0);
 }
@@ -108,7 +108,8 @@ void PveBattle::resumeProgress(const ResumePoint& kept) {
         for (uint32_t turns = (m_Round - 1) % positions; turns > 0; --turns) _caltWeakShowPlan();
     }
     SetAttackerIdx(progress.attackerSlot < kBattleHeroSlots ? progress.attackerSlot : kNoSlot);
-    m_FinishCondision = {progress.starFlags[0] != 0, progress.starFlags[1] != 0};
+    for (size_t index = 0; index < m_FinishCondision.size(); ++index)
+        SetFinishCondision(index, progress.starFlags[index] != 0);
     SetAidPos(kept.aidPos);
     SetUseAidHeroNum(progress.aidLaunches);
     SetHeroReviveNum(progress.goldRevives);
@@ -193,19 +194,22 @@ void PveBattle::Start() {
 
 void PveBattle::_updateBatchMonsterData() {
     constexpr uint8_t kLevel = 1;  // a monster's numbers come from its row alone
-    for (m_MonsterMax = 0; m_MonsterMax < kSlotsPerWave; ++m_MonsterMax) {
-        const MSG_DUNGEON_MONSTER_DB& spawn = m_MonsterInfos[m_Batch][m_MonsterMax];
-        if (!m_Monsters[m_MonsterMax].Reset(spawn.ID, spawn.BaseID, kLevel, placeOf(spawn), m_MonsterMax))
-            break;
+    uint8_t count = 0;
+    for (; count < kSlotsPerWave; ++count) {
+        const MSG_DUNGEON_MONSTER_DB& spawn = m_MonsterInfos[m_Batch][count];
+        if (!m_Monsters[count].Reset(spawn.ID, spawn.BaseID, kLevel, placeOf(spawn), count)) break;
     }
+    SetMonsterMax(count);
 }
 
 void PveBattle::_updateBatchPropData() {
     const auto& spawns = m_PropInfos[m_Batch];
-    for (m_PropMax = 0; m_PropMax < kSlotsPerWave; ++m_PropMax) {
-        const MSG_DUNGEON_PROP_DB& spawn = spawns[m_PropMax];
-        if (!m_Props[m_PropMax].Reset(spawn.ID, spawn.BaseID, placeOf(spawn), m_PropMax)) break;
+    uint8_t count = 0;
+    for (; count < kSlotsPerWave; ++count) {
+        const MSG_DUNGEON_PROP_DB& spawn = spawns[count];
+        if (!m_Props[count].Reset(spawn.ID, spawn.BaseID, placeOf(spawn), count)) break;
     }
+    SetPropMax(count);
     for (Prop& prop : props())
         prop.SetMaster(spawns[prop.GetIdx()].MasterType, spawns[prop.GetIdx()].MasterID);
 }

@@ -110,9 +110,12 @@ void PveBattle::_onHeroHitHeroEvent(Hero& hero, Hero& fellow) {
 // The weak point walks through every position of every plan, one a turn.
 void PveBattle::_caltWeakShowPlan() {
     const T_WeakInfo* plan = m_environment.weakPlan(m_WeakPlanIdx);
-    if (plan && ++m_WeakPosIdx < plan->positions.size()) return;
-    SetWeakPosIdx(0);
-    if (!plan || ++m_WeakPlanIdx >= m_environment.weakPlanCount()) SetWeakPlanIdx(0);
+    const auto nextPosition = static_cast<uint8_t>(m_WeakPosIdx + 1);
+    const bool planGoesOn = plan && nextPosition < plan->positions.size();
+    SetWeakPosIdx(planGoesOn ? nextPosition : 0);
+    if (planGoesOn) return;
+    const auto nextPlan = static_cast<uint8_t>(m_WeakPlanIdx + 1);
+    SetWeakPlanIdx(plan && nextPlan < m_environment.weakPlanCount() ? nextPlan : 0);
 }
 
 void PveBattle::_noticeMonsterWeak() {
@@ -130,7 +133,7 @@ void PveBattle::_noticeMonsterWeak() {
 }
 
 void PveBattle::_addCombo(uint8_t hits) {
-    m_Combo += hits;
+    SetCombo(m_Combo + hits);
     m_environment.showCombo(m_Combo);
 }
 

@@ -25,10 +25,12 @@ bool PveBattle::_isMonsterAttackRound() {
 
 void PveBattle::_progressIsMonsterAtk() {
     while (m_MonsterAtksIdx < m_MonsterMax && !isReadyToAttack(m_Monsters[m_MonsterAtksIdx]))
-        ++m_MonsterAtksIdx;
+        SetMonsterAtksIdx(m_MonsterAtksIdx + 1);
     if (m_MonsterAtksIdx >= m_MonsterMax) return;
 
-    startMonsterSkills(m_Monsters[m_MonsterAtksIdx++]);
+    Monster& attacker = m_Monsters[m_MonsterAtksIdx];
+    SetMonsterAtksIdx(m_MonsterAtksIdx + 1);
+    startMonsterSkills(attacker);
     SetWaitTime(kPveStateMonsterAttack, kBetweenMonstersMs);
     if (m_MonsterAtksIdx < m_MonsterMax) _progressState(kPveStateMonsterAttack);
 }

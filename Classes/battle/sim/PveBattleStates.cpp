@@ -37,9 +37,9 @@ void PveBattle::Update(int32_t ms) {
             return;
         }
         if (ms < kStepMs) {
-            m_FillFrameDt += ms;
-            if (m_FillFrameDt < kStepMs) return;
-            m_FillFrameDt -= kStepMs;
+            const int32_t carried = m_FillFrameDt + ms;
+            SetFillFrameDt(carried < kStepMs ? carried : carried - kStepMs);
+            if (carried < kStepMs) return;
         }
         step();
     }
@@ -175,8 +175,8 @@ void PveBattle::enterAttackerChange() {
     const auto passTurn = [this] { SetAttackerIdx((m_AttackerIdx + 1) % kBattleHeroSlots); };
     const bool newRound = !m_bUseAidHeroCur;
     if (newRound) {
-        ++m_Round;
-        ++m_BatchRound;
+        SetRound(m_Round + 1);
+        SetBatchRound(m_BatchRound + 1);
         _progressPropRound(m_BatchRound);
         _progressTalentTime(TalentTrigger::HeroTurn, m_BatchRound);
     }
@@ -244,7 +244,7 @@ void PveBattle::UINoticeHeroAttack(int16_t angle, bool useSkill) {
 
     m_environment.report(
         MSG_REQUEST_HERO_ATTACK{{}, attacker().GetID(), angle, m_bDoUniqueSkl, m_bUseAidHeroCur});
-    if (m_bUseAidHeroCur) ++m_iUseAidHeroNum;
+    if (m_bUseAidHeroCur) SetUseAidHeroNum(m_iUseAidHeroNum + 1);
     if (!m_bDoUniqueSkl) SetState(kPveStateHeroAttack);
 }
 
@@ -332,7 +332,7 @@ void PveBattle::enterMonsterTurn() {
 }
 
 void PveBattle::enterWaveOver() {
-    ++m_Batch;
+    SetBatch(m_Batch + 1);
     for (Hero* hero : m_Heros) {
         hero->ClearRoundBuffs();
         m_environment.refreshBuffs(*hero, BuffType::None);

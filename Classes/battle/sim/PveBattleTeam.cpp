@@ -95,9 +95,9 @@ void PveBattle::CallHeroRevive() {
     m_environment.showRevivePrice(revivePrice());
     hero->Reset();
     if (isRevivePaidInGold()) {
-        ++m_iHeroReviveNum;
+        SetHeroReviveNum(m_iHeroReviveNum + 1);
     } else {
-        ++m_iHeroReviveCreditNum;
+        SetHeroReviveCreditNum(m_iHeroReviveCreditNum + 1);
         hero->SetSklRound(0);
     }
     m_environment.showRevive(slot);

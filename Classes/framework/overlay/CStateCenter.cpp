@@ -8,6 +8,7 @@
 #include "framework/overlay/EffectQueue.h"
 #include "framework/overlay/InputBlocker.h"
 #include "framework/overlay/SecondEvents.h"
+#include "framework/overlay/WaitIndicator.h"
 #include "framework/platform/PlatformManager.h"
 #include "net/NetWorker.h"
 #include "ui/widgets/CJXTip.h"

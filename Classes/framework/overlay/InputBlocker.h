@@ -5,10 +5,6 @@
 
 #include "ui/widgets/CJXLayer.h"
 
-namespace engine {
-class Armature;
-}
-
 /// Swallows every touch while somebody has an id registered with it, but never for more than ten
 /// seconds after the last registration.
 class InputBlocker : public Creatable<InputBlocker, CJXLayer> {
@@ -30,19 +26,4 @@ protected:
 private:
     std::set<uint8_t> m_ids;
     int m_secondsShown = 0;
-};
-
-/// A blocker that dims the screen and shows the waiting animation.
-class WaitIndicator : public Creatable<WaitIndicator, InputBlocker> {
-public:
-    bool init() override;
-
-    /// Undimmed, with the animation near the bottom, so that a text beneath can be read.
-    void setAside(bool aside);
-
-private:
-    void onBlockingChanged(bool blocking) override;
-
-    ColorLayer* m_dimming = nullptr;
-    Armature* m_animation = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "heroes/formation/FetterAnnouncer.h"
 #include "heroes/formation/FetterRow.h"
 #include "net/protocol/PlayerRecords.h"
 

@@ -3,25 +3,11 @@
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
 #include "heroes/OwnedHero.h"
-#include "home/FeatureLevels.h"
-#include "ui/kit/Feedback.h"
 
 namespace {
 
-constexpr TextId kFetterGained{40816};  // %s: its name
-constexpr TextId kFetterLost{40858};    // %s: its name
-
 bool isOfSeries(uint32_t onlyId, uint16_t series) {
     return onlyId != 0 && CStaticDB::Instance()->getHeroFetterIDByOnlyID(onlyId) == series;
-}
-
-void announce(const std::string& name, bool active) {
-    if (player().getLvl() < kFetterLevel) return;
-    if (active) {
-        showSuccess(formatText(kFetterGained, name));
-    } else {
-        showRefusal(formatText(kFetterLost, name));
-    }
 }
 
 }  // namespace
@@ -70,19 +56,4 @@ uint32_t bestHeroOfSeries(uint16_t series) {
         if (isOfSeries(id, series) && (!best || standing(hero) > standing(*best))) best = &hero;
     }
     return best ? best->onlyId : 0;
-}
-
-void FetterAnnouncer::update(const std::vector<TeamFetter>& fetters, bool silent) {
-    std::set<std::string> listed;
-    for (const TeamFetter& each : fetters) {
-        const std::string name = textOf(each.fetter->nameId());
-        const bool active = each.isActive();
-        listed.insert(name);
-        if (std::exchange(m_activeByName[name], active) != active && !silent) announce(name, active);
-    }
-    std::erase_if(m_activeByName, [&](const auto& known) {
-        const bool left = !listed.contains(known.first);
-        if (left && known.second) announce(known.first, false);
-        return left;
-    });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -27,13 +26,3 @@ bool isSeriesPresent(uint16_t series);
 std::size_t countMembersPresent(const T_Fetters& fetter);
 /// The owned hero of the series that is most advanced, then highest in level, then oldest; 0 for none.
 uint32_t bestHeroOfSeries(uint16_t series);
-
-/// Remembers which fetters were active, to tell the player when that changes.
-class FetterAnnouncer {
-public:
-    /// Even when silent it tells of active fetters that have left with their owner.
-    void update(const std::vector<TeamFetter>& fetters, bool silent);
-
-private:
-    std::map<std::string, bool> m_activeByName;
-};

@@ -1,5 +1,7 @@
 #include "net/tcp/CNetClient.h"
 
+#include "net/tcp/CClientSocket.h"
+
 std::unique_ptr<INetClient> CNetClient::CreateNew() {
     return std::make_unique<CNetClient>();
 }

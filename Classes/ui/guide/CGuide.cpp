@@ -54,12 +54,15 @@ struct ArrowPose {
     Vec2 away;
 };
 
+/// A guide page's arrow direction: where the finger moves to and fro.
+enum class ArrowDirection : uint8_t { Up = 1, Down = 2, Left = 3, Right = 4 };
+
 ArrowPose arrowPoseOf(uint8_t direction) {
-    switch (direction) {
-        case 2: return {{0, -1}, 180, {0, -1}};
-        case 3: return {{-1, 0}, -90, {-1, 0}};
-        case 4: return {{1, 1}, 90, {1, 0}};
-        default: return {{0, 1}, 0, {0, 1}};
+    switch (ArrowDirection{direction}) {
+        case ArrowDirection::Down: return {{0, -1}, 180, {0, -1}};
+        case ArrowDirection::Left: return {{-1, 0}, -90, {-1, 0}};
+        case ArrowDirection::Right: return {{1, 1}, 90, {1, 0}};
+        default: return {{0, 1}, 0, {0, 1}};  // up, and any other value
     }
 }
 

@@ -27,7 +27,7 @@ std::optional<Vec2> guidedTap() {
 /// The nearest monster, or the companion when the tutorial asks for that.
 std::optional<Vec2> target() {
     PveBattle& battle = pveBattle();
-    if (battle.isTutorial() && battle.GetBatch() == 1 && battle.GetBatchRound() == 0) {
+    if (battle.isCompanionLesson()) {
         return toVec(battle.GetHero(1)->GetPosition());
     }
     const Monster* monster = battle.GetMonsterByDis(attackingHero().GetPosition(), Extreme::Least);

@@ -64,7 +64,7 @@ bool isWaiting() {
 
 // The game's own dialog that offers to quit, which is not one of the pop-ups.
 bool offersToQuit() {
-    return Driver::seesText("Do you want to leave Pandemora?");
+    return overlayLayer() && overlayLayer()->isExitDialogShown();
 }
 
 E_Scene_State scene() {

@@ -81,6 +81,10 @@ public:
     static constexpr uint8_t kFirstCompanionWave = 1;
     static constexpr uint8_t kSecondCompanionWave = 2;
     bool isCompanionWave() const { return m_Batch == kFirstCompanionWave || m_Batch == kSecondCompanionWave; }
+    /// The first turn with a companion, which teaches to launch the hero at it.
+    bool isCompanionLesson() const {
+        return isTutorial() && m_Batch == kFirstCompanionWave && m_BatchRound == 0;
+    }
     bool IsGuideStage() const;
     uint8_t GetBatch() const { return m_Batch; }
     uint8_t GetMaxBatch() const { return m_MaxBatch; }

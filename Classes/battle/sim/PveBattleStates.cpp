@@ -209,8 +209,7 @@ void PveBattle::enterAiming() {
 }
 
 void PveBattle::openGuideAfterPlot() {
-    const bool isCompanionLesson = isTutorial() && m_Batch == 1 && m_BatchRound == 0;
-    if (m_State == kPveStateHeroAtkReady || isCompanionLesson) openAimingGuide();
+    if (m_State == kPveStateHeroAtkReady || isCompanionLesson()) openAimingGuide();
 }
 
 void PveBattle::openAimingGuide() {

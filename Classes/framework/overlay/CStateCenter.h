@@ -107,6 +107,7 @@ public:
     // Leaving the game
 
     void OpenGameExitScene();
+    bool isExitDialogShown() const;
 
 private:
     void _scheSecondEvent();

@@ -39,7 +39,7 @@ void CStateCenter::_backEvent() {
     const bool inGame = state == E_Scene_State::MainMenu || state == E_Scene_State::Battle;
     if (state == E_Scene_State::StartingPet || (inGame && isWaitShown())) return;
 
-    if (m_exitDialog->isVisible()) {
+    if (isExitDialogShown()) {
         m_exitDialog->setShow(false);
     } else if (!inGame || popups().isShown(PopupKind::ConnectionFailure)) {
         offerToQuit();
@@ -77,4 +77,8 @@ void CStateCenter::offerToQuit() {
 
 void CStateCenter::OpenGameExitScene() {
     m_exitDialog->setShow(true);
+}
+
+bool CStateCenter::isExitDialogShown() const {
+    return m_exitDialog->isVisible();
 }

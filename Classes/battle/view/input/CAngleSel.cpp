@@ -30,9 +30,7 @@ void releaseAttacker(HeroViewState state) {
 
 /// The turn in which the tutorial teaches to hit a companion.
 bool isCompanionLesson() {
-    const PveBattle& battle = pveBattle();
-    return !gameManager().isBattleTest() && battle.isTutorial() &&
-           battle.GetBatch() == PveBattle::kFirstCompanionWave && battle.GetBatchRound() == 0;
+    return !gameManager().isBattleTest() && pveBattle().isCompanionLesson();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "framework/login/LoginProgress.h"
 #include "framework/patch/CZipArchive.h"
 #include "framework/patch/PatchDownload.h"
+#include "framework/patch/PatchInstaller.h"
 #include "framework/platform/PlatformManager.h"
 #include "ui/Kit.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -161,28 +162,34 @@ void CCurlResDown::showProgress(int64_t bytes) {
 }
 
 void CCurlResDown::HttpUrlCompleted() {
-    m_archives.push_back(m_strFilePath);
-    m_patches.pending.erase(m_patches.pending.begin());
+    const auto patch = m_patches.pending.begin();
+    m_archives.push_back({.path = m_strFilePath, .listedSize = patch->second.size});
+    m_patches.pending.erase(patch);
     postNextRequest();
 }
 
 void CCurlResDown::onEnterGame() {
-    for (const std::string& archivePath : std::exchange(m_archives, {})) {
-        const bool installed = install(archivePath);
-        // A broken archive goes too, or the next try would take it for a finished download.
-        removeFile(archivePath);
-        if (!installed) return giveUp();
-    }
+    if (!installArchives()) return giveUp();
     Settings::setString(kSmallVersionKey, std::to_string(m_patches.highestNumber));
     Settings::setString(kLastVersionKey, g_strVer);
     setShow(false, 0);
     gameManager().getDownXML()->startConnect();
 }
 
-bool CCurlResDown::install(const std::string& archivePath) const {
-    logInfo("external file path = %s", archivePath.c_str());
-    CZipArchive archive;
-    return archive.unzipOpenFile(archivePath) && archive.unzipFileToAndOverWrite(m_strResPath);
+// All or nothing: the stored patch number must tell what the folder holds.
+bool CCurlResDown::installArchives() {
+    const std::vector<Archive> archives = std::exchange(m_archives, {});
+    PatchInstaller installer(m_strResPath);
+    for (const Archive& archive : archives) {
+        if (installer.unpack(archive.path, archive.listedSize)) continue;
+        // A broken archive goes, or the next try would take it for a finished download. The sound ones
+        // stay for that try.
+        removeFile(archive.path);
+        return false;
+    }
+    if (!installer.commit()) return false;
+    for (const Archive& archive : archives) removeFile(archive.path);
+    return true;
 }
 
 // The dialog's Reconnect checks for patches again, and a download goes on where it stopped.

@@ -51,7 +51,7 @@ private:
     void HttpUrlCompleted();
     void showProgress(int64_t bytes);
     void onEnterGame();
-    bool install(const std::string& archivePath) const;
+    bool installArchives();
     void giveUp();
     static bool removeFile(const std::string& path);
 
@@ -65,7 +65,11 @@ private:
 
     std::unique_ptr<PatchDownload> m_download;
     std::string m_strFilePath;            // of that download
-    std::vector<std::string> m_archives;  // downloaded, in the order of their patches
+    struct Archive {
+        std::string path;
+        int64_t listedSize = 0;  // in the patch list
+    };
+    std::vector<Archive> m_archives;  // downloaded, in the order of their patches
     int64_t m_bytesDone = 0;              // of those
     int64_t m_bytesListed = 0;
 };

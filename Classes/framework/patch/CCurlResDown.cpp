@@ -1,5 +1,8 @@
 #include "framework/patch/CCurlResDown.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "data/tables/Text.h"
 #include "data/tables/rows/Cells.h"
 #include "engine/services/Files.h"
@@ -63,6 +66,7 @@ void CCurlResDown::postHttpVersion(const std::string& listAddress) {
         continueToLogin();
         return;
     }
+    m_listRetry.cancel();
     m_patches = {};
     m_smallVersion = Settings::getString(kSmallVersionKey, "0");
     logInfo("=========postHttpVersion url:%s", listAddress.c_str());
@@ -95,9 +99,10 @@ void CCurlResDown::onHttpSmallVersionResUpdateCompleted(const HttpResponse& resp
     }
     // A server without patches answers with a line feed.
     if (!response.succeeded || response.body.empty()) {
-        smallVersionResUpdate(PlatformManager::GetPatchPath());
+        m_listRetry.retry([this] { smallVersionResUpdate(PlatformManager::GetPatchPath()); });
         return;
     }
+    m_listRetry.succeeded();
 
     const auto installed = static_cast<int>(leadingNumber(m_smallVersion));
     m_patches = PatchList::parse(xml::readablePart(response.body), g_strVer, installed);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <zip.h>
 
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -18,18 +19,36 @@ namespace {
 using localserver::Site;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
+enum class Packing { Stored, Deflated };
+
 // Stored without compression, so that a test can find and damage the contents.
-std::string zipOf(const Entries& entries) {
+std::string zipOf(const Entries& entries, Packing packing = Packing::Stored) {
     const TemporaryFolder folder;
     const std::string path = folder.path() + "a.zip";
     zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    const int method = packing == Packing::Deflated ? Z_DEFLATED : 0;
+    const int level = packing == Packing::Deflated ? Z_BEST_COMPRESSION : 0;
     for (const auto& [name, bytes] : entries) {
-        zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+        zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, method, level);
         zipWriteInFileInZip(archive, bytes.data(), bytes.size());
         zipCloseFileInZip(archive);
     }
     zipClose(archive, nullptr);
     return Files::read(path).value();
+}
+
+// The archive's only entry claims to hold fewer bytes than it does, in both of its headers.
+std::string understated(std::string archive, uint32_t size) {
+    constexpr std::size_t kLocalSizeAt = 22;
+    constexpr std::size_t kCentralSizeAt = 24;
+    std::memcpy(&archive[archive.find("PK\3\4") + kLocalSizeAt], &size, sizeof size);
+    std::memcpy(&archive[archive.find("PK\1\2") + kCentralSizeAt], &size, sizeof size);
+    return archive;
+}
+
+std::string damaged(std::string archive, std::string_view contents) {
+    archive[archive.find(contents)] ^= 1;
+    return archive;
 }
 
 class PatchingTest : public GameTest {
@@ -79,7 +98,8 @@ protected:
 TEST_F(PatchingTest, PatchesInstallInOrderOverPackagedFilesAndOnlyOnce) {
     const std::map<int, std::string> patches{
         {9, zipOf({{"Display.xml", "<nine/>"}, {"deep/", ""}, {"deep/er/a.txt", "kept"}})},
-        {10, zipOf({{"Display.xml", "<ten/>"}})},
+        // Far more than the list says, but within what packing text allows for.
+        {10, zipOf({{"Display.xml", "<ten/>"}, {"big.txt", std::string(600'000, 'z')}}, Packing::Deflated)},
     };
     offer(patches);
     startLogin();
@@ -87,6 +107,7 @@ TEST_F(PatchingTest, PatchesInstallInOrderOverPackagedFilesAndOnlyOnce) {
     ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
     EXPECT_EQ(Files::read("Display.xml"), "<ten/>");
     EXPECT_EQ(Files::read("deep/er/a.txt"), "kept");
+    EXPECT_EQ(Files::read("big.txt").value_or("").size(), 600'000U);
     EXPECT_FALSE(Files::exists("10.zip"));
 
     ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
@@ -122,11 +143,43 @@ TEST_F(PatchingTest, ADownloadGoesOnFromWhatIsOnDisk) {
     EXPECT_EQ(fetches("/patches/2.zip"), 0U);
 }
 
+TEST_F(PatchingTest, ARunWithABrokenArchiveInstallsNoneOfItsPatches) {
+    offer({{1, zipOf({{"Display.xml", "<one/>"}})}});
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+
+    const std::string third = zipOf({{"a.txt", "a"}, {"b.txt", "contents"}});
+    ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
+    offer({{2, zipOf({{"Display.xml", "<two/>"}, {"new.txt", "new"}})}, {3, damaged(third, "contents")}});
+    startLogin();
+    download();
+    EXPECT_TRUE(popups().isShown(PopupKind::ConnectionFailure));
+    EXPECT_EQ(Settings::getString("SmallVersion"), "1");
+    EXPECT_EQ(Files::read("Display.xml"), "<one/>");
+    EXPECT_FALSE(Files::exists("new.txt") || Files::exists("a.txt"));
+    EXPECT_FALSE(Files::exists("3.zip"));
+
+    // The sound archive waits on disk for the next try.
+    offer({{2, zipOf({{"Display.xml", "<two/>"}, {"new.txt", "new"}})}, {3, third}});
+    ASSERT_TRUE(tapText("Reconnect"));
+    download();
+    EXPECT_EQ(Settings::getString("SmallVersion"), "3");
+    EXPECT_EQ(Files::read("Display.xml"), "<two/>");
+    EXPECT_EQ(Files::read("b.txt"), "contents");
+    EXPECT_EQ(fetches("/patches/2.zip"), 1U);
+}
+
 TEST_F(PatchingTest, ABadPatchShowsTheFailureAndInstallsNothing) {
-    std::string damaged = zipOf({{"x", "contents"}});
-    damaged[damaged.find("contents")] = 'K';
-    const std::string archives[]{"no archive", damaged, zipOf({{"../x", "out"}}),
-                                 zipOf({{m_saves.path() + "x", "out"}})};
+    const std::string archives[]{
+        "no archive",
+        damaged(zipOf({{"x", "contents"}}), "contents"),
+        damaged(zipOf({{"x", "sound"}, {"y", "contents"}}), "contents"),
+        zipOf({{"../x", "out"}}),
+        zipOf({{m_saves.path() + "x", "out"}}),
+        understated(zipOf({{"x", "contents that run on"}}), 8),
+        zipOf({{"x", std::string(3 << 20, '\0')}}, Packing::Deflated),  // a few kilobytes in the list
+    };
     const auto expectFailure = [&] {
         download();
         EXPECT_TRUE(popups().isShown(PopupKind::ConnectionFailure));

@@ -65,9 +65,10 @@ void StoreManager::Init() {
 void StoreManager::_complete_Init(const HttpResponse& response) {
     logInfo("StoreManager::_complete_Init");
     if (!response.succeeded || response.body.empty()) {
-        Init();
+        m_retry.retry([] { Instance()->Init(); });
         return;
     }
+    m_retry.succeeded();
     const auto document = xml::parseAnswer(response.body);
     for (const TiXmlElement* element : xml::children(xml::rootOf(document))) {
         T_StoreInfo store{.name = xml::attribute(*element, "Name"), .goods = {}};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/Singleton.h"
+#include "framework/util/PacedRetry.h"
 #include "net/protocol/StoreRecords.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ public:
     /// The last goods whose id has this low byte, or null.
     const T_GoodsInfo* getGoodsInfo(uint8_t id) const;
 
-    /// Fetches the store configuration, again and again until it arrives.
+    /// Fetches the store configuration, again and again at a measured pace until it arrives.
     void Init();
     void _complete_Init(const engine::HttpResponse& response);
     const T_StoreInfo* GetStoreInfo(const std::string& name) const;
@@ -51,4 +52,5 @@ private:
     std::vector<T_GoodsInfo> m_goods;
     std::map<std::string, T_StoreInfo> m_stores;
     bool m_ready = false;
+    PacedRetry m_retry;
 };

@@ -52,11 +52,12 @@ bool CMidAddressManager::Init() {
 
 void CMidAddressManager::_complete_Init(const HttpResponse& response) {
     if (!response.succeeded || response.body.empty()) {
-        if (g_LoginType == LoginType::Platform) Init();
+        if (g_LoginType == LoginType::Platform) m_retry.retry([] { Instance()->Init(); });
         logError("CMidAddressManager::_complete_Init:%s", response.succeeded ? "buffer empty!" : "Fail!");
         return;
     }
     readAddresses(response.body);
+    if (!m_addresses.empty()) m_retry.succeeded();
     logInfo("CMidAddressManager::_complete:succeed!");
     m_listReady = true;
     if (platform().isLoggedIn()) ConnectMidServer();
@@ -81,7 +82,7 @@ T_MidAddressInfo CMidAddressManager::GetMidAddressInfo() const {
 
 void CMidAddressManager::ConnectMidServer() {
     if (m_addresses.empty()) {
-        Init();
+        m_retry.retry([] { Instance()->Init(); });
         return;
     }
     NetWorker* link = NetWorker::Instance();

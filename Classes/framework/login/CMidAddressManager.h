@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/Singleton.h"
+#include "framework/util/PacedRetry.h"
 
 namespace engine {
 struct HttpResponse;
@@ -18,7 +19,8 @@ struct T_MidAddressInfo {
 /// the platform account. A re-login starts a fresh one.
 class CMidAddressManager : public Singleton<CMidAddressManager> {
 public:
-    /// Starts the download; false when the address table does not say from where.
+    /// Starts the download; false when the address table does not say from where. A failed one, or one
+    /// without addresses, is repeated at a measured pace until addresses come.
     bool Init();
     void _complete_Init(const engine::HttpResponse& response);
     /// Whether an answer has been read, even one without addresses.
@@ -38,4 +40,5 @@ private:
     std::vector<T_MidAddressInfo> m_addresses;
     bool m_listReady = false;
     bool m_loginDone = false;
+    PacedRetry m_retry;
 };

@@ -1,5 +1,8 @@
 #include "framework/patch/CCurlResDown.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "data/tables/Text.h"
 #include "data/tables/rows/Cells.h"
 #include "engine/services/Files.h"
@@ -10,6 +13,7 @@
 #include "framework/login/LoginProgress.h"
 #include "framework/patch/CZipArchive.h"
 #include "framework/patch/PatchDownload.h"
+#include "framework/patch/PatchInstaller.h"
 #include "framework/platform/PlatformManager.h"
 #include "ui/Kit.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -62,6 +66,7 @@ void CCurlResDown::postHttpVersion(const std::string& listAddress) {
         continueToLogin();
         return;
     }
+    m_listRetry.cancel();
     m_patches = {};
     m_smallVersion = Settings::getString(kSmallVersionKey, "0");
     logInfo("=========postHttpVersion url:%s", listAddress.c_str());
@@ -94,9 +99,10 @@ void CCurlResDown::onHttpSmallVersionResUpdateCompleted(const HttpResponse& resp
     }
     // A server without patches answers with a line feed.
     if (!response.succeeded || response.body.empty()) {
-        smallVersionResUpdate(PlatformManager::GetPatchPath());
+        m_listRetry.retry([this] { smallVersionResUpdate(PlatformManager::GetPatchPath()); });
         return;
     }
+    m_listRetry.succeeded();
 
     const auto installed = static_cast<int>(leadingNumber(m_smallVersion));
     m_patches = PatchList::parse(xml::readablePart(response.body), g_strVer, installed);
@@ -161,28 +167,34 @@ void CCurlResDown::showProgress(int64_t bytes) {
 }
 
 void CCurlResDown::HttpUrlCompleted() {
-    m_archives.push_back(m_strFilePath);
-    m_patches.pending.erase(m_patches.pending.begin());
+    const auto patch = m_patches.pending.begin();
+    m_archives.push_back({.path = m_strFilePath, .listedSize = patch->second.size});
+    m_patches.pending.erase(patch);
     postNextRequest();
 }
 
 void CCurlResDown::onEnterGame() {
-    for (const std::string& archivePath : std::exchange(m_archives, {})) {
-        const bool installed = install(archivePath);
-        // A broken archive goes too, or the next try would take it for a finished download.
-        removeFile(archivePath);
-        if (!installed) return giveUp();
-    }
+    if (!installArchives()) return giveUp();
     Settings::setString(kSmallVersionKey, std::to_string(m_patches.highestNumber));
     Settings::setString(kLastVersionKey, g_strVer);
     setShow(false, 0);
     gameManager().getDownXML()->startConnect();
 }
 
-bool CCurlResDown::install(const std::string& archivePath) const {
-    logInfo("external file path = %s", archivePath.c_str());
-    CZipArchive archive;
-    return archive.unzipOpenFile(archivePath) && archive.unzipFileToAndOverWrite(m_strResPath);
+// All or nothing: the stored patch number must tell what the folder holds.
+bool CCurlResDown::installArchives() {
+    const std::vector<Archive> archives = std::exchange(m_archives, {});
+    PatchInstaller installer(m_strResPath);
+    for (const Archive& archive : archives) {
+        if (installer.unpack(archive.path, archive.listedSize)) continue;
+        // A broken archive goes, or the next try would take it for a finished download. The sound ones
+        // stay for that try.
+        removeFile(archive.path);
+        return false;
+    }
+    if (!installer.commit()) return false;
+    for (const Archive& archive : archives) removeFile(archive.path);
+    return true;
 }
 
 // The dialog's Reconnect checks for patches again, and a download goes on where it stopped.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/patch/PatchList.h"
+#include "framework/util/PacedRetry.h"
 #include "ui/KitFwd.h"
 #include "ui/widgets/CJXUpdateLayer.h"
 
@@ -51,7 +52,7 @@ private:
     void HttpUrlCompleted();
     void showProgress(int64_t bytes);
     void onEnterGame();
-    bool install(const std::string& archivePath) const;
+    bool installArchives();
     void giveUp();
     static bool removeFile(const std::string& path);
 
@@ -62,10 +63,15 @@ private:
     std::string m_smallVersion;  // the highest patch number installed
     PatchList m_patches;
     bool m_updatesEnabled = true;
+    PacedRetry m_listRetry;
 
     std::unique_ptr<PatchDownload> m_download;
-    std::string m_strFilePath;            // of that download
-    std::vector<std::string> m_archives;  // downloaded, in the order of their patches
-    int64_t m_bytesDone = 0;              // of those
+    std::string m_strFilePath;  // of that download
+    struct Archive {
+        std::string path;
+        int64_t listedSize = 0;  // in the patch list
+    };
+    std::vector<Archive> m_archives;  // downloaded, in the order of their patches
+    int64_t m_bytesDone = 0;          // of those
     int64_t m_bytesListed = 0;
 };

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
-/// Unpacks a zip archive. An archive is downloaded, so its entries' names are not trusted.
+/// Unpacks a zip archive. An archive is downloaded, so neither its entries' names nor their sizes are
+/// trusted.
 class CZipArchive {
 public:
+    static constexpr uint64_t kNoLimit = std::numeric_limits<uint64_t>::max();
+
     bool unzipOpenFile(const std::string& path, std::string password = {});
 
     /// Unpacks into a folder whose name ends with "/". It stops at the first entry that is damaged, cannot
-    /// be written or would lie outside the folder; the file that entry would have replaced stays as it was.
-    bool unzipFileToAndOverWrite(const std::string& folder);
+    /// be written, would lie outside the folder or holds more than it declares; the file that entry would
+    /// have replaced stays as it was. An archive whose entries declare more than `mostBytes` in all
+    /// unpacks nothing.
+    bool unzipFileToAndOverWrite(const std::string& folder, uint64_t mostBytes = kNoLimit);
 
     /// With any missing parents. True also when it exists.
     static bool createDirectory(const std::string& path);
@@ -19,10 +27,17 @@ private:
     struct Closer {
         void operator()(void* archive) const;
     };
+    struct Entry {
+        std::string name;
+        uint64_t declaredSize = 0;
+    };
 
+    /// Empty when an entry cannot be read.
+    std::optional<uint64_t> declaredTotal();
+    bool goToEntry(unsigned long entry);
     bool unpackEntry(const std::string& folder);
-    std::string entryName() const;
-    bool copyEntryTo(const std::string& path);
+    std::optional<Entry> currentEntry() const;
+    bool copyEntryTo(const std::string& path, uint64_t declaredSize);
 
     std::unique_ptr<void, Closer> m_archive;
     std::string m_password;

@@ -129,7 +129,7 @@ TEST_F(LoginScreen, AnUpdatedClientAsksForPatchesFromTheStartUntilItGetsAList) {
     Settings::setString("SmallVersion", "7");
     server().withSite([](Site& site) { site.files[localserver::kPatchListPath] = ""; });
     start();
-    wait(1);
+    wait(8);  // asked at 0, 1, 3 and 7 s
     EXPECT_THAT(bodiesSentTo(localserver::kPatchListPath),
                 testing::AllOf(testing::SizeIs(testing::Gt(3)), testing::Each("version=0")));
     EXPECT_EQ(Settings::getString("LastVersion"), g_strVer);

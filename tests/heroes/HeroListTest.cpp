@@ -116,6 +116,22 @@ TEST_F(HeroListTest, OrderFollowsSectionsThenValuesAndKeepsKindsTogether) {
     EXPECT_EQ(offerings.size(), 62U);
 }
 
+TEST_F(HeroListTest, AHeroWhoseKindTheTableLacksKeepsItsLevelAndOwnStats) {
+    constexpr uint16_t kUnlistedKind = 999;
+    const uint32_t stranger = receiveHero(kUnlistedKind, 250);
+    const auto value = [&](HeroSortKey key, bool reversed) {
+        return HeroOrder::_getSortValue(stranger, {key, reversed});
+    };
+    EXPECT_EQ(value(HeroSortKey::Level, false), 250U);
+    EXPECT_EQ(value(HeroSortKey::Level, true), 999'749U);
+    // Its stats are 0, which a reversed order puts first.
+    EXPECT_EQ(value(HeroSortKey::Fight, true), 999'999U);
+    EXPECT_EQ(value(HeroSortKey::Speed, true), 999'999U);
+    EXPECT_EQ(value(HeroSortKey::Quality, false), 0U);
+    EXPECT_EQ(HeroOrder::_getSortValue(stranger + 1, {HeroSortKey::Level, true}), 0U);
+    EXPECT_EQ(HeroOrder::of(HeroListState::Inert, {HeroSortKey::Level}, {}).front(), stranger);
+}
+
 TEST_F(HeroListTest, EachStateHidesWhatCannotBePicked) {
     const uint32_t captain = player().getCurFormation()[0];
     const uint32_t captainsTwin = receiveHero(findOwnedHero(captain)->kind.ID);

@@ -39,6 +39,9 @@ bool RankMain::init() {
     Node* topLayer = addCenterLayer(this, kPinTop, {320, 474});
     addBackButton(topLayer, [this] { OnBackBtnClicked(); });
     _createLeaderBoard(listLayer, topLayer);
+    player().registerMsgFunction(codeOf(MsgId::RespBattleRank), this, [this](uint32_t page) {
+        if (isVisible() && page == static_cast<uint32_t>(m_page)) refreshLeaderBoardInfo();
+    });
     return true;
 }
 

@@ -214,6 +214,25 @@ TEST_F(HeroListTest, ARequestNamesNoHeroThatHasGoneSinceThePick) {
     EXPECT_EQ(server().count(MsgId::RequestSacrificeHero), 1U);
 }
 
+TEST_F(HeroListTest, AutoSelectionStopsAtAHeroThatHasGoneSinceTheOrderWasMade) {
+    for (int piggy = 0; piggy < 3; ++piggy) receiveHero(kCopperPiggy);
+    openSelling();
+    Ids piggies;  // which lead the order and are always picked
+    std::ranges::copy(order() | std::views::filter(std::not_fn(isInService)) | std::views::take(3),
+                      std::back_inserter(piggies));
+    ASSERT_TRUE(std::ranges::all_of(piggies, [](uint32_t id) { return findOwnedHero(id)->isGoldHero(); }));
+
+    // Nothing has listed the heroes anew since.
+    player().delHeroInfo(piggies[2]);
+    tapText("Auto");
+    piggies.pop_back();
+    std::ranges::sort(piggies);
+    Ids picked = selected();
+    std::ranges::sort(picked);
+    EXPECT_EQ(picked, piggies);
+    EXPECT_TRUE(seesText("2/12"));
+}
+
 TEST_F(HeroListTest, SellingNamesThePickedHeroesAndPaysForThem) {
     const uint32_t lion = receiveHero(kBlazeLion);
     const uint32_t piggy = receiveHero(kCopperPiggy);

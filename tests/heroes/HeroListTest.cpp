@@ -116,6 +116,22 @@ TEST_F(HeroListTest, OrderFollowsSectionsThenValuesAndKeepsKindsTogether) {
     EXPECT_EQ(offerings.size(), 62U);
 }
 
+TEST_F(HeroListTest, AHeroWhoseKindTheTableLacksKeepsItsLevelAndOwnStats) {
+    constexpr uint16_t kUnlistedKind = 999;
+    const uint32_t stranger = receiveHero(kUnlistedKind, 250);
+    const auto value = [&](HeroSortKey key, bool reversed) {
+        return HeroOrder::_getSortValue(stranger, {key, reversed});
+    };
+    EXPECT_EQ(value(HeroSortKey::Level, false), 250U);
+    EXPECT_EQ(value(HeroSortKey::Level, true), 999'749U);
+    // Its stats are 0, which a reversed order puts first.
+    EXPECT_EQ(value(HeroSortKey::Fight, true), 999'999U);
+    EXPECT_EQ(value(HeroSortKey::Speed, true), 999'999U);
+    EXPECT_EQ(value(HeroSortKey::Quality, false), 0U);
+    EXPECT_EQ(HeroOrder::_getSortValue(stranger + 1, {HeroSortKey::Level, true}), 0U);
+    EXPECT_EQ(HeroOrder::of(HeroListState::Inert, {HeroSortKey::Level}, {}).front(), stranger);
+}
+
 TEST_F(HeroListTest, EachStateHidesWhatCannotBePicked) {
     const uint32_t captain = player().getCurFormation()[0];
     const uint32_t captainsTwin = receiveHero(findOwnedHero(captain)->kind.ID);
@@ -196,6 +212,25 @@ TEST_F(HeroListTest, ARequestNamesNoHeroThatHasGoneSinceThePick) {
     list().sendRefingMsg();
     runFrames(3);
     EXPECT_EQ(server().count(MsgId::RequestSacrificeHero), 1U);
+}
+
+TEST_F(HeroListTest, AutoSelectionStopsAtAHeroThatHasGoneSinceTheOrderWasMade) {
+    for (int piggy = 0; piggy < 3; ++piggy) receiveHero(kCopperPiggy);
+    openSelling();
+    Ids piggies;  // which lead the order and are always picked
+    std::ranges::copy(order() | std::views::filter(std::not_fn(isInService)) | std::views::take(3),
+                      std::back_inserter(piggies));
+    ASSERT_TRUE(std::ranges::all_of(piggies, [](uint32_t id) { return findOwnedHero(id)->isGoldHero(); }));
+
+    // Nothing has listed the heroes anew since.
+    player().delHeroInfo(piggies[2]);
+    tapText("Auto");
+    piggies.pop_back();
+    std::ranges::sort(piggies);
+    Ids picked = selected();
+    std::ranges::sort(picked);
+    EXPECT_EQ(picked, piggies);
+    EXPECT_TRUE(seesText("2/12"));
 }
 
 TEST_F(HeroListTest, SellingNamesThePickedHeroesAndPaysForThem) {

@@ -105,6 +105,31 @@ TEST_F(RanksTest, TheBossListGivesThePlayersStandingFromItsFirstRecord) {
     EXPECT_EQ(int{player().worldBoss().rank.totalDamageRank}, 4);
 }
 
+TEST_F(RanksTest, TheFullScreenShowsAPageAsSoonAsItArrives) {
+    // Heroes of attack types 1 to 4 at level 10: (HP + attack f + speed / 5 + 1200) / 5 * 1.1^star gives
+    // 1105.94, 1069.64 and twice 1205.886, which sum to 4587; each cut on its own, they would make 4584.
+    server().alter<MSG_RESP_BATTLE_RANK>([](auto& page) {
+        page.entries[1].name = "Fourfold";
+        page.entries[1].heroes = {
+            MSG_HERO_DB{.level = 10, .baseId = 13}, MSG_HERO_DB{.level = 10, .baseId = 12},
+            MSG_HERO_DB{.level = 10, .baseId = 45}, MSG_HERO_DB{.level = 10, .baseId = 71}};
+    });
+    RankMain* screen = mainMenu()->addChild(RankMain::create());
+    mainMenu()->findScreen(MenuState::Home)->setShow(false);
+    screen->setPlayerRankInfo(2, 0, 0);
+    screen->setUpdate(true, 0);
+    runFrames(3);
+    EXPECT_FALSE(overlay().isWaitShown());
+    EXPECT_TRUE(seesExactly("Fourfold"));
+    EXPECT_TRUE(seesExactly("4587"));
+    EXPECT_TRUE(player().isRankPlayerInfoPageExist(0));
+
+    // Kept now: a second look asks for nothing.
+    screen->setUpdate(false, 0);
+    screen->setUpdate(true, 0);
+    EXPECT_EQ(server().count(MsgId::RequestBattleRank), 1U);
+}
+
 TEST_F(RanksTest, TheFullScreenShowsKeptPagesAndAsksForOthers) {
     for (const uint32_t page : {0, 1}) {
         for (uint8_t row = 0; row < 4; ++row) {

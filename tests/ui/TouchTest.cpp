@@ -181,12 +181,18 @@ TEST_F(KitTouch, AJumpButtonActsThroughItsEffectButton) {
     EXPECT_EQ(takeTrace(), "7 ");
 }
 
-TEST_F(KitTouch, AnIconButtonsBackgroundSharesThePressedLook) {
+TEST_F(KitTouch, AnIconButtonsBackgroundSharesThePressedLookAndHasNoSwitchForIt) {
     auto* button = addNode(scene(), CJXIconButton::createWithSpriteFrameName("Frame.png", "btn_15.png"), kAt);
-    press(kAt);
-    EXPECT_EQ(button->getChildByTag(static_cast<int>(E_TAG_JXICONBUTTON::Background))->getColor(),
-              colors::kGray);
-    release(kAt);
+    const Node* background = button->getChildByTag(static_cast<int>(E_TAG_JXICONBUTTON::Background));
+    for (const bool highlightEnabled : {true, false}) {
+        button->setHighlightEnabled(highlightEnabled);
+        press(kAt);
+        EXPECT_EQ(background->getColor(), colors::kGray) << highlightEnabled;
+        EXPECT_EQ(button->getSprite()->getColor(), colors::kGray) << highlightEnabled;
+        release(kAt);
+        EXPECT_EQ(background->getColor(), colors::kWhite) << highlightEnabled;
+        EXPECT_EQ(button->getSprite()->getColor(), colors::kWhite) << highlightEnabled;
+    }
 }
 
 }  // namespace

@@ -180,6 +180,8 @@ void CHeroList::autoSel(AutoSelectMode mode) {
     };
     for (const uint32_t id : m_displayOrder) {
         if (m_selection.size() >= multiplePickOf(rules).cap) break;
+        // An answer has taken heroes away since the order was made, so the rest of it is stale too.
+        if (!player().getHeroInfo(id)) break;
         const auto hero = findOwnedHero(id);
         if (hero && !isInService(id) && isWanted(*hero)) m_selection.add(id);
     }

@@ -97,23 +97,30 @@ std::vector<uint32_t> HeroOrder::of(HeroListState state, HeroSortId sortId, std:
 }
 
 uint32_t HeroOrder::_getSortValue(uint32_t onlyId, HeroSortId sortId) {
-    const auto hero = findOwnedHero(onlyId);
-    if (!hero) return 0;
+    const MSG_HERO_DB* record = player().getHeroInfo(onlyId);
+    if (!record) return 0;
     const HeroValueManager& values = *HeroValueManager::Instance();
     const bool reversed = sortId.reversed;
+    // These need no table row: a hero whose kind the table lacks still has its level, and its stats are 0.
     switch (sortId.key) {
-        case HeroSortKey::Level: return byAmount(hero->record.level, reversed);
+        case HeroSortKey::Level: return byAmount(record->level, reversed);
         case HeroSortKey::Fight: return byAmount(values.getHeroFightSelf(onlyId), reversed);
-        case HeroSortKey::Quality: return byQuality(*hero, reversed);
         case HeroSortKey::Hp: return byAmount(values.getHeroHpSelf(onlyId), reversed);
         case HeroSortKey::Attack: return byAmount(values.getHeroAttackSelf(onlyId), reversed);
         case HeroSortKey::Speed:
             return byAmount(static_cast<uint32_t>(values.getHeroSpeedSelf(onlyId) * 100), reversed);
+        default: break;
+    }
+
+    const auto hero = findOwnedHero(onlyId);
+    if (!hero) return 0;
+    switch (sortId.key) {
+        case HeroSortKey::Quality: return byQuality(*hero, reversed);
         case HeroSortKey::Attribute: return byCode(codeOf(hero->kind.Attribute), kAttributeLimit, reversed);
         case HeroSortKey::Skill: return byCode(activeSkillKind(*hero), kSkillKindLimit, reversed);
         case HeroSortKey::OfferedExp: return byOfferedExp(*hero, reversed);
+        default: return 0;
     }
-    return 0;
 }
 
 std::vector<HeroOrder::Section> HeroOrder::_addPreID(HeroListState state) {

@@ -1,8 +1,10 @@
 #include "home/ranks/RankMain.h"
 
-#include "data/HeroValueManager.h"
+#include <algorithm>
+
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
+#include "data/tables/rows/HeroStats.h"
 #include "net/Requests.h"
 #include "net/protocol/RankRecords.h"
 #include "ui/Kit.h"
@@ -17,17 +19,16 @@ constexpr TextId kOwnRank{40537};
 constexpr int kMedalRanks = 3;
 constexpr std::string_view kButtonPicture = "new_ui/btn_5.png";
 
-/// An estimate from the heroes' base stats: a page tells nothing of their growth but the level.
-int teamFightValue(const T_RankPlayer_Info& entry) {
-    int sum = 0;
+/// An estimate from the heroes' base numbers: a page tells nothing of their growth but the level.
+uint32_t teamFightValue(const T_RankPlayer_Info& entry) {
+    double sum = 0;
     for (const MSG_HERO_DB& hero : entry.heroes) {
-        if (const T_HeroInfo* row = CStaticDB::Instance()->getHeroInfo(hero.baseId)) {
-            // Here a fifth of the speed counts like HP, in place of the usual weight of speed.
-            sum += HeroValueManager::Instance()->getHeroFightByVal(hero.level, hero.baseId,
-                                                                   row->Hp + row->Speed / 5, row->Attack, 0);
+        if (const T_HeroInfo* info = CStaticDB::Instance()->getHeroInfo(hero.baseId)) {
+            sum += HeroStats::leaderboardFightValue(*info, hero.level);
         }
     }
-    return sum;
+    // Saturates, since the numbers come from patchable tables.
+    return static_cast<uint32_t>(std::min<double>(sum, UINT32_MAX));
 }
 
 }  // namespace
@@ -38,6 +39,9 @@ bool RankMain::init() {
     Node* topLayer = addCenterLayer(this, kPinTop, {320, 474});
     addBackButton(topLayer, [this] { OnBackBtnClicked(); });
     _createLeaderBoard(listLayer, topLayer);
+    player().registerMsgFunction(codeOf(MsgId::RespBattleRank), this, [this](uint32_t page) {
+        if (isVisible() && page == static_cast<uint32_t>(m_page)) refreshLeaderBoardInfo();
+    });
     return true;
 }
 

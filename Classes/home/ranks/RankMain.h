@@ -7,8 +7,8 @@
 
 struct T_RankPlayer_Info;
 
-/// The leaderboard as a full screen, which shows the pages kept by the player model. The menu has no way to
-/// it; whoever opens it also fills those pages and calls refreshLeaderBoardInfo when one has arrived.
+/// The leaderboard as a full screen, which shows the pages kept by the player model and asks for the others.
+/// The menu has no way to it; whoever opens it gives it the player's rank, page and the last page.
 class RankMain : public Creatable<RankMain, MenuScreen> {
 public:
     bool init() override;

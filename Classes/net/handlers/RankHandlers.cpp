@@ -2,6 +2,8 @@
 
 #include "data/managers/RankManager.h"
 #include "data/managers/WorldBossManager.h"
+#include "data/player/CPlayer.h"
+#include "data/tables/rows/Codes.h"
 #include "framework/overlay/WaitId.h"
 #include "home/ranks/FightRankFrame.h"
 #include "home/ranks/WBDamageRankFrame.h"
@@ -23,6 +25,20 @@ MSG_RESP_BATTLE_RANK asRankPage(const MSG_RESP_WORLDBOSS_RANK& answer) {
     return page;
 }
 
+/// The full-screen leaderboard reads its pages from the player model, as rows by position, and hears of
+/// each page that arrives.
+void keepForFullScreen(const MSG_RESP_BATTLE_RANK& page) {
+    if (page.page < 0) return;
+    const auto index = static_cast<uint32_t>(page.page);
+    uint8_t position = 0;
+    for (const MSG_PLAYER_BASE_DB& card : page.players()) {
+        player().saveRankPlayersInfo(position++,
+                                     {.heroes = card.heroes, .level = card.level, .name = card.name.view()});
+    }
+    player().saveRankPlayerInfo(index);
+    player()._callMsgFunction(codeOf(MsgId::RespBattleRank), index);
+}
+
 }  // namespace
 
 void NetWorker::_msg_Function_Resp_BattleRank(MessageView message) {
@@ -33,6 +49,8 @@ void NetWorker::_msg_Function_Resp_BattleRank(MessageView message) {
     } else {
         endWait(WaitId::RankPage);
     }
+    endWait();  // the full-screen leaderboard's
+    keepForFullScreen(page);
 }
 
 void NetWorker::_msg_Function_Resp_WorldBossRank(MessageView message) {

@@ -131,7 +131,11 @@ void CJXButton::setTouchEnabled(bool enabled) {
 }
 
 void CJXButton::setLayerHighed(bool pressed) {
-    if (!m_bHighEnabled || pressed == m_highed) return;
+    if (m_bHighEnabled) showPressed(pressed);
+}
+
+void CJXButton::showPressed(bool pressed) {
+    if (pressed == m_highed) return;
     if (m_selected) m_sprite->setFrame(pressed ? m_selected : m_normal);
     highlight(m_sprite, pressed);
     m_highed = pressed;

@@ -71,6 +71,8 @@ public:
     bool isResponseDownEvent() const override;
 
 protected:
+    /// Shows the selected or the normal picture, with the highlight mode's look, whatever the switch.
+    void showPressed(bool pressed);
     /// Scales and tints a sprite as the highlight mode says.
     void highlight(Sprite* sprite, bool pressed) const;
 

@@ -54,7 +54,8 @@ bool CJXIconButton::isInBoundingbox(Vec2 worldPoint) const {
     return getSprite()->getBoundingBox().contains(toLocal(worldPoint));
 }
 
+// Unlike the plain button, this one has no switch that turns the pressed look off.
 void CJXIconButton::setLayerHighed(bool pressed) {
     if (m_bHighBG && pressed != m_highed) highlight(m_background, pressed);
-    CJXButton::setLayerHighed(pressed);
+    showPressed(pressed);
 }

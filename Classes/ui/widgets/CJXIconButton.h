@@ -6,6 +6,7 @@ enum class E_TAG_JXICONBUTTON { Button = CJXButton::kSpriteTag, Background = -99
 
 /// A button with a second picture that can share its pressed look. That picture is called the background,
 /// but it is drawn over the button's own. The hit area is the button's picture, whatever the touch range.
+/// The plain button's highlight switch does not apply: this one always looks pressed while it is.
 class CJXIconButton : public Creatable<CJXIconButton, CJXButton> {
 public:
     static CJXIconButton* createWithSpriteFrameName(std::string_view background, std::string_view normal,

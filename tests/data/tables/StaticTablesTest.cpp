@@ -279,4 +279,27 @@ TEST_F(Tables, TheAttackTypeWeighsAttackInTheFightValue) {
     }
 }
 
+TEST_F(Tables, ALeaderboardWeighsAttackByItsOwnFactorAndAFifthOfTheSpeedWhole) {
+    // HP 1000, attack 100, speed 1234 (a fifth: 246), two stars: (1000 + 100 f + 246 + 1200) / 5 * 1.21 at
+    // level 10, and 400 more before the division at level 30.
+    struct Case {
+        int attackType;
+        uint8_t level;
+        double value;
+    };
+    uint16_t id = 0;
+    for (const auto& [attackType, level, value] :
+         {Case{0, 10, 591.932}, Case{1, 10, 640.332}, Case{2, 10, 616.132}, Case{3, 10, 591.932},
+          Case{4, 10, 591.932}, Case{1, 30, 737.132}}) {
+        // Each case its own id, since the first row of an id wins.
+        db.loadText(Kind::Hero, tableRow({{0, std::to_string(++id)},
+                                          {2, "2"},
+                                          {4, std::to_string(attackType)},
+                                          {8, "1000"},
+                                          {9, "100"},
+                                          {10, "1234"}}));
+        EXPECT_NEAR(HeroStats::leaderboardFightValue(*db.getHeroInfo(id), level), value, 1e-9) << id;
+    }
+}
+
 }  // namespace

@@ -68,6 +68,15 @@ int HeroStats::_formulaFight(float attackFactor, uint8_t level, uint8_t stars, i
     return truncated(double{withLevel / 5} * std::pow(double{1.1f}, stars));
 }
 
+double HeroStats::leaderboardFightValue(const T_HeroInfo& info, uint8_t level) {
+    const double attackFactor = info.AtkType == AttackType::Pierce    ? 2
+                                : info.AtkType == AttackType::Rebound ? 1
+                                                                      : 0;
+    const int speedShare = info.Speed / 5;
+    const double fromStats = info.Hp + info.Attack * attackFactor + speedShare;
+    return (fromStats + (1 + 0.02 * level) * 1000) / 5 * std::pow(1.1, info.Star);
+}
+
 float HeroStats::_getAdvanceVal(StatKind kind) const {
     if (!m_info || m_hero.advance == 0) return 0;
     const T_HeroAdvanceInfo* step = m_tables.getHeroAdvanceInfo(

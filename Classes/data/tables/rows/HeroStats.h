@@ -42,6 +42,10 @@ public:
     static int _formulaFight(float attackFactor, uint8_t level, uint8_t stars, int hp, int attack,
                              float speed);
 
+    /// What a leaderboard counts a hero for: its kind's base numbers at that level, with its own weight of
+    /// attack, and in double precision, since a row adds up its heroes before it drops the fraction.
+    static double leaderboardFightValue(const T_HeroInfo& info, uint8_t level);
+
 private:
     int wholeStat(StatKind kind, int base, int perLevel) const;
     float fetterFactor(StatKind kind) const;

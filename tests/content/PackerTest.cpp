@@ -78,6 +78,26 @@ TEST(PictureStyles, ALongCaptionShrinksUntilAllOfItShows) {
     EXPECT_EQ(image.at(150, 15).a, 0);
 }
 
+TEST(PictureStyles, ASkyJoinsACopyOfItselfWithoutASeam) {
+    for (const char* description : {"506x750 heavens", "300x200 heavens", "300x200 heavens navy"}) {
+        const std::string png = packer::Picture(description).paint().toPng();
+        const Image sky = Image::decode(std::vector<uint8_t>(png.begin(), png.end())).value();
+        const auto step = [&](int left, int right) {
+            int sum = 0;
+            for (int row = 0; row < sky.height; ++row) {
+                const Rgba a = sky.at(left, row);
+                const Rgba b = sky.at(right, row);
+                sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            }
+            return sum;
+        };
+        int steepest = 0;
+        for (int column = 0; column + 1 < sky.width; ++column)
+            steepest = std::max(steepest, step(column, column + 1));
+        EXPECT_LE(step(sky.width - 1, 0), steepest) << description;
+    }
+}
+
 TEST_F(PackerTest, AMistakeNamesItsLineAndLeavesThePackageAlone) {
     writeSource("cast/heroes.tsv", "id\temoji\n1\t🐶\n");
     const std::pair<const char*, const char*> cases[]{

@@ -40,10 +40,11 @@ Job fileJob(const Entry& entry, const std::string& characters, Report& report) {
     if (isPictureName(name)) return pictureJob(entry);
     if (name.ends_with(".plist")) return particlesJob(entry);
     if (name.ends_with(".fnt")) return fontJob(entry, characters);
+    if (name.ends_with(".ttf")) return typefaceJob(entry, characters);
     if (name.ends_with(".wav")) return soundJob(entry);
     throw Mistake(quote(name) +
                   " is neither a keyword (folder, sheet, for, characters) nor a name that ends in " +
-                  ".png, .jpg, .plist, .ExportJson, .fnt or .wav");
+                  ".png, .jpg, .plist, .ExportJson, .fnt, .ttf or .wav");
 }
 
 void checkFrame(const Entry& entry) {

@@ -11,7 +11,8 @@ struct _TTF_Font;
 
 namespace engine {
 
-/// An outline typeface at one size.
+/// An outline typeface at one size. A character that the typeface lacks is drawn in the default one, so that
+/// a face made for the game's own texts still shows whatever a player typed.
 class OutlineFont : public Creatable<OutlineFont, Font> {
 public:
     /// Null, with one log line, when the font is missing or corrupt.
@@ -30,8 +31,15 @@ protected:
     ~OutlineFont() override;
 
 private:
+    /// Null when neither face has the character.
+    _TTF_Font* faceFor(char32_t character) const;
+    Image rasteriseRuns(std::u32string_view line) const;
+
     bool m_libraryStarted = false;
     _TTF_Font* m_face = nullptr;
+    int m_pixelSize = 0;
+    bool m_isDefault = false;
+    mutable Handle<const OutlineFont> m_fallback;  ///< loaded when first needed
     mutable std::unordered_map<char32_t, float> m_advances;
 };
 

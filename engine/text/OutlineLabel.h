@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Text in an outline typeface at any size. The typeface "Name" is the file "fonts/Name.ttf" on the search
-/// paths, or else "fonts/default.ttf"; with neither, the label is created but draws nothing.
+/// paths. Without it the label draws in "fonts/default.ttf" and logs the file as missing content; with
+/// neither, the label is created but draws nothing.
 class OutlineLabel : public Creatable<OutlineLabel, Label> {
 public:
     bool init(std::string_view text, std::string_view typeface, float fontSize, Size box = {},

@@ -1,3 +1,4 @@
+#include <climits>
 #include <filesystem>
 
 #include "content/packer/Package.h"
@@ -75,6 +76,26 @@ TEST(PictureStyles, ALongCaptionShrinksUntilAllOfItShows) {
     EXPECT_GT(image.at(5, 30).a, 0);
     EXPECT_GT(image.at(294, 30).a, 0);
     EXPECT_EQ(image.at(150, 15).a, 0);
+}
+
+TEST(PictureStyles, ASkyJoinsACopyOfItselfWithoutASeam) {
+    for (const char* description : {"506x750 heavens", "300x200 heavens", "300x200 heavens navy"}) {
+        const std::string png = packer::Picture(description).paint().toPng();
+        const Image sky = Image::decode(std::vector<uint8_t>(png.begin(), png.end())).value();
+        const auto step = [&](int left, int right) {
+            int sum = 0;
+            for (int row = 0; row < sky.height; ++row) {
+                const Rgba a = sky.at(left, row);
+                const Rgba b = sky.at(right, row);
+                sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            }
+            return sum;
+        };
+        int steepest = 0;
+        for (int column = 0; column + 1 < sky.width; ++column)
+            steepest = std::max(steepest, step(column, column + 1));
+        EXPECT_LE(step(sky.width - 1, 0), steepest) << description;
+    }
 }
 
 TEST_F(PackerTest, AMistakeNamesItsLineAndLeavesThePackageAlone) {
@@ -183,6 +204,46 @@ TEST_F(PackerTest, AFontTakesTheCharactersOfTheTextsWhenItAsksForThem) {
     EXPECT_TRUE(has("all.fnt", U'金') && has("all.fnt", U'获') && has("few.fnt", U'币') &&
                 has("few.fnt", U'A'));
     EXPECT_FALSE(has("few.fnt", U'金') || has("all.fnt", U'币'));
+}
+
+TEST_F(PackerTest, APackedTypefaceKeepsTheHolesOfItsLettersAndBorrowsWhatItLacks) {
+    ASSERT_THAT(packWith("fonts/Round.ttf weight=0.05").mistakes, IsEmpty());
+    const auto add = [&](const char* text, Vec2 at) {
+        Label* label = scene()->addChildAt(OutlineLabel::create(text, "Round", 60), at);
+        label->setColor(colors::kGreen);
+        return label->getBoundingBox();
+    };
+    const Rect letter = add("O", {50, 100});
+    const Rect borrowed = add("李", {150, 100});
+    const Image shot = Director::takeScreenshot();
+    const auto isInked = [&](int x, int y) { return shot.at(x, shot.height - 1 - y).g > 128; };
+
+    // Across the middle of the letter: the ring, its hole, and the ring again.
+    int top = INT_MIN;
+    int bottom = INT_MAX;
+    for (int y = static_cast<int>(letter.minY()); y < static_cast<int>(letter.maxY()); ++y) {
+        for (int x = static_cast<int>(letter.minX()); x < static_cast<int>(letter.maxX()); ++x) {
+            if (!isInked(x, y)) continue;
+            top = std::max(top, y);
+            bottom = std::min(bottom, y);
+        }
+    }
+    ASSERT_LT(bottom, top);
+    int runs = 0;
+    for (int x = static_cast<int>(letter.minX()), y = (top + bottom) / 2; x < static_cast<int>(letter.maxX());
+         ++x) {
+        runs += isInked(x, y) && !isInked(x - 1, y);
+    }
+    EXPECT_EQ(runs, 2);
+
+    int borrowedInk = 0;
+    for (int y = static_cast<int>(borrowed.minY()); y < static_cast<int>(borrowed.maxY()); ++y) {
+        for (int x = static_cast<int>(borrowed.minX()); x < static_cast<int>(borrowed.maxX()); ++x) {
+            borrowedInk += isInked(x, y);
+        }
+    }
+    EXPECT_GT(borrowedInk, 200) << "drawn in the default face";
+    EXPECT_THAT(m_log, IsEmpty());
 }
 
 TEST_F(PackerTest, PackedEffectsRunAndEndAsDescribed) {

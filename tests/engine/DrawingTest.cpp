@@ -177,7 +177,7 @@ TEST_F(DrawingTest, BitmapLabelAlignsInItsBoxAndTintsItsGlyphSprites) {
 }
 
 TEST_F(DrawingTest, OutlineLabelFillsTheSizeItMeasured) {
-    Label* label = scene()->addChildAt(OutlineLabel::create("", "Arial", 24), kWindow.center());
+    Label* label = scene()->addChildAt(OutlineLabel::create("", "default", 24), kWindow.center());
     label->setColor(kGreen);
     shoot();
     label->setString("Hero wins 英雄");
@@ -192,6 +192,19 @@ TEST_F(DrawingTest, OutlineLabelFillsTheSizeItMeasured) {
     ASSERT_FALSE(inkedColumns.empty());
     EXPECT_NEAR(inkedColumns.front(), label->getBoundingBox().minX(), 4);
     EXPECT_NEAR(inkedColumns.back(), label->getBoundingBox().maxX(), 4);
+}
+
+TEST_F(DrawingTest, AMissingTypefaceIsLoggedOnceAndDrawsInTheDefaultOne) {
+    for (const float size : {20.0f, 30.0f}) {
+        scene()->addChildAt(OutlineLabel::create("Hero", "Absent", size), kWindow.center())->setColor(kGreen);
+    }
+    shoot();
+    int inked = 0;
+    for (int x = 0; x < m_shot.width; ++x) {
+        for (int y = 0; y < m_shot.height; ++y) inked += at(x, y).g > 128 && at(x, y).r == 0;
+    }
+    EXPECT_GT(inked, 100);
+    EXPECT_THAT(m_log, ElementsAre("missing content: fonts/Absent.ttf"));
 }
 
 TEST_F(DrawingTest, BadFilesLogOneLineEachAndDrawNothing) {

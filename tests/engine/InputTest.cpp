@@ -57,7 +57,7 @@ TEST_F(InputTest, ListenersMayComeAndGoDuringADispatchAndRegainTheirTouch) {
 
 TEST_F(InputTest, BackspaceIsADeletionOrAKeyButNeverBoth) {
     addListener(scene(), "key");
-    TextField* field = scene()->addChild(TextField::create("", "Arial", 20));
+    TextField* field = scene()->addChild(TextField::create("", "default", 20));
     ASSERT_TRUE(field->attachWithIME());
     Input::text("a英雄");
     Input::key(Key::Backspace);
@@ -82,7 +82,7 @@ TEST_F(InputTest, EditBoxLimitsItsTextAndTellsItsDelegate) {
         void editBoxTextChanged(EditBox*, const std::string& text) override { heard += text + " "; }
         void editBoxReturn(EditBox*) override { heard += "return"; }
     } listener;
-    EditBox* box = scene()->addChildAt(EditBox::create(Size{100, 30}, nullptr, "Arial", 20), {100, 100});
+    EditBox* box = scene()->addChildAt(EditBox::create(Size{100, 30}, nullptr, "default", 20), {100, 100});
     box->setDelegate(&listener);
     box->setMaxLength(2);
 

@@ -75,6 +75,36 @@ TEST_F(DialogsTest, SixRewardsTakeTwoRowsAndThreeTheSmallFrameAgain) {
     EXPECT_EQ(popups().isSecShow(), PopupKind::None);
 }
 
+TEST_F(DialogsTest, LongNamesAndFiveDigitAmountsStayInsideTheirCellsForEveryCount) {
+    constexpr int32_t kAmount = 20000;
+    // Among the longest names of the sample tables.
+    const std::vector<T_Reward> rewards{
+        {RewardType::Item, kAmount, 2},  {RewardType::Item, kAmount, 30005}, {RewardType::Hero, kAmount, 13},
+        {RewardType::Hero, kAmount, 16}, {RewardType::Hero, kAmount, 28},    {RewardType::Hero, kAmount, 27},
+        {RewardType::Hero, kAmount, 14}, {RewardType::Item, kAmount, 2},
+    };
+    for (size_t count = 1; count <= rewards.size(); ++count) {
+        showRewards(RewardSource::General, texts::kReceivedTitle, std::span(rewards).first(count));
+        wait(0.5f);
+        std::vector<Rect> cells;
+        std::vector<int> labelsInCell;
+        for (const Sight& sight : desktop::lookAtScreen()) {
+            if (sight.name == "ActiveAwardItemBG.png") {
+                cells.push_back(sight.area);
+                labelsInCell.push_back(0);
+            }
+            // A cell's labels are drawn after it, and the button's caption after them all.
+            if (sight.kind != Sight::Kind::Text || cells.empty() || sight.name == textOf(texts::kOk))
+                continue;
+            EXPECT_TRUE(cells.back().minX() <= sight.area.minX() && sight.area.maxX() <= cells.back().maxX())
+                << count << " rewards: \"" << sight.name << "\" leaves its cell";
+            ++labelsInCell.back();
+        }
+        ASSERT_EQ(cells.size(), count);
+        EXPECT_THAT(labelsInCell, testing::Each(2)) << count << " rewards: a name and an amount in each";
+    }
+}
+
 TEST_F(DialogsTest, ItemBubbleOpensTowardsTheCentre) {
     const std::vector<std::pair<Vec2, Vec2>> pressesAndCorners{
         {{100, 200}, {0, 0}}, {{540, 200}, {1, 0}}, {{100, 760}, {0, 1}},

@@ -26,6 +26,16 @@ constexpr size_t kCellsPerRow = 4;
 constexpr float kCellScale = 1.1f;
 constexpr float kOpenSeconds = 0.3f;
 
+// In the cell's own points. The cell picture is 106 across and the cells of a row stand 115 apart at their
+// scale, so a name, centred under the cell, shrinks to the cell's width less its rim.
+constexpr Vec2 kNameAt{56, -10};
+constexpr float kNameWidth = 100;
+// Where an amount ends, as drawn: a larger one ends further in, and a very long one shrinks to stay inside.
+constexpr float kSmallAmountRight = 77;
+constexpr float kLargeAmountRight = 69;
+constexpr float kAmountWidth = kLargeAmountRight - 6;
+constexpr float kAmountY = 25;
+
 Vec2 cellPosition(size_t index, size_t count) {
     if (count > kCellsPerRow) {
         const size_t column = index % kCellsPerRow;
@@ -61,8 +71,9 @@ CCommonReward::Cell CCommonReward::buildCell() {
     cell.background = addPicture(m_frame, "ActiveAwardItemBG.png", {});
     cell.picture = addPicture(cell.background, "Icon_Diamonds.png", {53, 55});
     addPicture(cell.picture, kFragmentMarkPicture, {42, 42}, {.hidden = true, .tag = kFragmentMarkTag});
-    cell.amount = addLabel(cell.background, FontStyle::Text22, "", {});
-    cell.name = addLabel(cell.background, FontStyle::Text22, "", {56, -10}, {.maxWidth = 120});
+    cell.amount = addLabel(cell.background, FontStyle::Text22, "", {},
+                           {.anchor = anchors::kRight, .maxWidth = kAmountWidth});
+    cell.name = addLabel(cell.background, FontStyle::Text22, "", kNameAt, {.maxWidth = kNameWidth});
     return cell;
 }
 
@@ -134,8 +145,7 @@ void CCommonReward::_setRewardInfo(float frameScale) {
 void CCommonReward::fillCell(const Cell& cell, const T_RewardInfos& reward) {
     SetRewardIconInfo(m_source, cell.picture, cell.name, reward.type, reward.id);
     cell.amount->setString(int32_t{reward.amount});
-    const float right = reward.amount > 100 ? 69 : 77;
-    cell.amount->setPosition({right - cell.amount->getLabelContentSize().width / 2, 25});
+    cell.amount->setPosition({reward.amount > 100 ? kLargeAmountRight : kSmallAmountRight, kAmountY});
 }
 
 void CCommonReward::OnSureBtnClick() {

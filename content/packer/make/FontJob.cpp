@@ -17,18 +17,13 @@ constexpr double kTypeShare = 0.86;
 struct Font {
     double cell;
     Lettering::Look look;
-    std::set<gunichar> characters;
+    std::set<char32_t> characters;
 };
 
-void addCharacters(std::set<gunichar>& characters, const std::string& text) {
+void addCharacters(std::set<char32_t>& characters, const std::string& text) {
     for (const char* at = text.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
         if (const gunichar character = g_utf8_get_char(at); character > '~') characters.insert(character);
     }
-}
-
-std::string toUtf8(gunichar character) {
-    char bytes[6];
-    return {bytes, static_cast<size_t>(g_unichar_to_utf8(character, bytes))};
 }
 
 Font readFont(Phrase phrase, const std::string& textCharacters) {
@@ -42,9 +37,7 @@ Font readFont(Phrase phrase, const std::string& textCharacters) {
                  .outlineWidth = outlineWidth,
                  .weight = phrase.number("weight", font.cell * 0.03, 0, 16),
                  .drop = outlineWidth / 2};
-    for (gunichar character = ' '; character <= '~'; ++character) font.characters.insert(character);
-    addCharacters(font.characters, phrase.caption());
-    if (phrase.flag("texts")) addCharacters(font.characters, textCharacters);
+    font.characters = fontCharacters(phrase, textCharacters);
     phrase.finish();
     return font;
 }
@@ -52,9 +45,9 @@ Font readFont(Phrase phrase, const std::string& textCharacters) {
 std::vector<std::string> packFont(const Font& font, const std::string& pictureFile) {
     const Lettering::Look& look = font.look;
     const double margin = std::ceil(look.outlineWidth + look.weight + 1);
-    std::vector<std::pair<gunichar, Lettering>> glyphs;
+    std::vector<std::pair<char32_t, Lettering>> glyphs;
     std::vector<Extent> sizes;
-    for (const gunichar character : font.characters) {
+    for (const char32_t character : font.characters) {
         if (!Lettering::canDraw(toUtf8(character))) continue;  // such as an emoji in a comment
         const Lettering& glyph =
             glyphs.emplace_back(character, Lettering(toUtf8(character), font.cell * kTypeShare)).second;
@@ -79,11 +72,24 @@ std::vector<std::string> packFont(const Font& font, const std::string& pictureFi
 
 }  // namespace
 
+std::set<char32_t> fontCharacters(Phrase& phrase, const std::string& textCharacters) {
+    std::set<char32_t> characters;
+    for (char32_t character = ' '; character <= '~'; ++character) characters.insert(character);
+    addCharacters(characters, phrase.caption());
+    if (phrase.flag("texts")) addCharacters(characters, textCharacters);
+    return characters;
+}
+
+std::string toUtf8(char32_t character) {
+    char bytes[6];
+    return {bytes, static_cast<size_t>(g_unichar_to_utf8(character, bytes))};
+}
+
 Job fontJob(const Entry& entry, const std::string& textCharacters) {
     const Font font = readFont(singlePhrase(entry.description), textCharacters);
     const std::string picture = stemOf(entry.name) + ".png";
     std::string recipe = entry.description;
-    for (const gunichar character : font.characters) recipe += toUtf8(character);
+    for (const char32_t character : font.characters) recipe += toUtf8(character);
     return {entry.place, {entry.name, picture}, recipe, [=] { return packFont(font, fileNameOf(picture)); }};
 }
 

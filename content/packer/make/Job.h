@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "content/packer/source/Manifest.h"
+#include "content/packer/source/Phrase.h"
 
 namespace packer {
 
@@ -25,9 +27,15 @@ Job particlesJob(const Entry& entry);
 Job soundJob(const Entry& entry);
 /// `textCharacters` go into a font that asks for those of the texts.
 Job fontJob(const Entry& entry, const std::string& textCharacters);
+/// An outline font, in the same letters as the bitmap fonts.
+Job typefaceJob(const Entry& entry, const std::string& textCharacters);
 /// The mistakes of single movements, parts and frames go to the report, under their own lines.
 Job armatureJob(const Entry& entry, Report& report);
 Job sheetJob(const Sheet& sheet, std::span<const Entry* const> frames, Report& report);
 Job copyJob(const std::string& source, const std::string& output);
+
+/// The characters of a font: ASCII and those of its caption, and with the word `texts` those of the texts.
+std::set<char32_t> fontCharacters(Phrase& phrase, const std::string& textCharacters);
+std::string toUtf8(char32_t character);
 
 }  // namespace packer

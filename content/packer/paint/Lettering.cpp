@@ -94,6 +94,7 @@ Lettering::Lettering(const std::string& text, double size) {
     const double scale = size / kMasterSize;
     m_width = typesetter.size().width * scale;
     m_height = typesetter.size().height * scale;
+    m_baseline = pango_layout_get_baseline(typesetter.layout()) * scale / PANGO_SCALE;
 
     // A surface without bounds, because Cairo drops glyphs that lie far outside them.
     cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);

@@ -16,6 +16,8 @@ public:
 
     double width() const { return m_width; }
     double height() const { return m_height; }
+    /// From the top of the first line.
+    double baseline() const { return m_baseline; }
 
     struct Look {
         Colour top = kWhite;
@@ -33,6 +35,7 @@ private:
     std::shared_ptr<cairo_path_t> m_path;
     double m_width = 0;
     double m_height = 0;
+    double m_baseline = 0;
 };
 
 /// Bold outlined letters in the middle of the box, at `size` or as much smaller as they need to fit.

@@ -53,7 +53,8 @@ void paintVignette(Canvas& canvas, Box box, double strength) {
                 Brush::outward(box.scaled(1.5), {kInk.faded(0), kInk.faded(0), kInk.faded(strength)}));
 }
 
-/// Clouds by day and stars by night.
+/// Clouds by day and stars by night. The sky tiles across: what leaves one side comes in at the other, so
+/// that copies side by side join without a seam.
 void paintHeavens(Canvas& canvas, Box box, Colour sky, Dice& dice) {
     canvas.fill(rectangle(box), Brush::down(box, {sky.darker(0.12), sky.lighter(0.15), sky.lighter(0.55)}));
     const bool night = sky.red + sky.green + sky.blue < 1.3;
@@ -62,9 +63,12 @@ void paintHeavens(Canvas& canvas, Box box, Colour sky, Dice& dice) {
         const Point centre = box.at((index + dice.between(0.2, 0.8)) / count, dice.between(0.1, 0.75));
         const Colour tint = kWhite.faded(dice.between(0.45, 0.85));
         const double width = night ? dice.between(5, 15) : box.width * dice.between(0.12, 0.24);
-        canvas.fill(night ? star(Box::around(centre, width, width), 4, 0.3)
-                          : cloud(Box::around(centre, width, width / 2.3)),
-                    tint);
+        canvas.within(rectangle(box), [&] {
+            for (const double shift : {-box.width, 0.0, box.width}) {
+                const Box place = Box::around({centre.x + shift, centre.y}, width, width / (night ? 1 : 2.3));
+                canvas.fill(night ? star(place, 4, 0.3) : cloud(place), tint);
+            }
+        });
     }
 }
 

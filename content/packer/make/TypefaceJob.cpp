@@ -1,0 +1,95 @@
+#include <algorithm>
+#include <cmath>
+
+#include "content/packer/make/Job.h"
+#include "content/packer/make/Tracing.h"
+#include "content/packer/make/TrueType.h"
+#include "content/packer/paint/Lettering.h"
+
+namespace packer {
+namespace {
+
+/// The letters are painted this many pixels to the em, and their outlines traced from the picture.
+constexpr double kTracedEm = 128;
+constexpr double kTolerance = 0.3;
+constexpr int kUnitsPerEm = 1024;
+constexpr double kUnit = kUnitsPerEm / kTracedEm;
+constexpr const char* kFamily = "Pandemora Rounded";
+
+struct Typeface {
+    double weight;  ///< how much thicker than the font's own the strokes are, as a share of the em
+    std::set<char32_t> characters;
+};
+
+Typeface readTypeface(Phrase phrase, const std::string& textCharacters) {
+    Typeface typeface{.weight = phrase.number("weight", 0.07, 0, 0.3)};
+    typeface.characters = fontCharacters(phrase, textCharacters);
+    phrase.finish();
+    return typeface;
+}
+
+FontPoint toFontUnits(Point point, Point origin) {
+    return {static_cast<int>(std::lround((point.x - origin.x) * kUnit)),
+            static_cast<int>(std::lround((origin.y - point.y) * kUnit))};
+}
+
+/// The thickened strokes keep their round ends and joins, which gives the letters their soft, chunky look.
+OutlineGlyph traceGlyph(char32_t character, double weight) {
+    const Lettering letters(toUtf8(character), kTracedEm);
+    const double stroke = weight * kTracedEm;
+    const double margin = std::ceil(stroke) + 2;
+    Canvas canvas({static_cast<int>(std::ceil(letters.width() + 2 * margin)),
+                   static_cast<int>(std::ceil(letters.height() + 2 * margin))});
+    letters.paint(canvas, {margin, margin}, {.weight = stroke});
+
+    std::vector<Contour> contours = traceOutlines(canvas, kTolerance);
+    // With y downwards, an outer line turns from x towards y. Outer lines enclose more than their holes.
+    double area = 0;
+    for (const Contour& contour : contours) area += doubleArea(contour);
+    if (area < 0) {
+        for (Contour& contour : contours) std::ranges::reverse(contour);
+    }
+
+    const Point origin{margin - stroke / 2, margin + letters.baseline()};
+    OutlineGlyph glyph{.character = character,
+                       .advance = static_cast<int>(std::lround((letters.width() + stroke) * kUnit))};
+    for (const Contour& contour : contours) {
+        std::vector<FontPoint> points;
+        for (const Point place : contour) {
+            const FontPoint point = toFontUnits(place, origin);
+            if (points.empty() || point.x != points.back().x || point.y != points.back().y)
+                points.push_back(point);
+        }
+        if (points.size() > 1 && points.front().x == points.back().x && points.front().y == points.back().y) {
+            points.pop_back();
+        }
+        if (points.size() >= 3) glyph.contours.push_back(std::move(points));
+    }
+    return glyph;
+}
+
+std::vector<std::string> packTypeface(const Typeface& typeface) {
+    std::vector<OutlineGlyph> glyphs;
+    for (const char32_t character : typeface.characters) {
+        if (Lettering::canDraw(toUtf8(character))) glyphs.push_back(traceGlyph(character, typeface.weight));
+    }
+    const Lettering line("A", kTracedEm);
+    const double grown = typeface.weight * kTracedEm / 2;
+    const TypefaceMetrics metrics{
+        .family = kFamily,
+        .unitsPerEm = kUnitsPerEm,
+        .ascender = static_cast<int>(std::lround((line.baseline() + grown) * kUnit)),
+        .descender = -static_cast<int>(std::lround((line.height() - line.baseline() + grown) * kUnit))};
+    return {writeTrueType(metrics, glyphs)};
+}
+
+}  // namespace
+
+Job typefaceJob(const Entry& entry, const std::string& textCharacters) {
+    const Typeface typeface = readTypeface(singlePhrase(entry.description), textCharacters);
+    std::string recipe = entry.description;
+    for (const char32_t character : typeface.characters) recipe += toUtf8(character);
+    return {entry.place, {entry.name}, recipe, [=] { return packTypeface(typeface); }};
+}
+
+}  // namespace packer

@@ -44,7 +44,7 @@ constexpr TextId kRefining{40227};
 constexpr TextId kFriends{40290};
 constexpr TextId kTasks{40292};
 constexpr TextId kMail{40295};
-constexpr TextId kTeam{40305};
+constexpr TextId kMyHeroes{40305};
 constexpr TextId kSellHeroes{40310};
 constexpr TextId kEvolution{40326};
 constexpr TextId kIntensify{40331};
@@ -53,6 +53,7 @@ constexpr TextId kAchievements{40414};
 constexpr TextId kHeroAtlas{40495};
 constexpr TextId kChooseJuniorHero{40530};
 constexpr TextId kItemBag{40733};
+constexpr TextId kEvents{40772};  // the home page's "Events" button opens the activity selection
 constexpr TextId kChangeHero{60006};
 
 template <class Screen>
@@ -67,12 +68,12 @@ constexpr std::array kCatalogue{
     entry<CMailMain>({.title = kMail}),
     entry<CSettingMain>({.title = kSettings}),
     entry<CHeroAtlas>({.title = kHeroAtlas}),
-    entry<CHeroMenu>({.title = kTeam, .backdrop = Backdrop::TallFrame, .topBar = false, .z = -1}),
+    entry<CHeroMenu>({.title = kMyHeroes, .backdrop = Backdrop::TallFrame, .topBar = false, .z = -1}),
     entry<CHeroList>({.title = kHeroes, .back = BackKey::PressBack}),
-    entry<CHeroInfo>({.title = kTeam, .topBar = false, .back = BackKey::PressBack}),
+    entry<CHeroInfo>({.title = kMyHeroes, .topBar = false, .back = BackKey::PressBack}),
     entry<CHeroIntensify>({.title = kIntensify, .back = BackKey::PressBack}),
     entry<CHeroEvolution>({.title = kEvolution, .back = BackKey::PressBack}),
-    entry<HeroRefing>({.title = kTeam, .back = BackKey::PressBack}),
+    entry<HeroRefing>({.title = kMyHeroes, .back = BackKey::PressBack}),
     entry<CHeroAdvance>({.title = texts::kAdvance, .backdrop = Backdrop::Plain, .back = BackKey::PressBack}),
     entry<CTask>({.title = kTasks}),
     entry<CIntercourseMenu>({.title = kFriends, .back = BackKey::Nothing}),
@@ -86,7 +87,8 @@ constexpr std::array kCatalogue{
     entry<CWorld_Boss>({.title = texts::kWorldBoss}),
     entry<ItemMain>({.title = kItemBag}),
     entry<CBossHarmRank>({.back = BackKey::GoToWorldBoss}),
-    entry<ActivitiesSel>({.back = BackKey::Nothing}),
+    // Left untitled, the selection would go on reading the home page's title.
+    entry<ActivitiesSel>({.title = kEvents, .back = BackKey::Nothing}),
     entry<CActivitiesMain>({.backdrop = Backdrop::None, .topBar = false, .z = -1}),
     entry<CClimbTower>({.title = texts::kTower, .backdrop = Backdrop::None}),
 };

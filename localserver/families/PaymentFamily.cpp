@@ -9,6 +9,7 @@
 namespace localserver {
 namespace {
 
+// From the smallest: the recharge list keeps this order, except that it puts hot goods first.
 const std::array kGoods{
     MSG_CASH_SHOP_DB{
         .goodsId = 1, .monthCard = 1, .hot = 1, .productId = "month_card", .price = 30, .diamonds = 300},
@@ -19,12 +20,8 @@ const std::array kGoods{
                      .diamonds = 300,
                      .bonusDiamonds = 30,
                      .doubleFlag = 1},
-    MSG_CASH_SHOP_DB{.goodsId = 4,
-                     .hot = 1,
-                     .productId = "diamonds_980",
-                     .price = 98,
-                     .diamonds = 980,
-                     .bonusDiamonds = 120},
+    MSG_CASH_SHOP_DB{
+        .goodsId = 4, .productId = "diamonds_980", .price = 98, .diamonds = 980, .bonusDiamonds = 120},
     MSG_CASH_SHOP_DB{
         .goodsId = 5, .productId = "diamonds_3280", .price = 328, .diamonds = 3280, .bonusDiamonds = 600},
 };

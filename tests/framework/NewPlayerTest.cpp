@@ -1,5 +1,6 @@
 #include "battle/sim/PveBattle.h"
 #include "battle/view/BattleView.h"
+#include "battle/view/CBattleMenu.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/Text.h"
 #include "framework/CGameManager.h"
@@ -47,9 +48,14 @@ TEST_F(NewPlayerTest, TheTutorialBringsItsHeroesInAndRefusesTheWrongAngle) {
     ASSERT_TRUE(playUntilWave(0));
     EXPECT_EQ(server().count(MsgId::RequestEnterDungeon), 1U);
     EXPECT_EQ(pveBattle().GetLiveHeroNum(), 1);
+    const CBattleMenu& menu = *battleLayer().getBattleMenu();
+    EXPECT_FALSE(menu.isHeroCardDimmed(0));
+    for (const uint8_t waiting : {1, 2, 3}) EXPECT_TRUE(menu.isHeroCardDimmed(waiting)) << int{waiting};
 
     ASSERT_TRUE(playUntilWave(1) && followGuide());
     EXPECT_EQ(pveBattle().GetLiveHeroNum(), 2);
+    EXPECT_FALSE(menu.isHeroCardDimmed(1));
+    EXPECT_TRUE(menu.isHeroCardDimmed(2));
     drag(kAnywhere, kAnywhere - Vec2{0, 150});
     EXPECT_TRUE(isAiming());
     EXPECT_TRUE(seesText("A friend has come"));

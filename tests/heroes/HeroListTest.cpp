@@ -296,7 +296,8 @@ TEST_F(HeroListTest, BuyingSlotsAddsCellsUntilTheLimit) {
     CJXTableView* grid = shownList(&list());
     ASSERT_EQ(grid->getCellCount(), 22);  // 100 slots, the add cell's row and the spacer
     tapPicture("AddBtn.png");
-    EXPECT_TRUE(seesText("105"));
+    const auto offer = desktop::findSight(desktop::Sight::Kind::Text, "105 slots");
+    EXPECT_TRUE(offer && offer->name.starts_with("Spend")) << (offer ? offer->name : "no offer");
     tapText("OK");
     EXPECT_TRUE(seesText("/105"));
     EXPECT_EQ(grid->getCellCount(), 23);

@@ -12,10 +12,12 @@ using RechargeTest = SpendingTest;
 constexpr engine::Vec2 kMoreGold{460, 928};
 constexpr engine::Vec2 kMoreDiamonds{603, 928};
 
-constexpr engine::Vec2 kBuySixty{510, 480};
+constexpr engine::Vec2 kBuySixty{510, 600};
 
 TEST_F(RechargeTest, APurchaseGoesThroughTheHostAndPaysDoubleOnce) {
     tap(kMoreDiamonds);
+    const std::array prices{heightOf("6.00"), heightOf("30.00"), heightOf("98.00"), heightOf("328.00")};
+    EXPECT_TRUE(std::ranges::is_sorted(prices, std::greater{})) << "the sample goods rise down the list";
     server().refuse(MsgId::RequestOrderId);
     tap(kBuySixty);
     EXPECT_TRUE(seesText("could not be placed"));

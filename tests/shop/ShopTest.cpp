@@ -80,7 +80,7 @@ TEST_F(ShopTest, ATenDrawPresentsEachResultOnceAndNeedsTenSlots) {
     };
     leaveNineSlots();
     tapPicture("egg_DiamondTen.png");
-    expectMessage("to have 105 slots", TipType::BuyHeroSlots);
+    expectMessage("full. Spend", TipType::BuyHeroSlots);
 
     server().withGame([](localserver::Game& game) { game.player.base.boughtHeroGrids = 150; });
     player().setHeroCashGrid(150);

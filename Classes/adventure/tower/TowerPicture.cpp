@@ -50,7 +50,7 @@ void TowerPicture::_createTower() {
 
 void TowerPicture::buildBase() {
     Node* base = addPicture(m_tower, "Tower_Base.png", {320, 300}, {.z = -1});
-    for (int number = 0; const Vec2 at : {Vec2{60, 300}, {590, 420}, {540, 570}, {40, 520}, {470, 330}}) {
+    for (int number = 0; const Vec2 at : {Vec2{250, 330}, {590, 420}, {540, 570}, {40, 520}, {470, 330}}) {
         addFloating(base, "Crystal", ++number, at);
     }
     addFloating(base, "Stone", 1, {600, 660});

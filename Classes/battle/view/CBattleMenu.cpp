@@ -73,6 +73,9 @@ void CBattleMenu::initData() {
 void CBattleMenu::fillSlot(uint8_t slot) {
     const Hero& hero = *pveBattle().GetHero(slot);
     m_slots[slot].fill(hero);
+    // The tutorial's companions wait outside with no HP until they join; a bright card reading 0 HP
+    // would look like a fallen hero's, so theirs is dimmed like one until it fills.
+    if (!hero.isVacant() && hero.GetHp() == 0) m_slots[slot].setDead(true);
     refreshHeroHp(slot, hero.GetHp(), hero.GetMaxHp());
     refreshHeroRedHp(slot, hero.GetHp(), hero.GetMaxHp());
 

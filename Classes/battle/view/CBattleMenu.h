@@ -78,6 +78,7 @@ public:
     void setHeroHp(int slot, int hp);
     void callHitHeroHeadAction(uint8_t slot) { slotAt(slot).shakeIcon(); }
     void setHeroDieBtnState(uint8_t slot, bool dead) { slotAt(slot).setDead(dead); }
+    bool isHeroCardDimmed(uint8_t slot) const { return m_slots[slot % m_slots.size()].isDimmed(); }
     void setHeroReviveLbVisible(uint8_t slot);
     void hideSoloHeroReviveLb(uint8_t slot) { slotAt(slot).hideReviveMark(); }
 

@@ -231,6 +231,7 @@ void CBattleUI::bringOnTutorialHero(uint8_t slot) {
     const Hero& hero = *pveBattle().GetHero(slot);
     setHeroShown(slot, true);
     placeHero(slot, toVec(GetHeroStageStartPos(kTutorialCompanionPlace)));
+    m_menu->setHeroDieBtnState(slot, false);
     m_menu->refreshHeroHp(slot, hero.GetHp(), hero.GetMaxHp());
     m_menu->refreshHeroRedHp(slot, hero.GetHp(), hero.GetMaxHp());
 }

@@ -349,7 +349,7 @@ bool canBuyHeroSlots() {
 
 void offerHeroSlots(const std::string& leadIn, const std::string& title) {
     if (!canBuyHeroSlots()) return showMessage(kHeroSlotsAtLimit);
-    showMessage(leadIn + formatText(texts::kOfferHeroSlots, gameConfig().diamondPrices().heroUnlockGrid,
-                                    player().getHeroGrids() + kSlotsPerPurchase),
-                TipType::BuyHeroSlots, title);
+    const std::string offer = formatText(texts::kOfferHeroSlots, gameConfig().diamondPrices().heroUnlockGrid,
+                                         player().getHeroGrids() + kSlotsPerPurchase);
+    showMessage(leadIn.empty() ? offer : leadIn + ' ' + offer, TipType::BuyHeroSlots, title);
 }

@@ -65,4 +65,23 @@ TEST_F(SampleTables, EveryHeroCanFightAndGrow) {
     }
 }
 
+TEST_F(SampleTables, ABossSpeaksAboveItselfAndUnderItsBar) {
+    // The speech bubble, 136 points high, is centred 70 points above the speaker's top when that stays under
+    // 900, and otherwise as far below it, across the banners in the middle of the screen. The boss's bar
+    // starts at 900.
+    constexpr int kClearance = 70;
+    constexpr int kBubbleHalfHeight = 68;
+    constexpr int kBossBarBottom = 900;
+    for (const auto& [id, dungeon] : db.dungeons()) {
+        for (const auto& wave : dungeon.monsters) {
+            for (const MonsterPlacement& placed : wave) {
+                const T_MonsterInfo* monster = db.getMonsterInfo(placed.monsterId);
+                if (!monster || monster->quality != MonsterQuality::Boss) continue;
+                EXPECT_LE(placed.y + monster->radius + kClearance + kBubbleHalfHeight, kBossBarBottom)
+                    << "dungeon " << id << ", monster " << placed.monsterId;
+            }
+        }
+    }
+}
+
 }  // namespace

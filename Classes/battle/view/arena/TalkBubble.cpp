@@ -13,7 +13,7 @@ constexpr float kHighestPlace = 900;
 
 bool TalkBubble::init() {
     m_frame = addPicture(this, "new_ui/BattleResumeFrame.png", {});
-    m_label = addLabel(this, FontStyle::Text26, "", {}, {.align = HAlign::Center, .box = {236, 140}});
+    m_label = addLabel(this, FontStyle::Text26, "", {}, {.align = HAlign::Center, .box = {226, 84}});
     setVisible(false);
     return true;
 }

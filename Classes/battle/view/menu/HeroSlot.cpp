@@ -201,6 +201,10 @@ void HeroSlot::setDead(bool dead) {
     m_bubble->setVisible(!dead);
 }
 
+bool HeroSlot::isDimmed() const {
+    return m_icon->getColor() == colors::kGray;
+}
+
 void HeroSlot::showReviveMark(bool withIcon) {
     if (withIcon) {
         settle(m_reviveIcon, true);

@@ -49,6 +49,7 @@ public:
 
     // Death
     void setDead(bool dead);
+    bool isDimmed() const;
     void showReviveMark(bool withIcon);
     void hideReviveMark();
 

@@ -160,4 +160,16 @@ TEST_F(RanksTest, TheFullScreenShowsKeptPagesAndAsksForOthers) {
     EXPECT_EQ(int{server().last<MSG_REQUEST_BATTLE_RANK>().value().page}, 2);
 }
 
+TEST_F(RanksTest, AnUnrankedPlayersFindButtonStaysOnThePage) {
+    player().saveRankPlayerInfo(0);
+    RankMain* screen = mainMenu()->addChild(RankMain::create());
+    mainMenu()->findScreen(MenuState::Home)->setShow(false);
+    screen->setPlayerRankInfo(0, 0, 2);
+    screen->setPlayerRankPage(-1);
+    screen->setUpdate(true, 0);
+    tapText("Find me");
+    EXPECT_TRUE(seesText("1/3"));
+    EXPECT_EQ(server().count(MsgId::RequestBattleRank), 0U);
+}
+
 }  // namespace

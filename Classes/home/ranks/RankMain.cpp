@@ -96,6 +96,11 @@ void RankMain::setUpdate(bool show, unsigned arg) {
 }
 
 void RankMain::setPlayerRankPage(int page) {
+    // -1 stands for a player without a rank, who has no page to go to or to ask for.
+    if (page < 0) {
+        m_ownPage.reset();
+        return;
+    }
     m_ownPage = m_page = page;
 }
 

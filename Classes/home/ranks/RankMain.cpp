@@ -20,15 +20,17 @@ constexpr int kMedalRanks = 3;
 constexpr std::string_view kButtonPicture = "new_ui/btn_5.png";
 
 /// An estimate from the heroes' base numbers: a page tells nothing of their growth but the level.
+/// The total stays whole, so each hero's fraction is dropped as it is added.
 uint32_t teamFightValue(const T_RankPlayer_Info& entry) {
-    double sum = 0;
+    uint32_t sum = 0;
     for (const MSG_HERO_DB& hero : entry.heroes) {
         if (const T_HeroInfo* info = CStaticDB::Instance()->getHeroInfo(hero.baseId)) {
-            sum += HeroStats::leaderboardFightValue(*info, hero.level);
+            // Saturates, since the numbers come from patchable tables.
+            sum = static_cast<uint32_t>(
+                std::min<double>(sum + HeroStats::leaderboardFightValue(*info, hero.level), UINT32_MAX));
         }
     }
-    // Saturates, since the numbers come from patchable tables.
-    return static_cast<uint32_t>(std::min<double>(sum, UINT32_MAX));
+    return sum;
 }
 
 }  // namespace
@@ -96,6 +98,11 @@ void RankMain::setUpdate(bool show, unsigned arg) {
 }
 
 void RankMain::setPlayerRankPage(int page) {
+    // -1 stands for a player without a rank, who has no page to go to or to ask for.
+    if (page < 0) {
+        m_ownPage.reset();
+        return;
+    }
     m_ownPage = m_page = page;
 }
 

@@ -14,7 +14,7 @@ public:
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
 
-    /// Goes to the page that holds the player. Pages count from 0.
+    /// Goes to the page that holds the player. Pages count from 0; a page below 0 means the player has none.
     void setPlayerRankPage(int page);
     void setPlayerRankInfo(uint32_t rank, uint32_t value, uint32_t lastPage);
     void refreshLeaderBoardInfo();

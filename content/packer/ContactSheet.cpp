@@ -46,7 +46,69 @@ int arrange(std::vector<Cell>& cells) {
     return static_cast<int>(bottom);
 }
 
+constexpr int kShotsAcross = 8;
+constexpr double kShotScale = 0.5;
+constexpr double kShotCaptionHeight = 22;
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+struct Shot {
+    std::string name;
+    Surface picture{nullptr, cairo_surface_destroy};
+};
+
+Shot loadShot(const std::string& path) {
+    Surface picture(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
+    if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) throw Mistake("not a PNG picture");
+    return {stemOf(fileNameOf(path)), std::move(picture)};
+}
+
+/// The largest width and height among the shots, so that each sits in a cell of one size.
+Extent largestOf(const std::vector<Shot>& shots) {
+    Extent largest{};
+    for (const Shot& shot : shots) {
+        largest.width = std::max(largest.width, cairo_image_surface_get_width(shot.picture.get()));
+        largest.height = std::max(largest.height, cairo_image_surface_get_height(shot.picture.get()));
+    }
+    return largest;
+}
+
+void drawShot(Canvas& sheet, const Shot& shot, Point corner) {
+    cairo_t* context = sheet.context();
+    cairo_save(context);
+    cairo_translate(context, corner.x, corner.y);
+    cairo_scale(context, kShotScale, kShotScale);
+    cairo_set_source_surface(context, shot.picture.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_GOOD);
+    cairo_paint(context);
+    cairo_restore(context);
+}
+
 }  // namespace
+
+std::string paintScreenSheet(std::span<const std::string> pngPaths, Report& report) {
+    std::vector<Shot> shots;
+    for (const std::string& path : pngPaths) report.attempt(path, [&] { shots.push_back(loadShot(path)); });
+    const Extent largest = largestOf(shots);
+    const double cellWidth = largest.width * kShotScale + kGap;
+    const double cellHeight = largest.height * kShotScale + kShotCaptionHeight + kGap;
+    const int columns = std::clamp(static_cast<int>(shots.size()), 1, kShotsAcross);
+    const int rows = std::max(1, static_cast<int>((shots.size() + columns - 1) / columns));
+    const int height = static_cast<int>(kGap + rows * cellHeight);
+    if (height > kTallestSheet) throw Mistake("too many screenshots for one sheet");
+
+    Canvas sheet({static_cast<int>(kGap + columns * cellWidth), height});
+    sheet.fill(rectangle(sheet.bounds()), colour("#56648c"));
+    for (size_t index = 0; index < shots.size(); ++index) {
+        const Point corner{kGap + static_cast<double>(index % columns) * cellWidth,
+                           kGap + static_cast<double>(index / columns) * cellHeight};
+        drawShot(sheet, shots[index], corner);
+        const Box below{corner.x, corner.y + largest.height * kShotScale, cellWidth - kGap,
+                        kShotCaptionHeight};
+        paintCaption(sheet, shots[index].name, below, 14, kWhite, kInk);
+    }
+    return sheet.toPng();
+}
 
 std::string paintContactSheet(std::span<const Entry> entries, Report& report) {
     std::vector<Cell> cells;

@@ -1,6 +1,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "content/packer/ContactSheet.h"
 #include "content/packer/Package.h"
 #include "content/packer/paint/Picture.h"
 #include "content/packer/source/Expansion.h"
@@ -96,6 +97,31 @@ TEST(PictureStyles, ASkyJoinsACopyOfItselfWithoutASeam) {
             steepest = std::max(steepest, step(column, column + 1));
         EXPECT_LE(step(sky.width - 1, 0), steepest) << description;
     }
+}
+
+TEST_F(PackerTest, ScreenshotsAreSetSideBySideAtHalfSizeAndAFileThatIsNoPictureIsNamed) {
+    const auto writeShot = [this](const std::string& name, const char* colourName) {
+        packer::Canvas shot({40, 60});
+        shot.fill(packer::rectangle(shot.bounds()), packer::colour(colourName));
+        writeSource(name, shot.toPng());
+        return m_options.source + '/' + name;
+    };
+    const std::vector<std::string> paths{writeShot("home.png", "red"), m_options.source + "/notes.txt",
+                                         writeShot("shop.png", "blue")};
+    writeSource("notes.txt", "not a picture");
+
+    packer::Report report;
+    const std::string png = packer::paintScreenSheet(paths, report);
+    EXPECT_THAT(report.mistakes(), ElementsAre(HasSubstr("notes.txt")));
+
+    // Two cells of 20 x 30 with a caption below, a gap of 10 round each.
+    const Image sheet = Image::decode(std::vector<uint8_t>(png.begin(), png.end())).value();
+    ASSERT_EQ(sheet.width, 70);
+    ASSERT_EQ(sheet.height, 72);
+    const Rgba first = sheet.at(20, 25);
+    const Rgba second = sheet.at(50, 25);
+    EXPECT_GT(first.r, first.b + 100);
+    EXPECT_GT(second.b, second.r + 100);
 }
 
 TEST_F(PackerTest, AMistakeNamesItsLineAndLeavesThePackageAlone) {

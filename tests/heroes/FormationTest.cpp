@@ -66,6 +66,27 @@ TEST_F(FormationTest, ReplacingGoesThroughTheComparisonAndARefusalChangesNothing
     EXPECT_FALSE(seesPicture("PetDisplayIcon_27.png"));
 }
 
+TEST_F(FormationTest, ThePartnerNamesOfAFetterRowStayApart) {
+    constexpr float kLeastGap = 12;  // clearly more than a space between two words
+    openFormation();
+    tapText("Fetters");
+    // The tiger's row names its three partners side by side; the penguin's name is too long for its place.
+    const auto sights = desktop::lookAtScreen();
+    const auto areaOf = [&sights](std::string_view name) {
+        const auto found = std::ranges::find_if(sights, [name](const desktop::Sight& sight) {
+            return sight.kind == desktop::Sight::Kind::Text && sight.name == name;
+        });
+        return found == sights.end() ? engine::Rect{} : found->area;
+    };
+    const engine::Rect penguin = areaOf("Frost Penguin");
+    const engine::Rect hare = areaOf("Clover Hare");
+    const engine::Rect pup = areaOf("Ember Pup");
+    ASSERT_EQ(penguin.center().y, hare.center().y);
+    ASSERT_EQ(hare.center().y, pup.center().y);
+    EXPECT_GE(hare.minX() - penguin.maxX(), kLeastGap);
+    EXPECT_GE(pup.minX() - hare.maxX(), kLeastGap);
+}
+
 TEST_F(FormationTest, SwappingExchangesTwoSlotsAndTheirFetterRows) {
     Formation team = player().getCurFormation();
     openFormation();

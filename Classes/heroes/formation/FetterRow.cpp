@@ -38,7 +38,7 @@ void FetterRow::addPartner(uint16_t series, const PartnerHandler& onPartner) {
     button->on(TouchEvent::LongPress, playClick);
 
     addLabel(this, FontStyle::Text18, CStaticDB::Instance()->getHeroNameByFetterID(series), {at.x, 26},
-             {.maxWidth = 84});
+             {.maxWidth = 76});
     m_partners.push_back(
         {series, icon, addPicture(this, "AddHero_BG.png", at, {.hidden = true, .scale = 0.65})});
 }

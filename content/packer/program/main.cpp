@@ -20,7 +20,8 @@ using Words = std::vector<std::string>;
 
 constexpr const char* kUsage =
     "usage: content_packer pack SOURCE_FOLDER OUTPUT_FOLDER OUTLINE_FONT\n"
-    "       content_packer contact SOURCE_FOLDER OUTPUT.png MANIFEST...\n";
+    "       content_packer contact SOURCE_FOLDER OUTPUT.png MANIFEST...\n"
+    "       content_packer screens OUTPUT.png SCREENSHOT.png...\n";
 
 Words packFolder(const Words& arguments) {
     // A changed packer may paint differently.
@@ -42,17 +43,27 @@ Words paintContact(const Words& arguments) {
     return report.mistakes();
 }
 
+Words paintScreens(const Words& arguments) {
+    Report report;
+    const auto shots = std::span(arguments).subspan(2);
+    report.attempt(arguments[1], [&] { writeFile(arguments[1], paintScreenSheet(shots, report)); });
+    return report.mistakes();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const Words arguments(argv + 1, argv + argc);
     const bool packing = arguments.size() == 4 && arguments[0] == "pack";
     const bool contact = arguments.size() >= 4 && arguments[0] == "contact";
-    if (!packing && !contact) {
+    const bool screens = arguments.size() >= 3 && arguments[0] == "screens";
+    if (!packing && !contact && !screens) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    const Words mistakes = packing ? packFolder(arguments) : paintContact(arguments);
+    const Words mistakes = packing   ? packFolder(arguments)
+                           : contact ? paintContact(arguments)
+                                     : paintScreens(arguments);
     for (const std::string& mistake : mistakes) std::fprintf(stderr, "%s\n", mistake.c_str());
     return mistakes.empty() ? 0 : 1;
 }

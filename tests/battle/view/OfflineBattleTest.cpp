@@ -1,11 +1,36 @@
+#include <filesystem>
+
+#include "Encrypt/Sol.h"
 #include "battle/view/actors/BTHeroUI.h"
 #include "battle/view/actors/BTMonsterUI.h"
 #include "battle/view/arena/SlowMotion.h"
+#include "data/tables/rows/Cells.h"
+#include "engine/services/Files.h"
+#include "engine/services/TemporaryFolder.h"
 #include "tests/battle/view/BattleViewTest.h"
 
 namespace {
 
 using OfflineBattleTest = BattleViewTest;
+
+/// The packaged test dungeons, each with the monsters of its first wave only.
+std::string firstWavesOnly() {
+    constexpr size_t kMonsterColumn = 6;
+    std::string table = engine::Files::read("data/back_dungeon.csv").value_or("");
+    decipherFile(table);
+    std::string shortened;
+    for (const std::string_view row : splitAt(table, '\r')) {
+        if (row.empty()) continue;
+        std::vector<std::string_view> cells = splitAt(row, '\t');
+        if (cells.size() > kMonsterColumn) cells[kMonsterColumn] = splitAt(cells[kMonsterColumn], '#')[0];
+        for (size_t column = 0; column < cells.size(); ++column) {
+            shortened.append(column == 0 ? "" : "\t").append(cells[column]);
+        }
+        shortened += '\r';
+    }
+    encipherFile(shortened);
+    return shortened;
+}
 
 TEST_F(OfflineBattleTest, IsWonByDragsAndSendsNothing) {
     while (!isOver()) {
@@ -55,6 +80,18 @@ TEST_F(OfflineBattleTest, RestartsAtAnyMomentOfAFlightAndLeavesNothingBehind) {
         EXPECT_EQ(settledNodeCount(), nodes);
         EXPECT_EQ(pveBattle().GetRound(), 1);
     }
+}
+
+TEST_F(OfflineBattleTest, ARestartReadsTheTablesAgain) {
+    ASSERT_NE(pveBattle().GetMaxBatch(), 0);
+    engine::TemporaryFolder patch;
+    std::filesystem::create_directory(patch.path() + "data");
+    engine::Files::replace(patch.path() + "data/back_dungeon.csv", firstWavesOnly());
+    engine::Files::putSearchPathFirst(patch.path());
+
+    tapPicture("battleBtn_Set.png");
+    ASSERT_TRUE(waitForAiming());
+    EXPECT_EQ(pveBattle().GetMaxBatch(), 0);  // the first wave is the last
 }
 
 TEST_F(OfflineBattleTest, AFallenHeroIgnoresAllButARevive) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "desktop/GameRun.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "engine/services/TemporaryFolder.h"
@@ -48,6 +49,12 @@ std::string understated(std::string archive, uint32_t size) {
 
 std::string damaged(std::string archive, std::string_view contents) {
     archive[archive.find(contents)] ^= 1;
+    return archive;
+}
+
+// The directory's record of the last entry no longer reads as one.
+std::string lastRecordDamaged(std::string archive) {
+    archive[archive.rfind("PK\1\2")] ^= 1;
     return archive;
 }
 
@@ -144,6 +151,31 @@ TEST_F(PatchingTest, PatchesUnderOneFileNameAndWithoutListedSizesAllInstall) {
     EXPECT_EQ(Settings::getString("SmallVersion"), "8");
 }
 
+// An optional patch that the player declines is not offered again while the game runs; a forced one ends it.
+TEST_F(PatchingTest, DecliningAPatch) {
+    offer({{1, zipOf({{"Display.xml", "<one/>"}})}});
+    server().withSite([](Site& site) { site.forcedPatch = false; });
+    startLogin();
+    ASSERT_TRUE(waitText("检测到更新文件"));
+    tapText("Cancel");
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+
+    server().forgetRequests();
+    server().dropLink();
+    ASSERT_TRUE(tapText("Reconnect"));
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+    EXPECT_EQ(fetches(localserver::kPatchListPath) + fetches("/patches/1.zip"), 0U);
+    EXPECT_EQ(Settings::getString("SmallVersion", "0"), "0");
+    EXPECT_NE(Files::read("Display.xml"), "<one/>");
+
+    ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
+    offer({{1, zipOf({{"Display.xml", "<one/>"}})}});
+    startLogin();
+    ASSERT_TRUE(waitText("检测到更新文件"));
+    tapText("Cancel");
+    EXPECT_TRUE(run().isOver());
+}
+
 TEST_F(PatchingTest, ADownloadGoesOnFromWhatIsOnDisk) {
     const std::string first = zipOf({{"a.txt", std::string(5000, 'a')}});
     const std::string second = zipOf({{"b.txt", "b"}});
@@ -202,6 +234,7 @@ TEST_F(PatchingTest, ABadPatchShowsTheFailureAndInstallsNothing) {
         "no archive",
         damaged(zipOf({{"x", "contents"}}), "contents"),
         damaged(zipOf({{"x", "sound"}, {"y", "contents"}}), "contents"),
+        lastRecordDamaged(zipOf({{"x", "sound"}, {"y", "sound"}})),
         zipOf({{"../x", "out"}}),
         zipOf({{m_saves.path() + "x", "out"}}),
         understated(zipOf({{"x", "contents that run on"}}), 8),

@@ -202,6 +202,18 @@ TEST_F(PatchingTest, ADownloadGoesOnFromWhatIsOnDisk) {
     EXPECT_EQ(fetches("/patches/2.zip"), 0U);
 }
 
+// Such a server sends the whole file again, in place of what an earlier run left of it.
+TEST_F(PatchingTest, AServerThatCannotSendTheRestSendsAll) {
+    const std::string archive = zipOf({{"a.txt", std::string(5000, 'a')}});
+    ASSERT_TRUE(Files::replace(downloaded(1), archive.substr(0, 3000)));
+    offer({{1, archive}});
+    server().withSite([](Site& site) { site.byteRanges = false; });
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+    EXPECT_EQ(Files::read("a.txt"), std::string(5000, 'a'));
+}
+
 TEST_F(PatchingTest, ARunWithABrokenArchiveInstallsNoneOfItsPatches) {
     offer({{1, zipOf({{"Display.xml", "<one/>"}})}});
     startLogin();

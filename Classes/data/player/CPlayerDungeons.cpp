@@ -40,12 +40,12 @@ void logKeptBattle(const KeptBattle& battle) {
 // ---- Scores and stars
 
 void CPlayer::initAddDungeon(const MSG_RESP_PLAYER_DATA_DUNGEON& answer) {
-    for (const MSG_DUNGEON_DB& dungeon : answer.dungeons()) m_dungeons[dungeon.id] = dungeon;
+    for (const MSG_DUNGEON_DB& dungeon : answer.dungeons()) m_dungeons[uint16_t{dungeon.id}] = dungeon;
 }
 
 void CPlayer::addDungeon(const MSG_DUNGEON_DB& dungeon) {
     const MSG_DUNGEON_DB* stored = findIn(m_dungeons, uint16_t{dungeon.id});
-    if (!stored || dungeon.score > stored->score) m_dungeons[dungeon.id] = dungeon;
+    if (!stored || dungeon.score > stored->score) m_dungeons[uint16_t{dungeon.id}] = dungeon;
 }
 
 uint8_t CPlayer::getDungeonScore(uint16_t dungeonId) const {
@@ -173,7 +173,7 @@ void CPlayer::replaceAidInfos(std::span<const MSG_AID_DB> players, int32_t valid
 }
 
 void CPlayer::addAidInfos(const MSG_AID_DB& aid) {
-    m_aidPlayers[aid.userId] = aid;
+    m_aidPlayers[int64_t{aid.userId}] = aid;
 }
 
 bool CPlayer::isAidListFresh() const {

@@ -24,4 +24,6 @@ public:
 private:
     const T_HeroInfo* m_hero = nullptr;
     Sprite* m_picture = nullptr;
+    /// The stars are placed in the picture's points: a fragment's icon is larger than a figure's points.
+    float m_starScale = 1;
 };

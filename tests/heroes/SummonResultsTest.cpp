@@ -68,7 +68,7 @@ TEST_F(SummonResultsTest, ASkippedTenDrawShowsEachResultOnceAndFeaturesThreeAtMo
     EXPECT_EQ(cells(), 0);
 }
 
-TEST_F(SummonResultsTest, AFragmentInTheGridShowsItsHerosStarsAtTheirSizeAndOnScreen) {
+TEST_F(SummonResultsTest, AFragmentInTheGridShowsItsHerosStarsAtTheirSizeBeneathItsFrame) {
     // The ninth result stands in the last column, against the right edge.
     present({kHare, kPup, kPup, kPup, kPup, kPup, kPup, kPup, kHarePieces, kPup});
     waitUntil([] { return cells() == 10; }, "ten results");
@@ -81,7 +81,10 @@ TEST_F(SummonResultsTest, AFragmentInTheGridShowsItsHerosStarsAtTheirSizeAndOnSc
     const std::vector<Rect> hero = starsOn(shown[0]);
     const std::vector<Rect> fragment = starsOn(shown[8]);
     ASSERT_EQ(fragment.size(), hero.size());
+    // The cell holds the icon, then its quality frame.
+    const Rect frame = shown[8]->getChildren()[1]->getWorldBoundingBox();
     for (std::size_t i = 0; i < fragment.size(); ++i) {
+        EXPECT_LE(fragment[i].maxY(), frame.minY() + 0.5f) << "star " << i << " under the frame";
         EXPECT_NEAR(fragment[i].size.width, hero[i].size.width, 0.5) << "star " << i;
         EXPECT_NEAR(fragment[i].minX() - fragment[0].minX(), hero[i].minX() - hero[0].minX(), 0.5)
             << "star " << i;

@@ -29,7 +29,11 @@ bool SummonCell::init(const T_EggInfo& result, bool alone) {
         // The icon is not shrunk as a figure is, so its stars shrink instead, to the size of the hero's own.
         m_starScale =
             heroDisplayScale(alone ? kFigureAlone : kFigureInGrid, heroOfFragment(result.id)) / scale;
-        addPicture(this, CreateHeroFrame(heroOfFragment(result.id)), {}, {.scale = scale});
+        const Sprite* frame =
+            addPicture(this, CreateHeroFrame(heroOfFragment(result.id)), {}, {.scale = scale});
+        // ...and hang beneath the frame, which stands out round the icon and is drawn over it.
+        const float rim = (frame->getContentSize().height - m_picture->getContentSize().height) / 2;
+        m_starRowY = -(std::max(rim, 0.0f) + kStarSpacing * m_starScale / 2);
         addPicture(this, "new_03/HeroPatchIcon.png", {}, {.scale = scale});
         addLabel(this, FontStyle::Number30, result.count, alone ? Vec2{60, -50} : Vec2{45, -30},
                  {.anchor = anchors::kRight});
@@ -39,7 +43,7 @@ bool SummonCell::init(const T_EggInfo& result, bool alone) {
 
 Sprite* SummonCell::addStar(int index) {
     const Vec2 at = GetDistributionPos(static_cast<uint8_t>(index), 1, kStarSpacing * m_starScale,
-                                       m_picture->getContentCenter().x, 0);
+                                       m_picture->getContentCenter().x, m_starRowY);
     Sprite* star = addPicture(m_picture, "", at, {.scale = kStarScale * m_starScale, .z = 1});
     setStarStyle(star, m_hero ? m_hero->starStyle : StarStyle::Plain);
     return star;

@@ -26,4 +26,5 @@ private:
     Sprite* m_picture = nullptr;
     /// The stars are placed in the picture's points: a fragment's icon is larger than a figure's points.
     float m_starScale = 1;
+    float m_starRowY = 0;
 };

@@ -29,13 +29,21 @@ bool isAiming() {
     return layer && layer->isLoaded() && pveBattle().GetState() == kPveStateHeroAtkReady;
 }
 
+/// Seconds of game time that an input's consequences get to settle on a screen that a target can go on from.
+constexpr float kPatienceToComeBack = 3;
+
+bool isAtRest() {
+    const E_Scene_State scene = gameManager().getSceneState();
+    return scene == E_Scene_State::LoginMode || scene == E_Scene_State::MainMenu;
+}
+
 }  // namespace
 
 FuzzGame& FuzzGame::in(GameState state) {
     static std::unique_ptr<FuzzGame> game;
     if (!game) game.reset(new FuzzGame(state));
-    if (game->isLaunched() && game->isInState()) return *game;
-    if (!game->reach()) {
+    if (game->isLaunched() && (game->isInState() || game->goBack())) return *game;
+    if (!game->launchInState()) {
         std::fputs("the game could not be brought into the state that this target needs\n", stderr);
         std::_Exit(1);
     }
@@ -57,21 +65,37 @@ bool FuzzGame::isInState() const {
     return false;
 }
 
-bool FuzzGame::reach() {
+bool FuzzGame::launchInState() {
+    std::fputs("fuzz game: launching\n", stderr);
     desktop::Options options;
     options.headless = true;
     if (!launch(options)) return false;
     // Or the sign-in would greet the veteran again after every battle.
-    if (m_state != GameState::LoginScreen) run().server()->withGame(localserver::forgoTodaysGifts);
-    bool reached = false;
-    switch (m_state) {
-        case GameState::LoginScreen: reached = waitScene(E_Scene_State::LoginMode); break;
-        case GameState::Home: reached = logIn(); break;
-        case GameState::Battle: reached = logIn() && enterBattle(*this); break;
-    }
+    run().server()->withGame(localserver::forgoTodaysGifts);
+    const bool reached = waitScene(E_Scene_State::LoginMode) && goOn();
     // What hostile input makes the game log would only slow the fuzzing down.
     engine::setLogSink([](engine::LogLevel, std::string_view) {});
     return reached;
+}
+
+bool FuzzGame::goBack() {
+    if (engine::Director::isEndRequested()) return false;
+    m_quiet = true;
+    const bool reached = waitUntil(isAtRest, "rest", kPatienceToComeBack) && goOn();
+    m_quiet = false;
+    return reached;
+}
+
+bool FuzzGame::goOn() {
+    const bool atLogin = gameManager().getSceneState() == E_Scene_State::LoginMode;
+    switch (m_state) {
+        case GameState::LoginScreen:
+            // The handlers are registered when the login begins, and stay so after a return here.
+            return atLogin && NetWorker::Instance()->Init();
+        case GameState::Home: return (atLogin ? logIn() : closePopups()) && isInState();
+        case GameState::Battle: return (atLogin ? logIn() : closePopups()) && enterBattle(*this);
+    }
+    return false;
 }
 
 bool enterBattle(desktop::Driver& driver) {
@@ -83,6 +107,7 @@ bool enterBattle(desktop::Driver& driver) {
 }
 
 void FuzzGame::reportFailure(const std::string& message) {
+    if (m_quiet) return;
     std::fprintf(stderr, "fuzz game: %s\n", message.c_str());
 }
 

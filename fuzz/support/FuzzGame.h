@@ -1,6 +1,6 @@
 // One headless run of the game against its local server, brought into a state once per process, so that
-// each input of a fuzz target costs only what it feeds in. An input that moves the game away from its
-// state is followed by a fresh launch.
+// each input of a fuzz target costs only what it feeds in. After an input that moves the game away from
+// its state, the game goes back into it, or is launched afresh.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 namespace fuzzing {
 
 enum class GameState : uint8_t {
-    LoginScreen,  ///< the login-mode screen, before the touch that logs in
+    LoginScreen,  ///< the login-mode screen, before the touch that logs in, with the handlers registered
     Home,         ///< the veteran on the home page, greetings closed
     Battle,       ///< a story stage, waiting for the first launch
 };
@@ -32,10 +32,16 @@ private:
     explicit FuzzGame(GameState state) : m_state(state) {}
 
     bool isInState() const;
-    bool reach();
+    bool launchInState();
+    /// After an input that led elsewhere: lets the game come to rest on the login screen or in the menu,
+    /// and goes on from there, which costs less than a launch.
+    bool goBack();
+    /// From the login screen or the menu into the state.
+    bool goOn();
     void reportFailure(const std::string& message) override;
 
     GameState m_state;
+    bool m_quiet = false;  // while going back, when a failed step only means that a launch must follow
 };
 
 /// From the home page into a story stage, until it waits for the first launch.

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "battle/sim/PveBattle.h"
 #include "battle/view/BattleView.h"
@@ -21,7 +20,7 @@
 namespace fuzzing {
 namespace {
 
-/// A story stage of the veteran's, cleared, with a single wave at its start.
+/// A story stage that is open to the veteran.
 constexpr uint16_t kStage = 104;
 
 bool isAiming() {
@@ -40,8 +39,8 @@ bool isAtRest() {
 }  // namespace
 
 FuzzGame& FuzzGame::in(GameState state) {
-    static std::unique_ptr<FuzzGame> game;
-    if (!game) game.reset(new FuzzGame(state));
+    // Never destroyed: at the process's exit the game's singletons may have gone before it.
+    static FuzzGame* const game = new FuzzGame(state);
     if (game->isLaunched() && (game->isInState() || game->goBack())) return *game;
     if (!game->launchInState()) {
         std::fputs("the game could not be brought into the state that this target needs\n", stderr);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "Encrypt/StoredValue.h"
@@ -44,16 +45,21 @@ constexpr uint8_t kReaderCount = 10;
 
 constexpr std::array kConfigurationFiles{"game.xml", "monthcard.xml", "new_player_gift.xml"};
 
-struct Folder {
-    Folder() { engine::Files::putSearchPathFirst(folder.path()); }
+/// The folder of the fuzzed files, first among the search paths: a fresh launch leaves the packaged one
+/// alone there.
+const std::string& ownFolder() {
+    static const engine::TemporaryFolder folder;
+    engine::Files::putSearchPathFirst(folder.path());
+    return folder.path();
+}
 
-    engine::TemporaryFolder folder;
-};
+void emptyOwnFolder() {
+    for (const auto& entry : std::filesystem::directory_iterator(ownFolder())) std::filesystem::remove(entry);
+}
 
 /// Lays the file down under that name, first among the search paths.
 std::string layDown(std::string_view name, std::string_view bytes) {
-    static const Folder own;
-    const std::string path = own.folder.path() + std::string(name);
+    const std::string path = ownFolder() + std::string(name);
     if (!engine::Files::replace(path, bytes)) {
         std::fputs("the fuzzed file cannot be written\n", stderr);
         std::abort();
@@ -122,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzzing::FuzzGame& game = fuzzing::FuzzGame::in(fuzzing::GameState::LoginScreen);
     const std::string file(reinterpret_cast<const char*>(data) + 2, size - 2);
     read(static_cast<Reader>(data[0] % kReaderCount), data[1], file);
+    emptyOwnFolder();
     // What the readers made and nothing kept goes at the end of a frame.
     game.runFrames(1);
     return 0;

@@ -1,5 +1,6 @@
-// A downloaded patch archive, unpacked as the patching unpacks it, into a folder that is emptied after
-// each input. An entry that lands anywhere but inside that folder is a fault.
+// A downloaded patch archive, installed as the patching installs it: unpacked into a draft and then moved
+// into a patch folder, which is emptied after each input. An entry that lands anywhere but inside that
+// folder is a fault.
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,26 +10,30 @@
 #include "engine/services/Log.h"
 #include "engine/services/TemporaryFolder.h"
 #include "framework/patch/CZipArchive.h"
+#include "framework/patch/PatchInstaller.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
 struct Scratch {
     Scratch() {
         engine::setLogSink([](engine::LogLevel, std::string_view) {});
+        CZipArchive::createDirectory(patches);
     }
 
     engine::TemporaryFolder root;
     const std::string archive = root.path() + "patch.zip";
     // Deep enough that an entry which climbs out a few folders still lands inside the root.
-    const std::string unpacked = root.path() + "a/b/c/unpacked/";
+    const std::string patches = root.path() + "a/b/c/patches/";
 };
 
 /// Whether the root holds nothing but the archive, the folders on the way and what lies in the last.
 bool staysInside(const Scratch& scratch) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.root.path())) {
+    for (const auto& entry : fs::recursive_directory_iterator(scratch.root.path())) {
         const std::string path = entry.path().string();
-        const bool onTheWay = entry.is_directory() && scratch.unpacked.starts_with(path + "/");
-        if (path != scratch.archive && !onTheWay && !path.starts_with(scratch.unpacked)) return false;
+        const bool onTheWay = entry.is_directory() && scratch.patches.starts_with(path + "/");
+        if (path != scratch.archive && !onTheWay && !path.starts_with(scratch.patches)) return false;
     }
     return true;
 }
@@ -41,14 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                                 std::string_view(reinterpret_cast<const char*>(data), size))) {
         std::abort();
     }
-    CZipArchive::createDirectory(scratch.unpacked);
-    CZipArchive archive;
-    if (archive.unzipOpenFile(scratch.archive)) archive.unzipFileToAndOverWrite(scratch.unpacked);
+    {
+        PatchInstaller installer(scratch.patches);
+        // The list gives no size: the archive's own bounds what it may unpack to.
+        if (installer.unpack(scratch.archive, 0)) installer.commit();
+    }
     if (!staysInside(scratch)) {
-        std::fputs("an entry of the archive was unpacked outside its folder\n", stderr);
+        std::fputs("an entry of the archive was installed outside the patch folder\n", stderr);
         std::abort();
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch.unpacked, ignored);
+    for (const auto& entry : fs::directory_iterator(scratch.patches)) fs::remove_all(entry);
     return 0;
 }

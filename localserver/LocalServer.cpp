@@ -129,6 +129,11 @@ void LocalServer::forgetRequests() {
     m_parts->webRequests.clear();
 }
 
+void LocalServer::watchSent(std::function<void(MessageView)> watcher) {
+    const std::lock_guard lock(m_parts->mutex);
+    m_parts->messages.watchSent(std::move(watcher));
+}
+
 void LocalServer::withGame(const std::function<void(Game&)>& action) {
     const std::lock_guard lock(m_parts->mutex);
     action(m_parts->messages.game());

@@ -92,6 +92,22 @@ TEST_F(LocalServerLink, ADroppedLinkDeliversEarlierPushesAndKeepsThePlayer) {
     EXPECT_EQ(the<MSG_RESP_PLAYER_DATA_BASE>().name.view(), "Epimetheus");
 }
 
+TEST_F(LocalServerLink, AWatcherSeesEachMessageAsItIsSentUntilItIsStopped) {
+    logIn();
+    std::vector<MessageBytes> watched;
+    server->watchSent([&](MessageView message) { watched.emplace_back(message.begin(), message.end()); });
+    server->alter<MSG_RESP_MAIL_MAXINDEX>([](auto& answer) { answer.newestId = -5; });
+    write(encode(MSG_REQUEST_MAIL_MAXINDEX{}));
+    server->push(MSG_RESP_ADD_HEROGRAPH{{}, 3});
+    collect();
+    EXPECT_EQ(watched, answers);
+    EXPECT_EQ(the<MSG_RESP_MAIL_MAXINDEX>().newestId, -5);  // as edited on its way out
+
+    server->watchSent({});
+    ask(MSG_REQUEST_MAIL_MAXINDEX{});
+    EXPECT_EQ(watched.size(), 2u);
+}
+
 TEST_F(LocalServerLink, TheSiteServesWhatItIsGiven) {
     start();
     EXPECT_EQ(fetch(server->urlOf(kPatchListPath)), "\n");

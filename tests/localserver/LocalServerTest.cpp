@@ -101,7 +101,7 @@ TEST_F(LocalServerLink, AWatcherSeesEachMessageAsItIsSentUntilItIsStopped) {
     server->push(MSG_RESP_ADD_HEROGRAPH{{}, 3});
     collect();
     EXPECT_EQ(watched, answers);
-    EXPECT_EQ(the<MSG_RESP_MAIL_MAXINDEX>().newestId, -5);  // as edited on its way out
+    EXPECT_EQ(int64_t{the<MSG_RESP_MAIL_MAXINDEX>().newestId}, -5);  // as edited on its way out
 
     server->watchSent({});
     ask(MSG_REQUEST_MAIL_MAXINDEX{});

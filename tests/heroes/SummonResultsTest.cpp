@@ -41,6 +41,16 @@ protected:
     }
     /// The small stars beneath a cell's picture.
     static std::size_t starsOf(const SummonCell* cell) { return cell->picture()->getChildren().size(); }
+    /// From the left end of a cell's first star to the right end of its last, on the screen.
+    static float starRowWidth(const SummonCell* cell) {
+        float left = 1e9f;
+        float right = -1e9f;
+        for (const Node* star : cell->picture()->getChildren()) {
+            left = std::min(left, star->getWorldBoundingBox().minX());
+            right = std::max(right, star->getWorldBoundingBox().maxX());
+        }
+        return right - left;
+    }
 };
 
 TEST_F(SummonResultsTest, ASkippedTenDrawShowsEachResultOnceAndFeaturesThreeAtMost) {
@@ -60,6 +70,8 @@ TEST_F(SummonResultsTest, ASkippedTenDrawShowsEachResultOnceAndFeaturesThreeAtMo
     EXPECT_EQ(starsOf(shown[3]), 0U) << "an item has no stars";
     EXPECT_EQ(starsOf(shown[4]), unicornStars) << "a fragment shows its hero's";
     EXPECT_EQ(starsOf(shown[6]), unicornStars) << "the fourth fine hero is not featured";
+    // A fragment's icon is drawn larger than a hero's figure, yet its stars must look alike.
+    EXPECT_NEAR(starRowWidth(shown[4]), starRowWidth(shown[6]), 0.2f * starRowWidth(shown[6]));
 
     tapText("Close");
     tap({320, 790});  // hidden, it must not take this for a skip

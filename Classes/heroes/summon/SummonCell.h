@@ -23,5 +23,6 @@ public:
 
 private:
     const T_HeroInfo* m_hero = nullptr;
+    bool m_isFragment = false;
     Sprite* m_picture = nullptr;
 };

@@ -1,6 +1,5 @@
 // The frames of the offline battle, the busiest of the samples, played automatically from end to end.
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -36,8 +35,7 @@ std::optional<double> slowFrameMs(const std::function<double()>& timeFrame) {
         if (frames.size() == kMostFrames) return std::nullopt;
         frames.push_back(timeFrame());
     }
-    std::sort(frames.begin(), frames.end());
-    return frames[frames.size() * 99 / 100] * 1000;
+    return bench::percentile(std::move(frames), 99) * 1000;
 }
 
 double timeWholeFrame() {

@@ -62,6 +62,10 @@ void Report::atLeast(std::string_view what, double figure, double target, std::s
     print(what, figure, "at least", target, unit, figure >= target);
 }
 
+void Report::note(std::string_view what, double figure, std::string_view unit) {
+    std::printf("  %-7s %-58s %10.2f %s\n", "", std::string(what).c_str(), figure, std::string(unit).c_str());
+}
+
 void Report::fail(std::string_view why) {
     std::printf("  FAILED  %s\n", std::string(why).c_str());
     m_allMet = false;
@@ -93,6 +97,12 @@ double secondsPerCall(const std::function<void()>& work) {
     benchmark::RunSpecifiedBenchmarks(&best);
     benchmark::ClearRegisteredBenchmarks();
     return best.seconds;
+}
+
+double percentile(std::vector<double> frames, int percent) {
+    if (frames.empty()) return 0;
+    std::sort(frames.begin(), frames.end());
+    return frames[frames.size() * static_cast<size_t>(percent) / 100];
 }
 
 double residentMegabytes() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bench {
 
@@ -16,6 +17,8 @@ class Report {
 public:
     void atMost(std::string_view what, double figure, double target, std::string_view unit);
     void atLeast(std::string_view what, double figure, double target, std::string_view unit);
+    // A figure to read, with no target.
+    void note(std::string_view what, double figure, std::string_view unit);
     // The figure could not be measured.
     void fail(std::string_view why);
 
@@ -38,6 +41,10 @@ double secondsOf(const std::function<void()>& work);
 
 // The wall time of a call that can be repeated: the best of several batches.
 double secondsPerCall(const std::function<void()>& work);
+
+// The time that that share of the frames stays within; 0 for no frames. A stall caused by other work on
+// the machine lands in the slowest frames, which a percentile leaves out.
+double percentile(std::vector<double> frames, int percent);
 
 double residentMegabytes();
 

@@ -1,4 +1,7 @@
-// The hero list with 200 heroes: how long it takes to open, and its slowest frame while it scrolls.
+// The hero list with 200 heroes: how long it takes to open, and its frames while it scrolls.
+
+#include <algorithm>
+#include <vector>
 
 #include "bench/Bench.h"
 #include "data/player/CPlayer.h"
@@ -27,21 +30,22 @@ void drawFrame() {
     Director::step(Director::getFrameInterval(), Director::Drawing::Rasterise);
 }
 
-double slowestScrollingFrame() {
-    double slowest = 0;
+/// The time of each frame, in ms.
+std::vector<double> scrollingFrames() {
+    std::vector<double> frames;
     for (int frame = 0; frame < kFlings * kFramesPerFling; ++frame) {
         const int step = frame % kFramesPerFling;
         const TouchPhase phase = step == 0  ? TouchPhase::Began
                                  : step < 5 ? TouchPhase::Moved
                                             : TouchPhase::Ended;
-        slowest =
-            std::max(slowest, bench::secondsOf([&] {
-                         if (step <= 5)
-                             Input::touch(phase, {260, 240 + 110 * static_cast<float>(std::min(step, 4))});
-                         drawFrame();
-                     }));
+        frames.push_back(
+            bench::secondsOf([&] {
+                if (step <= 5) Input::touch(phase, {260, 240 + 110 * static_cast<float>(std::min(step, 4))});
+                drawFrame();
+            }) *
+            1000);
     }
-    return slowest;
+    return frames;
 }
 
 const bench::Registration heroList("hero-list", [](bench::Report& report) {
@@ -60,7 +64,9 @@ const bench::Registration heroList("hero-list", [](bench::Report& report) {
         });
         report.atMost("opening the " + view + " of 200 heroes", opening * 1000, 50, "ms");
         driver.wait(2);
-        report.atMost("slowest frame of the scrolling " + view, slowestScrollingFrame() * 1000, 25, "ms");
+        const std::vector<double> frames = scrollingFrames();
+        report.atMost("99 of 100 frames of the scrolling " + view, bench::percentile(frames, 99), 25, "ms");
+        report.note("slowest frame of the scrolling " + view, std::ranges::max(frames), "ms");
     };
     measure(HeroListState::Browse, "list");
     measure(HeroListState::Sell, "grid");

@@ -13,6 +13,14 @@ add_compile_options(-fPIC -fno-semantic-interposition)
 # Designated initialisers that leave fields at their defaults are the house style.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # A class's init(args...) hides Node::init() on purpose, so that create() cannot skip the class's own.
+  add_compile_options(-Wno-overloaded-virtual)
+  # libstdc++ 12 calls its own deprecated std::get_temporary_buffer in std::stable_sort, and clang reports
+  # that from inside the system header. GCC still reports a deprecated call of ours.
+  add_compile_options(-Wno-deprecated-declarations)
+endif()
+
 # When it optimises, GCC 12 sees overlaps and overflows in plain std::string code (GCC bug 105329).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options("$<$<CONFIG:Release>:-Wno-restrict;-Wno-stringop-overflow;-Wno-array-bounds>")

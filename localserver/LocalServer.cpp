@@ -114,7 +114,7 @@ std::vector<MessageBytes> LocalServer::requests(MsgId id) const {
 std::vector<MsgId> LocalServer::requestIds() const {
     const std::lock_guard lock(m_parts->mutex);
     std::vector<MsgId> ids;
-    for (const MessageBytes& request : m_parts->messages.requests()) ids.push_back(headOf(request).id);
+    for (const MessageBytes& request : m_parts->messages.requests()) ids.push_back(MsgId{headOf(request).id});
     return ids;
 }
 
@@ -127,6 +127,11 @@ void LocalServer::forgetRequests() {
     const std::lock_guard lock(m_parts->mutex);
     m_parts->messages.requests().clear();
     m_parts->webRequests.clear();
+}
+
+void LocalServer::watchSent(std::function<void(MessageView)> watcher) {
+    const std::lock_guard lock(m_parts->mutex);
+    m_parts->messages.watchSent(std::move(watcher));
 }
 
 void LocalServer::withGame(const std::function<void(Game&)>& action) {

@@ -48,6 +48,9 @@ public:
     }
     std::vector<WebRequest> webRequests() const;
     void forgetRequests();
+    /// Hands every message sent from now on, answers and pushes alike, to `watcher` as it goes out; an
+    /// empty one stops the watch. It runs with the server's lock held, so it must not call the server.
+    void watchSent(std::function<void(MessageView)> watcher);
 
     // Changing its state
 

@@ -39,6 +39,8 @@ struct Site {
     /// Bodies by path, served with byte ranges: patch archives, or anything in place of a built-in document.
     /// The client asks again for ever after an empty patch list, so "no patches" is one line feed.
     std::map<std::string, std::string> files{{kPatchListPath, "\n"}};
+    /// False: a request for part of a file gets all of it, as from a server that cannot send parts.
+    bool byteRanges = true;
     /// Paths that answer with status 500.
     std::set<std::string> failingPaths;
 };

@@ -4,7 +4,6 @@
 #include "data/managers/CFriendsManager.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
-#include "engine/services/Settings.h"
 #include "framework/CGameManager.h"
 #include "framework/config/CGameXML.h"
 #include "framework/util/TimeUtil.h"
@@ -18,6 +17,7 @@
 #include "home/page/OnlineReward.h"
 #include "shop/achievements/CAchiAndRewardMain.h"
 #include "shop/activities/CActivitiesMain.h"
+#include "shop/gifts/GameQuestion.h"
 #include "shop/gifts/WeekRecive.h"
 #include "ui/Kit.h"
 #include "ui/guide/CGuide.h"
@@ -40,7 +40,6 @@ constexpr std::array kTipGuides{
 };
 
 /// The double n is in keys that devices have stored.
-constexpr std::string_view kQuestionnaireKey = "OpenGameQuestionn%I64d";
 
 /// False for a guide that is to be played.
 bool announceByTips(int guideId) {
@@ -299,24 +298,9 @@ void CTeamDisplay::checkSign() {
     if (gift && gift->allowsAutoOpen() && std::exchange(m_bNewGiftPending, false)) {
         return popups().show(PopupKind::NewcomerGift);
     }
-    if (offerQuestionnaire()) return;
+    if (GameQuestion::offerOnce()) return;
     if (player().getKeptBattle().exists()) return showMessage(kResumeBattle, TipType::ResumeBattle);
     checkGuide();
-}
-
-std::string CTeamDisplay::questionnaireOfferedKey() {
-    return formatString(kQuestionnaireKey, player().getUserID());
-}
-
-bool CTeamDisplay::offerQuestionnaire() {
-    const std::string key = questionnaireOfferedKey();
-    if (Settings::getInt(key) != 0) return false;
-    Settings::setInt(key, 1);  // also when it does not open
-
-    const bool answered = player().getAchieveValue(AchievementValue::QuestionnaireAnswered) != 0;
-    if (answered || player().getLvl() < kQuestionnaireLevel) return false;
-    popups().show(PopupKind::Questionnaire);
-    return popups().isShown(PopupKind::Questionnaire);
 }
 
 void CTeamDisplay::checkGuide() {

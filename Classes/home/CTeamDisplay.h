@@ -53,9 +53,6 @@ public:
     /// Offers the newcomer gift, else the questionnaire, else the kept battle, else the new functions.
     void checkSign();
 
-    /// The setting that is 1 once this player has been offered the questionnaire.
-    static std::string questionnaireOfferedKey();
-
     /// Announces the functions that open at the player's level.
     void checkGuide();
 
@@ -76,7 +73,6 @@ private:
     void _createButtomBtnInfos();
     void onFirstShow();
     void initNewGiftBtn();
-    bool offerQuestionnaire();
     void scheSecTimeEvent();
     void _setTowerRushTime();
 

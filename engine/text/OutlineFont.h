@@ -31,7 +31,7 @@ protected:
     ~OutlineFont() override;
 
 private:
-    /// Null when neither face has the character.
+    /// The default face when only it has the character, else this one.
     _TTF_Font* faceFor(char32_t character) const;
     Image rasteriseRuns(std::u32string_view line) const;
 

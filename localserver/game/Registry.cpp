@@ -5,7 +5,7 @@
 namespace localserver {
 
 void Registry::dispatch(Game& game, MessageView request) const {
-    const auto found = m_handlers.find(headOf(request).id);
+    const auto found = m_handlers.find(MsgId{headOf(request).id});
     if (found != m_handlers.end()) found->second(game, request);
 }
 

@@ -135,6 +135,7 @@ void MessageServer::enterGame(Connection& connection, const MSG_REQUEST_ENTER_GA
 void MessageServer::reply(Connection& connection, MessageBytes message) {
     if (const auto edit = m_mischief.answers.take(headOf(message).id)) (*edit)(message);
     trace("< ", headOf(message).id);
+    if (m_sentWatcher) m_sentWatcher(message);
     connection.queue(message);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -34,6 +35,7 @@ public:
     /// Sends to the player, if logged in.
     void push(MessageBytes message);
     void dropConnections();
+    void watchSent(std::function<void(MessageView)> watcher) { m_sentWatcher = std::move(watcher); }
 
     Game& game() { return m_game; }
     Mischief& mischief() { return m_mischief; }
@@ -66,6 +68,7 @@ private:
     Connection* m_playerConnection = nullptr;
 
     Mischief m_mischief;
+    std::function<void(MessageView)> m_sentWatcher;
     std::list<DelayedRequest> m_delayed;
     std::vector<MessageBytes> m_requests;
 

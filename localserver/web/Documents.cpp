@@ -65,7 +65,9 @@ std::string gameInformation(const std::string& name, const Site& site, const std
 
 WebAnswer documentAt(const std::string& path, const Site& site, const std::string& siteUrl, Ports ports) {
     if (site.failingPaths.contains(path)) return {.status = WebAnswer::Status::Failure};
-    if (const auto file = site.files.find(path); file != site.files.end()) return {.body = file->second};
+    if (const auto file = site.files.find(path); file != site.files.end()) {
+        return {.body = file->second, .whole = !site.byteRanges};
+    }
     if (path == kAddressListPath) return {.body = addressList(ports.middle)};
     for (std::size_t index = 0; index < site.serverNames.size(); ++index) {
         if (path == gameInfoPath(index + 1)) {

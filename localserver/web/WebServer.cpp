@@ -34,6 +34,8 @@ bool WebServer::start(Handler handler) {
         const WebAnswer answer = handler({request.method, request.path, request.body});
         // With the status left open, the library answers a byte range by itself.
         if (answer.status != WebAnswer::Status::Ok) response.status = static_cast<int>(answer.status);
+        // The library cuts the range out after this; the request is its own, and not constant.
+        if (answer.whole) const_cast<httplib::Request&>(request).ranges.clear();
         response.set_content(answer.body, "application/octet-stream");
     };
     m_server->Get(".*", respond);

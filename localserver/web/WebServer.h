@@ -20,6 +20,7 @@ struct WebAnswer {
 
     Status status = Status::Ok;
     std::string body;
+    bool whole = false;  // also to a request for a byte range
 };
 
 /// An HTTP server on a free loopback port, with threads of its own.

@@ -29,6 +29,21 @@ protected:
         closePopups();
     }
 
+    /// Every world opens on every day.
+    void pushOpenWorlds(std::initializer_list<uint16_t> firstStages) {
+        MSG_RESP_DUNGEON_ACTIVE schedule{{}, 0};
+        for (const uint16_t stage : firstStages) {
+            const std::size_t index = schedule.count;
+            schedule.dungeonIds.append(schedule.count, stage);
+            schedule.secondsUntilClosed[index] = kSecondsPerHour;
+            for (uint8_t day = 1; day <= 7; ++day) {
+                schedule.weekdays[index].append(schedule.weekdayCounts[index], day);
+            }
+        }
+        server().push(schedule);
+        runFrames(3);
+    }
+
     /// The vault is always open; the kitchen on one weekday.
     void pushSchedule(uint8_t kitchenDay, int32_t secondsUntilClosed) {
         MSG_RESP_DUNGEON_ACTIVE schedule{{}, 2};
@@ -112,6 +127,30 @@ TEST_F(DailyDungeonsTest, ABattleLowersTheActiveAttemptsAndAPurchaseRaisesThem) 
     tapText("Buy more");
     confirmPurchase();
     EXPECT_EQ(map().getAttemptsLeft(), total);
+}
+
+// Some gates stand before a world on the map, the others before a stage in the world's list.
+TEST_F(DailyDungeonsTest, LevelGatesRefuseAWorldOnTheMapOrAStageInItsList) {
+    const auto refused = [this](const std::string& level) {
+        const std::string tip = "Opens at level " + level;
+        return waitUntil([&] { return seesText(tip); }, tip, 2);
+    };
+    pushOpenWorlds({kFirstVaultStage, 20021, 20071});
+    player().setLvl(10);
+    openTab("Daily");
+    for (const auto& [world, level] : {std::pair{"Rune Quarry", "20"}, std::pair{"Essence Spring", "12"}}) {
+        tapText(world);
+        EXPECT_TRUE(refused(level)) << world;
+        EXPECT_EQ(mainMenu()->getLayerState(), MenuState::DungeonMaps);
+    }
+    EXPECT_EQ(map().usableAttemptsOf(20002), 0);
+    EXPECT_NE(map().usableAttemptsOf(kFirstVaultStage), 0);
+
+    tapText("Treasure Vault");
+    waitMenu(MenuState::ActiveStages);
+    tapText("Treasure Vault II");
+    EXPECT_TRUE(refused("11"));
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::ActiveStages);
 }
 
 TEST_F(DailyDungeonsTest, AWorldOpensByTheServersWeekdayClosesOnTimeAndCanOpenAgain) {

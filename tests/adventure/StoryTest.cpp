@@ -12,6 +12,7 @@
 #include "localserver/game/Rules.h"
 #include "net/protocol/DungeonAnswers.h"
 #include "net/protocol/DungeonRequests.h"
+#include "shop/gifts/GameQuestion.h"
 #include "tests/battle/view/BattleViewTest.h"
 #include "ui/guide/CGuide.h"
 #include "ui/pictures/RewardPictures.h"
@@ -387,7 +388,7 @@ TEST_F(StoryTest, AGrantedFriendRequestGoesOnWithWhatFollowsAVictory) {
     waitMenu(MenuState::AidChoice);
     tapText("Basil");
     ASSERT_TRUE(waitUntil(isAiming, "the player's turn"));
-    Settings::setInt(CTeamDisplay::questionnaireOfferedKey(), 0);
+    Settings::setInt(GameQuestion::offeredKey(), 0);
     endBattle(kWreckCove, 1);
     waitForOk();
     tapText("OK");

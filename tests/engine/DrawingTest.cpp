@@ -207,6 +207,37 @@ TEST_F(DrawingTest, AMissingTypefaceIsLoggedOnceAndDrawsInTheDefaultOne) {
     EXPECT_THAT(m_log, ElementsAre("missing content: fonts/Absent.ttf"));
 }
 
+TEST_F(DrawingTest, ACharacterThatAFaceLacksIsDrawnInTheDefaultOne) {
+    // The packed faces hold only the letters of the game's texts, which a player's typing may leave.
+    constexpr float kSize = 24;
+    const auto add = [&](std::string_view text, std::string_view face, float y) {
+        Label* label = scene()->addChildAt(OutlineLabel::create(std::string(text), face, kSize), {80, y});
+        label->setColor(kGreen);
+        return label;
+    };
+    const Label* borrowed = add("Ж", "ArialRoundedMTBold", 25);
+    const Label* plain = add("Ж", "default", 75);
+    const Label* mixed = add("xЖ", "ArialRoundedMTBold", 125);
+    const Label* own = add("x", "ArialRoundedMTBold", 175);
+    shoot();
+    EXPECT_TRUE(m_log.empty());
+
+    const auto inkBetween = [&](int from, int to) {
+        int inked = 0;
+        for (int y = from; y < to; ++y) {
+            for (int x = 0; x < m_shot.width; ++x) inked += at(x, y).g > 128 && at(x, y).r == 0;
+        }
+        return inked;
+    };
+    // Each label in a band of its own.
+    const auto inkOf = [&](int label) { return inkBetween(50 * label, 50 * label + 50); };
+    EXPECT_FLOAT_EQ(borrowed->getBoundingBox().size.width, plain->getBoundingBox().size.width);
+    EXPECT_NEAR(inkOf(0), inkOf(1), 4);
+    EXPECT_NEAR(mixed->getBoundingBox().size.width,
+                own->getBoundingBox().size.width + plain->getBoundingBox().size.width, 1);
+    EXPECT_NEAR(inkOf(2), inkOf(3) + inkOf(1), 6);
+}
+
 TEST_F(DrawingTest, BadFilesLogOneLineEachAndDrawNothing) {
     writeFile("junk.png", "no picture");
     writeFile("cut.png", Files::read("tiles.png")->substr(0, 40));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "desktop/GameRun.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "engine/services/TemporaryFolder.h"
@@ -51,20 +52,36 @@ std::string damaged(std::string archive, std::string_view contents) {
     return archive;
 }
 
+// The directory's record of the last entry no longer reads as one.
+std::string lastRecordDamaged(std::string archive) {
+    archive[archive.rfind("PK\1\2")] ^= 1;
+    return archive;
+}
+
+struct Listing {
+    bool oneFileName = false;     // every patch is "patch.zip", in a folder of its own
+    bool blankAfterSize = false;  // which lists no size
+};
+
 class PatchingTest : public GameTest {
 protected:
     void SetUp() override { ASSERT_TRUE(launch({.saveFolder = m_saves.path()})); }
 
     static std::string patchFolder() { return Files::writablePath() + g_strVer + "/"; }
+    // Where the archive of patch N, offered as "/patches/N.zip", is downloaded to.
+    static std::string downloaded(int number) {
+        return patchFolder() + std::to_string(number) + '-' + std::to_string(number) + ".zip";
+    }
 
-    void offer(const std::map<int, std::string>& archives) {
+    void offer(const std::map<int, std::string>& archives, Listing listing = {}) {
         std::map<std::string, std::string> files;
         for (const auto& [number, bytes] : archives) {
-            const std::string path = "/patches/" + std::to_string(number) + ".zip";
+            const std::string path =
+                "/patches/" + std::to_string(number) + (listing.oneFileName ? "/patch.zip" : ".zip");
             files[path] = bytes;
-            files[localserver::kPatchListPath] += std::string(g_strVer) + '.' + std::to_string(number) + ' ' +
-                                                  server().urlOf(path) + " - " +
-                                                  std::to_string(bytes.size()) + '\n';
+            files[localserver::kPatchListPath] +=
+                std::string(g_strVer) + '.' + std::to_string(number) + ' ' + server().urlOf(path) + " - " +
+                std::to_string(bytes.size()) + (listing.blankAfterSize ? " \n" : "\n");
         }
         server().withSite([&](Site& site) { site.files = files; });
     }
@@ -108,7 +125,7 @@ TEST_F(PatchingTest, PatchesInstallInOrderOverPackagedFilesAndOnlyOnce) {
     EXPECT_EQ(Files::read("Display.xml"), "<ten/>");
     EXPECT_EQ(Files::read("deep/er/a.txt"), "kept");
     EXPECT_EQ(Files::read("big.txt").value_or("").size(), 600'000U);
-    EXPECT_FALSE(Files::exists("10.zip"));
+    EXPECT_FALSE(Files::exists(downloaded(10)));
 
     ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
     offer(patches);
@@ -117,13 +134,55 @@ TEST_F(PatchingTest, PatchesInstallInOrderOverPackagedFilesAndOnlyOnce) {
     EXPECT_EQ(Files::read("Display.xml"), "<ten/>");
 }
 
+// Neither a file name that all patches share nor a size the list leaves out costs a patch.
+TEST_F(PatchingTest, PatchesUnderOneFileNameAndWithoutListedSizesAllInstall) {
+    std::string picture(2 << 20, '\0');  // packs badly, like the pictures that patches mostly hold
+    std::ranges::generate(picture,
+                          [seed = 1U]() mutable { return static_cast<char>((seed *= 69069U) >> 24); });
+    offer({{7, zipOf({{"seven.txt", "7"}, {"Display.xml", "<seven/>"}})},
+           {8, zipOf({{"Display.xml", "<eight/>"}, {"picture.png", picture}})}},
+          {.oneFileName = true, .blankAfterSize = true});
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+    EXPECT_EQ(Files::read("seven.txt"), "7");
+    EXPECT_EQ(Files::read("Display.xml"), "<eight/>");
+    EXPECT_EQ(Files::read("picture.png"), picture);
+    EXPECT_EQ(Settings::getString("SmallVersion"), "8");
+}
+
+// An optional patch that the player declines is not offered again while the game runs; a forced one ends it.
+TEST_F(PatchingTest, DecliningAPatch) {
+    offer({{1, zipOf({{"Display.xml", "<one/>"}})}});
+    server().withSite([](Site& site) { site.forcedPatch = false; });
+    startLogin();
+    ASSERT_TRUE(waitText("检测到更新文件"));
+    tapText("Cancel");
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+
+    server().forgetRequests();
+    server().dropLink();
+    ASSERT_TRUE(tapText("Reconnect"));
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+    EXPECT_EQ(fetches(localserver::kPatchListPath) + fetches("/patches/1.zip"), 0U);
+    EXPECT_EQ(Settings::getString("SmallVersion", "0"), "0");
+    EXPECT_NE(Files::read("Display.xml"), "<one/>");
+
+    ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
+    offer({{1, zipOf({{"Display.xml", "<one/>"}})}});
+    startLogin();
+    ASSERT_TRUE(waitText("检测到更新文件"));
+    tapText("Cancel");
+    EXPECT_TRUE(run().isOver());
+}
+
 TEST_F(PatchingTest, ADownloadGoesOnFromWhatIsOnDisk) {
     const std::string first = zipOf({{"a.txt", std::string(5000, 'a')}});
     const std::string second = zipOf({{"b.txt", "b"}});
     const std::string third = zipOf({{"c.txt", "c"}});
-    ASSERT_TRUE(Files::replace(patchFolder() + "1.zip", first.substr(0, 3000)));
-    ASSERT_TRUE(Files::replace(patchFolder() + "2.zip", second));
-    ASSERT_TRUE(Files::replace(patchFolder() + "3.zip", third + "too long"));
+    ASSERT_TRUE(Files::replace(downloaded(1), first.substr(0, 3000)));
+    ASSERT_TRUE(Files::replace(downloaded(2), second));
+    ASSERT_TRUE(Files::replace(downloaded(3), third + "too long"));
 
     // Only a download that leaves the first part alone can succeed.
     offer({{1, std::string(3000, 'x') + first.substr(3000)}, {2, second}, {3, third}});
@@ -131,7 +190,7 @@ TEST_F(PatchingTest, ADownloadGoesOnFromWhatIsOnDisk) {
     startLogin();
     download();
     EXPECT_TRUE(popups().isShown(PopupKind::ConnectionFailure));
-    EXPECT_EQ(Files::read("3.zip"), third + "too long");
+    EXPECT_EQ(Files::read(downloaded(3)), third + "too long");
 
     server().withSite([](Site& site) { site.failingPaths.clear(); });
     ASSERT_TRUE(tapText("Reconnect"));
@@ -141,6 +200,18 @@ TEST_F(PatchingTest, ADownloadGoesOnFromWhatIsOnDisk) {
     EXPECT_EQ(Files::read("c.txt"), "c");
     EXPECT_EQ(fetches("/patches/1.zip"), 1U);
     EXPECT_EQ(fetches("/patches/2.zip"), 0U);
+}
+
+// Such a server sends the whole file again, in place of what an earlier run left of it.
+TEST_F(PatchingTest, AServerThatCannotSendTheRestSendsAll) {
+    const std::string archive = zipOf({{"a.txt", std::string(5000, 'a')}});
+    ASSERT_TRUE(Files::replace(downloaded(1), archive.substr(0, 3000)));
+    offer({{1, archive}});
+    server().withSite([](Site& site) { site.byteRanges = false; });
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+    EXPECT_EQ(Files::read("a.txt"), std::string(5000, 'a'));
 }
 
 TEST_F(PatchingTest, ARunWithABrokenArchiveInstallsNoneOfItsPatches) {
@@ -158,7 +229,7 @@ TEST_F(PatchingTest, ARunWithABrokenArchiveInstallsNoneOfItsPatches) {
     EXPECT_EQ(Settings::getString("SmallVersion"), "1");
     EXPECT_EQ(Files::read("Display.xml"), "<one/>");
     EXPECT_FALSE(Files::exists("new.txt") || Files::exists("a.txt"));
-    EXPECT_FALSE(Files::exists("3.zip"));
+    EXPECT_FALSE(Files::exists(downloaded(3)));
 
     // The sound archive waits on disk for the next try.
     offer({{2, zipOf({{"Display.xml", "<two/>"}, {"new.txt", "new"}})}, {3, third}});
@@ -175,6 +246,7 @@ TEST_F(PatchingTest, ABadPatchShowsTheFailureAndInstallsNothing) {
         "no archive",
         damaged(zipOf({{"x", "contents"}}), "contents"),
         damaged(zipOf({{"x", "sound"}, {"y", "contents"}}), "contents"),
+        lastRecordDamaged(zipOf({{"x", "sound"}, {"y", "sound"}})),
         zipOf({{"../x", "out"}}),
         zipOf({{m_saves.path() + "x", "out"}}),
         understated(zipOf({{"x", "contents that run on"}}), 8),
@@ -184,7 +256,8 @@ TEST_F(PatchingTest, ABadPatchShowsTheFailureAndInstallsNothing) {
         download();
         EXPECT_TRUE(popups().isShown(PopupKind::ConnectionFailure));
         EXPECT_EQ(Settings::getString("SmallVersion", "0"), "0");
-        EXPECT_FALSE(Files::exists("x") || Files::exists(m_saves.path() + "x") || Files::exists("1.zip"));
+        EXPECT_FALSE(Files::exists("x") || Files::exists(m_saves.path() + "x") ||
+                     Files::exists(downloaded(1)));
     };
 
     for (const std::string& archive : archives) {

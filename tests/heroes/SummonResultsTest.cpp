@@ -11,6 +11,8 @@ constexpr T_EggInfo kPup{1, EggContent::Hero, 1};
 constexpr T_EggInfo kUnicorn{95, EggContent::Hero, 1};
 constexpr T_EggInfo kEmber{3, EggContent::Item, 1};
 constexpr T_EggInfo kUnicornPieces{10095, EggContent::Item, 7};
+constexpr T_EggInfo kHare{15, EggContent::Hero, 1};
+constexpr T_EggInfo kHarePieces{10015, EggContent::Item, 3};
 
 class SummonResultsTest : public HeroScreenTest {
 protected:
@@ -41,16 +43,6 @@ protected:
     }
     /// The small stars beneath a cell's picture.
     static std::size_t starsOf(const SummonCell* cell) { return cell->picture()->getChildren().size(); }
-    /// From the left end of a cell's first star to the right end of its last, on the screen.
-    static float starRowWidth(const SummonCell* cell) {
-        float left = 1e9f;
-        float right = -1e9f;
-        for (const Node* star : cell->picture()->getChildren()) {
-            left = std::min(left, star->getWorldBoundingBox().minX());
-            right = std::max(right, star->getWorldBoundingBox().maxX());
-        }
-        return right - left;
-    }
 };
 
 TEST_F(SummonResultsTest, ASkippedTenDrawShowsEachResultOnceAndFeaturesThreeAtMost) {
@@ -70,12 +62,34 @@ TEST_F(SummonResultsTest, ASkippedTenDrawShowsEachResultOnceAndFeaturesThreeAtMo
     EXPECT_EQ(starsOf(shown[3]), 0U) << "an item has no stars";
     EXPECT_EQ(starsOf(shown[4]), unicornStars) << "a fragment shows its hero's";
     EXPECT_EQ(starsOf(shown[6]), unicornStars) << "the fourth fine hero is not featured";
-    // A fragment's icon is drawn larger than a hero's figure, yet its stars must look alike.
-    EXPECT_NEAR(starRowWidth(shown[4]), starRowWidth(shown[6]), 0.2f * starRowWidth(shown[6]));
 
     tapText("Close");
     tap({320, 790});  // hidden, it must not take this for a skip
     EXPECT_EQ(cells(), 0);
+}
+
+TEST_F(SummonResultsTest, AFragmentInTheGridShowsItsHerosStarsAtTheirSizeBeneathItsFrame) {
+    // The ninth result stands in the last column, against the right edge.
+    present({kHare, kPup, kPup, kPup, kPup, kPup, kPup, kPup, kHarePieces, kPup});
+    waitUntil([] { return cells() == 10; }, "ten results");
+    const auto starsOn = [](const SummonCell* cell) {
+        std::vector<Rect> stars;
+        for (const Node* star : cell->picture()->getChildren()) stars.push_back(star->getWorldBoundingBox());
+        return stars;
+    };
+    const auto shown = cellList();
+    const std::vector<Rect> hero = starsOn(shown[0]);
+    const std::vector<Rect> fragment = starsOn(shown[8]);
+    ASSERT_EQ(fragment.size(), hero.size());
+    // The cell holds the icon, then its quality frame.
+    const Rect frame = shown[8]->getChildren()[1]->getWorldBoundingBox();
+    for (std::size_t i = 0; i < fragment.size(); ++i) {
+        EXPECT_LE(fragment[i].maxY(), frame.minY() + 0.5f) << "star " << i << " under the frame";
+        EXPECT_NEAR(fragment[i].size.width, hero[i].size.width, 0.5) << "star " << i;
+        EXPECT_NEAR(fragment[i].minX() - fragment[0].minX(), hero[i].minX() - hero[0].minX(), 0.5)
+            << "star " << i;
+        EXPECT_LE(fragment[i].maxX(), 640) << "star " << i;
+    }
 }
 
 TEST_F(SummonResultsTest, ASingleFragmentLeadsToItsHeroAndItsNoticeDoesNotStay) {

@@ -43,6 +43,24 @@ TEST_F(EveryScreenTest, EveryMenuScreenOpensAndCanBeLeft) {
     }
 }
 
+TEST_F(EveryScreenTest, RefiningAndTheEventListNameThemselvesInTheTopBar) {
+    // The top bar's title sits at the top of the screen; the event list would otherwise keep the home page's.
+    constexpr float kTopBarFloor = 850;
+    ASSERT_TRUE(launch() && logIn());
+    for (const auto& [state, title] :
+         {std::pair{MenuState::Refining, "My Heroes"}, {MenuState::ActivitySelection, "Events"}}) {
+        SCOPED_TRACE(title);
+        mainMenu()->setLayerState(state);
+        wait(1);
+        ASSERT_TRUE(closePopups());
+        const auto shown = desktop::findSight(desktop::Sight::Kind::Text, title);
+        EXPECT_TRUE(shown && shown->area.center().y > kTopBarFloor);
+        EXPECT_FALSE(seesText("Home"));
+        tapPicture("MainBtn_1.png");
+        ASSERT_TRUE(waitMenu(MenuState::Home) && closePopups());
+    }
+}
+
 // What the back key does to each pop-up when it is the only one open on the home page: most close, a few
 // press their own OK or close button, which closes them too, and those that must be answered stay.
 TEST_F(EveryScreenTest, TheBackKeyAnswersEveryPopUp) {

@@ -6,6 +6,7 @@
 #include "engine/services/Settings.h"
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
+#include "shop/gifts/GameQuestion.h"
 #include "tests/support/GameTest.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -117,7 +118,7 @@ TEST_F(FriendsTest, AtTheDailyLimitNeitherClaimButtonAsksTheServer) {
 
 // What follows a victory (here the questionnaire) waits for the answer to the aid offer's friend request.
 TEST_F(FriendsTest, ARefusedAidOfferStillEndsTheVictoryAndALaterRequestDoesNot) {
-    const auto questionnaireDue = [] { Settings::setInt(CTeamDisplay::questionnaireOfferedKey(), 0); };
+    const auto questionnaireDue = [] { Settings::setInt(GameQuestion::offeredKey(), 0); };
     questionnaireDue();
     MSG_AID_DB aid;
     aid.name = "Xanthe";

@@ -11,6 +11,7 @@
 #include "home/CMainMenu.h"
 #include "home/CMoneyActionMg.h"
 #include "home/CTeamDisplay.h"
+#include "shop/gifts/GameQuestion.h"
 #include "tests/support/GameTest.h"
 #include "ui/Kit.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -107,11 +108,21 @@ TEST_F(HomePageTest, OnlineRewardIsPreviewedUntilDueAndThenClaimed) {
     EXPECT_FALSE(overlay().isWaitShown());
 }
 
-TEST_F(HomePageTest, QuestionnaireIsConsideredOncePerPlayerEvenWhenItDoesNotOpen) {
+TEST_F(HomePageTest, QuestionnaireIsOfferedOncePerPlayerWhenItsLevelIsReached) {
+    const std::string key = "OpenGameQuestionn12345678901";
     player().setUserID(12345678901);
     player().setLvl(10);
     for (int offer = 0; offer < 2; ++offer) home().checkSign();  // the newcomer gift may come first
-    EXPECT_EQ(Settings::getInt("OpenGameQuestionn12345678901"), 1);
+    EXPECT_EQ(Settings::getInt(key), 0);
+    EXPECT_FALSE(popups().isShown(PopupKind::Questionnaire));
+
+    player().setLvl(11);
+    home().checkSign();
+    EXPECT_EQ(Settings::getInt(key), 1);
+    ASSERT_TRUE(popups().isShown(PopupKind::Questionnaire));
+
+    popup<GameQuestion>()->setShow(false, 0);
+    home().checkSign();
     EXPECT_FALSE(popups().isShown(PopupKind::Questionnaire));
 }
 

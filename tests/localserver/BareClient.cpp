@@ -67,14 +67,14 @@ void BareClient::collect() {
 
 std::vector<MsgId> BareClient::answerIds() const {
     std::vector<MsgId> ids;
-    for (const MessageBytes& bytes : answers) ids.push_back(headOf(bytes).id);
+    for (const MessageBytes& bytes : answers) ids.push_back(MsgId{headOf(bytes).id});
     return ids;
 }
 
 std::optional<int32_t> BareClient::pushed(PlayerAttribute kind) const {
     std::optional<int32_t> value;
     for (const auto& push : all<MSG_RESP_PLAYER_DATA_HERO_BASE>()) {
-        if (push.kind == kind) value = push.value;
+        if (push.kind == kind) value = int32_t{push.value};
     }
     return value;
 }

@@ -19,7 +19,7 @@ TEST_F(LocalServerLink, TheLoginDataRunsFromTheBaseRecordToTheFlag) {
     logIn();
     EXPECT_EQ(answerIds().front(), MsgId::RespPlayerDataBase);
     EXPECT_THAT(answers.back(), ElementsAre(5, 0, 0xD8, 0x27, 1));
-    EXPECT_EQ(the<MSG_RESP_PLAYER_DATA_BASE>().serverTime, nowMs / 1000);
+    EXPECT_EQ(int64_t{the<MSG_RESP_PLAYER_DATA_BASE>().serverTime}, nowMs / 1000);
     EXPECT_THAT(std::span(trace).first(6),
                 ElementsAre("> 8700", "< 8701", "> 1003", "< 1004", "> 10100", "< 10201"));
 }
@@ -65,16 +65,16 @@ TEST_F(LocalServerLink, EachMischiefStrikesOnceInTheOrderGiven) {
     ask(MSG_REQUEST_MAIL_MAXINDEX{});
     EXPECT_THAT(answers, IsEmpty());
     ask(MSG_REQUEST_MAIL_MAXINDEX{});
-    EXPECT_EQ(the<MSG_RESP_MAIL_MAXINDEX>().newestId, 0);
+    EXPECT_EQ(int64_t{the<MSG_RESP_MAIL_MAXINDEX>().newestId}, 0);
     ask(MSG_REQUEST_MAIL_MAXINDEX{});
     letPass(1);
     EXPECT_THAT(answers, IsEmpty());
 
     server->alter<MSG_RESP_MAIL_MAXINDEX>([](auto& answer) { answer.newestId = -5; });
     letPass(1);
-    EXPECT_EQ(the<MSG_RESP_MAIL_MAXINDEX>().newestId, -5);
+    EXPECT_EQ(int64_t{the<MSG_RESP_MAIL_MAXINDEX>().newestId}, -5);
     ask(MSG_REQUEST_MAIL_MAXINDEX{});
-    EXPECT_GT(the<MSG_RESP_MAIL_MAXINDEX>().newestId, 0);
+    EXPECT_GT(int64_t{the<MSG_RESP_MAIL_MAXINDEX>().newestId}, 0);
     EXPECT_EQ(server->count(kAsk), 4u);
 }
 
@@ -90,6 +90,22 @@ TEST_F(LocalServerLink, ADroppedLinkDeliversEarlierPushesAndKeepsThePlayer) {
 
     ask(reachGameServer());
     EXPECT_EQ(the<MSG_RESP_PLAYER_DATA_BASE>().name.view(), "Epimetheus");
+}
+
+TEST_F(LocalServerLink, AWatcherSeesEachMessageAsItIsSentUntilItIsStopped) {
+    logIn();
+    std::vector<MessageBytes> watched;
+    server->watchSent([&](MessageView message) { watched.emplace_back(message.begin(), message.end()); });
+    server->alter<MSG_RESP_MAIL_MAXINDEX>([](auto& answer) { answer.newestId = -5; });
+    write(encode(MSG_REQUEST_MAIL_MAXINDEX{}));
+    server->push(MSG_RESP_ADD_HEROGRAPH{{}, 3});
+    collect();
+    EXPECT_EQ(watched, answers);
+    EXPECT_EQ(the<MSG_RESP_MAIL_MAXINDEX>().newestId, -5);  // as edited on its way out
+
+    server->watchSent({});
+    ask(MSG_REQUEST_MAIL_MAXINDEX{});
+    EXPECT_EQ(watched.size(), 2u);
 }
 
 TEST_F(LocalServerLink, TheSiteServesWhatItIsGiven) {

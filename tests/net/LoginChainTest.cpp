@@ -249,6 +249,21 @@ TEST_F(LoginChain, TheOlderLoginsAnswerLeadsToADeviceLogin) {
     EXPECT_EQ(textAt(server().requests(RequestDeviceLogin).at(1), 4), "1000000005");
 }
 
+// A bad length leaves no way to find where the next message starts.
+TEST_F(LoginChain, ABadLengthIsALostLinkOnceTheAnswersBeforeItAreHandled) {
+    ASSERT_TRUE(logIn());
+    const auto goldPush = [](uint8_t gold) { return MessageBytes{6, 0, 0x0A, 0x28, 0, gold}; };
+    MessageBytes stream = goldPush(77);
+    for (const uint8_t byte : {3, 0, 0x0A, 0x28}) stream.push_back(byte);
+    for (const uint8_t byte : goldPush(88)) stream.push_back(byte);
+
+    server().pushBytes(stream);
+    ASSERT_TRUE(waitUntil([] { return seesText(kLinkLost); }, "the lost link", 2));
+    EXPECT_EQ(player().getGold(), 77);
+    reconnectToTheHomePage();
+    EXPECT_NE(player().getGold(), 77);
+}
+
 TEST_F(LoginChain, ALinkLostInTheMenuShowsTheDialogWhoseReconnectStartsTheSequenceOver) {
     ASSERT_TRUE(logIn());
     server().forgetRequests();

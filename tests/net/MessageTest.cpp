@@ -27,14 +27,14 @@ TEST(Message, EncodesPackedLittleEndianWithItsLength) {
     SampleRequest request{{}, 2, 0x1234};
     request.sequence = 0x01020304;
     EXPECT_THAT(encode(request), ElementsAre(11, 0, 0x3D, 0x28, 4, 3, 2, 1, 2, 0x34, 0x12));
-    EXPECT_EQ(request.id, 0x1234);
+    EXPECT_EQ(uint16_t{request.id}, 0x1234);
 }
 
 TEST(Message, AShortMessageReadsZerosAndOnlyItsWholeEntries) {
     const MessageBytes bytes{11, 0, 0x46, 0x28, 3, 1, 1, 0, 0, 9, 9};
     const auto answer = decode<SampleAnswer>(bytes);
     EXPECT_THAT(answer.ids(), ElementsAre(257u));
-    EXPECT_EQ(answer.amount, 0);
+    EXPECT_EQ(int32_t{answer.amount}, 0);
     EXPECT_TRUE(answer.name.empty());
 }
 

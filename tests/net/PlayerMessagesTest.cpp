@@ -131,7 +131,7 @@ TEST_F(PlayerMessages, StoryTasksAreKeptButForTheFirstAndTheUnknown) {
     const auto& tasks = player().getThreadTaskVal();
     EXPECT_FALSE(tasks.contains(10000) || tasks.contains(0xFFFF) || player().isFinishID(10000));
     EXPECT_TRUE(player().isFinishID(1));
-    EXPECT_EQ(tasks.at(2).value, 5);
+    EXPECT_EQ(int32_t{tasks.at(2).value}, 5);
 }
 
 TEST_F(PlayerMessages, PropCountsReplaceOnlyTheirOwn) {

@@ -69,12 +69,16 @@ TEST_F(TcpClient, AStreamGivesTheSameMessagesByteByByteAndInOneBurst) {
     EXPECT_THAT(trickled, ElementsAre(kBare, longest(), kShort));
 }
 
-TEST_F(TcpClient, ABadLengthDiscardsEverythingHeldButKeepsTheLink) {
-    for (const MessageBytes& bad : {MessageBytes{3, 0, 1, 1}, MessageBytes{0x01, 0x08, 1, 1}}) {
-        arrive(joined({bad, kShort}));
-        EXPECT_THAT(pick(), IsEmpty());
-        arrive(kBare);
-        EXPECT_THAT(pick(), ElementsAre(kBare));
+TEST_F(TcpClient, ABadLengthEndsTheLinkAfterTheMessagesBeforeIt) {
+    for (const MessageBytes& bad :
+         {MessageBytes{0, 0, 1, 1}, MessageBytes{3, 0, 1, 1}, MessageBytes{0x01, 0x08, 1, 1}}) {
+        arrive(joined({kShort, kBare, bad, kShort}));
+        EXPECT_THAT(pick(), ElementsAre(kShort, kBare, kClosure));
+        EXPECT_EQ(client->GetStatus(), LinkStatus::Closed);
+        EXPECT_FALSE(client->SendMsg(kBare));
+
+        ASSERT_TRUE(client->Connect());
+        peer.accept();
     }
 }
 

@@ -27,7 +27,7 @@ TEST_F(KitFeedback, ChecksPassAtTheLimitAndExplainThemselvesBeyondIt) {
 TEST_F(KitFeedback, ABubbleShowsWhileAnItemIsHeldStill) {
     constexpr Vec2 kAt{200, 300};
     constexpr uint16_t kRune = 21;
-    const auto bubbleAfter = [this](TouchPhase phase, Vec2 at) {
+    const auto bubbleAfter = [](TouchPhase phase, Vec2 at) {
         Input::touch(phase, at);
         return seesPicture("ItemResumeFrame.png");
     };

@@ -22,7 +22,7 @@ TEST_F(KitIcons, ATypeByteIsReadAsItsSourceCodesIt) {
         Names pictures;
         float scale = 1;
     };
-    using enum RewardSource;
+    using enum E_Reward_Type;
     const std::string hare(kHareIcon);
     const std::string mark(kFragmentMarkPicture);
     const std::vector<Case> cases{

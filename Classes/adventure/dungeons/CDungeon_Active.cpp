@@ -7,6 +7,7 @@
 #include "adventure/entry/EntryCheck.h"
 #include "data/HeroValueManager.h"
 #include "data/Lookup.h"
+#include "data/player/ActiveDungeonGates.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
 #include "home/CMainMenu.h"
@@ -21,9 +22,6 @@ constexpr TextId kStaminaCost{40381};
 constexpr TextId kBuyAttempt{40714};
 
 constexpr Rgb kPowerNotReached{179, 179, 179};
-
-/// The other dungeons that have a level gate have it on the map, at their world.
-constexpr std::array<uint16_t, 6> kGatedStages{20001, 20002, 20003, 20011, 20012, 20013};
 
 const CStaticDB& tables() {
     return *CStaticDB::Instance();
@@ -149,8 +147,8 @@ void CDungeon_Active::refreshActiveDungeonTimes(uint16_t dungeonId) {
 
 void CDungeon_Active::OnActiveDungeonBtnClicked(const T_DungeonInfo& dungeon) {
     popups().noticeGuideContinue();
-    const bool isGated = std::ranges::count(kGatedStages, dungeon.id) != 0;
-    if (isGated && !requireLevel(CPlayer::getActiveDungeonGate(dungeon.id))) return;
+    const ActiveDungeonGate* gate = activeDungeonGateOf(dungeon.id);
+    if (gate && gate->refusedAt == GateRefusedAt::StageList && !requireLevel(gate->level)) return;
     if (requireActiveAttempt(dungeon)) enterStage(dungeon.id, BattleKind::Active, MapTab::Active);
 }
 

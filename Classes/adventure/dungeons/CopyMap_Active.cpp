@@ -6,6 +6,7 @@
 #include "adventure/dungeons/CDungeon_Active.h"
 #include "adventure/dungeons/DailyLists.h"
 #include "data/Lookup.h"
+#include "data/player/ActiveDungeonGates.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
 #include "framework/util/TimeUtil.h"
@@ -28,6 +29,7 @@ std::string openDaysOf(const T_WorldInfo& world) {
     std::string names;
     for (const uint8_t day : player().getAvtiveDay(world.dungeonIds.empty() ? 0 : world.dungeonIds.front())) {
         if (day == 0 || day > kSunday) continue;
+        // The day names are words, so a space follows each comma.
         if (!names.empty()) names += ", ";
         names += textOf(static_cast<TextId>(codeOf(kOpensOn) + day));
     }
@@ -36,16 +38,11 @@ std::string openDaysOf(const T_WorldInfo& world) {
 
 /// Other worlds let everyone in, and leave the level gates to their stage lists.
 int levelToEnter(const T_WorldInfo& world) {
-    constexpr std::array<uint16_t, 2> kEssenceDungeons{20071, 20072};
-    constexpr int kEssenceLevel = 12;
-    constexpr uint8_t kLateSubType = 3;
-    constexpr int kLateLevel = 20;
-
     if (world.kind != WorldKind::Active) return 0;
-    if (!world.dungeonIds.empty() && std::ranges::count(kEssenceDungeons, world.dungeonIds.front()) != 0) {
-        return kEssenceLevel;
-    }
-    return world.subType == kLateSubType ? kLateLevel : 0;
+    const ActiveDungeonGate* gate =
+        world.dungeonIds.empty() ? nullptr : activeDungeonGateOf(world.dungeonIds.front());
+    if (gate && gate->refusedAt == GateRefusedAt::Map) return gate->level;
+    return world.subType == kLateWorldSubType ? kLateWorldLevel : 0;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ const MSG_PLAYER_BASE_DB* PlayerBaseInfoManager::GetPlayerBaseInfoByName(const s
 }
 
 void PlayerBaseInfoManager::SavePlayerBaseInfo(const MSG_PLAYER_BASE_DB& card) {
-    m_cards[card.userId] = card;
+    m_cards[int64_t{card.userId}] = card;
     m_userIdsByName[card.name.str()] = card.userId;
 }
 

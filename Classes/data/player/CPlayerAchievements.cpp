@@ -54,7 +54,7 @@ void CPlayer::UpdateAchievement(const MSG_RESP_ACHIEVEMENT_UPDATE& push) {
 
 void CPlayer::storeAchievementValue(const AchievementEntry& entry) {
     const int32_t value = entry.value;
-    m_achievementValues[entry.id] = value;
+    m_achievementValues[uint16_t{entry.id}] = value;
     gameManager().session().achievementsChanged = true;
 
     // The server also uses achievement values to carry state that the screens change ahead of it.

@@ -2,6 +2,7 @@
 
 #include "adventure/dungeons/CCopyMain.h"
 #include "data/Lookup.h"
+#include "data/player/ActiveDungeonGates.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
 #include "framework/startup/LogManager.h"
@@ -9,19 +10,6 @@
 #include "home/CMainMenu.h"
 
 namespace {
-
-struct LevelGate {
-    uint16_t dungeonId;
-    uint8_t level;
-};
-
-constexpr std::array kActiveDungeonGates{
-    LevelGate{20001, 8},  LevelGate{20002, 11}, LevelGate{20003, 23}, LevelGate{20011, 9},
-    LevelGate{20012, 11}, LevelGate{20013, 23}, LevelGate{20071, 12}, LevelGate{20072, 12},
-};
-
-constexpr uint8_t kLateWorldSubType = 3;
-constexpr uint8_t kLateWorldLevel = 20;
 
 /// Where a dungeon is first listed in the answer.
 std::optional<std::size_t> positionOf(const MSG_RESP_DUNGEON_ACTIVE& info, uint16_t dungeonId) {
@@ -52,12 +40,12 @@ void logKeptBattle(const KeptBattle& battle) {
 // ---- Scores and stars
 
 void CPlayer::initAddDungeon(const MSG_RESP_PLAYER_DATA_DUNGEON& answer) {
-    for (const MSG_DUNGEON_DB& dungeon : answer.dungeons()) m_dungeons[dungeon.id] = dungeon;
+    for (const MSG_DUNGEON_DB& dungeon : answer.dungeons()) m_dungeons[uint16_t{dungeon.id}] = dungeon;
 }
 
 void CPlayer::addDungeon(const MSG_DUNGEON_DB& dungeon) {
     const MSG_DUNGEON_DB* stored = findIn(m_dungeons, uint16_t{dungeon.id});
-    if (!stored || dungeon.score > stored->score) m_dungeons[dungeon.id] = dungeon;
+    if (!stored || dungeon.score > stored->score) m_dungeons[uint16_t{dungeon.id}] = dungeon;
 }
 
 uint8_t CPlayer::getDungeonScore(uint16_t dungeonId) const {
@@ -125,11 +113,9 @@ uint8_t CPlayer::getActiveDungeonGate(uint16_t dungeonId) {
     const CStaticDB& tables = *CStaticDB::Instance();
     const T_DungeonInfo* dungeon = tables.getDungeonInfo(dungeonId);
     const T_WorldInfo* world = dungeon ? tables.getWorldInfo(dungeon->worldId) : nullptr;
-    uint8_t level = world && world->subType == kLateWorldSubType ? kLateWorldLevel : 0;
-    for (const LevelGate& gate : kActiveDungeonGates) {
-        if (gate.dungeonId == dungeonId) level = std::max(level, gate.level);
-    }
-    return level;
+    const uint8_t level = world && world->subType == kLateWorldSubType ? kLateWorldLevel : 0;
+    const ActiveDungeonGate* gate = activeDungeonGateOf(dungeonId);
+    return gate ? std::max(level, gate->level) : level;
 }
 
 uint8_t CPlayer::activeAttemptsLeft(uint16_t dungeonId) const {
@@ -187,7 +173,7 @@ void CPlayer::replaceAidInfos(std::span<const MSG_AID_DB> players, int32_t valid
 }
 
 void CPlayer::addAidInfos(const MSG_AID_DB& aid) {
-    m_aidPlayers[aid.userId] = aid;
+    m_aidPlayers[int64_t{aid.userId}] = aid;
 }
 
 bool CPlayer::isAidListFresh() const {

@@ -29,7 +29,7 @@ void CPlayer::setItemNums(uint16_t itemId, uint16_t count, bool add) {
 }
 
 void CPlayer::initAddItemInfos(const MSG_RESP_PLAYER_DATA_ITEM& answer) {
-    for (const MSG_ITEM_DB& item : answer.items()) m_items[item.id] = item;
+    for (const MSG_ITEM_DB& item : answer.items()) m_items[uint16_t{item.id}] = item;
 }
 
 std::vector<T_HeroPatchInfo> CPlayer::getHeroPatchInfo() const {

@@ -9,7 +9,7 @@ void CPlayer::refreshDailyTaskInfos(const MSG_RESP_PLAYER_DATA_DAILY_TASK& answe
     m_dailyTaskRefreshes = answer.refreshesToday;
     m_dailyTasks.clear();
     for (const MSG_DAILYTASK_DB& task : answer.tasks()) {
-        if (task.id != 0) m_dailyTasks[task.id] = task;
+        if (task.id != 0) m_dailyTasks[uint16_t{task.id}] = task;
     }
     if (auto* screen = existingScreen<CTask>()) screen->refreshDailyTaskInfo();
 }
@@ -19,7 +19,7 @@ void CPlayer::refreshTaskFinishedInfo(uint16_t taskId) {
 }
 
 void CPlayer::addThreadTask(const T_Task_DB& task) {
-    m_storyTasks[task.id] = task;
+    m_storyTasks[uint16_t{task.id}] = task;
 }
 
 int32_t CPlayer::getTaskValue(uint16_t taskId) const {

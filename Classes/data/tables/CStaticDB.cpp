@@ -52,9 +52,13 @@ bool CStaticDB::init(int& out) {
     return m_loadStep == kTableCount;
 }
 
+// A restart of the battle test reads every table again, so that a table changed meanwhile counts.
 bool CStaticDB::initBattleCsvPath() {
-    if (gameManager().isBattleTest()) m_paths = tablePaths(true);
-    return true;
+    if (!gameManager().isBattleTest()) return true;
+    m_paths = tablePaths(true);
+    clear();
+    m_loadStep = 0;
+    return initPreloadResume();
 }
 
 bool CStaticDB::loadAndLog(E_StaticDB_Type kind, const char* successPrefix) {

@@ -33,7 +33,8 @@ public:
     bool initPreloadResume();
     /// One loading step. Sets `out` to 1 when there was a table for it; true once all are loaded.
     bool init(int& out);
-    /// In the battle test, turns six tables to their "back_" files.
+    /// In the battle test, turns six tables to their "back_" files and starts the loading over: the
+    /// texts, tasks and player levels are read again at once, the rest by the loading steps.
     bool initBattleCsvPath();
     /// A missing file is an empty table. False only for a kind that does not exist.
     bool _load_DB(const std::string& path, E_StaticDB_Type kind);

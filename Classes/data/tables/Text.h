@@ -10,6 +10,6 @@ std::string textOf(TextId id);
 
 /// The text with its placeholders filled, by the rules of formatString().
 template <class... Args>
-std::string formatText(TextId id, const Args&... args) {
+std::string formatText(TextId id, Args... args) {
     return formatString(textOf(id), args...);
 }

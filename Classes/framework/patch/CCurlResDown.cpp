@@ -132,15 +132,20 @@ void CCurlResDown::continueToLogin() {
 // ---- The downloads
 
 void CCurlResDown::postNextRequest() {
-    if (!m_patches.pending.empty()) return StartDown(m_patches.pending.begin()->second.address);
+    if (!m_patches.pending.empty()) {
+        const auto& [number, patch] = *m_patches.pending.begin();
+        return StartDown(patch.address, std::to_string(number));
+    }
 
     // The delay lets the label be drawn before the unpacking holds up the frames.
     m_label->setString(kUnpacking);
     scheduleOnce("unpack", 0.1f, [this] { onEnterGame(); });
 }
 
-void CCurlResDown::StartDown(const std::string& address) {
-    m_strFilePath = m_strResPath + address.substr(address.rfind('/') + 1);
+// Servers may keep every patch under one file name in a folder of its own, so the patch number leads the
+// name.
+void CCurlResDown::StartDown(const std::string& address, const std::string& patchNumber) {
+    m_strFilePath = m_strResPath + patchNumber + "-" + address.substr(address.rfind('/') + 1);
     logInfo("m_strFilePath:%s", m_strFilePath.c_str());
     const int64_t resumedAt = m_bytesDone + PatchDownload::getLocalFileLength(m_strFilePath);
     logInfo("=========================SumNowDown bef:%f", static_cast<double>(m_bytesDone));

@@ -48,7 +48,7 @@ private:
     void continueToLogin();
 
     void postNextRequest();
-    void StartDown(const std::string& address);
+    void StartDown(const std::string& address, const std::string& patchNumber);
     void HttpUrlCompleted();
     void showProgress(int64_t bytes);
     void onEnterGame();

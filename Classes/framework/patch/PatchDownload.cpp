@@ -34,7 +34,7 @@ public:
     }
 
     void set(CURLoption option, auto value) { curl_easy_setopt(m_handle.get(), option, value); }
-    bool perform() { return m_handle && curl_easy_perform(m_handle.get()) == CURLE_OK; }
+    CURLcode perform() { return m_handle ? curl_easy_perform(m_handle.get()) : CURLE_FAILED_INIT; }
 
     int64_t contentLength() const {
         curl_off_t length = -1;
@@ -71,19 +71,20 @@ bool PatchDownload::updateInfo() {
     logInfo("=========================localFileLenth:%ld", localLength);
 
     // What is longer than the server's file is no part of it.
-    const bool resumes = fullLength < 0 || localLength <= fullLength;
-    std::FILE* file = std::fopen(m_path.c_str(), resumes ? "ab+" : "wb");
-    if (!file) return false;
-
-    m_bytesPresent = resumes ? localLength : 0;
-    const bool whole = m_bytesPresent == fullLength || appendRest(file);
-    return std::fclose(file) == 0 && whole;
+    const int64_t kept = fullLength < 0 || localLength <= fullLength ? localLength : 0;
+    if (kept == fullLength) {
+        m_bytesPresent = kept;
+        return true;
+    }
+    const Fetch fetch = fetchFrom(kept);
+    // A server that cannot send only the rest sends all of it, or the part on disk would stay for ever.
+    return (fetch == Fetch::OnlyInFull ? fetchFrom(0) : fetch) == Fetch::Whole;
 }
 
 int64_t PatchDownload::getDownloadFileLenth() {
     Request request(*this);
     request.set(CURLOPT_NOBODY, 1L);
-    if (!request.perform()) return -1;
+    if (request.perform() != CURLE_OK) return -1;
     logInfo("filesize : %0.0f bytes\n", static_cast<double>(request.contentLength()));
     return request.contentLength();
 }
@@ -94,10 +95,17 @@ int64_t PatchDownload::getLocalFileLength(const std::string& path) {
     return error ? 0 : static_cast<int64_t>(length);
 }
 
-bool PatchDownload::appendRest(std::FILE* file) {
+PatchDownload::Fetch PatchDownload::fetchFrom(int64_t offset) {
+    std::FILE* file = std::fopen(m_path.c_str(), offset > 0 ? "ab" : "wb");
+    if (!file) return Fetch::Failed;
+    m_bytesPresent = offset;
+
     logInfo("downURL:%s", m_address.c_str());
     Request request(*this);
     request.set(CURLOPT_WRITEDATA, file);
-    request.resumeFrom(m_bytesPresent);
-    return request.perform();
+    request.resumeFrom(offset);
+    const CURLcode result = request.perform();
+    if (std::fclose(file) != 0) return Fetch::Failed;
+    if (result == CURLE_RANGE_ERROR && offset > 0) return Fetch::OnlyInFull;
+    return result == CURLE_OK ? Fetch::Whole : Fetch::Failed;
 }

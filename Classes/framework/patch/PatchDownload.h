@@ -28,7 +28,9 @@ private:
     bool updateInfo();
     /// -1 when the server does not tell.
     int64_t getDownloadFileLenth();
-    bool appendRest(std::FILE* file);
+    enum class Fetch { Whole, OnlyInFull, Failed };
+    /// Writes the file from `offset` on, keeping what lies before it. OnlyInFull: the server sends no part.
+    Fetch fetchFrom(int64_t offset);
 
     const std::string m_address;
     const std::string m_path;

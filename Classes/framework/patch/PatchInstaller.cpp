@@ -44,9 +44,14 @@ uint64_t PatchInstaller::mostUnpackedBytes(int64_t listedSize) {
 
 bool PatchInstaller::unpack(const std::string& archivePath, int64_t listedSize) {
     logInfo("external file path = %s", archivePath.c_str());
+    // A list line whose size is followed by a blank lists nothing, and the archive on disk is what was
+    // really sent.
+    std::error_code error;
+    const uintmax_t downloaded = fs::file_size(archivePath, error);
+    const int64_t packed = std::max(listedSize, error ? 0 : static_cast<int64_t>(downloaded));
     CZipArchive archive;
     return archive.unzipOpenFile(archivePath) &&
-           archive.unzipFileToAndOverWrite(m_draftFolder, mostUnpackedBytes(listedSize));
+           archive.unzipFileToAndOverWrite(m_draftFolder, mostUnpackedBytes(packed));
 }
 
 // Every folder is made, and every file's place checked, before the first file moves.

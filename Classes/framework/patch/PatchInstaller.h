@@ -16,8 +16,8 @@ public:
     PatchInstaller(const PatchInstaller&) = delete;
     PatchInstaller& operator=(const PatchInstaller&) = delete;
 
-    /// `listedSize` is the archive's size in the patch list: what it unpacks to may exceed that only by
-    /// the margin of `mostUnpackedBytes`.
+    /// `listedSize` is the archive's size in the patch list: what it unpacks to may exceed that, or the
+    /// archive's own size when that is larger, only by the margin of `mostUnpackedBytes`.
     bool unpack(const std::string& archivePath, int64_t listedSize);
     /// Moves everything unpacked into the patch folder.
     bool commit();

@@ -154,7 +154,7 @@ void PlatformManager::RegProduct(const MSG_CASH_SHOP_DB& product) {
         product.monthCard != 0
             ? "Month Card"
             : std::to_string(int64_t{product.diamonds} + product.bonusDiamonds) + "Diamond";
-    m_payChannels[product.goodsId] =
+    m_payChannels[uint16_t{product.goodsId}] =
         SynCallEventMsg("SetProductInfo", std::to_string(product.goodsId), priceText(product.price), name);
 }
 

@@ -5,6 +5,7 @@
 /// Takes the battle's record lines. This build keeps and prints none of them.
 class LogManager : public Singleton<LogManager> {
 public:
+    /// The values are taken as copies: they are mostly fields of wire records, which may lie misaligned.
     template <class... Arguments>
-    void Write(const char* /*tag*/, const char* /*format*/, const Arguments&...) {}
+    void Write(const char* /*tag*/, const char* /*format*/, Arguments...) {}
 };

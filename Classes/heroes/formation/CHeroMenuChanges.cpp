@@ -2,11 +2,11 @@
 
 #include "data/HeroValueManager.h"
 #include "data/player/CPlayer.h"
-#include "data/tables/CStaticDB.h"
 #include "framework/overlay/CStateCenter.h"
 #include "heroes/OwnedHero.h"
 #include "heroes/formation/CHeroMenu.h"
 #include "heroes/formation/FetterView.h"
+#include "heroes/formation/Fetters.h"
 #include "heroes/formation/FormationLoop.h"
 #include "heroes/list/CHeroList.h"
 #include "home/CMainMenu.h"
@@ -45,10 +45,6 @@ void floatValueChanges(uint32_t oldHero, uint32_t newHero) {
     floatChange(&HeroValueManager::getHeroHpSelf, kHpChange);
     floatChange(&HeroValueManager::getHeroSpeedSelf, kSpeedChange);
     floatChange(&HeroValueManager::getHeroSKillAttackSelf, kSkillAttackChange);
-}
-
-uint16_t seriesOf(uint32_t onlyId) {
-    return CStaticDB::Instance()->getHeroFetterIDByOnlyID(onlyId);
 }
 
 /// Whether every fight and junior slot holds a hero of a series of its own.

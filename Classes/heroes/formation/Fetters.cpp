@@ -7,10 +7,14 @@
 namespace {
 
 bool isOfSeries(uint32_t onlyId, uint16_t series) {
-    return onlyId != 0 && CStaticDB::Instance()->getHeroFetterIDByOnlyID(onlyId) == series;
+    return onlyId != 0 && seriesOf(onlyId) == series;
 }
 
 }  // namespace
+
+uint8_t seriesOf(uint32_t onlyId) {
+    return CStaticDB::Instance()->getHeroFetterIDByOnlyID(onlyId);
+}
 
 std::vector<uint16_t> TeamFetter::partners() const {
     std::vector<uint16_t> series = fetter->partners;

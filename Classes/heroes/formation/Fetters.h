@@ -18,6 +18,8 @@ struct TeamFetter {
     bool isActive() const;
 };
 
+/// The series of an owned hero; 0 for a hero that the player does not own.
+uint8_t seriesOf(uint32_t onlyId);
 /// Those of formation 0, whichever is current, in the order of its slots.
 std::vector<TeamFetter> teamFetters();
 /// Whether a hero of the series is a current fighter or junior.

@@ -30,7 +30,7 @@ std::vector<OwnedHero> HeroSelection::owned() const {
 
 std::vector<uint32_t> HeroSelection::ownedIds() const {
     std::vector<uint32_t> ids;
-    for (const OwnedHero& hero : owned()) ids.push_back(hero.record.onlyId);
+    for (const OwnedHero& hero : owned()) ids.push_back(uint32_t{hero.record.onlyId});
     return ids;
 }
 

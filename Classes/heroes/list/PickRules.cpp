@@ -7,6 +7,7 @@
 #include "data/tables/CStaticDB.h"
 #include "heroes/OwnedHero.h"
 #include "heroes/detail/CHeroInfo.h"
+#include "heroes/formation/Fetters.h"
 #include "home/CMainMenu.h"
 
 namespace {
@@ -26,10 +27,6 @@ constexpr uint8_t kLeastRefinedQuality = 3;
 constexpr uint8_t kLeastAdvancedQuality = 4;
 
 using HeroTest = std::function<bool(const OwnedHero&)>;
-
-uint8_t seriesOf(uint32_t onlyId) {
-    return CStaticDB::Instance()->getHeroFetterIDByOnlyID(onlyId);
-}
 
 /// The series of the current fighters and of one formation's juniors, without the hero that leaves.
 std::set<uint16_t> seriesLinedUp(std::size_t juniorFormation, uint32_t leaving) {

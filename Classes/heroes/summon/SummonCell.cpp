@@ -6,11 +6,10 @@
 
 namespace {
 
-constexpr float kGridFigureScale = 0.4f;
+constexpr float kFigureAlone = 0.9f;
+constexpr float kFigureInGrid = 0.4f;
 constexpr float kStarScale = 1.7f;
 constexpr float kStarSpacing = 50;
-constexpr float kFigureStarShrink = 0.5f;  // about the scale of a hero's figure in the grid
-constexpr float kFrameDepth = 16;          // from the icon's foot to below its frame
 
 }  // namespace
 
@@ -19,7 +18,7 @@ bool SummonCell::init(const T_EggInfo& result, bool alone) {
     if (result.kind == EggContent::Hero) {
         m_hero = CStaticDB::Instance()->getHeroInfo(result.id);
         SetHeroDisplay(m_picture, result.id);
-        SetHeroDisplayScale(m_picture, alone ? 0.9f : kGridFigureScale, result.id);
+        SetHeroDisplayScale(m_picture, alone ? kFigureAlone : kFigureInGrid, result.id);
     } else if (result.kind == EggContent::Item) {
         const float scale = alone ? 1.5f : 1;
         SetItemIcon(m_picture, result.id);
@@ -27,8 +26,14 @@ bool SummonCell::init(const T_EggInfo& result, bool alone) {
         if (!isHeroFragment(result.id)) return true;
 
         m_hero = CStaticDB::Instance()->getHeroInfo(heroOfFragment(result.id));
-        m_isFragment = true;
-        addPicture(this, CreateHeroFrame(heroOfFragment(result.id)), {}, {.scale = scale});
+        // The icon is not shrunk as a figure is, so its stars shrink instead, to the size of the hero's own.
+        m_starScale =
+            heroDisplayScale(alone ? kFigureAlone : kFigureInGrid, heroOfFragment(result.id)) / scale;
+        const Sprite* frame =
+            addPicture(this, CreateHeroFrame(heroOfFragment(result.id)), {}, {.scale = scale});
+        // ...and hang beneath the frame, which stands out round the icon and is drawn over it.
+        const float rim = (frame->getContentSize().height - m_picture->getContentSize().height) / 2;
+        m_starRowY = -(std::max(rim, 0.0f) + kStarSpacing * m_starScale / 2);
         addPicture(this, "new_03/HeroPatchIcon.png", {}, {.scale = scale});
         addLabel(this, FontStyle::Number30, result.count, alone ? Vec2{60, -50} : Vec2{45, -30},
                  {.anchor = anchors::kRight});
@@ -37,13 +42,9 @@ bool SummonCell::init(const T_EggInfo& result, bool alone) {
 }
 
 Sprite* SummonCell::addStar(int index) {
-    // The stars hang on the picture and take its scale. A hero's figure in the grid is drawn at a fraction
-    // of its size, a fragment's icon whole: the icon's stars shrink by as much, or they run off the screen,
-    // and stand below its frame.
-    const float shrink = m_isFragment ? kFigureStarShrink / m_picture->getScale() : 1;
-    const Vec2 at = GetDistributionPos(static_cast<uint8_t>(index), 1, kStarSpacing * shrink,
-                                       m_picture->getContentCenter().x, m_isFragment ? -kFrameDepth : 0);
-    Sprite* star = addPicture(m_picture, "", at, {.scale = kStarScale * shrink, .z = 1});
+    const Vec2 at = GetDistributionPos(static_cast<uint8_t>(index), 1, kStarSpacing * m_starScale,
+                                       m_picture->getContentCenter().x, m_starRowY);
+    Sprite* star = addPicture(m_picture, "", at, {.scale = kStarScale * m_starScale, .z = 1});
     setStarStyle(star, m_hero ? m_hero->starStyle : StarStyle::Plain);
     return star;
 }

@@ -23,6 +23,9 @@ public:
 
 private:
     const T_HeroInfo* m_hero = nullptr;
-    bool m_isFragment = false;
     Sprite* m_picture = nullptr;
+    /// Stars sit in the picture's own points. A fragment's icon is not shrunk as a figure is, so its stars
+    /// are scaled down to match, and their row hangs beneath the icon's frame.
+    float m_starScale = 1;
+    float m_starRowY = 0;
 };

@@ -25,7 +25,7 @@ constexpr TextId kCannotEnter{40172};  // %s: the dungeon
 constexpr uint8_t kBossEntryGranted = 1;
 constexpr float kMonsterDropSpread = 0.8f;  // of its radius
 
-void record(const char* format, const auto&... values) {
+void record(const char* format, auto... values) {
     LogManager::Instance()->Write("PveBattle", format, values...);
 }
 

@@ -17,7 +17,7 @@ void NetWorker::_msg_Function_RespMailData(MessageView message) {
         box.mails.clear();
         session.unreadMails = 0;
     }
-    for (const MSG_MAIL_DB& mail : page.mails()) box.mails[mail.id] = mail;
+    for (const MSG_MAIL_DB& mail : page.mails()) box.mails[int64_t{mail.id}] = mail;
     box.receiving = page.lastPart == 0;
     if (box.receiving) return;
 

@@ -45,7 +45,7 @@ bool hasBegunTutorial() {
 void lineUpStarterHeroes() {
     Formation formation{};
     for (const auto& [onlyId, hero] : player().getHeroes()) {
-        const auto starter = std::ranges::find(kStarterHeroes, hero.baseId);
+        const auto starter = std::ranges::find(kStarterHeroes, uint16_t{hero.baseId});
         if (starter != kStarterHeroes.end()) formation[starter - kStarterHeroes.begin()] = onlyId;
     }
     requestCurrentFormation(formation);
@@ -164,7 +164,7 @@ void NetWorker::_msg_Function_RespPlayerDataKeepDungeon(MessageView message) {
 
 void NetWorker::_msg_Function_RespPlayerDataPropsStore(MessageView message) {
     const auto answer = decode<MSG_RESP_PLAYER_DATA_PROPS_STORE>(message);
-    for (const StoredProp& prop : answer.props()) player().propStore()[prop.id] = prop.count;
+    for (const StoredProp& prop : answer.props()) player().propStore()[uint16_t{prop.id}] = prop.count;
 }
 
 void NetWorker::_msg_Function_RespPlayerName(MessageView message) {

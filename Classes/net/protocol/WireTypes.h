@@ -10,8 +10,15 @@
 #include <type_traits>
 
 // The field types of wire records. A record is a `struct [[gnu::packed]]` of plain numbers, enums, other
-// records, WireArray and FixedText. The attribute makes the compiler refuse or copy a reference to a
-// misaligned number, which `#pragma pack` does not; std::array of wide numbers is never safe in a record.
+// records, WireArray and FixedText; std::array of wide numbers is never safe in a record.
+//
+// A wide field may lie at any address, so it is copied to a value before it meets a reference: a map's key
+// (`tasks[uint16_t{task.id}]`), push_back, std::max, std::ranges::find, std::optional's assignment, a
+// `const T&` parameter, EXPECT_EQ. Compilers differ here. Taking a field's address is an error for both
+// (-Waddress-of-packed-member). GCC refuses a non-const reference and quietly copies for a const one;
+// clang binds either to the misaligned address, which is undefined, reported by the UBSan of the
+// clang-sanitize build, and a fault on some phones. Helpers that take a pack of values, such as the text
+// formatting and the battle log, take them by value for that reason.
 
 static_assert(std::endian::native == std::endian::little, "records are laid out as they travel");
 

@@ -39,8 +39,9 @@ bool CClientSocket::SendMsg(std::span<const uint8_t> bytes) {
 void CClientSocket::Process() {
     if (!m_socket) return;
     const auto held = m_socket->Recv();
-    const std::size_t consumed = held.empty() ? 0 : m_sink.OnRcvMsg(held);
-    m_socket->ClrPacket(consumed);
+    const int consumed = held.empty() ? 0 : m_sink.OnRcvMsg(held);
+    if (consumed < 0) return Close();
+    m_socket->ClrPacket(static_cast<std::size_t>(consumed));
     if (consumed == 0 && !m_socket->isOpen()) Close();
 }
 

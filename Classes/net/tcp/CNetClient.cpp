@@ -40,14 +40,18 @@ int CNetClient::descriptor() const {
     return m_socket ? m_socket->descriptor() : -1;
 }
 
-std::size_t CNetClient::OnRcvMsg(std::span<const uint8_t> held) {
+int CNetClient::OnRcvMsg(std::span<const uint8_t> held) {
     if (held.size() < sizeof(MSG_HEAD)) return 0;
     const std::size_t length = headOf(held).length;
-    // After a bad length no message boundary can be trusted.
-    if (!isMessageLength(length)) return held.size();
+    // After a bad length no message boundary can be trusted, now or in anything that follows. The messages
+    // cut before it have been queued already.
+    if (!isMessageLength(length)) {
+        logError("[Error][CNetClient::OnRcvMsg] a message length of %zu", length);
+        return -1;
+    }
     if (held.size() < length) return 0;
     queue(held.first(length));
-    return length;
+    return static_cast<int>(length);
 }
 
 void CNetClient::OnEstablishSck() {

@@ -23,7 +23,7 @@ public:
     int descriptor() const override;
 
 private:
-    std::size_t OnRcvMsg(std::span<const uint8_t> held) override;
+    int OnRcvMsg(std::span<const uint8_t> held) override;
     void OnEstablishSck() override;
     void OnCloseSck() override;
 

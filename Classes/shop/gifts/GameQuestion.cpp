@@ -1,14 +1,20 @@
 #include "shop/gifts/GameQuestion.h"
 
+#include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
+#include "engine/services/Settings.h"
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
+#include "home/FeatureLevels.h"
 #include "net/Requests.h"
 #include "net/protocol/GiftRecords.h"
 #include "ui/Kit.h"
 #include "ui/dialogs/CCommonReward.h"
+#include "ui/popups/CTipLayerCenter.h"
 
 namespace {
+
+constexpr std::string_view kOfferedKey = "OpenGameQuestionn%I64d";
 
 constexpr TextId kTitle{40734};
 constexpr TextId kRewardCaption{40742};
@@ -36,6 +42,21 @@ void addRowText(Node* container, const std::string& text, float top, Rgb color) 
 }
 
 }  // namespace
+
+std::string GameQuestion::offeredKey() {
+    return formatString(kOfferedKey, player().getUserID());
+}
+
+bool GameQuestion::offerOnce() {
+    const std::string key = offeredKey();
+    const bool answered = player().getAchieveValue(AchievementValue::QuestionnaireAnswered) != 0;
+    if (Settings::getInt(key) != 0 || answered || player().getLvl() < kQuestionnaireLevel) return false;
+    popups().show(PopupKind::Questionnaire);
+    // Noted only once it shows, so that a player who is not yet asked is asked later.
+    if (!popups().isShown(PopupKind::Questionnaire)) return false;
+    Settings::setInt(key, 1);
+    return true;
+}
 
 bool GameQuestion::init() {
     logInfo("GameQuestion::init()");

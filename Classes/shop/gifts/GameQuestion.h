@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 
 #include "ui/frames/CBigCenterFrame.h"
 #include "ui/popups/PopupKind.h"
@@ -13,6 +14,11 @@ struct T_PlayerQuestionInfo;
 class GameQuestion : public Creatable<GameQuestion, CBigCenterFrame> {
 public:
     static constexpr PopupKind kKind = PopupKind::Questionnaire;
+
+    /// The setting that is 1 once this player has been offered the questionnaire.
+    static std::string offeredKey();
+    /// Shows it from the player's level 11 until it is answered, once for each player. True when it shows.
+    static bool offerOnce();
 
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;

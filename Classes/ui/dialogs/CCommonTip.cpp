@@ -70,7 +70,7 @@ void CCommonTip::setCommonTip(const std::string& text, const std::string& title,
 }
 
 void CCommonTip::arrangeButtons() {
-    using enum TipType;
+    using enum CommonTipType;
     switch (m_type) {
         case Blocking:
         case SecondBlocking: return;

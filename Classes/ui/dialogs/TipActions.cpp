@@ -273,7 +273,7 @@ void declinePatch() {
 }  // namespace
 
 void confirmTip(TipType type) {
-    using enum TipType;
+    using enum CommonTipType;
     switch (type) {
         case Notice:
         case SweepNotice:
@@ -330,7 +330,7 @@ void cancelTip(TipType type) {
 }
 
 void chooseTipOption(TipType type, size_t option) {
-    using enum TipType;
+    using enum CommonTipType;
     switch (type) {
         case HeroSlotsFull: return makeRoomForHeroes(option);
         case MaterialMissing: return option == 0 ? goToMap(MapTab::Active) : goToMysteryShop();

@@ -109,8 +109,12 @@ void SetHeroDisplayBtn(CJXButton* button, uint16_t id, bool byPicture) {
     setButtonFrame(button, display(id, byPicture));
 }
 
+float heroDisplayScale(float scale, uint16_t id) {
+    return id >= kFirstFullSizeFigure ? scale : scale * kFigureEnlargement;
+}
+
 void SetHeroDisplayScale(Node* node, float scale, uint16_t id) {
-    if (node) node->setScale(id >= kFirstFullSizeFigure ? scale : scale * kFigureEnlargement);
+    if (node) node->setScale(heroDisplayScale(scale, id));
 }
 
 Sprite* CreateHeroIcon(uint16_t id) {

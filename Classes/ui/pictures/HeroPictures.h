@@ -19,6 +19,8 @@ CJXButton* CreateHeroDisplayBtn(uint16_t id, bool byPicture = false);
 void SetHeroDisplayBtn(CJXButton* button, uint16_t id, bool byPicture = false);
 /// Scales a figure, allowing for the smaller pictures of heroes.
 void SetHeroDisplayScale(Node* node, float scale, uint16_t id);
+/// The scale that SetHeroDisplayScale gives this hero's figure.
+float heroDisplayScale(float scale, uint16_t id);
 
 /// The square icon.
 Sprite* CreateHeroIcon(uint16_t id);

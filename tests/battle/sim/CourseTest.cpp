@@ -143,7 +143,7 @@ TEST(BattleCourseTest, TheAidHeroGivesTheSlotBackEvenWhenTheBattleIsLeft) {
     arena.start();
     arena.battle.SetUseAidHeroCur(true);
     ASSERT_TRUE(arena.launch(kUp, true));
-    EXPECT_EQ(arena.sent<MSG_REQUEST_HERO_ATTACK>().at(0).heroId, 5U);
+    EXPECT_EQ(uint32_t{arena.sent<MSG_REQUEST_HERO_ATTACK>().at(0).heroId}, 5U);
     EXPECT_EQ(arena.hero(0).GetID(), 1U);
     EXPECT_EQ(arena.battle.GetAttackerIdx(), 0);
     EXPECT_EQ(arena.battle.GetRound(), 1U);

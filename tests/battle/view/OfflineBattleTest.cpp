@@ -1,11 +1,41 @@
+#include <filesystem>
+
+#include "Encrypt/Sol.h"
+#include "battle/view/BattleTestData.h"
 #include "battle/view/actors/BTHeroUI.h"
 #include "battle/view/actors/BTMonsterUI.h"
 #include "battle/view/arena/SlowMotion.h"
+#include "data/HeroValueManager.h"
+#include "data/tables/rows/Cells.h"
+#include "engine/services/Files.h"
+#include "engine/services/Settings.h"
+#include "engine/services/TemporaryFolder.h"
+#include "framework/startup/FirstRun.h"
+#include "framework/startup/LaunchState.h"
 #include "tests/battle/view/BattleViewTest.h"
 
 namespace {
 
 using OfflineBattleTest = BattleViewTest;
+
+/// The packaged test dungeons, each with the monsters of its first wave only.
+std::string firstWavesOnly() {
+    constexpr size_t kMonsterColumn = 6;
+    std::string table = engine::Files::read("data/back_dungeon.csv").value_or("");
+    decipherFile(table);
+    std::string shortened;
+    for (const std::string_view row : splitAt(table, '\r')) {
+        if (row.empty()) continue;
+        std::vector<std::string_view> cells = splitAt(row, '\t');
+        if (cells.size() > kMonsterColumn) cells[kMonsterColumn] = splitAt(cells[kMonsterColumn], '#')[0];
+        for (size_t column = 0; column < cells.size(); ++column) {
+            shortened.append(column == 0 ? "" : "\t").append(cells[column]);
+        }
+        shortened += '\r';
+    }
+    encipherFile(shortened);
+    return shortened;
+}
 
 TEST_F(OfflineBattleTest, IsWonByDragsAndSendsNothing) {
     while (!isOver()) {
@@ -55,6 +85,50 @@ TEST_F(OfflineBattleTest, RestartsAtAnyMomentOfAFlightAndLeavesNothingBehind) {
         EXPECT_EQ(settledNodeCount(), nodes);
         EXPECT_EQ(pveBattle().GetRound(), 1);
     }
+}
+
+TEST_F(OfflineBattleTest, ARestartReadsTheTablesAgain) {
+    ASSERT_NE(pveBattle().GetMaxBatch(), 0);
+    engine::TemporaryFolder patch;
+    std::filesystem::create_directory(patch.path() + "data");
+    engine::Files::replace(patch.path() + "data/back_dungeon.csv", firstWavesOnly());
+    engine::Files::putSearchPathFirst(patch.path());
+
+    tapPicture("battleBtn_Set.png");
+    ASSERT_TRUE(waitForAiming());
+    EXPECT_EQ(pveBattle().GetMaxBatch(), 0);  // the first wave is the last
+}
+
+// The stats are those of the formulas in either case: a team of zeros would start the battle dead.
+TEST_F(OfflineBattleTest, APhoneFightsWithItsFixedTeamAndADesktopWithTheStoredOne) {
+    const HeroValueManager& values = *HeroValueManager::Instance();
+    const auto expectHero = [&](const BattleHeroRecord hero, uint32_t id, uint16_t baseId, uint8_t level) {
+        EXPECT_EQ(uint32_t{hero.id}, id);
+        EXPECT_EQ(uint16_t{hero.baseId}, baseId);
+        EXPECT_EQ(uint8_t{hero.level}, level);
+        EXPECT_EQ(uint32_t{hero.hp}, static_cast<uint32_t>(values.getHeroHpByLvl(0, baseId, level, 0)));
+        EXPECT_GT(uint32_t{hero.hp}, 0u) << baseId;
+        EXPECT_EQ(int{hero.attack}, values.getHeroAttackByLvl(0, baseId, level, 0));
+    };
+
+    Settings::setInt(first_run::testHeroIdKey(0), 93);
+    Settings::setInt(first_run::testHeroLevelKey(0), 7);
+    const MSG_RESP_ENTER_DUNGEON phone = makeTestEntry();
+    EXPECT_EQ(uint16_t{phone.dungeonId}, 10000);
+    const std::array<uint16_t, 4> fixedTeam{26, 93, 36, 95};
+    for (uint32_t slot = 0; slot < fixedTeam.size(); ++slot) {
+        expectHero(phone.heroes[slot], slot + 1, fixedTeam[slot], 1);
+    }
+    EXPECT_EQ(uint32_t{BattleHeroRecord{phone.heroes[4]}.id}, 0u);
+
+    g_bMobileSet = false;
+    Settings::setInt(first_run::kTestDungeonKey, 10001);
+    const MSG_RESP_ENTER_DUNGEON desktop = makeTestEntry();
+    g_bMobileSet = true;
+    EXPECT_EQ(uint16_t{desktop.dungeonId}, 10001);
+    expectHero(desktop.heroes[0], 1, 93, 7);
+    EXPECT_NE(uint32_t{BattleHeroRecord{desktop.heroes[0]}.hp},
+              uint32_t{BattleHeroRecord{phone.heroes[1]}.hp});
 }
 
 TEST_F(OfflineBattleTest, AFallenHeroIgnoresAllButARevive) {

@@ -13,6 +13,7 @@ constexpr float kHighestPlace = 900;
 
 bool TalkBubble::init() {
     m_frame = addPicture(this, "new_ui/BattleResumeFrame.png", {});
+    // The text is centred on the frame and wraps within its panel, whichever way the frame is turned.
     m_label = addLabel(this, FontStyle::Text26, "", {}, {.align = HAlign::Center, .box = {226, 84}});
     setVisible(false);
     return true;

@@ -8,10 +8,9 @@
 #include "data/tables/CStaticDB.h"
 #include "data/tables/CommonTexts.h"
 #include "data/tables/Text.h"
-#include "engine/services/Settings.h"
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
-#include "home/FeatureLevels.h"
+#include "shop/gifts/GameQuestion.h"
 #include "ui/guide/GuideIds.h"
 #include "ui/kit/Feedback.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -19,15 +18,6 @@
 namespace {
 
 constexpr TextId kBossEarnings{40874};  // %d: the amount
-
-bool offerQuestionnaire() {
-    const std::string key = CTeamDisplay::questionnaireOfferedKey();
-    const bool answered = player().getAchieveValue(AchievementValue::QuestionnaireAnswered) != 0;
-    if (Settings::getInt(key) != 0 || answered || player().getLvl() < kQuestionnaireLevel) return false;
-    popups().show(PopupKind::Questionnaire);
-    Settings::setInt(key, 1);
-    return true;
-}
 
 }  // namespace
 
@@ -55,7 +45,7 @@ void showWorldBossEarnings() {
 }
 
 void CBattleResult::_progressOpenNewFunction() {
-    if (offerQuestionnaire()) return;
+    if (GameQuestion::offerOnce()) return;
     if (auto* home = menuScreen<CTeamDisplay>()) home->checkGuide();
 
     const auto* stages = currentScreen<CDungeon_Normal>();

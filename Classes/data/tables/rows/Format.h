@@ -36,8 +36,9 @@ std::string formatArgs(std::string_view format, std::span<const FormatArg> args)
 /// printf-style formatting that is safe with any format, since table texts are data and can be patched.
 /// It knows flags, width, precision and d i u x X f s; length marks ("ll", "I64") are passed over, and a
 /// whole number always prints in full. An argument of another type than its placeholder prints as what
-/// it is, a placeholder without an argument prints nothing, and any other '%' stands for itself.
+/// it is, a placeholder without an argument prints nothing, and any other '%' stands for itself. The
+/// arguments are copies, so that a field of a wire record, which may lie misaligned, can be passed as it is.
 template <class... Args>
-std::string formatString(std::string_view format, const Args&... args) {
+std::string formatString(std::string_view format, Args... args) {
     return formatArgs(format, std::array<FormatArg, sizeof...(args)>{FormatArg(args)...});
 }

@@ -30,6 +30,10 @@ uint8_t worldAt(const std::vector<uint8_t>& worldIds, uint8_t position) {
 StaticTables::StaticTables() = default;
 StaticTables::~StaticTables() = default;
 
+void StaticTables::clear() {
+    *this = StaticTables();
+}
+
 // Texts
 
 const char* StaticTables::getMapresumeInfo(TextId id) const {

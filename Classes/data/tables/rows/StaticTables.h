@@ -33,6 +33,8 @@ public:
     bool loadText(E_StaticDB_Type kind, std::string_view text);
     /// Loads all enciphered tables below a content folder. False when a file could not be read.
     bool loadFolder(const std::string& contentFolder);
+    /// Forgets every row, so that the tables can be loaded afresh. Rows handed out before are gone.
+    void clear();
 
     // Texts
     const char* getMapresumeInfo(TextId id) const;
@@ -152,6 +154,8 @@ protected:
 
 private:
     friend class TableCatalogue;
+
+    StaticTables& operator=(StaticTables&&) = default;
 
     // Filing for the tables that are more than a map or a list.
     void _add_DB(T_HeroInfo hero);

@@ -1,0 +1,113 @@
+#include "fuzz/support/FuzzGame.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "battle/sim/PveBattle.h"
+#include "battle/view/BattleView.h"
+#include "battle/view/CBattleUI.h"
+#include "data/player/CPlayer.h"
+#include "desktop/GameRun.h"
+#include "engine/app/Director.h"
+#include "engine/services/Log.h"
+#include "framework/CGameManager.h"
+#include "localserver/LocalServer.h"
+#include "localserver/families/GiftFamily.h"
+#include "net/NetWorker.h"
+#include "net/Requests.h"
+#include "net/protocol/DungeonRequests.h"
+
+namespace fuzzing {
+namespace {
+
+/// A story stage that is open to the veteran.
+constexpr uint16_t kStage = 104;
+
+bool isAiming() {
+    const CBattleUI* layer = gameManager().getBattleUI();
+    return layer && layer->isLoaded() && pveBattle().GetState() == kPveStateHeroAtkReady;
+}
+
+/// Seconds of game time that an input's consequences get to settle on a screen that a target can go on from.
+constexpr float kPatienceToComeBack = 3;
+
+bool isAtRest() {
+    const E_Scene_State scene = gameManager().getSceneState();
+    return scene == E_Scene_State::LoginMode || scene == E_Scene_State::MainMenu;
+}
+
+}  // namespace
+
+FuzzGame& FuzzGame::in(GameState state) {
+    // Never destroyed: at the process's exit the game's singletons may have gone before it.
+    static FuzzGame* const game = new FuzzGame(state);
+    if (game->isLaunched() && (game->isInState() || game->goBack())) return *game;
+    if (!game->launchInState()) {
+        std::fputs("the game could not be brought into the state that this target needs\n", stderr);
+        std::_Exit(1);
+    }
+    return *game;
+}
+
+void FuzzGame::dispatch(MessageView message) {
+    NetWorker::Instance()->_call_Msg_Function(headOf(message).id, message);
+}
+
+bool FuzzGame::isInState() const {
+    if (engine::Director::isEndRequested()) return false;
+    switch (m_state) {
+        case GameState::LoginScreen: return gameManager().getSceneState() == E_Scene_State::LoginMode;
+        case GameState::Home: return gameManager().getSceneState() == E_Scene_State::MainMenu;
+        case GameState::Battle:
+            return gameManager().getSceneState() == E_Scene_State::Battle && gameManager().getBattleUI();
+    }
+    return false;
+}
+
+bool FuzzGame::launchInState() {
+    std::fputs("fuzz game: launching\n", stderr);
+    desktop::Options options;
+    options.headless = true;
+    if (!launch(options)) return false;
+    // Or the sign-in would greet the veteran again after every battle.
+    run().server()->withGame(localserver::forgoTodaysGifts);
+    const bool reached = waitScene(E_Scene_State::LoginMode) && goOn();
+    // What hostile input makes the game log would only slow the fuzzing down.
+    engine::setLogSink([](engine::LogLevel, std::string_view) {});
+    return reached;
+}
+
+bool FuzzGame::goBack() {
+    if (engine::Director::isEndRequested()) return false;
+    m_quiet = true;
+    const bool reached = waitUntil(isAtRest, "rest", kPatienceToComeBack) && goOn();
+    m_quiet = false;
+    return reached;
+}
+
+bool FuzzGame::goOn() {
+    const bool atLogin = gameManager().getSceneState() == E_Scene_State::LoginMode;
+    switch (m_state) {
+        case GameState::LoginScreen:
+            // The handlers are registered when the login begins, and stay so after a return here.
+            return atLogin && NetWorker::Instance()->Init();
+        case GameState::Home: return (atLogin ? logIn() : closePopups()) && isInState();
+        case GameState::Battle: return (atLogin ? logIn() : closePopups()) && enterBattle(*this);
+    }
+    return false;
+}
+
+bool enterBattle(desktop::Driver& driver) {
+    player().battle().dungeonId = kStage;
+    pveBattle().SetAidPos(kNoAidPosition);
+    sendAndWait(MSG_REQUEST_ENTER_DUNGEON{{}, kStage, kNoAidPosition, 0});
+    driver.wait(1);
+    return driver.waitUntil(isAiming, "the player's turn");
+}
+
+void FuzzGame::reportFailure(const std::string& message) {
+    if (m_quiet) return;
+    std::fprintf(stderr, "fuzz game: %s\n", message.c_str());
+}
+
+}  // namespace fuzzing

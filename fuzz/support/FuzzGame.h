@@ -1,0 +1,68 @@
+// One headless run of the game against its local server, brought into a state once per process, so that
+// each input of a fuzz target costs only what it feeds in. After an input that moves the game away from
+// its state, the game goes back into it, or is launched afresh.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "desktop/Driver.h"
+#include "net/protocol/Message.h"
+
+namespace fuzzing {
+
+enum class GameState : uint8_t {
+    LoginScreen,  ///< the login-mode screen, before the touch that logs in, with the handlers registered
+    Home,         ///< the veteran on the home page, greetings closed
+    Battle,       ///< a story stage, waiting for the first launch
+};
+
+class FuzzGame : public desktop::Driver {
+public:
+    /// The game, in that state. It stops the process when the state cannot be reached.
+    static FuzzGame& in(GameState state);
+
+    /// The most answers that one pump of the link hands on, as in a frame.
+    static constexpr int kAnswersAPass = 10;
+
+    /// Hands a whole message to the handler of its id, as the per-frame pump would.
+    static void dispatch(MessageView message);
+
+private:
+    explicit FuzzGame(GameState state) : m_state(state) {}
+
+    bool isInState() const;
+    bool launchInState();
+    /// After an input that led elsewhere: lets the game come to rest on the login screen or in the menu,
+    /// and goes on from there, which costs less than a launch.
+    bool goBack();
+    /// From the login screen or the menu into the state.
+    bool goOn();
+    void reportFailure(const std::string& message) override;
+
+    GameState m_state;
+    bool m_quiet = false;  // while going back, when a failed step only means that a launch must follow
+};
+
+/// From the home page into a story stage, until it waits for the first launch.
+bool enterBattle(desktop::Driver& driver);
+
+/// Cuts an input into messages. A header whose length does not fit the bytes left takes all of them, up to
+/// the longest message, and is mended to say so; a tail shorter than a header is dropped.
+template <class Visit>
+void forEachMessage(std::span<const uint8_t> input, Visit visit) {
+    MessageBytes message;
+    while (input.size() >= sizeof(MSG_HEAD)) {
+        std::size_t length = headOf(input).length;
+        if (!isMessageLength(length) || length > input.size()) {
+            length = std::min(input.size(), kMaxMessageSize);
+        }
+        message.assign(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(length));
+        message[0] = static_cast<uint8_t>(length);
+        message[1] = static_cast<uint8_t>(length >> 8);
+        visit(MessageView(message));
+        input = input.subspan(length);
+    }
+}
+
+}  // namespace fuzzing

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float kPlateY = 928;
+constexpr float kNameRoom = 120;  // from the level seal to the name plate's end, about the name's centre
 
 CJXLabelFont* addAmount(Node* plate, Vec2 at, float maxWidth = 0) {
     return addLabel(plate, FontStyle::Number22, "", at, {.color = colors::kGold, .maxWidth = maxWidth});
@@ -71,6 +72,9 @@ void MenuTopBar::setTitle(TextId title) {
 
 void MenuTopBar::refreshName() {
     m_name->setString(player().getName());
+    // Names run to 18 letters; a long one shrinks rather than run onto the stamina plate.
+    const float width = m_name->getLabelContentSize().width;
+    m_name->setScale(width > kNameRoom ? kNameRoom / width : 1);
 }
 
 void MenuTopBar::refreshLevel() {

@@ -3,6 +3,7 @@
 #include "data/player/CPlayer.h"
 #include "data/tables/CommonTexts.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/Sights.h"
 #include "engine/services/Settings.h"
 #include "framework/overlay/CStateCenter.h"
 #include "framework/util/TimeUtil.h"
@@ -36,6 +37,17 @@ TEST_F(HomePageTest, TopBarFollowsThePlayer) {
     wait(3);
     EXPECT_TRUE(seesText("8765"));
     EXPECT_FALSE(seesPicture("SmallStar_2.png"));
+}
+
+TEST_F(HomePageTest, ALongNameStaysOnItsPlate) {
+    using desktop::Sight;
+    player().setName("WhisperingWoodsman");  // the most letters a name may have
+    mainMenu()->refreshName();
+    wait(0.1f);
+    const auto name = desktop::findSight(Sight::Kind::Text, "WhisperingWoodsman");
+    const auto stamina = desktop::findSight(Sight::Kind::Picture, "MainVitality_BG.png");
+    ASSERT_TRUE(name && stamina);
+    EXPECT_LT(name->area.maxX(), stamina->area.minX());
 }
 
 TEST_F(HomePageTest, BackClosesAPopUpThenTheBarThenOffersToQuit) {

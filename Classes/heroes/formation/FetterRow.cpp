@@ -9,6 +9,20 @@ namespace {
 
 constexpr std::size_t kMaxPartnersShown = 4;
 
+constexpr FontStyle kBonusFont = FontStyle::Text18;
+constexpr Size kBonusPlate{224, 54};
+constexpr Vec2 kBonusStart{144, 138};  // its left end, and its middle
+constexpr float kBonusWrap = 210;      // in points, whatever the size
+constexpr float kBonusSize = 16;
+constexpr float kLongBonusSize = 13;
+
+CJXLabelFont* addBonus(Node* row, const std::string& text, float fontSize) {
+    // A bitmap text wraps at its box's width in font units, but the box is centred in points.
+    const float boxWidth = kBonusWrap * fontSpecOf(kBonusFont).cellSize / fontSize;
+    return addLabel(row, kBonusFont, text, {kBonusStart.x + boxWidth / 2, kBonusStart.y},
+                    {.box = {boxWidth, kBonusPlate.height}, .fontSize = fontSize, .valign = VAlign::Center});
+}
+
 }  // namespace
 
 bool FetterRow::init(const TeamFetter& fetter, const PartnerHandler& onPartner) {
@@ -17,9 +31,15 @@ bool FetterRow::init(const TeamFetter& fetter, const PartnerHandler& onPartner) 
     addLabel(this, FontStyle::Text18, fetter.owner->name, {190, 180}, {.color = colors::kGold});
     addPanel(this, "change_AttibuteBG.png", {76, 138}, {116, 28});
     m_name = addLabel(this, FontStyle::Text18, fetter.fetter->nameId(), {76, 138}, {.maxWidth = 108});
-    addPanel(this, "TitleInfo_BG.png", {250, 138}, {224, 54});
-    m_bonus = addLabel(this, FontStyle::Text18, GetFetterResume(*fetter.fetter), {354, 138},
-                       {.box = {420, 54}, .fontSize = 16, .valign = VAlign::Center});
+    addPanel(this, "TitleInfo_BG.png", {250, 138}, kBonusPlate);
+    const std::string bonus = GetFetterResume(*fetter.fetter);
+    m_bonus = addBonus(this, bonus, kBonusSize);
+    // The bonus of five partners runs to four lines, taller than its plate; smaller, it takes three.
+    const float height = m_bonus->getLabelContentSize().height * kBonusSize / fontSpecOf(kBonusFont).cellSize;
+    if (height > kBonusPlate.height) {
+        m_bonus->removeFromParent();
+        m_bonus = addBonus(this, bonus, kLongBonusSize);
+    }
     for (const uint16_t series : fetter.partners()) {
         if (m_partners.size() < kMaxPartnersShown) addPartner(series, onPartner);
     }

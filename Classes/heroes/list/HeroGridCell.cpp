@@ -40,7 +40,8 @@ bool HeroGridCell::init(const Handler& onTap, const Handler& onHold) {
     m_selectionMarks = addGroup(m_icon, {}, {.hidden = true});
     addPicture(m_selectionMarks, "HeroSelect.png", {});
     addPicture(m_selectionMarks, "Tick_Icon.png", {}, {.scale = 1.111});
-    m_name = addLabel(m_icon, FontStyle::Text20, "", {0, -67}, {.maxWidth = 126});
+    // Cells stand 116 points apart: a name, scaled with the icon, leaves a gap to the next.
+    m_name = addLabel(m_icon, FontStyle::Text20, "", {0, -67}, {.maxWidth = 104 / kScale});
 
     m_skill = addPicture(m_content, "", {39, -36}, {.scale = 0.5});
     m_attribute = addPicture(m_content, "", {-39, 36}, {.scale = 0.75});

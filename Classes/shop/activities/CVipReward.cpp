@@ -33,6 +33,7 @@ bool CVipReward::init() {
                              {.amountFont = FontStyle::Text20,
                               .bubble = true,
                               .nameAt = {0, -65},
+                              .nameWidth = 100,  // slots stand 113 points apart
                               .onHeroClick = showOfferedHero,
                               .source = RewardSource::Vip});
         at.x += 113;

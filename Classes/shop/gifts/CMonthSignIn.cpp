@@ -97,8 +97,9 @@ void CMonthSignIn::_createCellContent(Node* cell, int row) {
 }
 
 CMonthSignIn::DayView CMonthSignIn::addDay(Node* cell, Vec2 at, int day) {
-    RewardSlot* slot =
-        addRewardSlot(cell, at, {.amountFont = FontStyle::Text20, .source = RewardSource::MonthlySign});
+    // Days stand 114 points apart: a name keeps a gap to the next.
+    RewardSlot* slot = addRewardSlot(
+        cell, at, {.amountFont = FontStyle::Text20, .nameWidth = 100, .source = RewardSource::MonthlySign});
     slot->show(rewardOf(day));
     const DayView view{slot, addGroup(slot)};
 

@@ -22,7 +22,8 @@ bool ItemIconFrame::init() {
     m_fragmentMark = addPicture(this, kFragmentMarkPicture, {}, {.hidden = true, .z = kZ});
     m_count = addLabel(this, FontStyle::Number26, "1", {-10, -30},
                        {.align = HAlign::Right, .box = {100, 50}, .z = kZ});
-    m_name = addLabel(this, FontStyle::Text22, "1", {-3, -63}, {.maxWidth = 116, .z = kZ});
+    // Icons stand 120 points apart in a row: a name leaves a gap to the next.
+    m_name = addLabel(this, FontStyle::Text22, "1", {-3, -63}, {.maxWidth = 104, .z = kZ});
     return true;
 }
 

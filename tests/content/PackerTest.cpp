@@ -1,8 +1,11 @@
 #include <climits>
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 
 #include "content/packer/ContactSheet.h"
 #include "content/packer/Package.h"
+#include "content/packer/make/Tracing.h"
 #include "content/packer/paint/Picture.h"
 #include "content/packer/source/Expansion.h"
 #include "content/packer/source/Text.h"
@@ -230,6 +233,43 @@ TEST_F(PackerTest, AFontTakesTheCharactersOfTheTextsWhenItAsksForThem) {
     EXPECT_TRUE(has("all.fnt", U'金') && has("all.fnt", U'获') && has("few.fnt", U'币') &&
                 has("few.fnt", U'A'));
     EXPECT_FALSE(has("few.fnt", U'金') || has("all.fnt", U'币'));
+}
+
+// Discs of radius 20 and 10 about (32, 32) and (88, 32): a ring whose hole runs the other way, or two pieces.
+TEST(Tracing, OutlinesFollowThePaintedEdgeAndHolesRunTheOtherWay) {
+    constexpr double kTolerance = 0.3;
+    struct Circle {
+        double x;
+        double radius;
+    };
+    const auto circles = [](std::initializer_list<Circle> list) { return std::vector<Circle>(list); };
+    for (const bool ring : {true, false}) {
+        const std::vector<Circle> edges =
+            ring ? circles({{32, 20}, {32, 10}}) : circles({{32, 20}, {88, 10}});
+        packer::Canvas canvas({120, 64});
+        cairo_t* context = canvas.context();
+        cairo_set_fill_rule(context, CAIRO_FILL_RULE_EVEN_ODD);
+        for (const Circle& circle : edges) {
+            cairo_new_sub_path(context);
+            cairo_arc(context, circle.x, 32, circle.radius, 0, 2 * std::numbers::pi);
+        }
+        cairo_fill(context);
+
+        const std::vector<packer::Contour> contours = packer::traceOutlines(canvas, kTolerance);
+        ASSERT_EQ(contours.size(), 2U) << ring;
+        std::vector<double> areas;
+        for (const packer::Contour& contour : contours) {
+            areas.push_back(packer::doubleArea(contour) / 2);
+            // Which circle the contour follows, by its size; each corner lies on it.
+            const Circle& circle = std::abs(areas.back()) > 600 ? edges[0] : edges[1];
+            for (const packer::Point corner : contour) {
+                EXPECT_NEAR(std::hypot(corner.x - circle.x, corner.y - 32), circle.radius, 0.5 + kTolerance);
+            }
+            EXPECT_NEAR(std::abs(areas.back()), std::numbers::pi * circle.radius * circle.radius,
+                        0.03 * std::numbers::pi * circle.radius * circle.radius);
+        }
+        EXPECT_EQ(areas[0] > 0, ring ? areas[1] < 0 : areas[1] > 0) << ring;
+    }
 }
 
 TEST_F(PackerTest, APackedTypefaceKeepsTheHolesOfItsLettersAndBorrowsWhatItLacks) {

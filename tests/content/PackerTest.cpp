@@ -6,6 +6,7 @@
 #include "content/packer/ContactSheet.h"
 #include "content/packer/Package.h"
 #include "content/packer/make/Tracing.h"
+#include "content/packer/make/TrueType.h"
 #include "content/packer/paint/Picture.h"
 #include "content/packer/source/Expansion.h"
 #include "content/packer/source/Text.h"
@@ -269,6 +270,49 @@ TEST(Tracing, OutlinesFollowThePaintedEdgeAndHolesRunTheOtherWay) {
                         0.03 * std::numbers::pi * circle.radius * circle.radius);
         }
         EXPECT_EQ(areas[0] > 0, ring ? areas[1] < 0 : areas[1] > 0) << ring;
+    }
+}
+
+// A loader may check what drawing does not: each table's sum, the file's, and where the tables lie.
+TEST(TrueType, TablesLieInOrderOnWordBoundsAndTheirSumsHold) {
+    const std::vector<packer::OutlineGlyph> glyphs{
+        {.character = U'A', .advance = 600, .contours = {{{0, 0}, {300, 700}, {600, 0}}}},
+        {.character = U'B', .advance = 500, .contours = {}},
+        {.character = U'李', .advance = 1000, .contours = {{{0, 0}, {0, 800}, {900, 800}, {900, 0}}}},
+    };
+    const std::string file =
+        packer::writeTrueType({.family = "Test Face", .ascender = 800, .descender = -200}, glyphs);
+    const auto word = [&](size_t at, size_t bytes) {
+        uint32_t value = 0;
+        for (size_t index = 0; index < bytes; ++index) {
+            value =
+                value << 8 | (at + index < file.size() ? static_cast<unsigned char>(file[at + index]) : 0U);
+        }
+        return value;
+    };
+    const auto sum = [&](size_t from, size_t length) {
+        uint32_t total = 0;
+        for (size_t at = from; at < from + length; at += 4) total += word(at, 4);
+        return total;
+    };
+    ASSERT_EQ(file.size() % 4, 0U);
+    EXPECT_EQ(sum(0, file.size()), 0xB1B0AFBAU);
+
+    const uint32_t tables = word(4, 2);
+    std::string previous;
+    for (uint32_t table = 0; table < tables; ++table) {
+        const size_t entry = 12 + 16 * table;
+        const std::string tag = file.substr(entry, 4);
+        const uint32_t offset = word(entry + 8, 4);
+        const uint32_t length = word(entry + 12, 4);
+        SCOPED_TRACE(tag);
+        EXPECT_LT(previous, tag);
+        EXPECT_EQ(offset % 4, 0U);
+        ASSERT_LE(offset + length, file.size());
+        // The head table's own sum is taken with its adjustment, 8 bytes in, as 0.
+        const uint32_t adjustment = tag == "head" ? word(offset + 8, 4) : 0;
+        EXPECT_EQ(word(entry + 4, 4), sum(offset, length) - adjustment);
+        previous = tag;
     }
 }
 

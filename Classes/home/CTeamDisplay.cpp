@@ -39,8 +39,6 @@ constexpr std::array kTipGuides{
     TipGuide{25, {TextId{40842}, TextId{40843}}},
 };
 
-/// The double n is in keys that devices have stored.
-
 /// False for a guide that is to be played.
 bool announceByTips(int guideId) {
     const auto guide = std::ranges::find(kTipGuides, guideId, &TipGuide::id);

@@ -14,6 +14,7 @@ constexpr double kLongestSide = 330;
 constexpr double kNarrowestCell = 84;
 constexpr double kNameHeight = 16;
 constexpr double kGap = 10;
+constexpr const char* kSheetColour = "#56648c";
 
 struct Cell {
     std::string name;
@@ -49,39 +50,32 @@ int arrange(std::vector<Cell>& cells) {
 constexpr int kShotsAcross = 8;
 constexpr double kShotScale = 0.5;
 constexpr double kShotCaptionHeight = 22;
-
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+constexpr double kShotCaptionSize = 14;
 
 struct Shot {
     std::string name;
-    Surface picture{nullptr, cairo_surface_destroy};
+    Canvas picture;
 };
 
 Shot loadShot(const std::string& path) {
-    Surface picture(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
-    if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) throw Mistake("not a PNG picture");
-    return {stemOf(fileNameOf(path)), std::move(picture)};
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> png(
+        cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
+    if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) throw Mistake("not a PNG picture");
+    Shot shot{stemOf(fileNameOf(path)),
+              Canvas({cairo_image_surface_get_width(png.get()), cairo_image_surface_get_height(png.get())})};
+    cairo_set_source_surface(shot.picture.context(), png.get(), 0, 0);
+    cairo_paint(shot.picture.context());
+    return shot;
 }
 
 /// The largest width and height among the shots, so that each sits in a cell of one size.
 Extent largestOf(const std::vector<Shot>& shots) {
     Extent largest{};
     for (const Shot& shot : shots) {
-        largest.width = std::max(largest.width, cairo_image_surface_get_width(shot.picture.get()));
-        largest.height = std::max(largest.height, cairo_image_surface_get_height(shot.picture.get()));
+        largest.width = std::max(largest.width, shot.picture.size().width);
+        largest.height = std::max(largest.height, shot.picture.size().height);
     }
     return largest;
-}
-
-void drawShot(Canvas& sheet, const Shot& shot, Point corner) {
-    cairo_t* context = sheet.context();
-    cairo_save(context);
-    cairo_translate(context, corner.x, corner.y);
-    cairo_scale(context, kShotScale, kShotScale);
-    cairo_set_source_surface(context, shot.picture.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_GOOD);
-    cairo_paint(context);
-    cairo_restore(context);
 }
 
 }  // namespace
@@ -98,14 +92,16 @@ std::string paintScreenSheet(std::span<const std::string> pngPaths, Report& repo
     if (height > kTallestSheet) throw Mistake("too many screenshots for one sheet");
 
     Canvas sheet({static_cast<int>(kGap + columns * cellWidth), height});
-    sheet.fill(rectangle(sheet.bounds()), colour("#56648c"));
+    sheet.fill(rectangle(sheet.bounds()), colour(kSheetColour));
     for (size_t index = 0; index < shots.size(); ++index) {
         const Point corner{kGap + static_cast<double>(index % columns) * cellWidth,
                            kGap + static_cast<double>(index / columns) * cellHeight};
-        drawShot(sheet, shots[index], corner);
+        const Box shot = shots[index].picture.bounds();
+        sheet.draw(shots[index].picture,
+                   {corner.x, corner.y, shot.width * kShotScale, shot.height * kShotScale});
         const Box below{corner.x, corner.y + largest.height * kShotScale, cellWidth - kGap,
                         kShotCaptionHeight};
-        paintCaption(sheet, shots[index].name, below, 14, kWhite, kInk);
+        paintCaption(sheet, shots[index].name, below, kShotCaptionSize, kWhite, kInk);
     }
     return sheet.toPng();
 }
@@ -119,7 +115,7 @@ std::string paintContactSheet(std::span<const Entry> entries, Report& report) {
     if (height > kTallestSheet) throw Mistake("too many pictures for one contact sheet");
 
     Canvas sheet({kSheetWidth, height});
-    sheet.fill(rectangle(sheet.bounds()), colour("#56648c"));
+    sheet.fill(rectangle(sheet.bounds()), colour(kSheetColour));
     for (const auto& [name, picture, place, scale] : cells) {
         const Box bounds = picture.bounds();
         sheet.draw(picture, {place.x, place.y, bounds.width * scale, bounds.height * scale});

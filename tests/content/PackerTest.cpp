@@ -1,8 +1,12 @@
 #include <climits>
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 
 #include "content/packer/ContactSheet.h"
 #include "content/packer/Package.h"
+#include "content/packer/make/Tracing.h"
+#include "content/packer/make/TrueType.h"
 #include "content/packer/paint/Picture.h"
 #include "content/packer/source/Expansion.h"
 #include "content/packer/source/Text.h"
@@ -230,6 +234,86 @@ TEST_F(PackerTest, AFontTakesTheCharactersOfTheTextsWhenItAsksForThem) {
     EXPECT_TRUE(has("all.fnt", U'金') && has("all.fnt", U'获') && has("few.fnt", U'币') &&
                 has("few.fnt", U'A'));
     EXPECT_FALSE(has("few.fnt", U'金') || has("all.fnt", U'币'));
+}
+
+// Discs of radius 20 and 10 about (32, 32) and (88, 32): a ring whose hole runs the other way, or two pieces.
+TEST(Tracing, OutlinesFollowThePaintedEdgeAndHolesRunTheOtherWay) {
+    constexpr double kTolerance = 0.3;
+    struct Circle {
+        double x;
+        double radius;
+    };
+    const auto circles = [](std::initializer_list<Circle> list) { return std::vector<Circle>(list); };
+    for (const bool ring : {true, false}) {
+        const std::vector<Circle> edges =
+            ring ? circles({{32, 20}, {32, 10}}) : circles({{32, 20}, {88, 10}});
+        packer::Canvas canvas({120, 64});
+        cairo_t* context = canvas.context();
+        cairo_set_fill_rule(context, CAIRO_FILL_RULE_EVEN_ODD);
+        for (const Circle& circle : edges) {
+            cairo_new_sub_path(context);
+            cairo_arc(context, circle.x, 32, circle.radius, 0, 2 * std::numbers::pi);
+        }
+        cairo_fill(context);
+
+        const std::vector<packer::Contour> contours = packer::traceOutlines(canvas, kTolerance);
+        ASSERT_EQ(contours.size(), 2U) << ring;
+        std::vector<double> areas;
+        for (const packer::Contour& contour : contours) {
+            areas.push_back(packer::doubleArea(contour) / 2);
+            // Which circle the contour follows, by its size; each corner lies on it.
+            const Circle& circle = std::abs(areas.back()) > 600 ? edges[0] : edges[1];
+            for (const packer::Point corner : contour) {
+                EXPECT_NEAR(std::hypot(corner.x - circle.x, corner.y - 32), circle.radius, 0.5 + kTolerance);
+            }
+            EXPECT_NEAR(std::abs(areas.back()), std::numbers::pi * circle.radius * circle.radius,
+                        0.03 * std::numbers::pi * circle.radius * circle.radius);
+        }
+        EXPECT_EQ(areas[0] > 0, ring ? areas[1] < 0 : areas[1] > 0) << ring;
+    }
+}
+
+// A loader may check what drawing does not: each table's sum, the file's, and where the tables lie.
+TEST(TrueType, TablesLieInOrderOnWordBoundsAndTheirSumsHold) {
+    const std::vector<packer::OutlineGlyph> glyphs{
+        {.character = U'A', .advance = 600, .contours = {{{0, 0}, {300, 700}, {600, 0}}}},
+        {.character = U'B', .advance = 500, .contours = {}},
+        {.character = U'李', .advance = 1000, .contours = {{{0, 0}, {0, 800}, {900, 800}, {900, 0}}}},
+    };
+    const std::string file =
+        packer::writeTrueType({.family = "Test Face", .ascender = 800, .descender = -200}, glyphs);
+    const auto word = [&](size_t at, size_t bytes) {
+        uint32_t value = 0;
+        for (size_t index = 0; index < bytes; ++index) {
+            value =
+                value << 8 | (at + index < file.size() ? static_cast<unsigned char>(file[at + index]) : 0U);
+        }
+        return value;
+    };
+    const auto sum = [&](size_t from, size_t length) {
+        uint32_t total = 0;
+        for (size_t at = from; at < from + length; at += 4) total += word(at, 4);
+        return total;
+    };
+    ASSERT_EQ(file.size() % 4, 0U);
+    EXPECT_EQ(sum(0, file.size()), 0xB1B0AFBAU);
+
+    const uint32_t tables = word(4, 2);
+    std::string previous;
+    for (uint32_t table = 0; table < tables; ++table) {
+        const size_t entry = 12 + 16 * table;
+        const std::string tag = file.substr(entry, 4);
+        const uint32_t offset = word(entry + 8, 4);
+        const uint32_t length = word(entry + 12, 4);
+        SCOPED_TRACE(tag);
+        EXPECT_LT(previous, tag);
+        EXPECT_EQ(offset % 4, 0U);
+        ASSERT_LE(offset + length, file.size());
+        // The head table's own sum is taken with its adjustment, 8 bytes in, as 0.
+        const uint32_t adjustment = tag == "head" ? word(offset + 8, 4) : 0;
+        EXPECT_EQ(word(entry + 4, 4), sum(offset, length) - adjustment);
+        previous = tag;
+    }
 }
 
 TEST_F(PackerTest, APackedTypefaceKeepsTheHolesOfItsLettersAndBorrowsWhatItLacks) {

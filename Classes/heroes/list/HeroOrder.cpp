@@ -101,7 +101,9 @@ uint32_t HeroOrder::_getSortValue(uint32_t onlyId, HeroSortId sortId) {
     if (!record) return 0;
     const HeroValueManager& values = *HeroValueManager::Instance();
     const bool reversed = sortId.reversed;
-    // These need no table row: a hero whose kind the table lacks still has its level, and its stats are 0.
+    // The level and the stats need no table row: a hero whose kind the table lacks keeps its level, and its
+    // stats are 0. Without the row, the keys of the kind give 0.
+    const std::optional<OwnedHero> hero = findOwnedHero(onlyId);
     switch (sortId.key) {
         case HeroSortKey::Level: return byAmount(record->level, reversed);
         case HeroSortKey::Fight: return byAmount(values.getHeroFightSelf(onlyId), reversed);
@@ -109,18 +111,13 @@ uint32_t HeroOrder::_getSortValue(uint32_t onlyId, HeroSortId sortId) {
         case HeroSortKey::Attack: return byAmount(values.getHeroAttackSelf(onlyId), reversed);
         case HeroSortKey::Speed:
             return byAmount(static_cast<uint32_t>(values.getHeroSpeedSelf(onlyId) * 100), reversed);
-        default: break;
+        case HeroSortKey::Quality: return hero ? byQuality(*hero, reversed) : 0;
+        case HeroSortKey::Attribute:
+            return hero ? byCode(codeOf(hero->kind.Attribute), kAttributeLimit, reversed) : 0;
+        case HeroSortKey::Skill: return hero ? byCode(activeSkillKind(*hero), kSkillKindLimit, reversed) : 0;
+        case HeroSortKey::OfferedExp: return hero ? byOfferedExp(*hero, reversed) : 0;
     }
-
-    const auto hero = findOwnedHero(onlyId);
-    if (!hero) return 0;
-    switch (sortId.key) {
-        case HeroSortKey::Quality: return byQuality(*hero, reversed);
-        case HeroSortKey::Attribute: return byCode(codeOf(hero->kind.Attribute), kAttributeLimit, reversed);
-        case HeroSortKey::Skill: return byCode(activeSkillKind(*hero), kSkillKindLimit, reversed);
-        case HeroSortKey::OfferedExp: return byOfferedExp(*hero, reversed);
-        default: return 0;
-    }
+    return 0;
 }
 
 std::vector<HeroOrder::Section> HeroOrder::_addPreID(HeroListState state) {

@@ -14,6 +14,7 @@
 
 namespace {
 
+/// The double n is in keys that devices have stored.
 constexpr std::string_view kOfferedKey = "OpenGameQuestionn%I64d";
 
 constexpr TextId kTitle{40734};

@@ -28,12 +28,14 @@ constexpr float kOpenSeconds = 0.3f;
 
 // In the cell's own points. The cell picture is 106 across and the cells of a row stand 115 apart at their
 // scale, so a name, centred under the cell, shrinks to the cell's width less its rim.
-constexpr Vec2 kNameAt{56, -10};
-constexpr float kNameWidth = 100;
+constexpr float kCellWidth = 106;
+constexpr float kCellRim = 6;
+constexpr Vec2 kNameAt{(kCellRim + kCellWidth) / 2, -10};
+constexpr float kNameWidth = kCellWidth - kCellRim;
 // Where an amount ends, as drawn: a larger one ends further in, and a very long one shrinks to stay inside.
 constexpr float kSmallAmountRight = 77;
 constexpr float kLargeAmountRight = 69;
-constexpr float kAmountWidth = kLargeAmountRight - 6;
+constexpr float kAmountWidth = kLargeAmountRight - kCellRim;
 constexpr float kAmountY = 25;
 
 Vec2 cellPosition(size_t index, size_t count) {

@@ -4,7 +4,6 @@
 #include <bit>
 #include <climits>
 #include <map>
-#include <numeric>
 
 namespace packer {
 namespace {
@@ -160,80 +159,71 @@ std::string cmapTable(std::span<const OutlineGlyph> glyphs) {
     return table.str();
 }
 
-}  // namespace
-
-std::string writeTrueType(const TypefaceMetrics& metrics, std::span<const OutlineGlyph> glyphs) {
-    std::vector<OutlineGlyph> all{OutlineGlyph{.advance = metrics.unitsPerEm / 2}};
-    all.insert(all.end(), glyphs.begin(), glyphs.end());
-    const auto count = static_cast<unsigned>(all.size());
-
-    Bytes glyf;
-    Bytes loca;
-    Bytes hmtx;
+/// What the tables that describe the whole font take from all of its glyphs.
+struct Totals {
+    unsigned count = 0;
     Bounds overall;
     size_t mostPoints = 0;
     size_t mostContours = 0;
     int widest = 0;
-    for (const OutlineGlyph& glyph : all) {
-        const Bounds bounds = boundsOf(glyph);
-        overall.add(bounds);
-        loca.u32(static_cast<uint32_t>(glyf.size()));
-        glyf.append(glyphData(glyph, bounds));
-        hmtx.u16(static_cast<unsigned>(glyph.advance)).i16(bounds.left());
-        size_t points = 0;
-        for (const auto& contour : glyph.contours) points += contour.size();
-        mostPoints = std::max(mostPoints, points);
-        mostContours = std::max(mostContours, glyph.contours.size());
-        widest = std::max(widest, glyph.advance);
-    }
-    loca.u32(static_cast<uint32_t>(glyf.size()));
-    if (overall.isEmpty()) overall.add(FontPoint{});
+    int averageWidth = 0;
+};
 
-    const int lineGap = 0;
+constexpr int kLineGap = 0;
+
+std::string headTable(const TypefaceMetrics& metrics, const Totals& totals) {
+    const Bounds& overall = totals.overall;
     Bytes head;
     head.u32(0x00010000).u32(0x00010000).u32(0).u32(0x5F0F3CF5);
     head.u16(0x000B).u16(static_cast<unsigned>(metrics.unitsPerEm)).zeros(16);
     head.i16(overall.xMin).i16(overall.yMin).i16(overall.xMax).i16(overall.yMax);
     head.u16(1).u16(8).i16(2).i16(1).i16(0);  // bold; smallest size; left to right; long offsets
+    return head.str();
+}
 
+std::string hheaTable(const TypefaceMetrics& metrics, const Totals& totals) {
     Bytes hhea;
-    hhea.u32(0x00010000).i16(metrics.ascender).i16(metrics.descender).i16(lineGap);
-    hhea.u16(static_cast<unsigned>(widest)).i16(overall.xMin).i16(0).i16(overall.xMax);
-    hhea.i16(1).i16(0).i16(0).zeros(8).i16(0).u16(count);
+    hhea.u32(0x00010000).i16(metrics.ascender).i16(metrics.descender).i16(kLineGap);
+    hhea.u16(static_cast<unsigned>(totals.widest)).i16(totals.overall.xMin).i16(0).i16(totals.overall.xMax);
+    hhea.i16(1).i16(0).i16(0).zeros(8).i16(0).u16(totals.count);
+    return hhea.str();
+}
 
+std::string maxpTable(const Totals& totals) {
     Bytes maxp;
-    maxp.u32(0x00010000).u16(count).u16(static_cast<unsigned>(mostPoints));
-    maxp.u16(static_cast<unsigned>(mostContours)).u16(0).u16(0).u16(2).zeros(16);
+    maxp.u32(0x00010000).u16(totals.count).u16(static_cast<unsigned>(totals.mostPoints));
+    maxp.u16(static_cast<unsigned>(totals.mostContours)).u16(0).u16(0).u16(2).zeros(16);
+    return maxp.str();
+}
 
-    const int averageWidth =
-        std::accumulate(all.begin(), all.end(), 0,
-                        [](int sum, const OutlineGlyph& glyph) { return sum + glyph.advance; }) /
-        static_cast<int>(count);
+std::string os2Table(const TypefaceMetrics& metrics, const Totals& totals,
+                     std::span<const OutlineGlyph> glyphs) {
     const auto characterIndex = [](char32_t character) { return std::min<unsigned>(character, 0xFFFF); };
     const unsigned firstCharacter = glyphs.empty() ? 0 : characterIndex(glyphs.front().character);
     const unsigned lastCharacter = glyphs.empty() ? 0 : characterIndex(glyphs.back().character);
     const int em = metrics.unitsPerEm;
     Bytes os2;
-    os2.u16(4).i16(averageWidth).u16(700).u16(5).u16(0);
+    os2.u16(4).i16(totals.averageWidth).u16(700).u16(5).u16(0);
     for (const int value : {em * 65 / 100, em * 60 / 100, 0, em * 7 / 100, em * 65 / 100, em * 60 / 100, 0,
                             em * 35 / 100, em * 5 / 100, em * 26 / 100}) {
         os2.i16(value);  // sub- and superscripts, strike-out
     }
     os2.i16(0).zeros(10).u32(1).u32(0).u32(0).u32(0).tag("    ");
     os2.u16(0x0020).u16(firstCharacter).u16(lastCharacter);
-    os2.i16(metrics.ascender).i16(metrics.descender).i16(lineGap);
+    os2.i16(metrics.ascender).i16(metrics.descender).i16(kLineGap);
     os2.u16(static_cast<unsigned>(metrics.ascender)).u16(static_cast<unsigned>(-metrics.descender));
     os2.u32(1).u32(0).i16(em / 2).i16(em * 7 / 10).u16(0).u16(' ').u16(1);
+    return os2.str();
+}
 
+std::string postTable(const TypefaceMetrics& metrics) {
     Bytes post;
-    post.u32(0x00030000).u32(0).i16(-em / 10).i16(em / 20).u32(0).zeros(16);
+    post.u32(0x00030000).u32(0).i16(-metrics.unitsPerEm / 10).i16(metrics.unitsPerEm / 20).u32(0).zeros(16);
+    return post.str();
+}
 
-    const std::vector<std::pair<const char*, std::string>> tables{
-        {"OS/2", os2.str()},  {"cmap", cmapTable(glyphs)}, {"glyf", glyf.str()},
-        {"head", head.str()}, {"hhea", hhea.str()},        {"hmtx", hmtx.str()},
-        {"loca", loca.str()}, {"maxp", maxp.str()},        {"name", nameTable(metrics.family)},
-        {"post", post.str()},
-    };
+/// The table directory, then the tables, in the order given, which must be that of their tags.
+std::string fontFile(const std::vector<std::pair<const char*, std::string>>& tables) {
     const auto tableCount = static_cast<unsigned>(tables.size());
     const unsigned searchRange = std::bit_floor(tableCount) * 16;
     Bytes file;
@@ -252,6 +242,48 @@ std::string writeTrueType(const TypefaceMetrics& metrics, std::span<const Outlin
     constexpr uint32_t kChecksumMagic = 0xB1B0AFBA;
     file.putU32(headOffset + 8, kChecksumMagic - checksum(file.str()));
     return file.str();
+}
+
+}  // namespace
+
+std::string writeTrueType(const TypefaceMetrics& metrics, std::span<const OutlineGlyph> glyphs) {
+    std::vector<OutlineGlyph> all{OutlineGlyph{.advance = metrics.unitsPerEm / 2}};
+    all.insert(all.end(), glyphs.begin(), glyphs.end());
+
+    Totals totals{.count = static_cast<unsigned>(all.size())};
+    Bytes glyf;
+    Bytes loca;
+    Bytes hmtx;
+    int advances = 0;
+    for (const OutlineGlyph& glyph : all) {
+        const Bounds bounds = boundsOf(glyph);
+        totals.overall.add(bounds);
+        loca.u32(static_cast<uint32_t>(glyf.size()));
+        glyf.append(glyphData(glyph, bounds));
+        hmtx.u16(static_cast<unsigned>(glyph.advance)).i16(bounds.left());
+        size_t points = 0;
+        for (const auto& contour : glyph.contours) points += contour.size();
+        totals.mostPoints = std::max(totals.mostPoints, points);
+        totals.mostContours = std::max(totals.mostContours, glyph.contours.size());
+        totals.widest = std::max(totals.widest, glyph.advance);
+        advances += glyph.advance;
+    }
+    loca.u32(static_cast<uint32_t>(glyf.size()));
+    if (totals.overall.isEmpty()) totals.overall.add(FontPoint{});
+    totals.averageWidth = advances / static_cast<int>(totals.count);
+
+    return fontFile({
+        {"OS/2", os2Table(metrics, totals, glyphs)},
+        {"cmap", cmapTable(glyphs)},
+        {"glyf", glyf.str()},
+        {"head", headTable(metrics, totals)},
+        {"hhea", hheaTable(metrics, totals)},
+        {"hmtx", hmtx.str()},
+        {"loca", loca.str()},
+        {"maxp", maxpTable(totals)},
+        {"name", nameTable(metrics.family)},
+        {"post", postTable(metrics)},
+    });
 }
 
 }  // namespace packer

@@ -20,6 +20,19 @@ std::unique_ptr<httplib::Server> makeServer() {
     return server;
 }
 
+// The library cuts a requested range out of a body or a sized stream whatever the status, but not out of a
+// stream of unknown length: so the whole body goes as one, with a plain 200 and no length, as from a server
+// that cannot send parts.
+void sendWhole(std::string body, httplib::Response& response) {
+    response.status = static_cast<int>(WebAnswer::Status::Ok);
+    response.set_chunked_content_provider("application/octet-stream",
+                                          [body = std::move(body)](std::size_t, httplib::DataSink& sink) {
+                                              sink.write(body.data(), body.size());
+                                              sink.done();
+                                              return true;
+                                          });
+}
+
 }  // namespace
 
 WebServer::WebServer() : m_server(makeServer()), m_port(m_server->bind_to_any_port(kLoopback)) {}
@@ -32,10 +45,9 @@ bool WebServer::start(Handler handler) {
     if (m_port <= 0) return false;
     const auto respond = [handler](const httplib::Request& request, httplib::Response& response) {
         const WebAnswer answer = handler({request.method, request.path, request.body});
+        if (answer.whole) return sendWhole(answer.body, response);
         // With the status left open, the library answers a byte range by itself.
         if (answer.status != WebAnswer::Status::Ok) response.status = static_cast<int>(answer.status);
-        // The library cuts the range out after this; the request is its own, and not constant.
-        if (answer.whole) const_cast<httplib::Request&>(request).ranges.clear();
         response.set_content(answer.body, "application/octet-stream");
     };
     m_server->Get(".*", respond);

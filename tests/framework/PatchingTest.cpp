@@ -212,6 +212,8 @@ TEST_F(PatchingTest, AServerThatCannotSendTheRestSendsAll) {
     download();
     ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
     EXPECT_EQ(Files::read("a.txt"), std::string(5000, 'a'));
+    // The refused resume, then the whole file.
+    EXPECT_EQ(fetches("/patches/1.zip"), 2U);
 }
 
 TEST_F(PatchingTest, ARunWithABrokenArchiveInstallsNoneOfItsPatches) {

@@ -40,7 +40,7 @@ void CClientSocket::Process() {
     if (!m_socket) return;
     const auto held = m_socket->Recv();
     const int consumed = held.empty() ? 0 : m_sink.OnRcvMsg(held);
-    if (consumed < 0) return Close();
+    if (consumed < 0) return Close();  // IClientSocketEvent::kFramingLost
     m_socket->ClrPacket(static_cast<std::size_t>(consumed));
     if (consumed == 0 && !m_socket->isOpen()) Close();
 }

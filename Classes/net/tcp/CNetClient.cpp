@@ -47,7 +47,7 @@ int CNetClient::OnRcvMsg(std::span<const uint8_t> held) {
     // cut before it have been queued already.
     if (!isMessageLength(length)) {
         logError("[Error][CNetClient::OnRcvMsg] a message length of %zu", length);
-        return -1;
+        return kFramingLost;
     }
     if (held.size() < length) return 0;
     queue(held.first(length));

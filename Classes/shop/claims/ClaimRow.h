@@ -16,7 +16,8 @@ void addRewardRow(Node* parent, std::span<const T_Reward> rewards, Vec2 firstAt,
 /// The row of a gift package, whose items show their summary and whose heroes are passed to `onHeroClick`.
 /// False when it stopped at a hero that the table lacks; such a package is not offered for claiming.
 [[nodiscard]] bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt,
-                              std::function<void(uint16_t heroId)> onHeroClick);
+                              std::function<void(uint16_t heroId)> onHeroClick,
+                              ItemBubbleSwipe swipe = ItemBubbleSwipe::RightOrUp);
 
 struct ClaimButtonOptions {
     Caption caption = texts::kClaim;  ///< `{}` for a picture that has its own

@@ -4,6 +4,7 @@
 #include "engine/services/Settings.h"
 #include "framework/CGameManager.h"
 #include "framework/login/CDownXML.h"
+#include "framework/login/CModeSel.h"
 #include "framework/platform/PlatformManager.h"
 #include "framework/startup/LaunchState.h"
 #include "net/protocol/LoginRecords.h"
@@ -78,6 +79,25 @@ TEST_F(LoginScreen, ASecondLoginReplacesTheServerList) {
     tapText("Beryl");
     EXPECT_EQ(gameManager().getUrlid(), 2U);
     waitForRequest(MsgId::RequestDeviceLogin);
+}
+
+TEST_F(LoginScreen, EveryOfferedServerGetsACellButANameWithoutItsSeparatorNone) {
+    server().withSite([](Site& site) { site.serverNames = {"Amber", "Beryl", "Cyan"}; });
+    start();
+    waitText("Cyan");
+    tapText("Cyan");
+    EXPECT_EQ(gameManager().getUrlid(), 3U);
+
+    // A name counts only with its separator, as an address alternative does, so that cell n
+    // always picks alternative n of the addresses.
+    restartAs(LoginType::Platform);
+    CModeSel* const screen = gameManager().getModeSel();
+    screen->SetEnterBtnVisible(false);
+    screen->addSrvList("Amber#Beryl#Cyan");
+    EXPECT_TRUE(seesText("Beryl"));
+    EXPECT_FALSE(seesText("Cyan"));
+    tapText("Beryl");
+    EXPECT_EQ(gameManager().getUrlid(), 2U);
 }
 
 TEST_F(LoginScreen, TheMiddleServerGetsTwoFieldsWithoutTheirTerminator) {

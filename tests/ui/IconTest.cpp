@@ -83,6 +83,17 @@ TEST_F(KitIcons, AHeroOpensOnTheReleaseThatItsScreenChose) {
     }
 }
 
+TEST_F(KitIcons, AScreenMayDimTheGlowOfAPreciousHero) {
+    constexpr uint8_t kDimmed = 200;
+    RewardSlot* slot = addRewardSlot(scene(), {300, 300}, {.glow = true, .glowOpacity = kDimmed});
+    slot->show(RewardType::Hero, kUnicorn, 1);
+    const auto glow = std::ranges::find_if(slot->getChildren(), [](const Node* child) {
+        return child->isVisible() && child->getPictureName().starts_with("FrameAnimat_");
+    });
+    ASSERT_NE(glow, slot->getChildren().end());
+    EXPECT_EQ((*glow)->getOpacity(), kDimmed);
+}
+
 TEST_F(KitIcons, TheGoldHeapIsChosenByTheFirstAmount) {
     for (const auto& [amount, heap] : {std::pair{5000, 1}, {5001, 2}, {50001, 3}}) {
         ItemIconFrame* frame = ItemIconFrame::create();

@@ -35,7 +35,7 @@ bool RewardSlot::init(const RewardSlotOptions& options) {
     m_button = addButton(this, options.frame, {}, {.inList = true});
     m_plainFrame = m_button->getSprite()->getFrame();
     m_icon = addRewardIcon(this, {});
-    if (options.glow) m_glow = addRewardGlow(this, {}, {.scale = kGlowScale});
+    if (options.glow) m_glow = addRewardGlow(this, {}, {.opacity = options.glowOpacity, .scale = kGlowScale});
     m_amount =
         addLabel(this, options.amountFont, "", options.amountAt, {.anchor = anchors::kRight, .maxWidth = 88});
     m_name = addLabel(

@@ -16,6 +16,7 @@ struct RewardSlotOptions {
     ItemBubbleSwipe bubbleSwipe = ItemBubbleSwipe::RightOrUp;
     std::string_view frame = "ActiveAwardItemBG.png";
     bool glow = false;  ///< a light runs round a hero of the top quality
+    uint8_t glowOpacity = kOpaque;
     /// What calls onHeroClick. A slot in a list that scrolls needs Click: it moves along with the finger,
     /// so that the end of every drag begun on it would be a release inside.
     TouchEvent heroEvent = TouchEvent::Click;

@@ -179,7 +179,8 @@ TEST_F(TowerTest, AFragmentInTheRewardsLeadsToItsHeroAndBack) {
     const auto sights = desktop::lookAtScreen();
     const auto glasses = std::ranges::count(sights, "HeroFrame_lucency.png", &Sight::name);
     EXPECT_GT(glasses, 0);
-    EXPECT_GE(glasses, std::ranges::count(sights, "ActiveAwardItemBG.png", &Sight::name)) << "each under glass";
+    EXPECT_GE(glasses, std::ranges::count(sights, "ActiveAwardItemBG.png", &Sight::name))
+        << "each under glass";
     for (int drags = 0; drags < 10 && !seesPicture("HeroPatchIcon_2.png"); ++drags) {
         drag({500, 300}, {500, 550}, 2);
         wait(1);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Lasting.h"
@@ -57,6 +58,12 @@ bool createWindowAndRenderer() {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     display.videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!display.videoStarted) return false;
+    // Finding no screen, SDL falls back to drawing off screen, which would leave a player waiting at nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!display.headless && (driver == "offscreen" || driver == "dummy")) {
+        SDL_SetError("no screen was found (use --headless to play without one)");
+        return false;
+    }
 
     display.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       static_cast<int>(display.frameSize.width),

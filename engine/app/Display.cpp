@@ -5,6 +5,7 @@
 #include <link.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,11 +48,20 @@ void keepDriversLoaded() {
     for (const std::string& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+// A headless run gives one result whatever the user's home folder holds, and the software renderer's
+// shader cache there is the one thing of it that drawing would read. Its reading path also upsets GCC 12's
+// leak checker: once the cache is filled, a sanitized test under load can crash the checker at exit while
+// it walks a thread-local block that the driver set up. A short headless run gains nothing from the cache.
+void keepOutOfTheShaderCache() {
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", /*overwrite=*/0);
+}
+
 bool createWindowAndRenderer() {
     DisplayState& display = state();
     if (display.headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        keepOutOfTheShaderCache();
     }
     // The software renderer lacks the blend modes, and naming a renderer would turn batching off.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");

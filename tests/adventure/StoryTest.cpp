@@ -340,6 +340,53 @@ TEST_F(StoryTest, ASweepRunsStarsExperienceLevelUpAndDrops) {
     EXPECT_EQ(timesSeen(nameOf(RewardType::Hero, 3)), 1);
 }
 
+TEST_F(StoryTest, ADungeonGiftMultipliesTheGoldOfTheStagesItNamesInAVictoryAndASweep) {
+    constexpr uint16_t kBoarHollow = 103;
+    constexpr int32_t kGold = 50;
+    openMap();
+    openWorld(kWood);
+
+    struct Case {
+        bool swept;
+        std::vector<uint16_t> listed;  // empty: every story stage
+        int32_t expectedGold;
+    };
+    for (const auto& [swept, listed, expectedGold] : {
+             Case{false, {}, 2 * kGold},
+             Case{false, {kFireflyGlade, kBoarHollow, kFireflyGlade}, 4 * kGold},  // once per listing
+             Case{false, {kBoarHollow}, kGold},
+             Case{true, {}, 2 * kGold},
+             Case{true, {kBoarHollow}, kGold},
+         }) {
+        T_Dungeon_Gift_Info activity{.startTime = player().getServerTime() - 60,
+                                     .endTime = player().getServerTime() + 3600,
+                                     .count = 1};
+        T_DungeonGiftInfo& gift = activity.entries[0];
+        gift = {.battleKind = codeOf(DungeonKind::Story),
+                .listedOnly = static_cast<uint8_t>(!listed.empty()),
+                .goldFactor = 2,
+                .heroFactor = 1,
+                .itemFactor = 1,
+                .godJadeFactor = 1,
+                .expFactor = 1};
+        for (uint8_t place = 0; const uint16_t dungeonId : listed) gift.dungeonIds.append(place, dungeonId);
+        player().setDungonGiftInfo(activity);
+        player().dungeonGift().open = true;
+
+        if (swept) {
+            server().alter<MSG_RESP_CLEAN_OUT>([](MSG_RESP_CLEAN_OUT& answer) { answer.gold = kGold; });
+            sweep("Firefly Glade");
+        } else {
+            server().push(MSG_RESP_LEAVE_DUNGEON{{}, kFireflyGlade, 3, 0, kGold});
+        }
+        runFrames(3);
+        ASSERT_TRUE(popups().isShown(PopupKind::Victory));
+        EXPECT_EQ(popup<CBattleResult>()->getGoldNum(), expectedGold) << swept << " " << listed.size();
+        popups().hide(PopupKind::Victory);
+        waitMenu(MenuState::NormalStages);
+    }
+}
+
 TEST_F(StoryTest, ATapSkipsTheExperienceAndItsFinalNumbersStay) {
     openMap([](Game& game) { game.player.base.exp = 1000; });
     openWorld(kWood);

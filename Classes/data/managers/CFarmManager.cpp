@@ -156,7 +156,8 @@ void CFarmManager::RestFarmVisitSteal(const MSG_RESP_FARM_VISIT_STEAL& answer) {
     if (!field) return;
 
     field->stealable = 0;
-    showSuccess(formatString("%s%d", textOf(texts::kObtainedTitle), int32_t{answer.amount}));
+    showRisingText(formatString("%s%d", textOf(texts::kObtainedTitle), int32_t{answer.amount}),
+                   colors::kGreen);
     if (FarmMain* screen = farmScreen()) screen->RefreshFiledSteal(answer);
 }
 

@@ -1,0 +1,86 @@
+// What the player reads when the server refuses a request.
+#include <gmock/gmock.h>
+
+#include "data/player/CPlayer.h"
+#include "framework/overlay/CStateCenter.h"
+#include "net/Requests.h"
+#include "net/protocol/MsgId.h"
+#include "tests/support/GameTest.h"
+#include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+MessageBytes message(MsgId id, MessageBytes body) {
+    const std::size_t length = body.size() + 4;
+    const auto code = static_cast<uint16_t>(id);
+    body.insert(body.begin(), {static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
+                               static_cast<uint8_t>(code), static_cast<uint8_t>(code >> 8)});
+    return body;
+}
+
+using RefusalTexts = HomeTest;
+
+TEST_F(RefusalTexts, EachRefusalSaysWhatFailed) {
+    using enum MsgId;
+    struct Case {
+        MessageBytes answer;
+        std::string_view text;
+        WaitId wait = WaitId::Request;
+    };
+    const Case cases[]{
+        {message(RespFormationHero, {0}), "The formation could not be saved."},
+        {message(RespCurHeroFormation, {255}), "The formation could not be switched.", WaitId::Formation},
+        {message(RespFusion, {0, 0}), "Composing failed."},
+        {message(RespRefreshDailyTask, {0}), "The daily tasks could not be refreshed."},
+        {message(RespCompleteTask, {0, 0}), "The reward could not be claimed"},
+        {message(RespLastsLoginReward, {0}), "There is nothing to claim"},
+        {message(RespNewPlayerGiftLogin, {0}), "There is nothing to claim"},
+        {message(RespUploadQuestionaire, {2}), "You have already answered"},
+        {message(RespDungeonBuy, {0}), "That did not work"},
+        {message(RespEliteBuy, {0}), "That did not work"},
+        {message(RespBossDareTime, {0}), "That did not work"},
+        {message(RespShopBuy, {0}), "That did not work"},
+        {message(RespItemUse, {0, 0}), "That did not work"},
+        {message(RespClimbTower, {0}), "The tower could not be reset"},
+        {message(RespStopRushTowerDungeon, {0}), "That did not work. Try again later.", WaitId::TowerSweep},
+        {message(RespWorldBossInfo, {255}), "There is no world boss at present."},
+        {message(RespOrderId, {0}), "The order could not be placed"},
+        {message(RespCsaToken, {1, '1', '-', '2', '-', '3', '-', '4', 0}), "The login failed."},
+        {message(RespFriendAdd, {1}), "That did not work. Try again later."},
+        {message(RespFriendAdd, {2}), "You are friends already."},
+        {message(RespFriendAdd, {3}), "You have asked this player already."},
+        {message(RespFriendGift, {0}), "The gift could not be sent."},
+        {message(RespFriendReceiveAllGift, {0}), "There was nothing to receive."},
+    };
+    for (const auto& [answer, text, waitId] : cases) {
+        const auto id = static_cast<int>(answer[2] | answer[3] << 8);
+        ASSERT_FALSE(seesText(text)) << id;
+        beginWait(waitId);
+        server().pushBytes(answer);
+        runFrames(2);
+        EXPECT_FALSE(overlay().isWaitShown()) << id;
+        // A floating tip waits for its turn in the queue.
+        EXPECT_TRUE(waitUntil([&] { return seesText(text); }, "the text", 1)) << id;
+        popups().hide(PopupKind::MessageBox);
+        wait(3);  // for the tips to fade
+    }
+}
+
+TEST_F(RefusalTexts, AGrantedPurchaseOrSwitchIsCountedAndSaid) {
+    const int elitePurchases = player().getElitePurchases();
+    const int dailyRefreshes = player().getDailyTaskRefreshes();
+    const auto answer = [this](MsgId id, uint8_t result, std::string_view text) {
+        server().pushBytes(message(id, {result}));
+        runFrames(2);
+        EXPECT_TRUE(seesText(text)) << text;
+        popups().hide(PopupKind::MessageBox);
+    };
+    answer(MsgId::RespEliteBuy, 1, "Purchase complete");
+    answer(MsgId::RespRefreshDailyTask, 1, "Your daily tasks have been refreshed.");
+    answer(MsgId::RespCurHeroFormation, 2, "The formation has been switched.");
+    EXPECT_EQ(player().getElitePurchases(), elitePurchases + 1);
+    EXPECT_EQ(player().getDailyTaskRefreshes(), dailyRefreshes + 1);
+    EXPECT_EQ(player().getCurHeroFormation(), 2);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "data/managers/PlayerBaseInfoManager.h"
 #include "data/managers/StoreManager.h"
 #include "data/player/CPlayer.h"
+#include "engine/services/Settings.h"
 #include "framework/CGameManager.h"
 #include "framework/login/CDownXML.h"
 #include "framework/overlay/CStateCenter.h"
@@ -12,6 +13,7 @@
 #include "net/NetWorker.h"
 #include "net/Requests.h"
 #include "net/protocol/MailRecords.h"
+#include "shop/store/MysteryRefresh.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -120,6 +122,24 @@ TEST_F(PlayerMessages, EachKindOfAttributePushSetsItsFigure) {
         NetWorker::Instance()->_call_Msg_Function(MsgId{10250}, message(10250, {kind, 0x09, 0x03, 0, 0}));
         EXPECT_EQ(read(), expected) << int{kind};
     }
+}
+
+TEST_F(PlayerMessages, AMysteryRefreshShowsTheShopBadgeAndTheFirstOneIsNoted) {
+    const auto badgeAfter = [this](int stored, uint8_t value) {
+        Settings::setInt(kMysteryRefreshKey, stored);
+        arrive(10250, {26, value, 0, 0, 0});
+        const auto shop = desktop::findSight(desktop::Sight::Kind::Picture, "MainBtn_4.png");
+        return shop && std::ranges::any_of(desktop::lookAtScreen(), [&](const desktop::Sight& sight) {
+                   return sight.name == "NumTipBg.png" && shop->area.contains(sight.area.center());
+               });
+    };
+    EXPECT_TRUE(badgeAfter(0, 0)) << "before the first refresh, whatever the value";
+    EXPECT_EQ(Settings::getInt(kMysteryRefreshKey), 0);
+    EXPECT_FALSE(badgeAfter(1, 2));
+    EXPECT_TRUE(badgeAfter(1, 1));
+    EXPECT_FALSE(badgeAfter(1, 0));
+    EXPECT_TRUE(badgeAfter(3, 1));
+    EXPECT_EQ(Settings::getInt(kMysteryRefreshKey), 1);
 }
 
 TEST_F(PlayerMessages, StoryTasksAreKeptButForTheFirstAndTheUnknown) {

@@ -448,6 +448,17 @@ TEST_F(StoryTest, AGrantedFriendRequestGoesOnWithWhatFollowsAVictory) {
     EXPECT_TRUE(popups().isShown(PopupKind::Questionnaire));
 }
 
+TEST_F(StoryTest, ALeftBattleReturnsToTheHomePageWithoutAResult) {
+    openMap();
+    openWorld(kCoast);
+    ASSERT_TRUE(enter("Wreck Cove"));
+    endBattle(kWreckCove, MSG_RESP_LEAVE_DUNGEON::kLeft);
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+    EXPECT_EQ(menuState(), MenuState::Home);
+    EXPECT_FALSE(popups().isShown(PopupKind::Victory) || popups().isShown(PopupKind::Defeat));
+    EXPECT_EQ(player().getDungeonScore(kWreckCove), 0);
+}
+
 TEST_F(StoryTest, ADefeatOffersItsShortcutsByLevelAndForgetsItsDrops) {
     openMap([](Game& game) { game.player.base.level = 19; });
     const auto lose = [&] {

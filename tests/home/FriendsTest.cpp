@@ -138,6 +138,33 @@ TEST_F(FriendsTest, ARefusedAidOfferStillEndsTheVictoryAndALaterRequestDoesNot) 
     EXPECT_FALSE(popups().isShown(PopupKind::Questionnaire));
 }
 
+TEST_F(FriendsTest, AnApplicationToOneselfOrBeyondTheCapIsNotSent) {
+    const int64_t stranger = 987654321;
+    friendsManager().RequestFriendsApply(player().getName(), stranger);
+    EXPECT_FALSE(popups().isShown(PopupKind::MessageBox));
+
+    for (int64_t userId = 1; friendsManager().getFriendCount() < CFriendsManager::friendCap(); ++userId) {
+        friendsManager().RespFriendsUserID(ListChange::Add, userId);
+    }
+    friendsManager().RequestFriendsApply("Xanthe", stranger);
+    EXPECT_TRUE(seesText("Your friend list is full."));
+    EXPECT_EQ(server().count(MsgId::RequestFriendAdd), 0U);
+}
+
+TEST_F(FriendsTest, AFriendAddedTwiceIsListedOnceAndNoLongerAsks) {
+    const int64_t applicant = friendsManager().getWaitUserIDByIdx(0);
+    const int64_t friendId = friendsManager().getUserIDByIdx(0);
+    const size_t friends = friendsManager().getFriendCount();
+    friendsManager().RespFriendsWaitUserID(ListChange::Add, friendId);
+    friendsManager().RespFriendsUserID(ListChange::Add, friendId);
+    EXPECT_EQ(friendsManager().getFriendCount(), friends);
+    EXPECT_FALSE(friendsManager().IsInFriendsWaitUserID(friendId));
+
+    friendsManager().RespFriendsUserID(ListChange::Add, applicant);
+    EXPECT_EQ(friendsManager().getFriendCount(), friends + 1);
+    EXPECT_FALSE(friendsManager().IsInFriendsWaitUserID(applicant));
+}
+
 using SocialMenuTest = HomeTest;
 
 TEST_F(SocialMenuTest, OnlyTheFriendsEntryLeadsAnywhere) {

@@ -132,14 +132,14 @@ void CFarmManager::RestFarmFiledHarvest(const MSG_RESP_FARM_FIELD_HARVEST& answe
 
 void CFarmManager::RestCropSpeedUp(const MSG_RESP_FARM_CROP_SPEEDUP& answer) {
     endWait();
-    if (!answer.isRipe()) return showRefusal(kSpeedUpFailed);
+    if (!answer.isRipe()) return showScreenTip(kSpeedUpFailed, colors::kRed);
 
     if (MSG_FARM_DB* field = findIn(m_ownFields, uint16_t{answer.fieldId})) {
         field->secondsToRipe = 0;
         field->stealable = 0;
     }
     if (FarmMain* screen = farmScreen()) screen->RefreshCropSpeedUp(answer.fieldId);
-    showSuccess(kSpeedUpDone);
+    showScreenTip(kSpeedUpDone);
 }
 
 void CFarmManager::RestFarmVisitInfo(const MSG_RESP_FARM_VISIT_INFO& answer) {

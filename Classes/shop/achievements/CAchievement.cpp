@@ -40,7 +40,12 @@ bool CAchievement::init() {
 }
 
 void CAchievement::_createAchievement(Series& series, Node* cell) {
-    const GoalRowOptions options{.nameColor = kNameColor,
+    constexpr GoalRowFonts kFonts{.name = FontStyle::Text22,
+                                  .description = FontStyle::Text20,
+                                  .progress = FontStyle::Text22,
+                                  .progressCaptionApart = false};
+    const GoalRowOptions options{.fonts = kFonts,
+                                 .nameColor = kNameColor,
                                  .onClaim = [this, &series] { OnSureClick(series); },
                                  .stateColors = {.claimable = colors::kGreen, .claimed = kDoneColor}};
     series.view = cell->addChild(GoalRow::create(options));

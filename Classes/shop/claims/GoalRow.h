@@ -12,7 +12,17 @@ struct ClaimStateColors {
     Rgb unreached = colors::kWhite;
 };
 
+/// The tasks' fonts unless a screen chooses its own.
+struct GoalRowFonts {
+    FontStyle name = FontStyle::Text26;
+    FontStyle description = FontStyle::Text22;
+    FontStyle progress = FontStyle::Number26;
+    /// The word "Progress" then stands in a smaller label of its own, before the count.
+    bool progressCaptionApart = true;
+};
+
 struct GoalRowOptions {
+    GoalRowFonts fonts;
     Rgb nameColor = colors::kGreen;
     std::function<void()> onClaim;
     ClaimStateColors stateColors;
@@ -38,6 +48,7 @@ private:
     CJXLabelFont* m_name = nullptr;
     CJXLabelFont* m_description = nullptr;
     ProgressBar* m_bar = nullptr;
+    CJXLabelFont* m_progressCaption = nullptr;
     CJXLabelFont* m_progress = nullptr;
     CJXLabelFont* m_state = nullptr;
     ClaimButton* m_claim = nullptr;

@@ -45,6 +45,8 @@ void CAchievement::_createAchievement(Series& series, Node* cell) {
                                   .progress = FontStyle::Text22,
                                   .progressCaptionApart = false};
     const GoalRowOptions options{.fonts = kFonts,
+                                 .rewardFrame = "ActiveAwardItemBG.png",
+                                 .rewardBorder = "Frame.png",
                                  .nameColor = kNameColor,
                                  .onClaim = [this, &series] { OnSureClick(series); },
                                  .stateColors = {.claimable = colors::kGreen, .claimed = kDoneColor}};

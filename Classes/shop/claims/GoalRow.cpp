@@ -14,8 +14,12 @@ constexpr TextId kReached{40364};
 bool GoalRow::init(const GoalRowOptions& options) {
     m_stateColors = options.stateColors;
     addPanel(this, "PlayerInfoLvBG.png", {320, 86}, {605, 164});
-    m_reward =
-        addRewardSlot(this, {89, 102}, {.frame = "ItemsFrameBG.png", .nameWidth = 0, .qualityFrame = true});
+    m_reward = addRewardSlot(this, {89, 102},
+                             {.frame = options.rewardFrame,
+                              .border = options.rewardBorder,
+                              .borderScale = 0.8f,
+                              .nameWidth = 0,
+                              .qualityFrame = true});
 
     addPicture(this, "CommonName_BG.png", {275, 138});
     const GoalRowFonts& fonts = options.fonts;

@@ -23,6 +23,8 @@ struct GoalRowFonts {
 
 struct GoalRowOptions {
     GoalRowFonts fonts;
+    std::string_view rewardFrame = "ItemsFrameBG.png";
+    std::string_view rewardBorder;  ///< drawn at 0.8 over the frame
     Rgb nameColor = colors::kGreen;
     std::function<void()> onClaim;
     ClaimStateColors stateColors;

@@ -43,6 +43,7 @@ void CAchievement::_createAchievement(Series& series, Node* cell) {
     constexpr GoalRowFonts kFonts{.name = FontStyle::Text22,
                                   .description = FontStyle::Text20,
                                   .progress = FontStyle::Text22,
+                                  .amount = FontStyle::Number24,
                                   .progressCaptionApart = false};
     const GoalRowOptions options{.fonts = kFonts,
                                  .rewardFrame = "ActiveAwardItemBG.png",

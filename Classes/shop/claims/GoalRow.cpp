@@ -13,16 +13,17 @@ constexpr TextId kReached{40364};
 
 bool GoalRow::init(const GoalRowOptions& options) {
     m_stateColors = options.stateColors;
+    const GoalRowFonts& fonts = options.fonts;
     addPanel(this, "PlayerInfoLvBG.png", {320, 86}, {605, 164});
     m_reward = addRewardSlot(this, {89, 102},
-                             {.frame = options.rewardFrame,
+                             {.amountFont = options.fonts.amount,
+                              .frame = options.rewardFrame,
                               .border = options.rewardBorder,
                               .borderScale = 0.8f,
                               .nameWidth = 0,
                               .qualityFrame = true});
 
     addPicture(this, "CommonName_BG.png", {275, 138});
-    const GoalRowFonts& fonts = options.fonts;
     m_name = addLabel(this, fonts.name, "", {275, 138}, {.color = options.nameColor, .maxWidth = 224});
     m_description = addLabel(this, fonts.description, "", {380, 82}, {.box = {440, 60}});
 

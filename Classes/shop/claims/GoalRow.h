@@ -17,6 +17,7 @@ struct GoalRowFonts {
     FontStyle name = FontStyle::Text26;
     FontStyle description = FontStyle::Text22;
     FontStyle progress = FontStyle::Number26;
+    FontStyle amount = FontStyle::Number26;  ///< of the reward
     /// The word "Progress" then stands in a smaller label of its own, before the count.
     bool progressCaptionApart = true;
 };

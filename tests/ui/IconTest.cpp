@@ -66,6 +66,16 @@ TEST_F(KitIcons, ASlotUsedAgainKeepsNothingOfItsLastReward) {
     EXPECT_THAT(textsIn(slot), ElementsAre("500", textOf(texts::kGold)));
 }
 
+TEST_F(KitIcons, ABorderFramesTheIconUnlessAHeroBringsItsOwnFrame) {
+    RewardSlot* slot = addRewardSlot(scene(), {300, 300}, {.border = "Frame.png", .qualityFrame = true});
+    slot->show({RewardType::Gold, 500});
+    EXPECT_THAT(picturesIn(slot), ElementsAre("ActiveAwardItemBG.png", "Frame.png", "Icon_Golds.png"));
+    slot->show(RewardType::Hero, kUnicorn, 1);
+    EXPECT_THAT(picturesIn(slot), ElementsAre("HeroIconFrame_5.png", "Pet/HeroIcon_95.png"));
+    slot->show({RewardType::Diamonds, 5});
+    EXPECT_THAT(picturesIn(slot), Contains("Frame.png"));
+}
+
 TEST_F(KitIcons, AHeroOpensOnTheReleaseThatItsScreenChose) {
     constexpr Vec2 kAt{300, 300};
     for (const auto& [event, opensAfterADrag] :

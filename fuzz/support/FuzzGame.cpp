@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "battle/sim/PveBattle.h"
 #include "battle/view/BattleView.h"
@@ -50,7 +51,14 @@ FuzzGame& FuzzGame::in(GameState state) {
 }
 
 void FuzzGame::dispatch(MessageView message) {
-    NetWorker::Instance()->_call_Msg_Function(headOf(message).id, message);
+    const MsgId id = headOf(message).id;
+    // How many handlers a run enters is a measure of the target: the log keeps a line for each new one.
+    static std::set<MsgId> entered;
+    if (NetWorker::Instance()->hasHandler(id) && entered.insert(id).second) {
+        std::fprintf(stderr, "fuzz game: handler of %u entered, %zu so far\n", static_cast<unsigned>(id),
+                     entered.size());
+    }
+    NetWorker::Instance()->_call_Msg_Function(id, message);
 }
 
 bool FuzzGame::isInState() const {

@@ -87,7 +87,9 @@ int refuseAddress(const sockaddr* address) {
 
 void refuseLookup(const char* name) {
     g_lookups.fetch_add(1);
-    record("lookup", name ? name : "(address)");
+    char quoted[260];
+    std::snprintf(quoted, sizeof quoted, "\"%s\"", name ? name : "");
+    record("lookup", name ? quoted : "of an address");
 }
 
 bool isLocalhost(const char* name) {

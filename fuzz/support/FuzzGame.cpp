@@ -105,6 +105,28 @@ bool FuzzGame::goOn() {
     return false;
 }
 
+const std::vector<MsgId>& handledIds() {
+    static const std::vector<MsgId> ids = [] {
+        std::vector<MsgId> handled;
+        for (uint32_t code = 0; code <= UINT16_MAX; ++code) {
+            if (NetWorker::Instance()->hasHandler(MsgId{static_cast<uint16_t>(code)}))
+                handled.push_back(MsgId{static_cast<uint16_t>(code)});
+        }
+        return handled;
+    }();
+    return ids;
+}
+
+std::size_t takeMessage(std::span<const uint8_t> input, MessageBytes& message) {
+    if (input.size() < sizeof(MSG_HEAD)) return 0;
+    std::size_t length = headOf(input).length;
+    if (!isMessageLength(length) || length > input.size()) length = std::min(input.size(), kMaxMessageSize);
+    message.assign(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(length));
+    message[0] = static_cast<uint8_t>(length);
+    message[1] = static_cast<uint8_t>(length >> 8);
+    return length;
+}
+
 bool enterBattle(desktop::Driver& driver) {
     player().battle().dungeonId = kStage;
     pveBattle().SetAidPos(kNoAidPosition);

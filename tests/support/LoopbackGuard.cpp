@@ -129,7 +129,7 @@ ssize_t sendto(int socket, const void* bytes, size_t size, int flags, const sock
 
 ssize_t sendmsg(int socket, const msghdr* message, int flags) {
     static auto* const real = next<ssize_t(int, const msghdr*, int)>("sendmsg");
-    const auto* address = static_cast<const sockaddr*>(message->msg_name);
+    const auto* address = message ? static_cast<const sockaddr*>(message->msg_name) : nullptr;
     if (!isLoopback(address)) return refuseAddress(address);
     return real(socket, message, flags);
 }

@@ -52,8 +52,15 @@ void record(const char* kind, const char* what) {
     if (length > 0) writeLine(line, std::min<std::size_t>(length, sizeof line - 1));
 }
 
+// A proxy on this machine would carry a request on past loopback, so the program runs without one.
 const struct Armed {
-    Armed() { writeLine("armed\n", 6); }
+    Armed() {
+        for (const char* proxy : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                                  "ALL_PROXY", "ftp_proxy", "FTP_PROXY"}) {
+            unsetenv(proxy);
+        }
+        writeLine("armed\n", 6);
+    }
 } g_armed;
 
 bool isLoopback(const sockaddr* address) {

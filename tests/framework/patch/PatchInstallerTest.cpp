@@ -124,7 +124,8 @@ TEST_F(PatchInstallerTest, AFolderLeftAsideIsPutBackByTheNextInstaller) {
 }
 
 /// Runs the installation as a user without privileges, since the superuser writes through any permission
-/// bits. The whole scratch folder becomes that user's.
+/// bits. The whole scratch folder becomes that user's. 2 when there is no such user to become, as for the
+/// root of a user namespace that maps no other.
 int installUnprivileged(const std::string& root, const std::function<bool()>& install) {
     constexpr uid_t kNobody = 65534;
     if (geteuid() != 0) return install() ? 0 : 1;
@@ -144,7 +145,9 @@ int installUnprivileged(const std::string& root, const std::function<bool()>& in
 TEST_F(PatchInstallerTest, AReadOnlyFolderGetsAWholeRunOrNone) {
     // A read-only folder inside the patch folder is replaced with the rest of it.
     fs::permissions(m_patches / "sub", fs::perms::owner_read | fs::perms::owner_exec);
-    ASSERT_NE(installUnprivileged(m_root.path(), [&] { return install(); }), 2) << "no unprivileged user";
+    const int installed = installUnprivileged(m_root.path(), [&] { return install(); });
+    if (installed == 2) GTEST_SKIP() << "no user without privileges to run as";
+    EXPECT_EQ(installed, 0);
     expectAlone(kPatched);
 
     // Where the run's folder cannot be built, nothing changes.

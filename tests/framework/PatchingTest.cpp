@@ -270,6 +270,22 @@ TEST_F(PatchingTest, APatchThatCannotMoveInLeavesThePatchFolderAndItsNumber) {
     EXPECT_FALSE(std::filesystem::exists(aside));
 }
 
+// A run cut off between the two moves of its swap leaves the patch folder aside; the next start puts it back
+// before it makes an empty one in its place.
+TEST_F(PatchingTest, APatchFolderLeftAsideIsBackAtTheNextStart) {
+    offer({{1, zipOf({{"Display.xml", "<one/>"}})}});
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+
+    const std::string folder = std::filesystem::path(patchFolder()).parent_path().string();
+    std::filesystem::rename(folder, folder + ".old");
+    ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
+    EXPECT_EQ(Files::read("Display.xml"), "<one/>");
+    EXPECT_EQ(Settings::getString("SmallVersion"), "1");
+    EXPECT_FALSE(std::filesystem::exists(folder + ".old"));
+}
+
 TEST_F(PatchingTest, ABadPatchShowsTheFailureAndInstallsNothing) {
     const std::string archives[]{
         "no archive",

@@ -78,7 +78,7 @@ PatchInstaller::PatchInstaller(std::string patchFolder, Rename rename)
       m_nextFolder(besidePatchFolder(m_patchFolder, ".next")),
       m_retiredFolder(besidePatchFolder(m_patchFolder, ".old")),
       m_rename(std::move(rename)) {
-    recover();
+    recoverFolders();
     CZipArchive::createDirectory(m_draftFolder.string() + "/");
 }
 
@@ -95,8 +95,12 @@ uint64_t PatchInstaller::mostUnpackedBytes(int64_t listedSize) {
            kUnpackedAllowance;
 }
 
+void PatchInstaller::recover(const std::string& patchFolder) {
+    const PatchInstaller installer(patchFolder);
+}
+
 // A run stopped between the two moves of the swap leaves the patch folder aside.
-void PatchInstaller::recover() const {
+void PatchInstaller::recoverFolders() const {
     removeAll(m_draftFolder);
     removeAll(m_nextFolder);
     if (!isPresent(m_patchFolder) && isFolder(m_retiredFolder)) {

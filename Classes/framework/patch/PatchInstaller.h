@@ -33,12 +33,16 @@ public:
 
     /// Allows for text that packs well, but not for an archive made to fill the storage.
     static uint64_t mostUnpackedBytes(int64_t listedSize);
+    /// What a new installer does first: puts back a patch folder that a run cut off in its swap left aside,
+    /// and throws away what it left beside it. Called before the patch folder is searched or made, or a
+    /// folder made in its place would take the patched files' place for good.
+    static void recover(const std::string& patchFolder);
 
 private:
     static void defaultRename(const std::filesystem::path& from, const std::filesystem::path& to,
                               std::error_code& error);
 
-    void recover() const;
+    void recoverFolders() const;
     bool buildNextFolder() const;
     bool swapInNextFolder() const;
 

@@ -53,7 +53,6 @@ constexpr TextId kAchievements{40414};
 constexpr TextId kHeroAtlas{40495};
 constexpr TextId kChooseJuniorHero{40530};
 constexpr TextId kItemBag{40733};
-constexpr TextId kEvents{40772};  // the home page's "Events" button opens the activity selection
 constexpr TextId kChangeHero{60006};
 
 template <class Screen>
@@ -87,8 +86,8 @@ constexpr std::array kCatalogue{
     entry<CWorld_Boss>({.title = texts::kWorldBoss}),
     entry<ItemMain>({.title = kItemBag}),
     entry<CBossHarmRank>({.back = BackKey::GoToWorldBoss}),
-    // Left untitled, the selection would go on reading the home page's title.
-    entry<ActivitiesSel>({.title = kEvents, .back = BackKey::Nothing}),
+    // Untitled: it goes on showing the title of the screen that opened it.
+    entry<ActivitiesSel>({.back = BackKey::Nothing}),
     entry<CActivitiesMain>({.backdrop = Backdrop::None, .topBar = false, .z = -1}),
     entry<CClimbTower>({.title = texts::kTower, .backdrop = Backdrop::None}),
 };

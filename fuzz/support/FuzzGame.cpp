@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "battle/sim/PveBattle.h"
 #include "battle/view/BattleView.h"
@@ -50,7 +51,14 @@ FuzzGame& FuzzGame::in(GameState state) {
 }
 
 void FuzzGame::dispatch(MessageView message) {
-    NetWorker::Instance()->_call_Msg_Function(headOf(message).id, message);
+    const MsgId id = headOf(message).id;
+    // How many handlers a run enters is a measure of the target: the log keeps a line for each new one.
+    static std::set<MsgId> entered;
+    if (NetWorker::Instance()->hasHandler(id) && entered.insert(id).second) {
+        std::fprintf(stderr, "fuzz game: handler of %u entered, %zu so far\n", static_cast<unsigned>(id),
+                     entered.size());
+    }
+    NetWorker::Instance()->_call_Msg_Function(id, message);
 }
 
 bool FuzzGame::isInState() const {
@@ -95,6 +103,28 @@ bool FuzzGame::goOn() {
         case GameState::Battle: return (atLogin ? logIn() : closePopups()) && enterBattle(*this);
     }
     return false;
+}
+
+const std::vector<MsgId>& handledIds() {
+    static const std::vector<MsgId> ids = [] {
+        std::vector<MsgId> handled;
+        for (uint32_t code = 0; code <= UINT16_MAX; ++code) {
+            if (NetWorker::Instance()->hasHandler(MsgId{static_cast<uint16_t>(code)}))
+                handled.push_back(MsgId{static_cast<uint16_t>(code)});
+        }
+        return handled;
+    }();
+    return ids;
+}
+
+std::size_t takeMessage(std::span<const uint8_t> input, MessageBytes& message) {
+    if (input.size() < sizeof(MSG_HEAD)) return 0;
+    std::size_t length = headOf(input).length;
+    if (!isMessageLength(length) || length > input.size()) length = std::min(input.size(), kMaxMessageSize);
+    message.assign(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(length));
+    message[0] = static_cast<uint8_t>(length);
+    message[1] = static_cast<uint8_t>(length >> 8);
+    return length;
 }
 
 bool enterBattle(desktop::Driver& driver) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "desktop/Driver.h"
 #include "net/protocol/Message.h"
@@ -47,21 +48,39 @@ private:
 /// From the home page into a story stage, until it waits for the first launch.
 bool enterBattle(desktop::Driver& driver);
 
-/// Cuts an input into messages. A header whose length does not fit the bytes left takes all of them, up to
-/// the longest message, and is mended to say so; a tail shorter than a header is dropped.
+/// The ids that have a handler, in ascending order: the table that the answer targets choose from. The
+/// handlers must be registered.
+const std::vector<MsgId>& handledIds();
+
+/// Takes the message at the front of an input into `message` and returns the bytes it took, or 0 when the
+/// input is shorter than a header. A header whose length does not fit the bytes left takes all of them, up
+/// to the longest message, and is mended to say so.
+std::size_t takeMessage(std::span<const uint8_t> input, MessageBytes& message);
+
+/// Cuts an input into messages; a tail shorter than a header is dropped.
 template <class Visit>
 void forEachMessage(std::span<const uint8_t> input, Visit visit) {
     MessageBytes message;
-    while (input.size() >= sizeof(MSG_HEAD)) {
-        std::size_t length = headOf(input).length;
-        if (!isMessageLength(length) || length > input.size()) {
-            length = std::min(input.size(), kMaxMessageSize);
-        }
-        message.assign(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(length));
-        message[0] = static_cast<uint8_t>(length);
-        message[1] = static_cast<uint8_t>(length >> 8);
+    while (const std::size_t taken = takeMessage(input, message)) {
         visit(MessageView(message));
-        input = input.subspan(length);
+        input = input.subspan(taken);
+    }
+}
+
+/// Cuts an input into answers, each a byte that chooses an entry of `ids` (modulo their count) followed
+/// by a message, whose own id gives way to the entry's. So every handler is a byte away from any input.
+template <class Visit>
+void forEachAnswer(std::span<const uint8_t> input, std::span<const MsgId> ids, Visit visit) {
+    MessageBytes message;
+    while (!ids.empty() && input.size() > 1) {
+        const MsgId id = ids[input[0] % ids.size()];
+        const std::size_t taken = takeMessage(input.subspan(1), message);
+        if (taken == 0) return;
+        const auto code = static_cast<uint16_t>(id);
+        message[2] = static_cast<uint8_t>(code);
+        message[3] = static_cast<uint8_t>(code >> 8);
+        visit(MessageView(message));
+        input = input.subspan(1 + taken);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "localserver/LocalServer.h"
 #include "localserver/Site.h"
 #include "localserver/web/Documents.h"
+#include "net/protocol/LoginRecords.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +31,10 @@ namespace {
 
 /// The answers of a route are cut into seeds of about this many bytes, a run of whole messages each.
 constexpr std::size_t kSeedSize = 1024;
+/// The seeds that enter every handler hold this many answers each.
+constexpr std::size_t kHandlersASeed = 16;
+/// An address off this machine: 128.0.0.1 is not loopback.
+constexpr std::string_view kFarGameInformation = "http://128.0.0.1:39311/game_info_1.xml";
 /// The stream seeds: the pieces that they are cut in, and the most of a route's stream that each holds.
 constexpr std::array<uint16_t, 3> kPieceSizes{0, 99, 4095};
 constexpr std::size_t kStreamSeedSize = 8192;
@@ -108,18 +113,53 @@ private:
     std::map<std::string, Bytes> m_sent;
 };
 
+/// A message as the answer targets read it: the entry of its id in the table of handlers, then the message.
+/// Empty for an id without a handler.
+Bytes answerOf(MessageView message) {
+    const std::vector<MsgId>& ids = fuzzing::handledIds();
+    const auto entry = std::ranges::find(ids, headOf(message).id);
+    if (entry == ids.end()) return {};
+    return static_cast<char>(entry - ids.begin()) + Bytes(message.begin(), message.end());
+}
+
 /// Cuts a stream of whole messages into runs of about `kSeedSize` bytes, and each message into a seed of its
 /// own.
 void addAnswers(Corpus& corpus, const std::string& target, const Bytes& stream) {
     Bytes run;
     fuzzing::forEachMessage(std::span(reinterpret_cast<const uint8_t*>(stream.data()), stream.size()),
                             [&](MessageView message) {
-                                const Bytes bytes(message.begin(), message.end());
-                                corpus.add(target, bytes);
-                                run += bytes;
+                                const Bytes answer = answerOf(message);
+                                if (answer.empty()) return;
+                                corpus.add(target, answer);
+                                run += answer;
                                 if (run.size() >= kSeedSize) corpus.add(target, std::exchange(run, {}));
                             });
     if (!run.empty()) corpus.add(target, run);
+}
+
+/// Every handler of the table, a few to a seed, each given an answer that is all zeros.
+void addEveryHandler(Corpus& corpus, const std::string& target) {
+    const std::vector<MsgId>& ids = fuzzing::handledIds();
+    Bytes run;
+    for (std::size_t entry = 0; entry < ids.size(); ++entry) {
+        const auto code = static_cast<uint16_t>(ids[entry]);
+        const MessageBytes empty{sizeof(MSG_HEAD), 0, static_cast<uint8_t>(code),
+                                 static_cast<uint8_t>(code >> 8)};
+        run += answerOf(empty);
+        if ((entry + 1) % kHandlersASeed == 0 || entry + 1 == ids.size())
+            corpus.add(target, std::exchange(run, {}));
+    }
+}
+
+/// The middle server's answer that sends the game for its game information to a machine far away: a replay
+/// shows that the guard stops it.
+void addFarAddress(Corpus& corpus, const std::string& target) {
+    MSG_RESP_MID_LOGIN_QZ answer{};
+    answer.code = kLoginCodeOk;
+    answer.serverCount = 1;
+    answer.nameList[0] = std::string_view("far");
+    answer.gameInfoUrlList[0] = std::string_view(kFarGameInformation);
+    corpus.add(target, answerOf(encode(answer)));
 }
 
 void addStreams(Corpus& corpus, const Bytes& stream) {
@@ -231,7 +271,11 @@ int main(int argc, char** argv) {
     Route route;
     const std::map<std::string, Bytes> sent = route.play();
     if (sent.empty()) return 1;
-    for (const auto& [part, stream] : sent) addAnswers(corpus, "answers_" + part, stream);
+    for (const auto& [part, stream] : sent) {
+        addAnswers(corpus, "answers_" + part, stream);
+        addEveryHandler(corpus, "answers_" + part);
+        addFarAddress(corpus, "answers_" + part);
+    }
     // The player data arrives again on the home page after a reconnection.
     if (sent.contains("loginscreen")) addAnswers(corpus, "answers_home", sent.at("loginscreen"));
     if (sent.contains("home")) addStreams(corpus, sent.at("home"));

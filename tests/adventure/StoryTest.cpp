@@ -276,8 +276,11 @@ TEST_F(StoryTest, TheDropPopupShowsOnlyItsOwnDungeon) {
     wait(0.5f);
     const std::string hero = nameOf(RewardType::Hero, 3);
     EXPECT_EQ(timesSeen(nameOf(RewardType::Item, 23)), 1) << "two kinds of monster drop it";
-    tapDrop(nameOf(RewardType::Hero, 4));
-    waitMenu(MenuState::HeroDetail);
+    // The grid does not scroll, so any release on the hero opens it, not only one near where it began.
+    const Vec2 heroName =
+        desktop::findSight(Sight::Kind::Text, nameOf(RewardType::Hero, 4)).value().area.center();
+    drag(heroName + Vec2{-15, 60}, heroName + Vec2{15, 75});
+    ASSERT_TRUE(waitMenu(MenuState::HeroDetail));
     back();
     waitText("Firefly Glade");
 

@@ -72,6 +72,23 @@ TEST_F(WorldBossTest, AFightNeedsAChallengeAndAnOpenBoss) {
     waitText("Boss被杀");
 }
 
+TEST_F(WorldBossTest, TheAwardsMakeRoomOnlyWhenBothOwnRanksAreLong) {
+    // The pop-up lays its head out by the ranks that it had when it was last shown.
+    const auto rankCaptionX = [this](int32_t lastFightRank, int32_t totalRank) {
+        server().push(MSG_RESP_BOSS_RANKING_DATA{{}, 1, lastFightRank, totalRank});
+        runFrames(3);
+        tapPicture("SuperMonster_Btn2.png");
+        back();
+        tapPicture("SuperMonster_Btn2.png");
+        const float x = desktop::findSight(desktop::Sight::Kind::Text, "My rank").value().area.center().x;
+        back();
+        return x;
+    };
+    const float shortRanks = rankCaptionX(12, 1500);
+    EXPECT_NEAR(rankCaptionX(1000, 2000), shortRanks - 40, 1);
+    EXPECT_NEAR(rankCaptionX(-1, -1), shortRanks - 40, 1) << "unranked, which 16 bits keep as 65535";
+}
+
 TEST_F(WorldBossTest, TheShopExchangesCoinsAndDescribesItsGoods) {
     constexpr Vec2 kFirstExchange{540, 690};
     const auto gold = player().getGold();

@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <zip.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -12,31 +15,13 @@
 #include "framework/CGameManager.h"
 #include "framework/patch/CCurlResDown.h"
 #include "framework/platform/PlatformManager.h"
+#include "tests/framework/patch/Archives.h"
 #include "tests/support/GameTest.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
 
 using localserver::Site;
-using Entries = std::vector<std::pair<std::string, std::string>>;
-
-enum class Packing { Stored, Deflated };
-
-// Stored without compression, so that a test can find and damage the contents.
-std::string zipOf(const Entries& entries, Packing packing = Packing::Stored) {
-    const TemporaryFolder folder;
-    const std::string path = folder.path() + "a.zip";
-    zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    const int method = packing == Packing::Deflated ? Z_DEFLATED : 0;
-    const int level = packing == Packing::Deflated ? Z_BEST_COMPRESSION : 0;
-    for (const auto& [name, bytes] : entries) {
-        zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, method, level);
-        zipWriteInFileInZip(archive, bytes.data(), bytes.size());
-        zipCloseFileInZip(archive);
-    }
-    zipClose(archive, nullptr);
-    return Files::read(path).value();
-}
 
 // The archive's only entry claims to hold fewer bytes than it does, in both of its headers.
 std::string understated(std::string archive, uint32_t size) {
@@ -56,6 +41,19 @@ std::string damaged(std::string archive, std::string_view contents) {
 std::string lastRecordDamaged(std::string archive) {
     archive[archive.rfind("PK\1\2")] ^= 1;
     return archive;
+}
+
+// Marks a folder so that not even the superuser may remove it or change what it holds; false where the
+// storage cannot.
+bool setImmutable(const std::string& folder, bool immutable) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    int flags = 0;
+    bool set = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    set = set && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    close(descriptor);
+    return set;
 }
 
 struct Listing {
@@ -241,6 +239,51 @@ TEST_F(PatchingTest, ARunWithABrokenArchiveInstallsNoneOfItsPatches) {
     EXPECT_EQ(Files::read("Display.xml"), "<two/>");
     EXPECT_EQ(Files::read("b.txt"), "contents");
     EXPECT_EQ(fetches("/patches/2.zip"), 1U);
+}
+
+// The place where the replaced patch folder is put aside is taken by a folder that nothing can remove.
+TEST_F(PatchingTest, APatchThatCannotMoveInLeavesThePatchFolderAndItsNumber) {
+    offer({{1, zipOf({{"Display.xml", "<one/>"}, {"sub/a.txt", "a"}})}});
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+
+    const std::string aside = std::filesystem::path(patchFolder()).parent_path().string() + ".old";
+    ASSERT_TRUE(std::filesystem::create_directory(aside));
+    if (!setImmutable(aside, true)) GTEST_SKIP() << "the storage keeps no immutable folders";
+    ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
+    offer({{2, zipOf({{"Display.xml", "<two/>"}, {"sub/a.txt", "new a"}, {"new.txt", "new"}})}});
+    startLogin();
+    download();
+    EXPECT_TRUE(popups().isShown(PopupKind::ConnectionFailure));
+    EXPECT_EQ(Settings::getString("SmallVersion"), "1");
+    EXPECT_EQ(Files::read("Display.xml"), "<one/>");
+    EXPECT_EQ(Files::read("sub/a.txt"), "a");
+    EXPECT_FALSE(Files::exists("new.txt"));
+
+    ASSERT_TRUE(setImmutable(aside, false));
+    ASSERT_TRUE(tapText("Reconnect"));
+    download();
+    EXPECT_EQ(Settings::getString("SmallVersion"), "2");
+    EXPECT_EQ(Files::read("sub/a.txt"), "new a");
+    EXPECT_EQ(Files::read("new.txt"), "new");
+    EXPECT_FALSE(std::filesystem::exists(aside));
+}
+
+// A run cut off between the two moves of its swap leaves the patch folder aside; the next start puts it back
+// before it makes an empty one in its place.
+TEST_F(PatchingTest, APatchFolderLeftAsideIsBackAtTheNextStart) {
+    offer({{1, zipOf({{"Display.xml", "<one/>"}})}});
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+
+    const std::string folder = std::filesystem::path(patchFolder()).parent_path().string();
+    std::filesystem::rename(folder, folder + ".old");
+    ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
+    EXPECT_EQ(Files::read("Display.xml"), "<one/>");
+    EXPECT_EQ(Settings::getString("SmallVersion"), "1");
+    EXPECT_FALSE(std::filesystem::exists(folder + ".old"));
 }
 
 TEST_F(PatchingTest, ABadPatchShowsTheFailureAndInstallsNothing) {

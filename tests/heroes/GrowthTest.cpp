@@ -39,6 +39,16 @@ protected:
         });
     }
 
+    /// A new pup of that level on the evolution screen, with the embers and the gold given.
+    uint32_t openEvolutionOfPup(uint8_t level, int32_t embers, int32_t gold) {
+        const uint32_t pup = receiveHero(kEmberPup, level);
+        onServer([embers](Game& game) { addItem(game, kEmber, embers - itemCount(game, kEmber)); });
+        setBalance(PlayerAttribute::Gold, gold);
+        openDetail(pup);
+        tapPicture("HeroOperation_Evolution.png");
+        return pup;
+    }
+
     /// Also closes the box.
     testing::AssertionResult isTold(uint16_t textId, TipType type = TipType::Notice) {
         const bool told = popups().isShown(PopupKind::MessageBox) && popup<CCommonTip>()->getType() == type &&
@@ -178,11 +188,7 @@ TEST_F(GrowthTest, AHeroArrivingWhileOfferingsWaitTakesThemOutOfTheSlotsToo) {
 }
 
 TEST_F(GrowthTest, EvolvingTakesTheLevelTheMaterialsAndTheGold) {
-    const uint32_t pup = receiveHero(kEmberPup, 19);
-    onServer([](Game& game) { addItem(game, kEmber, 1 - itemCount(game, kEmber)); });
-    setBalance(PlayerAttribute::Gold, 1999);
-    openDetail(pup);
-    tapPicture("HeroOperation_Evolution.png");
+    const uint32_t pup = openEvolutionOfPup(19, 1, 1999);
     const auto pressEvolve = [this] { tap({500, 170}); };
 
     pressEvolve();
@@ -211,6 +217,19 @@ TEST_F(GrowthTest, EvolvingTakesTheLevelTheMaterialsAndTheGold) {
     wait(3.5f);
     EXPECT_FALSE(popups().isShown(PopupKind::EvolutionEffect));
     EXPECT_TRUE(isTold(40162));
+}
+
+TEST_F(GrowthTest, TheEvolutionResultLeavesTheFiguresOfAHeroThatHasGoneBlank) {
+    const uint32_t pup = openEvolutionOfPup(20, 2, 2000);
+    tap({500, 170});
+    ASSERT_TRUE(popups().isShown(PopupKind::EvolutionResult));
+
+    player().delHeroInfo(pup);
+    wait(6);
+    EXPECT_TRUE(popups().isShown(PopupKind::EvolutionResult));
+    EXPECT_TRUE(seesText(std::to_string(HeroNumbers::ofKind(kEmberPup, 20, 0).hp)));
+    EXPECT_FALSE(seesText(std::to_string(HeroNumbers::ofKind(kEmberHound, 20, 0).hp)));
+    EXPECT_FALSE(seesText(HeroNumbers::ofKind(kEmberHound, 20, 0).speedText()));
 }
 
 TEST_F(GrowthTest, AdvancingRemovesTheDuplicateOnlyOnSuccess) {

@@ -6,6 +6,7 @@
 #include "heroes/list/PickRules.h"
 #include "net/protocol/HeroRequests.h"
 #include "tests/heroes/HeroScreenTest.h"
+#include "ui/kit/Badge.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -348,6 +349,35 @@ TEST_F(HeroListTest, ComposingUpdatesRowsBadgeAndHeroes) {
     tap({178, 780});
     EXPECT_EQ(order().size(), 63U);
     EXPECT_TRUE(rowsShowTheirHeroes());
+}
+
+TEST_F(HeroListTest, TheFragmentBadgeWidensForTwoDigits) {
+    const auto badgeWidth = [] {
+        std::function<const Badge*(const Node*)> find = [&](const Node* node) -> const Badge* {
+            if (const auto* badge = dynamic_cast<const Badge*>(node)) return badge;
+            for (const Node* child : node->getChildren()) {
+                if (const Badge* badge = find(child)) return badge;
+            }
+            return nullptr;
+        };
+        const Badge* badge = find(&list());
+        EXPECT_TRUE(badge && badge->isVisible());
+        return badge ? badge->getChildren().front()->getWorldBoundingBox().size.width : 0.0f;
+    };
+    openList();
+    EXPECT_TRUE(says(&list(), "6"));
+    const float narrow = badgeWidth();
+
+    server().withGame([](localserver::Game& game) {
+        for (const uint16_t fragment :
+             {10015, 10026, 10027, 10045, 10050, 10055, 10060, 10071, 10085, 10093, 10095, 10125, 10200}) {
+            addItem(game, fragment, 40);
+        }
+    });
+    runFrames(3);
+    list().refreshHeroPatchView();
+    EXPECT_TRUE(says(&list(), "13"));
+    EXPECT_GT(badgeWidth(), narrow * 1.4f);
 }
 
 TEST_F(HeroListTest, AFullBagLeadsFromComposingToSelling) {

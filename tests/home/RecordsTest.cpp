@@ -52,6 +52,16 @@ TEST_F(RecordsTest, MailIsListedUnreadAndNewestFirstAndReadOnce) {
     EXPECT_LT(heightOf("Welcome to Pandemora"), heightOf("Sorry for the wait"));
 }
 
+TEST_F(RecordsTest, AMailIndexBeyond32BitsAsksForTheListOnce) {
+    openMail();
+    const size_t asked = server().count(MsgId::RequestMailData);
+    for (int times = 0; times < 2; ++times) {
+        server().push(MSG_RESP_MAIL_MAXINDEX{{}, (int64_t{1} << 32) + 1});
+        wait(0.5f);
+    }
+    EXPECT_EQ(server().count(MsgId::RequestMailData), asked + 1);
+}
+
 TEST_F(RecordsTest, ReceivingNeedsRoomForTheHeroesAndRemovesTheMail) {
     openMail();
     server().withGame([](localserver::Game& game) { deliverMail(game, "Army", "", "3,250,27#7#"); });

@@ -66,6 +66,16 @@ TEST_F(KitIcons, ASlotUsedAgainKeepsNothingOfItsLastReward) {
     EXPECT_THAT(textsIn(slot), ElementsAre("500", textOf(texts::kGold)));
 }
 
+TEST_F(KitIcons, ABorderFramesTheIconUnlessAHeroBringsItsOwnFrame) {
+    RewardSlot* slot = addRewardSlot(scene(), {300, 300}, {.border = "Frame.png", .qualityFrame = true});
+    slot->show({RewardType::Gold, 500});
+    EXPECT_THAT(picturesIn(slot), ElementsAre("ActiveAwardItemBG.png", "Frame.png", "Icon_Golds.png"));
+    slot->show(RewardType::Hero, kUnicorn, 1);
+    EXPECT_THAT(picturesIn(slot), ElementsAre("HeroIconFrame_5.png", "Pet/HeroIcon_95.png"));
+    slot->show({RewardType::Diamonds, 5});
+    EXPECT_THAT(picturesIn(slot), Contains("Frame.png"));
+}
+
 TEST_F(KitIcons, AHeroOpensOnTheReleaseThatItsScreenChose) {
     constexpr Vec2 kAt{300, 300};
     for (const auto& [event, opensAfterADrag] :
@@ -104,12 +114,18 @@ TEST_F(KitIcons, TheGoldHeapIsChosenByTheFirstAmount) {
     }
 }
 
-TEST_F(KitIcons, OnlyHeroesAndFragmentsGetAQualityFrame) {
+TEST_F(KitIcons, HeroesAndItemsGetAQualityFrameAndCurrenciesKeepIt) {
+    constexpr uint16_t kHeart = 8;  // three stars, where the hare has two
     ItemIconFrame* frame = ItemIconFrame::create();
-    frame->refresh(RewardType::Item, kRune, 2);
-    EXPECT_THAT(picturesIn(frame), ElementsAre("ItemIconBG.png", "PetItem_21.png"));
+    frame->refresh(RewardType::Gold, 0, 2);
+    EXPECT_THAT(picturesIn(frame), ElementsAre("ItemIconBG.png", "Public/GoldIcon_1.png"));
     frame->refresh(RewardType::Item, kHareFragment, 3);
     EXPECT_THAT(picturesIn(frame), ElementsAre("HeroIconFrame_2.png", kHareIcon, kFragmentMarkPicture));
+    frame->refresh(RewardType::Item, kHeart, 2);
+    EXPECT_THAT(picturesIn(frame), ElementsAre("HeroIconFrame_3.png", "PetItem_8.png")) << "not the hare's";
+    frame->refresh(RewardType::Diamonds, 0, 2);
+    EXPECT_THAT(picturesIn(frame), ElementsAre("HeroIconFrame_3.png", "Icon_Diamonds.png"));
+    frame->refresh(RewardType::Item, kHareFragment, 3);
 
     frame->refresh(RewardType::Item, kUnknown, 4);
     EXPECT_THAT(picturesIn(frame), ElementsAre("HeroIconFrame_2.png", kHareIcon));

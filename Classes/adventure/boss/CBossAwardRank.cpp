@@ -105,8 +105,9 @@ void CBossAwardRank::setRankType(E_BossRank_Type type) {
     m_damage->setString(ofLastFight ? own.getMyTimesDamage() : own.getMySumDamage());
     m_rank->setString(ofLastFight ? own.getMyTimesDamageRank() : own.getMySumDamageRank());
 
-    const bool areRanksLong =
-        m_standing.lastDamageRank >= kFirstLongRank && m_standing.totalDamageRank >= kFirstLongRank;
+    // The pop-up keeps the ranks in 16 bits, so a rank of -1 counts as a long one.
+    const auto isLong = [](int32_t rank) { return static_cast<uint16_t>(rank) >= kFirstLongRank; };
+    const bool areRanksLong = isLong(m_standing.lastDamageRank) && isLong(m_standing.totalDamageRank);
     m_rankLine->setPositionX(areRanksLong ? kLongRankShift : 0);
     m_rankLine->setVisible(type != E_BossRank_Type::DamageThresholds);
 }

@@ -33,7 +33,8 @@ void CDropInfo::setDungeonId(uint16_t dungeonId) {
     m_grid->removeAllChildren();
     for (size_t cell = 0; cell < std::min(drops.size(), kCells); ++cell) {
         addDropSlot(m_grid, {108.0f * (cell % kColumns), -133.0f * (cell / kColumns)}, drops[cell],
-                    {.nameAt = {2, -70},
+                    {.heroEvent = TouchEvent::UpInside,  // the grid does not scroll
+                     .nameAt = {2, -70},
                      .nameFont = FontStyle::Text22,
                      .nameWidth = 94,
                      .onHeroClick = showHero,

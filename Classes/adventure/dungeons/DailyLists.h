@@ -8,10 +8,13 @@ inline CJXTableView* addDailyList(Node* parent, Vec2 at) {
     return addList(parent, at, {.cell = {640, 130}, .view = {640, 584 + GetAdaptiveAddHeight()}});
 }
 
+/// Rows take touches over four fifths of their picture's height.
+inline constexpr Scale kDailyRowTouchRange{1, 0.8};
+
 /// The button that fills a cell. It is grey unless it is open.
 inline CJXButton* addDailyRow(Node* cell, bool isOpen, Vec2 at, std::function<void()> onClick) {
     return addButton(cell, isOpen ? "btn_10.png" : "Unfinished_btnBG.png", at,
-                     {.inList = true, .onClick = std::move(onClick), .touchRange = {1, 0.8}});
+                     {.inList = true, .onClick = std::move(onClick), .touchRange = kDailyRowTouchRange});
 }
 
 /// A small button that lies on such a row.

@@ -30,8 +30,7 @@ bool CReinSel::init() {
     addPicture(head, "btn_21.png", {320, 783}, {.scale = {1.5f, 1}});
     addPicture(head, "new_ui/Reinsel_title_1.png", {320, 783});
     addBackButton(head, [this] { OnBackBtnClicked(); });
-    addButton(head, "btn_Refresh.png", {583, 800},
-              {.onClick = [this] { OnRefreshClicked(); }, .silent = true});
+    addButton(head, "btn_Refresh.png", {583, 800}, {.onClick = [this] { OnRefreshClicked(); }});
 
     Layer* body = addCenterLayer(this, kPinBottom);
     m_list = addList(body, {15, 165},

@@ -38,6 +38,13 @@ float beamDelay(const SkillCast& cast, const Creature& target) {
     return isAway ? delay + cast.flightSecondsTo(target.GetPosition()) : delay;
 }
 
+/// A monster's skill lands on a hero with the sound of an explosion, whatever its shape, but for the homing
+/// shot, which keeps its own.
+SkillKind shownKindOf(const SkillCast& cast) {
+    const SkillKind kind = cast.skill.kind;
+    return cast.byHero() || kind == SkillKind::HomingShot ? kind : SkillKind::Explosion;
+}
+
 template <class Entity>
 std::vector<Creature*> asCreatures(const std::vector<Entity*>& entities) {
     return {entities.begin(), entities.end()};
@@ -264,6 +271,6 @@ void PveBattle::strike(const SkillCast& cast, Creature& target, float delay, boo
                                    .elementBonus = bonus,
                                    .from = cast.origin(),
                                    .element = cast.element(),
-                                   .skill = cast.skill.kind,
+                                   .skill = shownKindOf(cast),
                                    .delay = delay});
 }

@@ -39,6 +39,7 @@ bool CCurlResDown::init() {
     // Patched files take the place of packaged ones.
     m_strResPath = Files::writablePath() + g_strVer + "/";
     logInfo("m_strResPath:%s", m_strResPath.c_str());
+    PatchInstaller::recover(m_strResPath);
     Files::putSearchPathFirst(m_strResPath);
     CZipArchive::createDirectory(m_strResPath);
 

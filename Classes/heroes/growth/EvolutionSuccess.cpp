@@ -101,19 +101,27 @@ CJXLabelFont* EvolutionSuccess::revealAfter(const Row& row) {
     return row.after;
 }
 
+bool EvolutionSuccess::isHeroStillOwned() {
+    const auto* screen = existingScreen<CHeroEvolution>();
+    return screen && player().getHeroInfo(screen->getTarget());
+}
+
 void EvolutionSuccess::_actionHp() {
     for (const Row& row : m_rows) {
         row.caption->setVisible(true);
         row.before->setVisible(true);
     }
     m_rows[0].arrow->setOpacity(kOpaque);
-    rollNumber(revealAfter(m_rows[0]), m_before.hp, m_after.hp);
+    CJXLabelFont* after = revealAfter(m_rows[0]);
+    if (isHeroStillOwned()) rollNumber(after, m_before.hp, m_after.hp);
 }
 
 void EvolutionSuccess::_actionAtt() {
-    rollNumber(revealAfter(m_rows[1]), m_before.attack, m_after.attack);
+    CJXLabelFont* after = revealAfter(m_rows[1]);
+    if (isHeroStillOwned()) rollNumber(after, m_before.attack, m_after.attack);
 }
 
 void EvolutionSuccess::_actionSpeed() {
-    revealAfter(m_rows[2])->setString(m_after.speedText());
+    CJXLabelFont* after = revealAfter(m_rows[2]);
+    if (isHeroStillOwned()) after->setString(m_after.speedText());
 }

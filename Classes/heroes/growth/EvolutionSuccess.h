@@ -37,6 +37,8 @@ private:
     void _actionAtt();
     void _actionSpeed();
     static CJXLabelFont* revealAfter(const Row& row);
+    /// The figures after stay blank for a hero that has gone meanwhile.
+    static bool isHeroStillOwned();
 
     HeroNumbers m_before;
     HeroNumbers m_after;

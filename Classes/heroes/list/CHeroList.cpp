@@ -70,7 +70,8 @@ void CHeroList::buildBrowseBar(Node* top) {
                        {.captions = {kHeroesTab, kFragmentsTab},
                         .onTap = [this](int tab) { changeSceneState(static_cast<HeroListTab>(tab)); },
                         .spacing = 140});
-    m_fragmentBadge = addBadge(m_tabs->button(codeOf(HeroListTab::Fragments)), {65, 20});
+    m_fragmentBadge = addBadge(m_tabs->button(codeOf(HeroListTab::Fragments)), {65, 20}, {.scale = 0.95});
+    m_fragmentBadge->widenForLongCounts();
 
     m_operations = addGroup(m_browseBar);
     const auto addOperation = [this](std::string_view picture, TextId caption, float x,

@@ -95,7 +95,7 @@ void CFriends::_createFriendsWaitView(Node* layer) {
 }
 
 PlayerCell* CFriends::createApplicantCell() {
-    PlayerCell* cell = PlayerCell::create(PlayerCell::Options{});
+    PlayerCell* cell = PlayerCell::create(PlayerCell::Options{.heroScrollsList = true});
     const auto addVerdict = [cell](std::string_view picture, float x, TextId caption, bool accepted) {
         addButton(cell, picture, {x, 41},
                   {.caption = caption,

@@ -28,7 +28,7 @@ bool PlayerCell::init(const Options& options) {
     } else {
         addPicture(this, "btn_7.png", {314, 57}, {.scale = 0.98});
     }
-    createHero();
+    createHero(options.heroScrollsList);
 
     addPicture(this, "CommonName_BG.png", {266, 75});
     m_name =
@@ -44,9 +44,9 @@ bool PlayerCell::init(const Options& options) {
     return true;
 }
 
-void PlayerCell::createHero() {
+void PlayerCell::createHero(bool scrollsList) {
     m_heroFrame = addButton(this, CreateHeroFrameBtn(kPlaceholderHero), {80, 57},
-                            {.onClick = [this] { showHeroInfo(); }});
+                            {.inList = scrollsList, .onClick = [this] { showHeroInfo(); }});
     m_heroIcon = addPicture(this, CreateHeroIcon(kPlaceholderHero), {80, 57});
     m_friendSkill = addPicture(this, CreateFreSkillIcon(kPlaceholderHero), {45, 92}, {.scale = 0.5});
     addLabel(this, FontStyle::Text20, "LV:", {55, 23}, {.color = kNumberColor});

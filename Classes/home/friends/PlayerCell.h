@@ -14,6 +14,7 @@ public:
     struct Options {
         std::function<void(int64_t userId)> onTap;  ///< on the row itself
         bool showsLevel = true;
+        bool heroScrollsList = false;  ///< a drag begun on the hero scrolls the list that holds the row
     };
 
     bool init(const Options& options);
@@ -23,7 +24,7 @@ public:
     int64_t userId() const { return m_userId; }
 
 private:
-    void createHero();
+    void createHero(bool scrollsList);
     void showHeroInfo() const;
 
     int64_t m_userId = 0;

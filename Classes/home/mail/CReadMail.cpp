@@ -49,7 +49,7 @@ bool CReadMail::init() {
         m_slots[slot] = addRewardSlot(m_centerLayer, {x, 340}, {.qualityFrame = true, .scale = 0.9});
     }
     m_deleteButton = addButton(m_centerLayer, "new_ui/btn_5.png", {320, 230},
-                               {.caption = kDelete, .onClick = [this] { OnDelBtnClick(); }, .silent = true});
+                               {.caption = kDelete, .onClick = [this] { OnDelBtnClick(); }});
     m_receiveButton = addButton(m_centerLayer, "new_ui/btn_19.png", {320, 230},
                                 {.caption = texts::kClaim, .onClick = [this] { OnReceiveBtnClick(); }});
     return true;

@@ -40,7 +40,15 @@ bool CAchievement::init() {
 }
 
 void CAchievement::_createAchievement(Series& series, Node* cell) {
-    const GoalRowOptions options{.nameColor = kNameColor,
+    constexpr GoalRowFonts kFonts{.name = FontStyle::Text22,
+                                  .description = FontStyle::Text20,
+                                  .progress = FontStyle::Text22,
+                                  .amount = FontStyle::Number24,
+                                  .progressCaptionApart = false};
+    const GoalRowOptions options{.fonts = kFonts,
+                                 .rewardFrame = "ActiveAwardItemBG.png",
+                                 .rewardBorder = "Frame.png",
+                                 .nameColor = kNameColor,
                                  .onClaim = [this, &series] { OnSureClick(series); },
                                  .stateColors = {.claimable = colors::kGreen, .claimed = kDoneColor}};
     series.view = cell->addChild(GoalRow::create(options));

@@ -42,7 +42,8 @@ void CDailyLog::_createDailyLog(Node* cell, int index) {
     Sprite* banner = addPicture(cell, "new_ui/FriendsHint_FontBG.png", {320, 166});
     addPicture(banner, "new_ui/FriendsHint_Font.png", {96, 13});
     addLabel(banner, FontStyle::Text24, day, {128, 15});
-    addRewardRow(cell, rewardsOf(day), {85, 96}, 110, {.source = RewardSource::DailyLogin});
+    addRewardRow(cell, rewardsOf(day), {85, 96}, 110,
+                 {.border = "Frame.png", .borderScale = 0.8f, .source = RewardSource::DailyLogin});
 
     m_days[index] = {
         addClaimButton(

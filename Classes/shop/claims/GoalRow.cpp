@@ -13,17 +13,31 @@ constexpr TextId kReached{40364};
 
 bool GoalRow::init(const GoalRowOptions& options) {
     m_stateColors = options.stateColors;
+    const GoalRowFonts& fonts = options.fonts;
     addPanel(this, "PlayerInfoLvBG.png", {320, 86}, {605, 164});
-    m_reward =
-        addRewardSlot(this, {89, 102}, {.frame = "ItemsFrameBG.png", .nameWidth = 0, .qualityFrame = true});
+    m_reward = addRewardSlot(this, {89, 102},
+                             {.amountFont = options.fonts.amount,
+                              .frame = options.rewardFrame,
+                              .border = options.rewardBorder,
+                              .borderScale = 0.8f,
+                              .nameWidth = 0,
+                              .qualityFrame = true});
 
     addPicture(this, "CommonName_BG.png", {275, 138});
-    m_name = addLabel(this, FontStyle::Text26, "", {275, 138}, {.color = options.nameColor, .maxWidth = 224});
-    m_description = addLabel(this, FontStyle::Text20, "", {380, 82}, {.box = {440, 60}});
+    m_name = addLabel(this, fonts.name, "", {275, 138}, {.color = options.nameColor, .maxWidth = 224});
+    m_description = addLabel(this, fonts.description, "", {380, 82}, {.box = {440, 60}});
 
-    addPicture(this, "AchievenmentPro_BG.png", {235, 28});
-    m_bar = addProgressBar(this, "AchievenmentPro_Bar.png", {235, 28});
-    m_progress = addLabel(this, FontStyle::Text20, "", {235, 28});
+    constexpr Vec2 kBarAt{235, 28};
+    addPicture(this, "AchievenmentPro_BG.png", kBarAt);
+    m_bar = addProgressBar(this, "AchievenmentPro_Bar.png", kBarAt);
+    if (fonts.progressCaptionApart) {
+        constexpr float kGap = 4;
+        m_progressCaption = addLabel(this, FontStyle::Text20, texts::kProgress, kBarAt - Vec2{kGap, 0},
+                                     {.anchor = anchors::kRight});
+        m_progress = addLabel(this, fonts.progress, "", kBarAt + Vec2{kGap, 0}, {.anchor = anchors::kLeft});
+    } else {
+        m_progress = addLabel(this, fonts.progress, "", kBarAt);
+    }
 
     m_state = addLabel(this, FontStyle::Text20, "", {kButtonAt.x, 40});
     m_claim = addClaimButton(this, kButtonAt, {.mark = "", .onClaim = options.onClaim});
@@ -37,7 +51,9 @@ void GoalRow::describe(TextId name, TextId description) {
 }
 
 void GoalRow::setProgress(int64_t value, int64_t target) {
-    m_progress->setString(formatString("%s %d/%d", textOf(texts::kProgress), value, target));
+    m_progress->setString(m_progressCaption
+                              ? formatString("%d/%d", value, target)
+                              : formatString("%s %d/%d", textOf(texts::kProgress), value, target));
     m_bar->setPercentage(percentOf(static_cast<double>(value), static_cast<double>(target)));
 }
 

@@ -12,7 +12,20 @@ struct ClaimStateColors {
     Rgb unreached = colors::kWhite;
 };
 
+/// The tasks' fonts unless a screen chooses its own.
+struct GoalRowFonts {
+    FontStyle name = FontStyle::Text26;
+    FontStyle description = FontStyle::Text22;
+    FontStyle progress = FontStyle::Number26;
+    FontStyle amount = FontStyle::Number26;  ///< of the reward
+    /// The word "Progress" then stands in a smaller label of its own, before the count.
+    bool progressCaptionApart = true;
+};
+
 struct GoalRowOptions {
+    GoalRowFonts fonts;
+    std::string_view rewardFrame = "ItemsFrameBG.png";
+    std::string_view rewardBorder;  ///< drawn at 0.8 over the frame
     Rgb nameColor = colors::kGreen;
     std::function<void()> onClaim;
     ClaimStateColors stateColors;
@@ -38,6 +51,7 @@ private:
     CJXLabelFont* m_name = nullptr;
     CJXLabelFont* m_description = nullptr;
     ProgressBar* m_bar = nullptr;
+    CJXLabelFont* m_progressCaption = nullptr;
     CJXLabelFont* m_progress = nullptr;
     CJXLabelFont* m_state = nullptr;
     ClaimButton* m_claim = nullptr;

@@ -97,7 +97,7 @@ void CTask::_createThreadTask() {
     m_threadHeader =
         addButton(m_centerLayer, "TaskBtn_BG.png", {320, 731}, {.onClick = [this] { OnThreadBtnClick(); }});
     addPicture(m_threadHeader, "NewTask_Font.png", {-240, 0});
-    m_threadBadge = addBadge(m_threadHeader, {-175, 3}, {.scale = 0.8});
+    m_threadBadge = addBadge(m_threadHeader, {-175, 3}, {.scale = 0.8}, FontStyle::Text18);
 
     // It unfolds downwards from its position.
     m_threadPanel = addGroup(m_centerLayer, {0, 703}, {.hidden = true, .scale = {1, 0}});

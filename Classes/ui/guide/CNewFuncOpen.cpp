@@ -50,6 +50,8 @@ bool CNewFuncOpen::init() {
     };
     m_firstLine = addLine(205);
     m_middleLine = addLine(160);
+    // No level announces three lines: the last frame stays empty and hidden.
+    addLine(115).group->setVisible(false);
 
     addButton(panel, "new_ui/btn_19.png", {205, 75},
               {.caption = kGo, .captionAt = {2, 0}, .font = FontStyle::Text26, .onClick = [this] {

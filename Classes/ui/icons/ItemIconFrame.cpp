@@ -74,8 +74,12 @@ bool ItemIconFrame::showReward(RewardType type, uint16_t id, int count) {
     setRewardPicture(m_icon, type, id);
     const bool isFragment = type == RewardType::Item && isHeroDebris(id);
     m_fragmentMark->setVisible(isFragment);
-    if (isFragment || type == RewardType::Hero)
+    // A fragment is framed by its hero's stars, any other item by its own quality.
+    if (isFragment || type == RewardType::Hero) {
         SetHeroFrameBtn(m_button, isFragment ? heroOfFragment(id) : id);
+    } else if (type == RewardType::Item) {
+        SetItemFrameBtn(m_button, id);
+    }
     return true;
 }
 

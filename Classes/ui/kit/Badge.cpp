@@ -1,13 +1,27 @@
 #include "ui/kit/Badge.h"
 
+namespace {
+
+constexpr float kCountWidth = 30;
+/// A wide badge is 32 points across where a narrow one is 22.
+constexpr float kWideningFromTen = 32.0f / 22;
+constexpr int64_t kLongCount = 10;
+
+}  // namespace
+
 bool Badge::init(FontStyle font) {
-    addPicture(this, "NumTipBg.png", {});
-    m_count = addLabel(this, font, "", {}, {.color = colors::kIvory, .maxWidth = 30});
+    m_background = addPicture(this, "NumTipBg.png", {});
+    m_count = addLabel(this, font, "", {}, {.color = colors::kIvory, .maxWidth = kCountWidth});
     return true;
 }
 
 void Badge::setCount(int64_t count) {
     setVisible(count > 0);
+    if (m_widens) {
+        const float widening = count >= kLongCount ? kWideningFromTen : 1;
+        m_background->setScaleX(widening);
+        m_count->setAdaptiveWidth(kCountWidth * widening);
+    }
     m_count->setString(count);
 }
 

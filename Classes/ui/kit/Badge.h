@@ -9,9 +9,13 @@ public:
 
     /// Shows the number, or hides the badge for none.
     void setCount(int64_t count);
+    /// From then on a number of two digits or more gets a wider badge.
+    void widenForLongCounts() { m_widens = true; }
 
 private:
+    Sprite* m_background = nullptr;
     CJXLabelFont* m_count = nullptr;
+    bool m_widens = false;
 };
 
 Badge* addBadge(Node* parent, Vec2 at, NodeOptions options = {}, FontStyle font = FontStyle::Text20);

@@ -34,6 +34,8 @@ bool RewardSlot::init(const RewardSlotOptions& options) {
     m_options = options;
     m_button = addButton(this, options.frame, {}, {.inList = true});
     m_plainFrame = m_button->getSprite()->getFrame();
+    if (!options.border.empty())
+        m_border = addPicture(this, options.border, {}, {.scale = options.borderScale});
     m_icon = addRewardIcon(this, {});
     if (options.glow) m_glow = addRewardGlow(this, {}, {.opacity = options.glowOpacity, .scale = kGlowScale});
     m_amount =
@@ -73,6 +75,8 @@ void RewardSlot::showHeroTrim(uint16_t heroId, bool isWholeHero) {
     if (m_options.qualityFrame) {
         m_button->setNormalStateFrame(hero ? findPicture(qualityFramePicture(hero->Star))
                                            : m_plainFrame.get());
+        // A hero's frame covers the border.
+        if (m_border) m_border->setVisible(!hero);
     }
     if (m_glow) m_glow->setVisible(isWholeHero && hero && hero->Star >= kGlowingQuality);
 }

@@ -15,6 +15,8 @@ struct RewardSlotOptions {
     bool bubble = false;  ///< holding an item shows its description
     ItemBubbleSwipe bubbleSwipe = ItemBubbleSwipe::RightOrUp;
     std::string_view frame = "ActiveAwardItemBG.png";
+    std::string_view border;  ///< a picture over the frame and under the icon; none when empty
+    float borderScale = 1;
     bool glow = false;  ///< a light runs round a hero of the top quality
     uint8_t glowOpacity = kOpaque;
     /// What calls onHeroClick. A slot in a list that scrolls needs Click: it moves along with the finger,
@@ -62,6 +64,7 @@ private:
     RewardSlotOptions m_options;
     Handle<SpriteFrame> m_plainFrame;
     CJXButton* m_button = nullptr;
+    Sprite* m_border = nullptr;
     Sprite* m_icon = nullptr;
     Sprite* m_glow = nullptr;
     CJXLabelFont* m_amount = nullptr;

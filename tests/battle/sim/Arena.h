@@ -67,6 +67,7 @@ public:
     std::vector<MessageBytes> messages;
     E_BTUI_State shownState = kBTUIStateNone;
     int64_t playedMs = 0;
+    std::vector<HitNotice> hitsOnHeroes;
 
     PveBattle battle{*this};
 
@@ -110,6 +111,9 @@ private:
     void beginLoading() override { battle.SetState(kPveStateInitData); }
     void openBattleScene() override { battle.InitBatchUpdate(); }
     void showState(E_BTUI_State state) override { shownState = state; }
+    void showHit(const Creature& target, const HitNotice& hit) override {
+        if (target.GetType() == E_Object_Type::Hero) hitsOnHeroes.push_back(hit);
+    }
 
     uint16_t m_nextId = 10;
 };

@@ -81,6 +81,12 @@ TEST(SkillShapeTest, AMonstersSkillHitsTheExpectedHeroes) {
         std::string hits;
         for (const Hero* hero : arena.battle.heroes()) hits += markOf(*hero);
         EXPECT_EQ(hits, shape.hits) << "kind " << int{codeOf(shape.kind)};
+
+        // On a hero every shape but the homing shot lands with the sound of an explosion.
+        const SkillKind shown = shape.kind == SkillKind::HomingShot ? shape.kind : SkillKind::Explosion;
+        for (const HitNotice& hit : arena.hitsOnHeroes) {
+            EXPECT_EQ(hit.skill, shown) << "kind " << int{codeOf(shape.kind)};
+        }
     }
 }
 

@@ -65,7 +65,9 @@ void CBattleResult::createTally() {
 
 CBattleResult::GainRow CBattleResult::addGainRow(std::string_view picture, const char* caption, float y) {
     return {addPicture(m_tally, picture, {320, y}), addLabel(m_tally, FontStyle::Text22, caption, {240, y}),
-            addLabel(m_tally, FontStyle::Number30, "", {440, y})};
+            addLabel(m_tally, FontStyle::Number30, "", {440, y}),
+            addLabel(m_tally, FontStyle::Number30, "", {280, y + 5},
+                     {.align = HAlign::Right, .box = {300, 30}, .hidden = true})};
 }
 
 void CBattleResult::createButtons() {
@@ -101,6 +103,8 @@ void CBattleResult::refreshBattleInfo() {
         m_swept = false;
         clearShow();
     }
+    m_goldRow.before->setString(player().getGold());
+    m_secondRow.before->setString(player().getExp());
     m_experience->startFromPlayer();
 }
 

@@ -61,6 +61,7 @@ private:
         Sprite* plate = nullptr;
         CJXLabelFont* caption = nullptr;
         CJXLabelFont* amount = nullptr;
+        CJXLabelFont* before = nullptr;  ///< what the player had before the battle; kept hidden
     };
 
     // CBattleResult.cpp

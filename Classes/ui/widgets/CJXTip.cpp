@@ -9,6 +9,11 @@ constexpr int kLineCount = 3;
 constexpr float kLineSpacing = 40;
 constexpr Vec2 kOrigin{320, 600};
 
+/// Each text stands on a dark plate a little larger than itself, which fades with it.
+constexpr std::string_view kBacking = "new_ui/TipBacking.png";
+constexpr int kBackingTag = 1;
+constexpr Size kBackingMargin{36, 14};
+
 /// How long a text stays at each of its four opacities.
 using FadeTimes = std::array<float, 4>;
 constexpr FadeTimes kCentreFade{1.5f, 0.5f, 0.4f, 0.3f};
@@ -22,6 +27,23 @@ Action fadeInSteps(const FadeTimes& seconds) {
 
 Action riseAndFade() {
     return act::spawn(act::moveBy(1.9f, {0, 100}), fadeInSteps(kFloatingFade));
+}
+
+NineSlice* backingOf(CJXLabelFont* label) {
+    if (auto* backing = label->getChildByTag<NineSlice>(kBackingTag)) return backing;
+    return addPanel(label, kBacking, {}, {}, {.tag = kBackingTag, .z = -1});
+}
+
+/// Fits the plate to the text and runs the text's fade on it too, since a label's opacity is its text's.
+void showBacking(CJXLabelFont* label, const FadeTimes& fade) {
+    const FontSpec font = fontSpecOf(kFont);
+    const Size text = label->getLabelContentSize() * (font.size / font.cellSize);
+    NineSlice* backing = backingOf(label);
+    backing->setContentSize({text.width + kBackingMargin.width, text.height + kBackingMargin.height});
+    backing->setVisible(!label->getString().empty());
+    backing->stopAllActions();
+    backing->setOpacity(kOpaque);
+    backing->run(fadeInSteps(fade));
 }
 
 CJXLabelFont* takeFirst(std::vector<CJXLabelFont*>& labels) {
@@ -44,12 +66,14 @@ bool CJXTip::init() {
 
 void CJXTip::setText(const std::string& text, Rgb color) {
     showLine(text, {}, color, fadeInSteps(kCentreFade));
+    showBacking(m_usedLabels.back(), kCentreFade);
     float y = kLineSpacing * static_cast<float>(m_usedLabels.size());
     for (CJXLabelFont* label : m_usedLabels) label->setPosition({0, y -= kLineSpacing});
 }
 
 void CJXTip::setFloatText(const std::string& text, Vec2 position, Rgb color) {
     showLine(text, position - kOrigin, color, riseAndFade());
+    showBacking(m_usedLabels.back(), kFloatingFade);
 }
 
 void CJXTip::showLine(const std::string& text, Vec2 position, Rgb color, const Action& fade) {
@@ -80,5 +104,6 @@ void CJXTip::TipFloatingAction() {
     if (!isHaveTip()) return;
     CJXLabelFont* tip = takeFirst(m_queuedTips);
     tip->setVisible(true);
+    showBacking(tip, kFloatingFade);
     tip->run(act::sequence(riseAndFade(), act::removeSelf()));
 }

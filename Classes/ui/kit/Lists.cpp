@@ -1,5 +1,6 @@
 #include "ui/kit/Lists.h"
 
+#include <algorithm>
 #include <numeric>
 
 CJXTableView* addList(Node* parent, Vec2 at, const ListOptions& options) {
@@ -25,6 +26,14 @@ void fillList(CJXTableView* list, size_t count, const std::function<void(Node* c
     setListLength(list, count);
     for (const CJXTableView::Key key : list->getKeys())
         fill(list->getCellContent(key), static_cast<int>(key));
+}
+
+void scrollCellIntoView(CJXTableView* list, int index) {
+    const int count = list->getCellCount();
+    if (index < 0 || index >= count) return;
+    const float cell = list->getContainerSize().height / static_cast<float>(count);
+    const float hidden = static_cast<float>(index + 1) * cell - list->getViewSize().height;
+    list->setContentOffset({0, list->minContainerOffset().y + std::max(hidden, 0.0f)});
 }
 
 void slideCellsIn(CJXTableView* list) {

@@ -58,6 +58,25 @@ TEST_F(KitText, AFourthCentreTipReplacesTheOldest) {
     EXPECT_THAT(textsIn(tips), IsEmpty());
 }
 
+TEST_F(KitText, ACentreTipThatRepeatsTheNewestShowsOnceOnItsPlate) {
+    CJXTip* tips = scene()->addChild(CJXTip::create());
+    for (const char* text : {"a", "Training complete!", "Training complete!"})
+        tips->setText(text, colors::kGreen);
+    EXPECT_THAT(textsIn(tips), testing::UnorderedElementsAre("a", "Training complete!"));
+
+    // The newest line stands on a dark plate wider and taller than its text.
+    for (Node* label : tips->getChildren()[0]->getChildren()) {
+        auto* text = static_cast<CJXLabelFont*>(label);
+        if (text->getString() != "Training complete!" || !text->isVisible()) continue;
+        EXPECT_FLOAT_EQ(text->toWorld({}).y, 600);
+        const Node* plate = text->getChildByTag<Node>(1);
+        ASSERT_NE(plate, nullptr);
+        const Size letters = text->getLabelContentSize() * (30.0f / 32);
+        EXPECT_GT(plate->getContentSize().width, letters.width);
+        EXPECT_GT(plate->getContentSize().height, letters.height);
+    }
+}
+
 TEST_F(KitText, FloatingTipsWaitTheirTurnAndLeaveNothing) {
     CJXTip* tips = scene()->addChild(CJXTip::create());
     const int nodes = Node::getLiveCount();

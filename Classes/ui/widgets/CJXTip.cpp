@@ -12,7 +12,7 @@ constexpr Vec2 kOrigin{320, 600};
 /// Each text stands on a dark plate a little larger than itself, which fades with it.
 constexpr std::string_view kBacking = "new_ui/TipBacking.png";
 constexpr int kBackingTag = 1;
-constexpr Size kBackingMargin{36, 14};
+constexpr Size kBackingMargin{32, 4};
 
 /// How long a text stays at each of its four opacities.
 using FadeTimes = std::array<float, 4>;
@@ -65,6 +65,11 @@ bool CJXTip::init() {
 }
 
 void CJXTip::setText(const std::string& text, Rgb color) {
+    // The same line again, say after a second training, shows once and starts over.
+    if (!m_usedLabels.empty() && m_usedLabels.back()->getString() == text) {
+        m_usedLabels.back()->stopAllActions();
+        retire(m_usedLabels.back());
+    }
     showLine(text, {}, color, fadeInSteps(kCentreFade));
     showBacking(m_usedLabels.back(), kCentreFade);
     float y = kLineSpacing * static_cast<float>(m_usedLabels.size());

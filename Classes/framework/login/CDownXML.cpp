@@ -50,6 +50,8 @@ void sendLoginRequest() {
     if (g_LoginType == LoginType::Platform) {
         loginId = platform().account().accountNumberText();
         request.accountUid = platform().account().accountUid;
+        logInfo("================Koravel aid:%s", loginId.c_str());
+        logInfo("================Koravel uid:%s", platform().account().accountUid.c_str());
     }
     request.loginId = loginId;
     send(request);

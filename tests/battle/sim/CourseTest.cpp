@@ -164,6 +164,24 @@ TEST(BattleCourseTest, TheAidHeroGivesTheSlotBackEvenWhenTheBattleIsLeft) {
     EXPECT_TRUE(arena.hero(2).isVacant() && arena.hero(2).IsDead());
 }
 
+// Its slot would otherwise hold whatever rounds the last monster there left, and call an empty monster turn.
+TEST(BattleCourseTest, ASkillMissingFromTheTableLeavesItsSlotEmpty) {
+    Arena arena;
+    constexpr uint16_t kMissingSkill = 9999;
+    T_SkillInfo& later = arena.addSkill(SkillKind::WholeField);
+    later.readyRounds = 5;
+    const uint16_t strike = later.id;
+    arena.addMonster(0, {450, 800}, 100000).skills = {{kMissingSkill, 60000}, {strike, 1}};
+    arena.start();
+    EXPECT_EQ(arena.monster(0).GetSkillID(0), 0);
+    EXPECT_EQ(arena.monster(0).GetSkillID(1), strike);
+    EXPECT_EQ(arena.monster(0).GetRoundAttackSkl(), kNoSlot);
+
+    ASSERT_TRUE(arena.launch(kHarmless));
+    EXPECT_EQ(arena.battle.GetState(), kPveStateHeroAtkReady);
+    EXPECT_EQ(arena.hero(0).GetHp(), Arena::kHeroHp);
+}
+
 TEST(BattleCourseTest, AFallenHeroHoldsTheWaveChangeUntilItIsRevived) {
     Arena arena;
     addThreeWaves(arena);

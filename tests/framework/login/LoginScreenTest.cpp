@@ -4,6 +4,8 @@
 #include "engine/services/Settings.h"
 #include "framework/CGameManager.h"
 #include "framework/login/CDownXML.h"
+#include "framework/login/CMidAddressManager.h"
+#include "framework/login/CModeSel.h"
 #include "framework/platform/PlatformManager.h"
 #include "framework/startup/LaunchState.h"
 #include "net/protocol/LoginRecords.h"
@@ -78,6 +80,42 @@ TEST_F(LoginScreen, ASecondLoginReplacesTheServerList) {
     tapText("Beryl");
     EXPECT_EQ(gameManager().getUrlid(), 2U);
     waitForRequest(MsgId::RequestDeviceLogin);
+}
+
+TEST_F(LoginScreen, EveryOfferedServerGetsACellButANameWithoutItsSeparatorNone) {
+    server().withSite([](Site& site) { site.serverNames = {"Amber", "Beryl", "Cyan"}; });
+    start();
+    waitText("Cyan");
+    tapText("Cyan");
+    EXPECT_EQ(gameManager().getUrlid(), 3U);
+
+    // A name counts only with its separator, as an address alternative does, so that cell n
+    // always picks alternative n of the addresses.
+    restartAs(LoginType::Platform);
+    CModeSel* const screen = gameManager().getModeSel();
+    screen->SetEnterBtnVisible(false);
+    screen->addSrvList("Amber#Beryl#Cyan");
+    EXPECT_TRUE(seesText("Beryl"));
+    EXPECT_FALSE(seesText("Cyan"));
+    tapText("Beryl");
+    EXPECT_EQ(gameManager().getUrlid(), 2U);
+}
+
+TEST_F(LoginScreen, TheMiddleServerListIsOnePlainAddressOrTheChosenAlternative) {
+    const auto listFetchedFrom = [&](const std::string& entry, uint32_t urlIndex, const std::string& path) {
+        gameManager().setAddressInfo(AddressId::MiddleServerList, entry);
+        gameManager().setUrlid(urlIndex);
+        EXPECT_TRUE(CMidAddressManager::Instance()->Init());
+        wait(0.5f);
+        return !bodiesSentTo(path).empty() && bodiesSentTo(path).front() == "function=downMidAddress";
+    };
+    EXPECT_TRUE(listFetchedFrom(server().urlOf("/plain"), 2, "/plain"));
+    const std::string alternatives = server().urlOf("/first") + "#" + server().urlOf("/second") + "#";
+    EXPECT_TRUE(listFetchedFrom(alternatives, 2, "/second"));
+    EXPECT_TRUE(bodiesSentTo("/first").empty());
+
+    gameManager().setAddressInfo(AddressId::MiddleServerList, "");
+    EXPECT_FALSE(CMidAddressManager::Instance()->Init());
 }
 
 TEST_F(LoginScreen, TheMiddleServerGetsTwoFieldsWithoutTheirTerminator) {

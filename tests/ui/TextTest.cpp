@@ -74,6 +74,11 @@ TEST_F(KitText, ACentreTipThatRepeatsTheNewestShowsOnceOnItsPlate) {
         const Size letters = text->getLabelContentSize() * (30.0f / 32);
         EXPECT_GT(plate->getContentSize().width, letters.width);
         EXPECT_GT(plate->getContentSize().height, letters.height);
+
+        // Nothing beneath shows through the letters while they fade.
+        play(2.3f);
+        EXPECT_EQ(text->getOpacity(), 128);
+        EXPECT_EQ(plate->getOpacity(), kOpaque);
     }
 }
 

@@ -9,7 +9,7 @@ constexpr int kLineCount = 3;
 constexpr float kLineSpacing = 40;
 constexpr Vec2 kOrigin{320, 600};
 
-/// Each text stands on a dark plate a little larger than itself, which fades with it.
+/// Each text stands on a dark plate a little larger than itself.
 constexpr std::string_view kBacking = "new_ui/TipBacking.png";
 constexpr int kBackingTag = 1;
 constexpr Size kBackingMargin{32, 4};
@@ -34,7 +34,8 @@ NineSlice* backingOf(CJXLabelFont* label) {
     return addPanel(label, kBacking, {}, {}, {.tag = kBackingTag, .z = -1});
 }
 
-/// Fits the plate to the text and runs the text's fade on it too, since a label's opacity is its text's.
+/// Fits the plate to the text. The plate stays opaque while the text fades, so that what lies beneath never
+/// shows through the letters, and only dims at the last step; it goes when the label is hidden.
 void showBacking(CJXLabelFont* label, const FadeTimes& fade) {
     const FontSpec font = fontSpecOf(kFont);
     const Size text = label->getLabelContentSize() * (font.size / font.cellSize);
@@ -43,7 +44,7 @@ void showBacking(CJXLabelFont* label, const FadeTimes& fade) {
     backing->setVisible(!label->getString().empty());
     backing->stopAllActions();
     backing->setOpacity(kOpaque);
-    backing->run(fadeInSteps(fade));
+    backing->run(act::sequence(act::delay(fade[0] + fade[1] + fade[2]), act::fadeTo(0, 128)));
 }
 
 CJXLabelFont* takeFirst(std::vector<CJXLabelFont*>& labels) {

@@ -1,6 +1,7 @@
 #include "desktop/Driver.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "desktop/GameRun.h"
 #include "engine/app/Director.h"
@@ -36,6 +37,8 @@ Driver::~Driver() = default;
 
 bool Driver::launch(const Options& options) {
     quit();
+    m_shotsFolder = options.shotsFolder;
+    m_shotCount = 0;
     m_run = GameRun::start(options);
     return m_run || fail("the game did not start");
 }
@@ -169,7 +172,15 @@ bool Driver::waitText(std::string_view text) {
 }
 
 bool Driver::shot(const std::string& pngPath) {
-    return Director::saveScreenshot(pngPath) || fail("could not write " + pngPath);
+    std::filesystem::path path = pngPath;
+    if (!m_shotsFolder.empty() && path.is_relative()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(m_shotsFolder, ignored);
+        path = m_shotsFolder / path;
+    }
+    if (!Director::saveScreenshot(path.string())) return fail("could not write " + path.string());
+    ++m_shotCount;
+    return true;
 }
 
 void Driver::dump() {

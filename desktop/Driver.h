@@ -74,7 +74,11 @@ public:
     static bool seesPicture(std::string_view name) {
         return findSight(Sight::Kind::Picture, name).has_value();
     }
+    // A relative path is taken from the launch's shots folder.
     bool shot(const std::string& pngPath);
+    // Where the shots went, and how many went there.
+    const std::string& shotsFolder() const { return m_shotsFolder; }
+    int shotCount() const { return m_shotCount; }
     static void dump();
 
 protected:
@@ -86,6 +90,8 @@ private:
     bool fail(const std::string& reason);
 
     std::unique_ptr<GameRun> m_run;
+    std::string m_shotsFolder;
+    int m_shotCount = 0;
 };
 
 }  // namespace desktop

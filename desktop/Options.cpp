@@ -63,6 +63,8 @@ constexpr Option kOptions[]{
     {"--headless", "", "no display or sound; with the local server, simulated time",
      switchOn<&Options::headless>},
     {"--script", "FILE", "play the steps in FILE, then exit", storeText<&Options::scriptFile>},
+    {"--shots", "DIR", "where the script's shots are saved (default: here)",
+     storeText<&Options::shotsFolder>},
     {"--monkey", "FRAMES", "random input for that many frames, after the script; fails if it cannot get home",
      storeMonkeyFrames},
     {"--trace", "", "print each message at the local server", switchOn<&Options::trace>},

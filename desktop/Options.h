@@ -21,6 +21,7 @@ struct Options {
     std::optional<uint32_t> seed;
     bool headless = false;
     std::string scriptFile;
+    std::string shotsFolder;  // empty: the current folder
     uint32_t monkeyFrames = 0;
     bool trace = false;
     bool verbose = false;

@@ -5,8 +5,10 @@
 #include <link.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Lasting.h"
@@ -46,17 +48,32 @@ void keepDriversLoaded() {
     for (const std::string& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+// A headless run gives one result whatever the user's home folder holds, and the software renderer's
+// shader cache there is the one thing of it that drawing would read. Its reading path also upsets GCC 12's
+// leak checker: once the cache is filled, a sanitized test under load can crash the checker at exit while
+// it walks a thread-local block that the driver set up. A short headless run gains nothing from the cache.
+void keepOutOfTheShaderCache() {
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", /*overwrite=*/0);
+}
+
 bool createWindowAndRenderer() {
     DisplayState& display = state();
     if (display.headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        keepOutOfTheShaderCache();
     }
     // The software renderer lacks the blend modes, and naming a renderer would turn batching off.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     display.videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!display.videoStarted) return false;
+    // Finding no screen, SDL falls back to drawing off screen, which would leave a player waiting at nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!display.headless && (driver == "offscreen" || driver == "dummy")) {
+        SDL_SetError("no screen was found (use --headless to play without one)");
+        return false;
+    }
 
     display.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       static_cast<int>(display.frameSize.width),

@@ -91,14 +91,26 @@ int toMixerVolume(float volume) {
     return volume > 0 ? static_cast<int>(std::min(volume, 1.0f) * MIX_MAX_VOLUME) : 0;
 }
 
+// False with SDL's error set.
+bool startMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // With no card at all, opening the default device fills the terminal with the sound library's own
+    // complaints. A count of none (-1 would mean that it cannot be known) is asked first.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        SDL_SetError("no sound device");
+    } else if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0) {
+        return true;
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
 }  // namespace
 
 bool Audio::open() {
     if (g_mixer) return true;
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!started || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) != 0) {
-        logInfo("no sound: %s", SDL_GetError());
-        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!startMixer()) {
+        logError("%s: the game runs silent", SDL_GetError());
         return false;
     }
     Mix_AllocateChannels(kChannels);

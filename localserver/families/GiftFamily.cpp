@@ -68,6 +68,7 @@ void sendSignInCalendar(Game& game) {
         answer.rewardIds[day] = reward.id;
     }
     answer.lastSignTime = static_cast<uint32_t>(game.state<Gifts>().lastSignTime);
+    answer.lastSignFurther = static_cast<uint32_t>(game.state<Gifts>().lastSignTime >> 32);
     answer.signedDays = (1u << game.state<Gifts>().daysSigned) - 1;
     game.send(answer);
 }

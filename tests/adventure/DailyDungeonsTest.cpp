@@ -107,7 +107,7 @@ TEST_F(DailyDungeonsTest, TheLastEliteDungeonLosesItsLock) {
 
 TEST_F(DailyDungeonsTest, ABattleLowersTheActiveAttemptsAndAPurchaseRaisesThem) {
     openTab("Daily");
-    EXPECT_TRUE(seesText("Opens on Tue, Thu, Sat"));  // the quarry, on the sample's Wednesday
+    EXPECT_TRUE(seesText("Opens on Tue,Thu,Sat"));  // the quarry, on the sample's Wednesday
     const int total = map().getAttemptsLeft();
     tapText("Treasure Vault");
     waitMenu(MenuState::ActiveStages);

@@ -1,4 +1,5 @@
 #include "adventure/farming/FarmMain.h"
+#include "data/managers/CFarmManager.h"
 #include "data/player/CPlayer.h"
 #include "framework/overlay/CStateCenter.h"
 #include "home/CMainMenu.h"
@@ -105,6 +106,18 @@ TEST_F(FarmTest, ACropIsAskedForOnceAndStrayFieldsAreIgnored) {
     EXPECT_EQ(server().count(MsgId::RequestFarmCropInfo), 1U);
     EXPECT_TRUE(seesPicture("FarmTree1.png"));
     EXPECT_FALSE(seesPicture("FarmTree0.png"));
+}
+
+TEST_F(FarmTest, TheAnswersToAddingAndUpgradingAFieldEndTheWait) {
+    const auto askAndAnswer = [this](auto ask, auto answer) {
+        ask();
+        EXPECT_TRUE(overlay().isWaitShown());
+        server().push(answer);
+        runFrames(2);
+        EXPECT_FALSE(overlay().isWaitShown());
+    };
+    askAndAnswer([] { CFarmManager::Instance()->RequestAddFarmFiled(); }, MSG_RESP_FARM_FIELD_ADD{});
+    askAndAnswer([] { CFarmManager::Instance()->RequestFarmFiledUpGrade(1); }, MSG_RESP_FARM_FIELD_UPGRADE{});
 }
 
 }  // namespace

@@ -138,6 +138,17 @@ TEST_F(TowerTest, EndingASweepWaitsForThePushUnlessRefused) {
     EXPECT_FALSE(overlay().isWaitShown());
 }
 
+TEST_F(TowerTest, ASweepStoppedBeforeItsFloorArrivesEntersTheCurrentFloor) {
+    tapText("Sweep");
+    waitText("7/10");
+    server().answerWith(MsgId::RequestStopRushTowerDungeon, encode(MSG_RESP_STOP_RUSH_TOWER_DUNGEON{{}, 1}));
+    tapText("Stop");
+    wait(2);
+    ASSERT_TRUE(tower().isSweeping()) << "until the floor is pushed";
+    tower().setUpdate(true, 0);
+    EXPECT_EQ(tower().getDungeonID(), 30006);
+}
+
 TEST_F(TowerTest, TheFirstResetIsFreeAndTheLimitDisablesTheButton) {
     player().setChargeCredit(2000);  // two resets a day
     server().withGame([](Game& game) { game.player.base.chargedCredit = 2000; });
@@ -165,6 +176,11 @@ TEST_F(TowerTest, TheFirstResetIsFreeAndTheLimitDisablesTheButton) {
 
 TEST_F(TowerTest, AFragmentInTheRewardsLeadsToItsHeroAndBack) {
     tapPicture("battleIcon_3.png");
+    const auto sights = desktop::lookAtScreen();
+    const auto glasses = std::ranges::count(sights, "HeroFrame_lucency.png", &Sight::name);
+    EXPECT_GT(glasses, 0);
+    EXPECT_GE(glasses, std::ranges::count(sights, "ActiveAwardItemBG.png", &Sight::name))
+        << "each under glass";
     for (int drags = 0; drags < 10 && !seesPicture("HeroPatchIcon_2.png"); ++drags) {
         drag({500, 300}, {500, 550}, 2);
         wait(1);

@@ -42,6 +42,7 @@ TEST_F(WorldBossTest, AFightStartsWithTheServersHpAndItsDamageIsRanked) {
     EXPECT_GT(WorldBossManager::Instance()->getMyTimesDamageRank(), 0);
     tapPicture("SuperMonster_Btn2.png");
     EXPECT_TRUE(seesText("No. 4 to 50"));
+    EXPECT_TRUE(seesPicture("HeroFrame_lucency.png")) << "the glass over the awards";
     back();
     tapPicture("SuperMonster_Btn4.png");
     EXPECT_FALSE(seesPicture("complete.png"));

@@ -67,6 +67,7 @@ TEST_F(RecordsTest, ReceivingNeedsRoomForTheHeroesAndRemovesTheMail) {
     const int32_t gold = player().getGold();
     wait(3);
     tapText("Sorry for the wait");
+    EXPECT_TRUE(seesPicture("NoticeShading.png")) << "the mail is written on the notice's paper";
     server().refuse(MsgId::RequestMailReceive);
     tapText("Claim");
     EXPECT_TRUE(popups().isShown(PopupKind::ReadMail));

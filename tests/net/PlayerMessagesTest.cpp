@@ -107,7 +107,7 @@ TEST_F(PlayerMessages, EachKindOfAttributePushSetsItsFigure) {
         {9, kByte, []() -> int64_t { return player().tower().playsToday; }},
         {16, kByte, []() -> int64_t { return player().tower().resetsToday; }},
         {17, kByte, []() -> int64_t { return player().tower().currentFloor; }},
-        {18, kByte, []() -> int64_t { return player().tower().playsBoughtToday; }},
+        {18, kWord, []() -> int64_t { return player().tower().playsBoughtToday; }},
         {19, kByte, []() -> int64_t { return player().tower().bestFloor; }},
         {20, kWord, []() -> int64_t { return player().worldBoss().challengesLeft; }},
         {21, kWord, []() -> int64_t { return player().worldBoss().challengeRestore.seconds; }},

@@ -47,4 +47,35 @@ TEST_F(KitFeedback, ABubbleShowsWhileAnItemIsHeldStill) {
     EXPECT_FALSE(bubbleAfter(TouchPhase::Began, kAt));
 }
 
+TEST_F(KitFeedback, EachScreenChoosesWhichSwipesCloseABubble) {
+    constexpr Vec2 kAt{200, 300};
+    constexpr uint16_t kRune = 21;
+    struct Case {
+        Vec2 step;
+        bool closesRightOrUp;
+        bool closesEitherAxis;
+    };
+    const std::vector<Case> cases{
+        {{15, 0}, true, true},   {{0, 15}, true, true},      {{-15, 0}, false, true},
+        {{0, -15}, false, true}, {{-14, -14}, false, false}, {{14, 14}, false, false},
+        {{-20, 20}, true, true},
+    };
+    for (const ItemBubbleSwipe swipe : {ItemBubbleSwipe::RightOrUp, ItemBubbleSwipe::EitherAxis}) {
+        RewardSlot* slot = addRewardSlot(&overlay(), kAt, {.bubble = true, .bubbleSwipe = swipe});
+        slot->show(RewardType::Item, kRune, 1);
+        for (const Case& each : cases) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(swipe) << ": " << &each - cases.data());
+            Input::touch(TouchPhase::Began, kAt);
+            Input::touch(TouchPhase::Moved, kAt + Vec2{3, 3});
+            ASSERT_TRUE(seesPicture("ItemResumeFrame.png"));
+            Input::touch(TouchPhase::Moved, kAt + Vec2{3, 3} + each.step);
+            const bool closes =
+                swipe == ItemBubbleSwipe::EitherAxis ? each.closesEitherAxis : each.closesRightOrUp;
+            EXPECT_NE(seesPicture("ItemResumeFrame.png"), closes);
+            Input::cancelTouch();
+        }
+        slot->removeFromParent();
+    }
+}
+
 }  // namespace

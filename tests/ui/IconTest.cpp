@@ -66,6 +66,34 @@ TEST_F(KitIcons, ASlotUsedAgainKeepsNothingOfItsLastReward) {
     EXPECT_THAT(textsIn(slot), ElementsAre("500", textOf(texts::kGold)));
 }
 
+TEST_F(KitIcons, AHeroOpensOnTheReleaseThatItsScreenChose) {
+    constexpr Vec2 kAt{300, 300};
+    for (const auto& [event, opensAfterADrag] :
+         {std::pair{TouchEvent::Click, false}, {TouchEvent::UpInside, true}}) {
+        SCOPED_TRACE(static_cast<int>(event));
+        uint16_t clicked = 0;
+        RewardSlot* slot = addRewardSlot(
+            scene(), kAt, {.heroEvent = event, .onHeroClick = [&](uint16_t id) { clicked = id; }});
+        slot->show(RewardType::Hero, kHare, 1);
+        drag(kAt, {30, 0});
+        EXPECT_EQ(std::exchange(clicked, 0), opensAfterADrag ? kHare : 0);
+        tap(kAt);
+        EXPECT_EQ(clicked, kHare);
+        slot->removeFromParent();
+    }
+}
+
+TEST_F(KitIcons, AScreenMayDimTheGlowOfAPreciousHero) {
+    constexpr uint8_t kDimmed = 200;
+    RewardSlot* slot = addRewardSlot(scene(), {300, 300}, {.glow = true, .glowOpacity = kDimmed});
+    slot->show(RewardType::Hero, kUnicorn, 1);
+    const auto glow = std::ranges::find_if(slot->getChildren(), [](const Node* child) {
+        return child->isVisible() && child->getPictureName().starts_with("FrameAnimat_");
+    });
+    ASSERT_NE(glow, slot->getChildren().end());
+    EXPECT_EQ((*glow)->getOpacity(), kDimmed);
+}
+
 TEST_F(KitIcons, TheGoldHeapIsChosenByTheFirstAmount) {
     for (const auto& [amount, heap] : {std::pair{5000, 1}, {5001, 2}, {50001, 3}}) {
         ItemIconFrame* frame = ItemIconFrame::create();

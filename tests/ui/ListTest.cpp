@@ -40,6 +40,21 @@ TEST_F(KitList, ADragThatBeginsOnAButtonScrollsAndClicksNothing) {
     EXPECT_EQ(takeTrace(), "");
 }
 
+// The slot scrolls along with the finger, so that a drag begun on it ends inside it.
+TEST_F(KitList, AHeroInAListOpensOnAClickAndNotAtTheEndOfADrag) {
+    constexpr uint16_t kHare = 15;
+    m_list->setSnapToCells(false);
+    uint16_t opened = 0;
+    addRewardSlot(m_list->getCellContent(0), {100, 50}, {.onHeroClick = [&](uint16_t id) { opened = id; }})
+        ->show(RewardType::Hero, kHare, 1);
+
+    drag({100, 600}, {0, 40});
+    EXPECT_NEAR(restingOffset(), kTop + 40, 0.1);
+    EXPECT_EQ(opened, 0);
+    tap({100, 640});
+    EXPECT_EQ(opened, kHare);
+}
+
 TEST_F(KitList, WhatIsScrolledOutOfViewIsClippedAndRefusesTaps) {
     // Row 4's button reaches from y 171 to 229, and the view ends at 200.
     const Sprite* picture = static_cast<CJXButton*>(m_list->getCellContent(4)->getChildren()[0])->getSprite();

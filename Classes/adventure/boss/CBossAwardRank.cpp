@@ -28,6 +28,7 @@ void addRewards(Node* cell, std::span<const T_RewardInfos> rewards) {
                        .nameAt = {0, -54},
                        .nameWidth = 100})
             ->show(reward);
+        addPicture(cell, "HeroFrame_lucency.png", {at.x - 2, at.y}, {.scale = 0.88f});
         at.x -= 105;
     }
 }

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr size_t kPageSize = 10;
+constexpr int kRankTag = 0;
 
 }  // namespace
 
@@ -77,6 +78,7 @@ void CBossHarmRank::setRowCount(size_t count) {
 
 CBossHarmRank::Row CBossHarmRank::_createLeaderBoardCell(Node* cell) {
     addPicture(cell, "CommonBg_1.png", {285, 60});
+    addLabel(cell, FontStyle::Number42, "", {60, 60}, {.tag = kRankTag});  // nothing numbers the rows yet
     return {
         addLabel(cell, FontStyle::Outline24, "sdjfsjf", {320, 65},
                  {.box = {300, 50}, .color = colors::kGreen}),

@@ -146,6 +146,7 @@ void CWorld_Boss::CreateNextMonster() {
         m_bListReceived = false;
         sentWroldBossListMsg();
     });
+    m_nextBossWeekday = addLabel(m_nextBossPanel, FontStyle::Text30, "", {250, 500}, {.hidden = true});
     addLabel(m_nextBossPanel, FontStyle::Text20, kNextBossHint, {320, 345},
              {.align = HAlign::Center, .box = {640, 50}});
 }
@@ -213,6 +214,11 @@ void CWorld_Boss::_initInfo() {
 
 void CWorld_Boss::setNextBossInfo(const T_NextWorldBossDB& next) {
     m_nextBoss->start(next.seconds);
+    // The names run from Sunday, which the record calls 7.
+    constexpr TextId kSunday{40649};
+    constexpr uint8_t kRecordSunday = 7;
+    const int weekday = next.weekday == kRecordSunday ? 0 : next.weekday;
+    m_nextBossWeekday->setString(static_cast<TextId>(codeOf(kSunday) + weekday));
 }
 
 void CWorld_Boss::setEndTime(uint32_t serverTime) {

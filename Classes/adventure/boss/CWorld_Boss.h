@@ -66,6 +66,7 @@ private:
 
     CountDown* m_challengeRestore = nullptr;
     CountDown* m_nextBoss = nullptr;
+    CJXLabelFont* m_nextBossWeekday = nullptr;  ///< kept up to date, though never shown
     CountDown* m_openTime = nullptr;
 
     Node* m_sky = nullptr;

@@ -29,8 +29,7 @@ std::string openDaysOf(const T_WorldInfo& world) {
     std::string names;
     for (const uint8_t day : player().getAvtiveDay(world.dungeonIds.empty() ? 0 : world.dungeonIds.front())) {
         if (day == 0 || day > kSunday) continue;
-        // The day names are words, so a space follows each comma.
-        if (!names.empty()) names += ", ";
+        if (!names.empty()) names += ',';
         names += textOf(static_cast<TextId>(codeOf(kOpensOn) + day));
     }
     return names;

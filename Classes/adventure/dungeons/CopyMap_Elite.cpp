@@ -76,7 +76,7 @@ std::vector<CopyMap_Elite::Entry> CopyMap_Elite::reachedDungeons() {
 void CopyMap_Elite::_createEliteViewContent(Node* cell, const Entry& entry) {
     const T_DungeonInfo& dungeon = *entry.dungeon;
     CJXButton* row =
-        addDailyRow(cell, entry.isOpen, {305, 57}, [&dungeon] { _onEliteIconBtnClicked(dungeon); });
+        addDailyRow(cell, entry.isOpen, {305, 57}, [this, &dungeon] { _onEliteIconBtnClicked(dungeon); });
     if (entry.isOpen) {
         addPicture(row, "TextIcon_33.png", {-48, -29});
         addPicture(row, formatString("AttributeIconBall_%d.png", codeOf(dungeon.element)), {34, -25});
@@ -101,6 +101,7 @@ void CopyMap_Elite::RefreshEliteNums() {
 }
 
 void CopyMap_Elite::_onEliteIconBtnClicked(const T_DungeonInfo& dungeon) {
+    m_selectedDungeonId = dungeon.id;
     if (!isOpen(dungeon)) return;
     if (player().getEliteDungeonPlayTimes() >= dailyAllowance() + player().getElitePurchases()) {
         return showMessage(texts::kNoAttemptsLeft);

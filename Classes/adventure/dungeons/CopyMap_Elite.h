@@ -16,6 +16,8 @@ public:
     void setUpdate(bool show, unsigned arg) override;
 
     void RefreshEliteNums();
+    /// The dungeon touched last, which the elite entry fights; 0 before the first touch.
+    uint16_t getSelectedDungeonId() const { return m_selectedDungeonId; }
 
 private:
     struct Entry {
@@ -26,12 +28,13 @@ private:
     };
 
     static std::vector<Entry> reachedDungeons();
-    static void _createEliteViewContent(Node* cell, const Entry& entry);
-    static void _onEliteIconBtnClicked(const T_DungeonInfo& dungeon);
+    void _createEliteViewContent(Node* cell, const Entry& entry);
+    void _onEliteIconBtnClicked(const T_DungeonInfo& dungeon);
     static void _onDropBtnClicked(uint16_t dungeonId);
     static void OnBuyTimesBtnClicked();
 
     CJXLabelFont* m_attempts = nullptr;
     CJXTableView* m_list = nullptr;
     std::vector<Entry> m_listed;
+    uint16_t m_selectedDungeonId = 0;
 };

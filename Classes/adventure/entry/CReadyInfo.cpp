@@ -2,6 +2,8 @@
 #include "adventure/entry/CReadyInfo.h"
 
 #include "adventure/boss/CWorld_Boss.h"
+#include "adventure/dungeons/CCopyMain.h"
+#include "adventure/dungeons/CopyMap_Elite.h"
 #include "adventure/entry/AidPanel.h"
 #include "adventure/entry/CReinSel.h"
 #include "battle/sim/PveBattle.h"
@@ -61,8 +63,14 @@ void CReadyInfo::sendFighterMsg() {
         m_btReinPos, m_btReinPos == kNoAidPosition ? 0 : m_ReinInfo.userId);
 }
 
+// The elite map's own choice, which is the one it passed to setRealSelId.
 void CReadyInfo::sendEliteMsg() {
-    sendWithAid(MSG_REQUEST_ENTER_DUNGEON{{}, m_RealSelID});
+    const auto* maps = existingScreen<CCopyMain>();
+    const CopyMap_Elite* map = maps ? maps->getEliteMap() : nullptr;
+    const T_DungeonInfo* dungeon =
+        map ? CStaticDB::Instance()->getDungeonInfo(map->getSelectedDungeonId()) : nullptr;
+    if (!dungeon) return;
+    sendWithAid(MSG_REQUEST_ENTER_DUNGEON{{}, dungeon->id});
 }
 
 void CReadyInfo::sendWroldBossMsg() {

@@ -5,6 +5,8 @@
 #include "adventure/tower/TowerPicture.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
+#include "data/tables/GameText.h"
+#include "data/tables/rows/DungeonRows.h"
 #include "framework/config/CGameXML.h"
 #include "ui/Kit.h"
 #include "ui/dialogs/CCommonReward.h"
@@ -13,6 +15,7 @@
 namespace {
 
 constexpr TextId kAttempts{40576};
+constexpr TextId kGoal{40577};
 constexpr unsigned kTowerRules = 1;  // a row of the explanation table
 
 void showFloorRewards(int floor, TextId title) {
@@ -29,6 +32,7 @@ bool CClimbTower::init() {
     m_picture = bottomLayer->addChild(TowerPicture::create([this] { OnStageIconBtnClicked(); }));
     buildTopBar(addCenterLayer(this, kPinTop));
     buildReset(bottomLayer);
+    addPicture(bottomLayer, "ItemIcon_BG.png", {530, 362}, {.hidden = true});
     buildSweep(bottomLayer, addCenterLayer(this));
     schedule("sweep", 1, [this] { _scheTime(); });
     return true;
@@ -49,6 +53,13 @@ void CClimbTower::buildTopBar(Node* layer) {
         m_hearts.push_back(
             addPicture(layer, "heart.png", {143 + 45 * static_cast<float>(heart), 735}, {.scale = 0.65}));
     }
+
+    // The floor's goal and reward, which the floor pop-up shows in their place.
+    Node* goal = addGroup(layer, {}, {.hidden = true});
+    addLabel(goal, FontStyle::Text22, kGoal, {70, 695}, {.color = colors::kYellow});
+    m_floorGoal = addLabel(goal, FontStyle::Text22, "", {110, 695}, {.anchor = anchors::kLeft});
+    addPicture(goal, "FinishRewardTextIcon.png", {90, 655});
+    addPicture(goal, "MonsterSoulStone.png", {180, 655}, {.scale = 0.5});
 
     addButton(layer, "battleIcon_3.png", {472, 792},
               {.icon = "TextIcon_1.png", .iconAt = {0, -35}, .onClick = [] {
@@ -86,8 +97,14 @@ void CClimbTower::setUpdate(bool show, unsigned arg) {
 }
 
 void CClimbTower::refreshStageInfo(int floor) {
-    m_shownFloor = std::min(floor, towerFloorCount());
+    const int shown = std::min(floor, towerFloorCount());
+    if (shown == m_shownFloor) return;
+    m_shownFloor = shown;
     m_floorName->setString(formatText(kTowerFloorName, m_shownFloor));
+    if (const T_DungeonInfo* dungeon = towerFloorInfo(m_shownFloor)) {
+        const StarCondition goal = dungeon->starConditions.front();
+        m_floorGoal->setString(GetStageStarCondision(goal.kind, goal.value));
+    }
 }
 
 void CClimbTower::placePicture(bool mayClimb) {
@@ -101,6 +118,8 @@ void CClimbTower::placePicture(bool mayClimb) {
 
 void CClimbTower::refreshPlayTime() {
     const int left = gameConfig().other().climbTowerPlayTimes - player().tower().playsToday;
+    // With bought attempts used there are more plays than hearts: all of them stay empty, even on the first
+    // drawing after a login.
     for (int index = 0; Sprite * heart : m_hearts)
         setPicture(heart, index++ < left ? "heart.png" : "Heart_Empty.png");
 }

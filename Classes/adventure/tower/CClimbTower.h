@@ -76,6 +76,7 @@ private:
 
     TowerPicture* m_picture = nullptr;
     CJXLabelFont* m_floorName = nullptr;
+    CJXLabelFont* m_floorGoal = nullptr;
     std::vector<Sprite*> m_hearts;
 
     CJXButton* m_resetButton = nullptr;

@@ -56,6 +56,9 @@ void CClimbTower::setResetBtn() {
 }
 
 void CClimbTower::refreshResetNum() {
+    // After a sweep has run out and before the server has pushed its floor, this brings back the floor that
+    // a tap on the tower enters.
+    refreshStageInfo(player().tower().currentFloor);
     const T_VipInfo* vip = playerVip();
     if (!vip || resetsLeft(*vip) < 0) return;
 

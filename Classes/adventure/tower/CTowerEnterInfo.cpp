@@ -47,7 +47,7 @@ bool CTowerEnterInfo::init() {
 }
 
 void CTowerEnterInfo::setUpdate(bool show, unsigned floor) {
-    if (!show) return;
+    if (!show || static_cast<int>(floor) == m_floor) return;  // the same floor keeps its labels
     m_floor = static_cast<int>(floor);
     _setInfo();
 }

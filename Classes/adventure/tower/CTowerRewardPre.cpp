@@ -37,6 +37,7 @@ void CTowerRewardPre::buildRow(Node* cell, const T_TowerRewardInfos& floor) {
     Vec2 at{87, 86};
     for (const T_RewardInfos& reward : floor.rewards) {
         addRewardSlot(cell, at, slot)->show(reward);
+        addPicture(cell, "HeroFrame_lucency.png", {at.x - 2, at.y});  // the glass over the icon
         at.x += 130;
     }
 }

@@ -160,6 +160,10 @@ void CFarmManager::RestFarmVisitSteal(const MSG_RESP_FARM_VISIT_STEAL& answer) {
     if (FarmMain* screen = farmScreen()) screen->RefreshFiledSteal(answer);
 }
 
+void CFarmManager::RestAddFarmFiled() {
+    RequestFarmInfo();
+}
+
 void CFarmManager::RestFarmFiledUpGrade() {
     MSG_FARM_DB* field = findIn(m_ownFields, m_upgradingField);
     if (!field) return;

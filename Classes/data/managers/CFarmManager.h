@@ -54,6 +54,8 @@ public:
     void RestFarmVisitSteal(const MSG_RESP_FARM_VISIT_STEAL& answer);
     /// Raises the level of the field last asked for. No answer leads here.
     void RestFarmFiledUpGrade();
+    /// Asks for the fields again, which brings the new one to the farm screen. No answer leads here either.
+    void RestAddFarmFiled();
 
 private:
     Fields m_ownFields;

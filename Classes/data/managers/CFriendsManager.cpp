@@ -98,7 +98,7 @@ void CFriendsManager::RequestAllReceiveGift() {
 
 bool CFriendsManager::mayReceiveGifts() const {
     if (player().getManual() >= kStaminaCeiling) {
-        showRefusal(texts::kStaminaFull);
+        showRisingText(texts::kStaminaFull, colors::kRed);
         return false;
     }
     if (giftsLeftToday() == 0) showMessage(kNoGiftsLeftToday, kGiftsTitle);

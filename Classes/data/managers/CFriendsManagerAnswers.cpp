@@ -3,6 +3,7 @@
 #include "battle/view/result/CBattleResult.h"
 #include "data/managers/CFriendsManager.h"
 #include "data/managers/PlayerBaseInfoManager.h"
+#include "framework/overlay/CStateCenter.h"
 #include "framework/overlay/WaitId.h"
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
@@ -100,7 +101,9 @@ void CFriendsManager::RespFriendsApply(const MSG_RESP_FRIEND_ADD& answer) {
         case FriendAddResult::Failed: showRefusal(texts::kActionFailed); break;
         case FriendAddResult::AlreadyFriends: showRefusal(texts::kAlreadyFriends); break;
         case FriendAddResult::AlreadyAsked: showRefusal(kAlreadyAsked); break;
-        case FriendAddResult::Sent: showSuccess(kApplicationSent); break;
+        case FriendAddResult::Sent:
+            overlay().setFloatingTip(textOf(kApplicationSent), {320, 480}, colors::kGreen);
+            break;
     }
     // The victory's follow-up waited for this answer, as it does for a declined offer, whatever the server
     // said. Left pending, it would open on the next request from the friends screen instead.
@@ -123,17 +126,17 @@ void CFriendsManager::RespReceiveGift(const MSG_RESP_FRIEND_RECEIVE_GIFT& answer
     endWait();
     ++m_giftsReceivedToday;
     DelGiftInfo({uint32_t{answer.giftIndex}});
-    showSuccess(kGiftReceived);
+    showRisingText(kGiftReceived, colors::kGreen);
 }
 
 void CFriendsManager::RespReceiveAllGift(const MSG_RESP_FRIEND_RECEIVE_ALL_GIFT& answer) {
     endWait();
     const auto received = answer.giftIndexes();
-    if (received.empty()) return showRefusal(kNoGiftReceived);
+    if (received.empty()) return showRisingText(kNoGiftReceived, colors::kRed);
 
     m_giftsReceivedToday += static_cast<int>(received.size());
     DelGiftInfo({received.begin(), received.end()});
-    showSuccess(formatText(kGiftsReceived, received.size()));
+    showRisingText(formatText(kGiftsReceived, received.size()), colors::kGreen);
 }
 
 void CFriendsManager::DelGiftInfo(const std::set<uint32_t>& giftIndexes) {

@@ -58,7 +58,7 @@ void PlayerBaseInfoManager::RespPlayerBaseInfo(const MSG_RESP_PLAYER_BASEINFO& a
 
 void PlayerBaseInfoManager::RespPlayerBaseInfoSingle(const MSG_RESP_PLAYER_BASEINFO_SINGLE& answer) {
     if (!answer.granted()) {
-        overlay().setFloatingScreenTip(textOf(kNoSuchPlayer), {320, 480}, colors::kRed);
+        showRisingText(kNoSuchPlayer, colors::kRed);
         endWait(WaitId::FriendSearch);
         return;
     }

@@ -19,6 +19,7 @@ void CPlayer::setMonthSigningInfo(const MSG_RESP_MONTHSIGNING_INFO& answer) {
     std::copy_n(answer.amounts.begin(), days, m_monthSigning.amounts.begin());
     std::copy_n(answer.rewardIds.begin(), days, m_monthSigning.rewardIds.begin());
     m_monthSigning.lastSignTime = answer.lastSignTime;
+    m_monthSigning.lastSignFurther = answer.lastSignFurther;
     m_monthSigning.signedDays = answer.signedDays;
 }
 

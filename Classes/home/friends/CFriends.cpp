@@ -212,6 +212,8 @@ void CFriends::OnFunctionBtnClick(int64_t userId) {
 }
 
 void CFriends::OnManualClick(int64_t userId) {
+    // The answer greys the give button of the action pop-up of the friend it holds.
+    if (auto* actions = popup<CFriendFunction>()) actions->setFriend(userId);
     friendsManager().RequestGiving(userId);
 }
 

@@ -38,9 +38,11 @@ uint8_t heroesAmong(std::span<const T_Reward> rewards) {
 bool CReadMail::init() {
     if (!CBigCenterFrame::init(/*withCloseButton=*/true)) return false;
 
-    addPanel(m_centerLayer, "MailPaper.png", {320, 600}, {540, 330});
-    m_body = addLabel(m_centerLayer, FontStyle::Outline22, "", {330, 595},
-                      {.box = {484, 300}, .color = colors::kBlack, .valign = VAlign::Top});
+    // The paper of the notice, its two halves meeting in the middle.
+    addPicture(m_centerLayer, "new_ui/NoticeShading.png", {320, 750});
+    addPicture(m_centerLayer, "new_ui/NoticeShading.png", {320, 450}, {.rotation = 180});
+    m_body = addLabel(m_centerLayer, FontStyle::Outline22, "", {330, 585},
+                      {.box = {484, 280}, .color = colors::kBlack, .valign = VAlign::Top});
     m_attachmentsCaption = addLabel(m_centerLayer, FontStyle::Text22, kAttachments, {100, 410});
     for (size_t slot = 0; slot < kSlots; ++slot) {
         const float x = 90 + 120 * static_cast<float>(slot);

@@ -20,17 +20,15 @@ constexpr int kMedalRanks = 3;
 constexpr std::string_view kButtonPicture = "new_ui/btn_5.png";
 
 /// An estimate from the heroes' base numbers: a page tells nothing of their growth but the level.
-/// The total stays whole, so each hero's fraction is dropped as it is added.
 uint32_t teamFightValue(const T_RankPlayer_Info& entry) {
-    uint32_t sum = 0;
+    double sum = 0;
     for (const MSG_HERO_DB& hero : entry.heroes) {
         if (const T_HeroInfo* info = CStaticDB::Instance()->getHeroInfo(hero.baseId)) {
-            // Saturates, since the numbers come from patchable tables.
-            sum = static_cast<uint32_t>(
-                std::min<double>(sum + HeroStats::leaderboardFightValue(*info, hero.level), UINT32_MAX));
+            sum += HeroStats::leaderboardFightValue(*info, hero.level);
         }
     }
-    return sum;
+    // Saturates, since the numbers come from patchable tables.
+    return static_cast<uint32_t>(std::min<double>(sum, UINT32_MAX));
 }
 
 }  // namespace

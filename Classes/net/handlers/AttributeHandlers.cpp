@@ -86,7 +86,7 @@ void NetWorker::_msg_Function_RespPlayerDataHeroBase(MessageView message) {
         case TowerPlays: setTowerPlays(push.byteValue()); break;
         case TowerResets: player().tower().resetsToday = push.byteValue(); break;
         case TowerFloor: setTowerFloor(push.byteValue()); break;
-        case TowerPlaysBought: player().tower().playsBoughtToday = push.byteValue(); break;
+        case TowerPlaysBought: player().tower().playsBoughtToday = push.wordValue(); break;
         case TowerBestFloor: player().tower().bestFloor = push.byteValue(); break;
         case BossChallenges: setBossChallenges(push.value); break;
         case BossRestoreSeconds: setBossRestoreTime(push.value); break;

@@ -1,11 +1,17 @@
 // The farm.
 
 #include "data/managers/CFarmManager.h"
+#include "framework/overlay/WaitId.h"
 #include "net/NetWorker.h"
 
-// No screen adds or upgrades a field, and these two answers are ignored.
-void NetWorker::_msg_Function_Resp_FarmAddFiled(MessageView) {}
-void NetWorker::_msg_Function_Resp_FarmFiledUpGrade(MessageView) {}
+// No screen adds or upgrades a field. Their answers only end the wait that the requests began.
+void NetWorker::_msg_Function_Resp_FarmAddFiled(MessageView) {
+    endWait();
+}
+
+void NetWorker::_msg_Function_Resp_FarmFiledUpGrade(MessageView) {
+    endWait();
+}
 
 void NetWorker::_msg_Function_Resp_FarmInfo(MessageView message) {
     CFarmManager::Instance()->RestFarmInfo(decode<MSG_RESP_FARM_INFO>(message));

@@ -167,6 +167,7 @@ void NetWorker::_msg_Function_Resp_Login_QZ(MessageView message) {
         const uint32_t number = accountNumberOf(answer.accountNumber.view()) + kLoginIdOffset;
         std::string& loginId = gameManager().session().loginId;
         loginId = std::to_string(static_cast<int32_t>(number));
+        logInfo("---------------loginid:%s", loginId.c_str());
         send(MSG_REQUEST_DEVICE_LOGIN{{}, loginId});
     } else {
         popups().openCommonTip(textOf(kLoginFailed), "", TipType::Notice);

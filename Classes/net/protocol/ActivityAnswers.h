@@ -24,9 +24,9 @@ struct [[gnu::packed]] MSG_RESP_MONTHSIGNING_INFO : Response<MsgId::RespMonthSig
     WireArray<uint8_t, kMaxDays> doubleFromVip;  // the VIP level from which the day pays double; 0: none
     WireArray<int32_t, kMaxDays> amounts;
     WireArray<uint16_t, kMaxDays> rewardIds;
-    uint32_t lastSignTime = 0;  // seconds since the epoch
-    Unused<4> lastSignTimeHigh;
-    uint32_t signedDays = 0;  // bit k: day k + 1
+    uint32_t lastSignTime = 0;     // seconds since the epoch
+    uint32_t lastSignFurther = 0;  // kept as sent: the time's high half, if the server writes a 64-bit time
+    uint32_t signedDays = 0;       // bit k: day k + 1
 };
 static_assert(sizeof(MSG_RESP_MONTHSIGNING_INFO) == 297);
 

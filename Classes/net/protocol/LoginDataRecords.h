@@ -73,6 +73,8 @@ struct [[gnu::packed]] MSG_RESP_PLAYER_DATA_HERO_BASE : Response<MsgId::RespPlay
 
     /// The level and the daily counters fill only the first byte.
     uint8_t byteValue() const { return static_cast<uint8_t>(value); }
+    /// The tower attempts bought today fill two.
+    uint16_t wordValue() const { return static_cast<uint16_t>(value); }
 };
 static_assert(sizeof(MSG_RESP_PLAYER_DATA_HERO_BASE) == 9);
 

@@ -58,7 +58,17 @@ bool connectTo(int descriptor, const char* host, uint16_t port) {
 
 }  // namespace
 
+bool CSocket::SocketInit() {
+    s_bInit = true;
+    return true;
+}
+
+void CSocket::CleanConnent() {
+    s_bInit = false;
+}
+
 std::unique_ptr<CSocket> CSocket::open(const char* host, uint16_t port) {
+    SocketInit();
     auto socket = std::make_unique<CSocket>(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP));
     if (!socket->isOpen() || !configure(socket->m_descriptor) ||
         !connectTo(socket->m_descriptor, host, port)) {

@@ -15,11 +15,20 @@ public:
     /// Connects over IPv4, waiting at most 3 s; null on failure.
     static std::unique_ptr<CSocket> open(const char* host, uint16_t port);
 
+    /// Marks the socket layer as set up; the POSIX layer needs no more. Every connection attempt calls it.
+    static bool SocketInit();
+    /// Marks it as torn down again, as the end of any socket also does.
+    static void CleanConnent();
+    static bool isSocketLayerReady() { return s_bInit; }
+
     /// Takes over the descriptor.
     explicit CSocket(int descriptor) : m_descriptor(descriptor) {}
     CSocket(const CSocket&) = delete;
     CSocket& operator=(const CSocket&) = delete;
-    ~CSocket() { Close(); }
+    ~CSocket() {
+        Close();
+        s_bInit = false;
+    }
 
     bool isOpen() const { return m_descriptor >= 0; }
     int descriptor() const { return m_descriptor; }
@@ -36,6 +45,8 @@ public:
 
 private:
     static constexpr std::size_t kReceiveBufferSize = 102400;
+
+    static inline bool s_bInit = false;
 
     void closeDescriptor();
 

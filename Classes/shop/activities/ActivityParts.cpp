@@ -49,8 +49,8 @@ CJXTableView* addGiftList(Node* page, std::string_view background, float rowHeig
     return list;
 }
 
-bool addGiftSlots(Node* row, std::span<const T_Reward> rewards) {
-    return addGiftRow(row, rewards, {105, 83}, showOfferedHero);
+bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, uint8_t glowOpacity) {
+    return addGiftRow(row, rewards, {105, 83}, {.glowOpacity = glowOpacity, .onHeroClick = showOfferedHero});
 }
 
 ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<void()> onClaim) {

@@ -21,7 +21,7 @@ CJXButton* addTopUpButton(Node* parent, Vec2 at);
 /// The list of the open-server days or the recharge tiers.
 CJXTableView* addGiftList(Node* page, std::string_view background, float rowHeight);
 /// The rewards of one of its rows. False when it stopped at a hero that the table lacks.
-[[nodiscard]] bool addGiftSlots(Node* row, std::span<const T_Reward> rewards);
+[[nodiscard]] bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, uint8_t glowOpacity = kOpaque);
 /// The claim button and received mark of a row.
 ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<void()> onClaim);
 

@@ -32,6 +32,7 @@ bool CVipReward::init() {
         slot = addRewardSlot(panel, at,
                              {.amountFont = FontStyle::Text20,
                               .bubble = true,
+                              .heroEvent = TouchEvent::UpInside,  // the gift does not scroll
                               .nameAt = {0, -65},
                               .nameWidth = 100,  // slots stand 113 points apart
                               .onHeroClick = showOfferedHero,

@@ -13,19 +13,20 @@ void addRewardRow(Node* parent, std::span<const T_Reward> rewards, Vec2 firstAt,
     }
 }
 
-bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt,
-                std::function<void(uint16_t heroId)> onHeroClick) {
+bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt, const GiftRowOptions& options) {
     constexpr float kNameLine = 16;
     const auto unknownHero = std::ranges::find_if(gifts, [](const T_Reward& gift) {
         return gift.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(gift.id);
     });
     addRewardRow(parent, {gifts.begin(), unknownHero}, firstAt, 110,
                  {.bubble = true,
+                  .bubbleSwipe = options.swipe,
                   .glow = true,
+                  .glowOpacity = options.glowOpacity,
                   .nameAt = {0, kNameLine - firstAt.y},
                   .nameColor = colors::kLemon,
                   .nameWidth = 104,
-                  .onHeroClick = std::move(onHeroClick),
+                  .onHeroClick = options.onHeroClick,
                   .qualityFrame = true});
     return unknownHero == gifts.end();
 }

@@ -13,10 +13,16 @@
 void addRewardRow(Node* parent, std::span<const T_Reward> rewards, Vec2 firstAt, float spacing,
                   const RewardSlotOptions& options = {});
 
+struct GiftRowOptions {
+    uint8_t glowOpacity = kOpaque;
+    std::function<void(uint16_t heroId)> onHeroClick;
+    ItemBubbleSwipe swipe = ItemBubbleSwipe::RightOrUp;
+};
+
 /// The row of a gift package, whose items show their summary and whose heroes are passed to `onHeroClick`.
 /// False when it stopped at a hero that the table lacks; such a package is not offered for claiming.
 [[nodiscard]] bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt,
-                              std::function<void(uint16_t heroId)> onHeroClick);
+                              const GiftRowOptions& options);
 
 struct ClaimButtonOptions {
     Caption caption = texts::kClaim;  ///< `{}` for a picture that has its own

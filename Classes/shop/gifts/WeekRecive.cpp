@@ -83,7 +83,9 @@ void WeekRecive::_createWeekRecive(Node* cell, int day) {
 
     const Package package = packageOf(day);
     const auto showHero = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); };
-    if (package.gifts.empty() || !addGiftRow(cell, package.gifts, {65, 81}, showHero)) return;
+    if (package.gifts.empty() || !addGiftRow(cell, package.gifts, {65, 81},
+                                             {.onHeroClick = showHero, .swipe = ItemBubbleSwipe::EitherAxis}))
+        return;
 
     m_buttons[day] = {
         addClaimButton(cell, {520, 85},

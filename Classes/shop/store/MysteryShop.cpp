@@ -134,6 +134,7 @@ void MysteryShop::_createMysteryCell(Node* cell, uint8_t index) {
 void MysteryShop::addGoodsIcon(Node* cell, const MSG_MYSTERYSHOP_DB& goods) {
     addRewardSlot(cell, {72, 59},
                   {.bubble = true,
+                   .bubbleSwipe = ItemBubbleSwipe::EitherAxis,
                    .nameWidth = 0,
                    .onHeroClick = OnOpenHeroResumeBtnClickes,
                    .qualityFrame = true,

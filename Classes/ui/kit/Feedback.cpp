@@ -8,6 +8,7 @@
 namespace {
 
 constexpr Vec2 kFloatingTipStart{320, 600};
+constexpr Vec2 kRisingTextStart{320, 480};
 
 }  // namespace
 
@@ -17,6 +18,10 @@ void showRefusal(const Caption& text) {
 
 void showSuccess(const Caption& text) {
     overlay().setFloatingTip(text.str(), kFloatingTipStart, colors::kGreen);
+}
+
+void showRisingText(const Caption& text, Rgb color) {
+    overlay().setFloatingScreenTip(text.str(), kRisingTextStart, color);
 }
 
 void showScreenTip(const Caption& text, Rgb color) {

@@ -12,6 +12,8 @@
 void showRefusal(const Caption& text);
 /// A green text that floats up.
 void showSuccess(const Caption& text);
+/// A text that rises from the middle of the screen and fades.
+void showRisingText(const Caption& text, Rgb color);
 /// The centred line, which is green for refusals too in most places.
 void showScreenTip(const Caption& text, Rgb color = colors::kGreen);
 

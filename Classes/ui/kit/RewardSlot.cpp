@@ -1,5 +1,7 @@
 #include "ui/kit/RewardSlot.h"
 
+#include <cmath>
+
 #include "data/tables/CStaticDB.h"
 #include "ui/kit/Motion.h"
 #include "ui/pictures/HeroPictures.h"
@@ -10,8 +12,15 @@ namespace {
 
 constexpr uint8_t kGlowingQuality = 5;
 constexpr float kGlowScale = 1.55f;
-/// A move of this much to the right or upwards between two events is a swipe.
+/// A move of this much between two events is a swipe.
 constexpr float kSwipeStep = 15;
+
+bool isSwipe(Vec2 step, ItemBubbleSwipe swipe) {
+    if (swipe == ItemBubbleSwipe::EitherAxis) {
+        return std::abs(step.x) >= kSwipeStep || std::abs(step.y) >= kSwipeStep;
+    }
+    return step.x >= kSwipeStep || step.y >= kSwipeStep;
+}
 
 /// The hero that a reward is, or is a fragment of; 0 for any other.
 uint16_t heroOf(RewardType type, uint16_t id) {
@@ -26,7 +35,7 @@ bool RewardSlot::init(const RewardSlotOptions& options) {
     m_button = addButton(this, options.frame, {}, {.inList = true});
     m_plainFrame = m_button->getSprite()->getFrame();
     m_icon = addRewardIcon(this, {});
-    if (options.glow) m_glow = addRewardGlow(this, {}, {.scale = kGlowScale});
+    if (options.glow) m_glow = addRewardGlow(this, {}, {.opacity = options.glowOpacity, .scale = kGlowScale});
     m_amount =
         addLabel(this, options.amountFont, "", options.amountAt, {.anchor = anchors::kRight, .maxWidth = 88});
     m_name = addLabel(
@@ -70,13 +79,13 @@ void RewardSlot::showHeroTrim(uint16_t heroId, bool isWholeHero) {
 
 void RewardSlot::bindTouches(uint16_t itemId, uint16_t heroId) {
     if (m_options.bubble) detachItemBubble(m_button);
-    if (m_options.onHeroClick) m_button->unregisterEvent(TouchEvent::Click);
+    if (m_options.onHeroClick) m_button->unregisterEvent(m_options.heroEvent);
 
     if (heroId != 0 && m_options.onHeroClick) {
         setOnClick(
-            m_button, [this, heroId] { m_options.onHeroClick(heroId); }, TouchEvent::Click);
+            m_button, [this, heroId] { m_options.onHeroClick(heroId); }, m_options.heroEvent);
     } else if (itemId != 0 && m_options.bubble) {
-        attachItemBubble(m_button, itemId);
+        attachItemBubble(m_button, itemId, m_options.bubbleSwipe);
     }
 }
 
@@ -102,7 +111,7 @@ Sprite* addRewardGlow(Node* parent, Vec2 at, const PictureOptions& options) {
     return glow;
 }
 
-void attachItemBubble(CJXLayer* widget, uint16_t itemId) {
+void attachItemBubble(CJXLayer* widget, uint16_t itemId, ItemBubbleSwipe swipe) {
     const auto close = [] { popups().closeItemResum(); };
     setOnClick(
         widget,
@@ -110,9 +119,8 @@ void attachItemBubble(CJXLayer* widget, uint16_t itemId) {
             popups().openItemResume(SummaryKind::Item, itemId, widget->getTouch()->location);
         },
         TouchEvent::Down);
-    widget->on(TouchEvent::Moved, [widget, close] {
-        const Vec2 step = widget->getTouch()->delta();
-        if (step.x >= kSwipeStep || step.y >= kSwipeStep) close();
+    widget->on(TouchEvent::Moved, [widget, close, swipe] {
+        if (isSwipe(widget->getTouch()->delta(), swipe)) close();
     });
     widget->on(TouchEvent::Up, close);
     widget->on(TouchEvent::Cancelled, close);

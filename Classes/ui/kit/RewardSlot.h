@@ -3,12 +3,23 @@
 #include "ui/kit/Builders.h"
 #include "ui/pictures/RewardPictures.h"
 
+/// Which moves of a finger that holds an item close its bubble. Screens differ in this.
+enum class ItemBubbleSwipe : uint8_t {
+    RightOrUp,   ///< a step of 15 points or more to the right or upwards
+    EitherAxis,  ///< a step of 15 points or more along either axis, in either direction
+};
+
 struct RewardSlotOptions {
     Vec2 amountAt{42, -30};  ///< where the amount ends, from the slot's centre
     FontStyle amountFont = FontStyle::Number24;
     bool bubble = false;  ///< holding an item shows its description
+    ItemBubbleSwipe bubbleSwipe = ItemBubbleSwipe::RightOrUp;
     std::string_view frame = "ActiveAwardItemBG.png";
     bool glow = false;  ///< a light runs round a hero of the top quality
+    uint8_t glowOpacity = kOpaque;
+    /// What calls onHeroClick. A slot in a list that scrolls needs Click: it moves along with the finger,
+    /// so that the end of every drag begun on it would be a release inside.
+    TouchEvent heroEvent = TouchEvent::Click;
     bool hidden = false;
     Vec2 nameAt{0, -65};
     Rgb nameColor = colors::kWhite;
@@ -68,5 +79,5 @@ Sprite* addRewardIcon(Node* parent, Vec2 at, const PictureOptions& options = {})
 /// The light that runs round a precious reward.
 Sprite* addRewardGlow(Node* parent, Vec2 at, const PictureOptions& options = {});
 /// While the widget is held, with a click, a bubble describes the item. It closes on release or a swipe.
-void attachItemBubble(CJXLayer* widget, uint16_t itemId);
+void attachItemBubble(CJXLayer* widget, uint16_t itemId, ItemBubbleSwipe swipe = ItemBubbleSwipe::RightOrUp);
 void detachItemBubble(CJXLayer* widget);

@@ -314,13 +314,19 @@ TEST_F(PlayerModel, DailyTasksAreReplacedAndFollowPushes) {
 
 TEST_F(PlayerModel, AShorterSignInMonthLeavesTheLaterDays) {
     player().setMonthSigningInfo(RawMessage(297).u8(4, 255).i32(75 + 4 * 34, 35));
-    player().setMonthSigningInfo(
-        RawMessage(297).u8(4, 30).u8(34, 4).u8(69, 2).u16(215 + 2 * 29, 21).i32(285, 1000).i32(293, 7));
+    player().setMonthSigningInfo(RawMessage(297)
+                                     .u8(4, 30)
+                                     .u8(34, 4)
+                                     .u8(69, 2)
+                                     .u16(215 + 2 * 29, 21)
+                                     .i32(285, 1000)
+                                     .i32(289, 9)
+                                     .i32(293, 7));
     const auto& month = player().getMonthSigningInfo();
-    EXPECT_THAT((std::array<int64_t, 7>{month.days, codeOf(month.rewardTypes[29]), month.doubleFromVip[29],
+    EXPECT_THAT((std::array<int64_t, 8>{month.days, codeOf(month.rewardTypes[29]), month.doubleFromVip[29],
                                         month.rewardIds[29], month.amounts[34], month.lastSignTime,
-                                        month.signedDays}),
-                ElementsAre(30, 4, 2, 21, 35, 1000, 7));
+                                        month.lastSignFurther, month.signedDays}),
+                ElementsAre(30, 4, 2, 21, 35, 1000, 9, 7));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ public:
                              float speed);
 
     /// What a leaderboard counts a hero for: its kind's base numbers at that level, with its own weight of
-    /// attack, in double precision; the row that adds it up keeps a whole total.
+    /// attack, and in double precision, since a row adds up its heroes before it drops the fraction.
     static double leaderboardFightValue(const T_HeroInfo& info, uint8_t level);
 
 private:

@@ -32,8 +32,11 @@ void scrollCellIntoView(CJXTableView* list, int index) {
     const int count = list->getCellCount();
     if (index < 0 || index >= count) return;
     const float cell = list->getContainerSize().height / static_cast<float>(count);
-    const float hidden = static_cast<float>(index + 1) * cell - list->getViewSize().height;
-    list->setContentOffset({0, list->minContainerOffset().y + std::max(hidden, 0.0f)});
+    const float top = static_cast<float>(index) * cell;  // measured down from the column's start
+    const float scrolled = list->getContentOffset().y - list->minContainerOffset().y;
+    const float bottomShows = top + cell - list->getViewSize().height;
+    const float wanted = std::clamp(scrolled, std::min(bottomShows, top), top);
+    list->setContentOffset({0, list->minContainerOffset().y + std::max(wanted, 0.0f)});
 }
 
 void slideCellsIn(CJXTableView* list) {

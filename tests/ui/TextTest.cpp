@@ -97,6 +97,26 @@ TEST_F(KitText, FloatingTipsWaitTheirTurnAndLeaveNothing) {
     EXPECT_EQ(Node::getLiveCount(), nodes);
 }
 
+TEST_F(KitText, AFloatingTipAndCentreLinesShownAtOnceKeepApart) {
+    CJXTip* tips = scene()->addChild(CJXTip::create());
+    const auto heightOf = [tips](std::string_view text) {
+        for (const Node* label : tips->getChildren()[0]->getChildren())
+            if (label->isVisible() && textsIn(label) == std::vector<std::string>{std::string(text)})
+                return label->toWorld({}).y;
+        return -1.0f;
+    };
+    tips->setText("centre", colors::kGreen);
+    tips->setFloatTip("rising", {}, colors::kGreen);
+    tips->TipFloatingAction();
+    EXPECT_GE(heightOf("rising") - heightOf("centre"), 40);
+
+    // A centre line shown under a rising tip lifts the tip above the column.
+    play(0.2f);
+    tips->setText("second", colors::kGreen);
+    EXPECT_FLOAT_EQ(heightOf("second"), 600);
+    EXPECT_GE(heightOf("rising") - heightOf("centre"), 40);
+}
+
 class KitEditBox : public KitTest {
 protected:
     void SetUp() override {

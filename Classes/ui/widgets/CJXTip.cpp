@@ -47,6 +47,24 @@ void showBacking(CJXLabelFont* label, const FadeTimes& fade) {
     backing->run(act::sequence(act::delay(fade[0] + fade[1] + fade[2]), act::fadeTo(0, 128)));
 }
 
+/// Whether two lines of the centre column stand so close that their plates would meet.
+bool crowds(const Node* line, float y) {
+    constexpr float kColumnHalfWidth = 260;
+    return line->isVisible() && std::abs(line->getPositionX()) < kColumnHalfWidth &&
+           std::abs(line->getPositionY() - y) < kLineSpacing;
+}
+
+/// The lowest height from `y` up at which a line crowds none of `lines`.
+float clearHeight(const std::vector<CJXLabelFont*>& lines, float y) {
+    // Each pass may lift it past one more line; as many passes as lines settle it.
+    for (size_t index = 0; index < lines.size(); ++index) {
+        for (const CJXLabelFont* line : lines) {
+            if (crowds(line, y)) y = line->getPositionY() + kLineSpacing;
+        }
+    }
+    return y;
+}
+
 CJXLabelFont* takeFirst(std::vector<CJXLabelFont*>& labels) {
     CJXLabelFont* first = labels.front();
     labels.erase(labels.begin());
@@ -75,6 +93,8 @@ void CJXTip::setText(const std::string& text, Rgb color) {
     showBacking(m_usedLabels.back(), kCentreFade);
     float y = kLineSpacing * static_cast<float>(m_usedLabels.size());
     for (CJXLabelFont* label : m_usedLabels) label->setPosition({0, y -= kLineSpacing});
+    // A queued tip rising through the column steps above the lines, rather than print over them.
+    for (CJXLabelFont* tip : m_risingTips) tip->setPositionY(clearHeight(m_usedLabels, tip->getPositionY()));
 }
 
 void CJXTip::setFloatText(const std::string& text, Vec2 position, Rgb color) {
@@ -109,7 +129,11 @@ void CJXTip::setFloatTip(const std::string& text, Vec2, Rgb color) {
 void CJXTip::TipFloatingAction() {
     if (!isHaveTip()) return;
     CJXLabelFont* tip = takeFirst(m_queuedTips);
+    m_risingTips.push_back(tip);
+    // It rises from the centre, or from just above the lines that stand there.
+    tip->setPositionY(clearHeight(m_usedLabels, tip->getPositionY()));
     tip->setVisible(true);
     showBacking(tip, kFloatingFade);
-    tip->run(act::sequence(riseAndFade(), act::removeSelf()));
+    tip->run(act::sequence(riseAndFade(), act::call([this, tip] { std::erase(m_risingTips, tip); }),
+                           act::removeSelf()));
 }

@@ -35,16 +35,14 @@ NineSlice* backingOf(CJXLabelFont* label) {
 }
 
 /// Fits the plate to the text. The plate stays opaque while the text fades, so that what lies beneath never
-/// shows through the letters, and only dims at the last step; it goes when the label is hidden.
-void showBacking(CJXLabelFont* label, const FadeTimes& fade) {
+/// shows through the letters, and goes with the label.
+void showBacking(CJXLabelFont* label) {
     const FontSpec font = fontSpecOf(kFont);
     const Size text = label->getLabelContentSize() * (font.size / font.cellSize);
     NineSlice* backing = backingOf(label);
     backing->setContentSize({text.width + kBackingMargin.width, text.height + kBackingMargin.height});
     backing->setVisible(!label->getString().empty());
-    backing->stopAllActions();
     backing->setOpacity(kOpaque);
-    backing->run(act::sequence(act::delay(fade[0] + fade[1] + fade[2]), act::fadeTo(0, 128)));
 }
 
 /// Whether two lines of the centre column stand so close that their plates would meet.
@@ -90,7 +88,7 @@ void CJXTip::setText(const std::string& text, Rgb color) {
         retire(m_usedLabels.back());
     }
     showLine(text, {}, color, fadeInSteps(kCentreFade));
-    showBacking(m_usedLabels.back(), kCentreFade);
+    showBacking(m_usedLabels.back());
     float y = kLineSpacing * static_cast<float>(m_usedLabels.size());
     for (CJXLabelFont* label : m_usedLabels) label->setPosition({0, y -= kLineSpacing});
     // A queued tip rising through the column steps above the lines, rather than print over them.
@@ -99,7 +97,7 @@ void CJXTip::setText(const std::string& text, Rgb color) {
 
 void CJXTip::setFloatText(const std::string& text, Vec2 position, Rgb color) {
     showLine(text, position - kOrigin, color, riseAndFade());
-    showBacking(m_usedLabels.back(), kFloatingFade);
+    showBacking(m_usedLabels.back());
 }
 
 void CJXTip::showLine(const std::string& text, Vec2 position, Rgb color, const Action& fade) {
@@ -133,7 +131,7 @@ void CJXTip::TipFloatingAction() {
     // It rises from the centre, or from just above the lines that stand there.
     tip->setPositionY(clearHeight(m_usedLabels, tip->getPositionY()));
     tip->setVisible(true);
-    showBacking(tip, kFloatingFade);
+    showBacking(tip);
     tip->run(act::sequence(riseAndFade(), act::call([this, tip] { std::erase(m_risingTips, tip); }),
                            act::removeSelf()));
 }

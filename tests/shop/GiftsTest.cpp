@@ -4,6 +4,7 @@
 
 #include "data/player/CPlayer.h"
 #include "data/tables/rows/RewardText.h"
+#include "desktop/Sights.h"
 #include "framework/platform/PlatformManager.h"
 #include "framework/util/CalendarDay.h"
 #include "localserver/game/Rules.h"
@@ -78,6 +79,16 @@ TEST_F(GiftsTest, ARefusedSignInStaysOpenAndAGrantedOneDoesNot) {
     tapPicture("HomeTopBtn_5.png");
     EXPECT_TRUE(seesText("Come back tomorrow"));
     EXPECT_FALSE(seesPicture("FrameAnimat_"));
+}
+
+TEST_F(GiftsTest, TheDayToSignShowsWholeWhenTheSignInOpens) {
+    // Sixteen days signed scroll a month of seven rows to its end, past most of the fourth row.
+    server().alter<MSG_RESP_MONTHSIGNING_INFO>([](auto& calendar) { calendar.signedDays = (1u << 16) - 1; });
+    arrive();
+    ASSERT_EQ(front(), PopupKind::MonthSignIn);
+    const auto glow = desktop::findSight(desktop::Sight::Kind::Picture, "FrameAnimat_");
+    ASSERT_TRUE(glow);
+    EXPECT_GT(glow->area.size.height, 0.9f * glow->area.size.width);
 }
 
 TEST_F(GiftsTest, AUsedUpCalendarDoesNotOpenByItself) {

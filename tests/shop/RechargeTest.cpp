@@ -93,6 +93,16 @@ TEST_F(RechargeTest, TheVipPopUpBrowsesEveryLevelRoundTheEnds) {
     EXPECT_FALSE(seesText("more diamonds to reach"));
 }
 
+TEST_F(RechargeTest, TheMoneyTreeCountsDownOnlyWhileHeartsFade) {
+    tap(kMoreGold);
+    waitText("Shake");
+    EXPECT_FALSE(seesText("00:00:00"));
+    EXPECT_FALSE(seesPicture("new_ui/WealthTitle_2.png"));
+    tapText("Shake");
+    EXPECT_TRUE(seesText("00:10:00"));
+    EXPECT_TRUE(seesPicture("new_ui/WealthTitle_2.png"));
+}
+
 TEST_F(RechargeTest, TheMoneyTreePaysWithinItsLimit) {
     server().alter<MSG_RESP_OBTAIN_MONEY_INFO>(
         [](MSG_RESP_OBTAIN_MONEY_INFO& answer) { answer.heartSeconds = 3726; });

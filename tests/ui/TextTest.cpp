@@ -58,6 +58,30 @@ TEST_F(KitText, AFourthCentreTipReplacesTheOldest) {
     EXPECT_THAT(textsIn(tips), IsEmpty());
 }
 
+TEST_F(KitText, ACentreTipThatRepeatsTheNewestShowsOnceOnItsPlate) {
+    CJXTip* tips = scene()->addChild(CJXTip::create());
+    for (const char* text : {"a", "Training complete!", "Training complete!"})
+        tips->setText(text, colors::kGreen);
+    EXPECT_THAT(textsIn(tips), testing::UnorderedElementsAre("a", "Training complete!"));
+
+    // The newest line stands on a dark plate wider and taller than its text.
+    for (Node* label : tips->getChildren()[0]->getChildren()) {
+        auto* text = static_cast<CJXLabelFont*>(label);
+        if (text->getString() != "Training complete!" || !text->isVisible()) continue;
+        EXPECT_FLOAT_EQ(text->toWorld({}).y, 600);
+        const Node* plate = text->getChildByTag<Node>(1);
+        ASSERT_NE(plate, nullptr);
+        const Size letters = text->getLabelContentSize() * (30.0f / 32);
+        EXPECT_GT(plate->getContentSize().width, letters.width);
+        EXPECT_GT(plate->getContentSize().height, letters.height);
+
+        // Nothing beneath shows through the letters while they fade.
+        play(2.3f);
+        EXPECT_EQ(text->getOpacity(), 128);
+        EXPECT_EQ(plate->getOpacity(), kOpaque);
+    }
+}
+
 TEST_F(KitText, FloatingTipsWaitTheirTurnAndLeaveNothing) {
     CJXTip* tips = scene()->addChild(CJXTip::create());
     const int nodes = Node::getLiveCount();
@@ -71,6 +95,26 @@ TEST_F(KitText, FloatingTipsWaitTheirTurnAndLeaveNothing) {
     EXPECT_FALSE(tips->isHaveTip());
     play(2);
     EXPECT_EQ(Node::getLiveCount(), nodes);
+}
+
+TEST_F(KitText, AFloatingTipAndCentreLinesShownAtOnceKeepApart) {
+    CJXTip* tips = scene()->addChild(CJXTip::create());
+    const auto heightOf = [tips](std::string_view text) {
+        for (const Node* label : tips->getChildren()[0]->getChildren())
+            if (label->isVisible() && textsIn(label) == std::vector<std::string>{std::string(text)})
+                return label->toWorld({}).y;
+        return -1.0f;
+    };
+    tips->setText("centre", colors::kGreen);
+    tips->setFloatTip("rising", {}, colors::kGreen);
+    tips->TipFloatingAction();
+    EXPECT_GE(heightOf("rising") - heightOf("centre"), 40);
+
+    // A centre line shown under a rising tip lifts the tip above the column.
+    play(0.2f);
+    tips->setText("second", colors::kGreen);
+    EXPECT_FLOAT_EQ(heightOf("second"), 600);
+    EXPECT_GE(heightOf("rising") - heightOf("centre"), 40);
 }
 
 class KitEditBox : public KitTest {

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr Vec2 kHeroPlace{320, 700};
+/// Under the three rows of numbers, which stand 55 apart from y 395 down.
+constexpr Vec2 kStatsGroundAt{320, 340};
+constexpr Size kStatsGroundSize{600, 180};
 
 }  // namespace
 
@@ -46,6 +49,8 @@ void EvolutionSuccess::buildStage(uint16_t newBaseId) {
     m_flash = addArmature(m_stage, "juexing_1", kHeroPlace, {.z = 3});
     m_banner = addPicture(m_stage, "EvolutionSuccess.png", {320, 500}, {.opacity = 0, .scale = 2, .z = 2});
 
+    m_statsGround =
+        addPanel(m_stage, "EvolutionStatsBG.png", kStatsGroundAt, kStatsGroundSize, {.hidden = true});
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         Node* row = addGroup(m_stage, {0, 395 - 55 * i});
         m_rows[i] = {
@@ -107,6 +112,7 @@ bool EvolutionSuccess::isHeroStillOwned() {
 }
 
 void EvolutionSuccess::_actionHp() {
+    m_statsGround->setVisible(true);
     for (const Row& row : m_rows) {
         row.caption->setVisible(true);
         row.before->setVisible(true);

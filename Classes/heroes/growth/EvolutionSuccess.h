@@ -46,6 +46,7 @@ private:
     Node* m_stage = nullptr;
     Sprite* m_hero = nullptr;
     Sprite* m_banner = nullptr;
+    Sprite* m_statsGround = nullptr;
     Armature* m_rays = nullptr;
     Armature* m_flash = nullptr;
     std::array<Row, 3> m_rows{};  ///< HP, attack, speed

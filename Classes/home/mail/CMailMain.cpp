@@ -77,7 +77,9 @@ bool CMailMain::init() {
 
     m_emptyNotice =
         addLabel(top, FontStyle::Text26, kMailboxEmpty, {320, 500}, {.color = kNoticeColor, .hidden = true});
-    m_unreadBadge = addBadge(top, {179, 801});
+    // The count is kept, but never brought into sight: each new mail carries its own mark, and the place lies
+    // under the title's ribbon.
+    m_unreadBadge = addBadge(addGroup(top, {}, {.hidden = true}), {179, 801});
     refreshMailTipInfo(gameManager().session().unreadMails);
     return true;
 }

@@ -81,6 +81,9 @@ void CMonthSignIn::setUpdate(bool show, unsigned /*arg*/) {
     if (!show) return;
     if (m_days.empty()) createMonthSign();
     m_list->setScrollPercent(m_btSignedDays <= 10 ? 0 : m_btSignedDays <= 15 ? 0.5f : 1);
+    // In a month of seven rows the end leaves most of the fourth row out, and the day to sign may stand
+    // there.
+    if (m_bCanSign) scrollCellIntoView(m_list, m_btSignedDays / kDaysPerRow);
 }
 
 void CMonthSignIn::createMonthSign() {

@@ -72,6 +72,7 @@ void WeekRecive::setUpdate(bool show, unsigned /*arg*/) {
 void WeekRecive::CreateReciveView() {
     fillList(m_list, kDays, [this](Node* cell, int day) { _createWeekRecive(cell, day); });
     RefreshRecivebtn();
+    scrollCellIntoView(m_list, m_progress.day);
     m_bViewBuilt = true;
 }
 

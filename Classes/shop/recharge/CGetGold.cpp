@@ -62,9 +62,11 @@ void CGetGold::buildHearts(Node* layer) {
         addPicture(layer, "Heart_Empty.png", at);
         m_hearts.push_back(addPicture(layer, "heart.png", at, {.hidden = true, .scale = 0.95f}));
     }
-    addPicture(layer, "new_ui/WealthTitle_2.png", {235, 428});
-    addPicture(layer, "new_ui/GoldTime_BG.png", {410, 428});
-    m_countDown = addLabel(layer, FontStyle::Text24, "00:00:00", {410, 428});
+    // While no hearts fade there is nothing to count down, so the caption and its timer stand aside.
+    m_heartTimer = addGroup(layer, {}, {.hidden = true});
+    addPicture(m_heartTimer, "new_ui/WealthTitle_2.png", {235, 428});
+    addPicture(m_heartTimer, "new_ui/GoldTime_BG.png", {410, 428});
+    m_countDown = addLabel(m_heartTimer, FontStyle::Text24, "00:00:00", {410, 428});
     addPicture(layer, "new_ui/GoldPrompt_1.png", {320, 384}, {.scale = 0.9f});
 }
 
@@ -89,6 +91,8 @@ void CGetGold::RefreshData(uint8_t /*usesToday*/, uint8_t hearts, int64_t second
         m_heartSeconds = seconds;
         schedule(kHeartTimer, 1, [this] { _scheTime(); });
     }
+    m_heartTimer->setVisible(m_heartSeconds > 0);
+    showCountDown();
     fillHearts(hearts);
 }
 
@@ -101,7 +105,12 @@ void CGetGold::_scheTime() {
     if (m_heartSeconds == 0) {
         fillHearts(0);
         unschedule(kHeartTimer);
+        m_heartTimer->setVisible(false);
     }
+    showCountDown();
+}
+
+void CGetGold::showCountDown() {
     m_countDown->setString("00:" + GetDisplayTime_Minute(static_cast<int>(m_heartSeconds)));
 }
 

@@ -26,6 +26,7 @@ private:
     void _setInfo();
     void fillHearts(size_t count);
     void _scheTime();
+    void showCountDown();
     void OnSureBtnClick();
     void offerRecharge(TextId reason);
 
@@ -37,5 +38,6 @@ private:
     CJXLabelFont* m_usesLeft = nullptr;
     CJXLabelFont* m_cost = nullptr;
     CJXLabelFont* m_gold = nullptr;
+    Node* m_heartTimer = nullptr;
     CJXLabelFont* m_countDown = nullptr;
 };

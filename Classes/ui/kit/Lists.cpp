@@ -1,5 +1,6 @@
 #include "ui/kit/Lists.h"
 
+#include <algorithm>
 #include <numeric>
 
 CJXTableView* addList(Node* parent, Vec2 at, const ListOptions& options) {
@@ -25,6 +26,17 @@ void fillList(CJXTableView* list, size_t count, const std::function<void(Node* c
     setListLength(list, count);
     for (const CJXTableView::Key key : list->getKeys())
         fill(list->getCellContent(key), static_cast<int>(key));
+}
+
+void scrollCellIntoView(CJXTableView* list, int index) {
+    const int count = list->getCellCount();
+    if (index < 0 || index >= count) return;
+    const float cell = list->getContainerSize().height / static_cast<float>(count);
+    const float top = static_cast<float>(index) * cell;  // measured down from the column's start
+    const float scrolled = list->getContentOffset().y - list->minContainerOffset().y;
+    const float bottomShows = top + cell - list->getViewSize().height;
+    const float wanted = std::clamp(scrolled, std::min(bottomShows, top), top);
+    list->setContentOffset({0, list->minContainerOffset().y + std::max(wanted, 0.0f)});
 }
 
 void slideCellsIn(CJXTableView* list) {

@@ -25,5 +25,9 @@ void setListLength(CJXTableView* list, size_t count);
 /// the start. A cell's origin is its bottom-left corner.
 void fillList(CJXTableView* list, size_t count, const std::function<void(Node* cell, int index)>& fill);
 
+/// Scrolls a column from where it stands just so far that the whole of a cell shows (its top, where the cell
+/// is taller than the view), such as the one a player is to tap when it opens.
+void scrollCellIntoView(CJXTableView* list, int index);
+
 /// Scrolls to the start and slides the cells in from the right, the top one first.
 void slideCellsIn(CJXTableView* list);

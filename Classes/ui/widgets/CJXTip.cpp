@@ -9,6 +9,11 @@ constexpr int kLineCount = 3;
 constexpr float kLineSpacing = 40;
 constexpr Vec2 kOrigin{320, 600};
 
+/// Each text stands on a dark plate a little larger than itself.
+constexpr std::string_view kBacking = "new_ui/TipBacking.png";
+constexpr int kBackingTag = 1;
+constexpr Size kBackingMargin{32, 4};
+
 /// How long a text stays at each of its four opacities.
 using FadeTimes = std::array<float, 4>;
 constexpr FadeTimes kCentreFade{1.5f, 0.5f, 0.4f, 0.3f};
@@ -22,6 +27,40 @@ Action fadeInSteps(const FadeTimes& seconds) {
 
 Action riseAndFade() {
     return act::spawn(act::moveBy(1.9f, {0, 100}), fadeInSteps(kFloatingFade));
+}
+
+NineSlice* backingOf(CJXLabelFont* label) {
+    if (auto* backing = label->getChildByTag<NineSlice>(kBackingTag)) return backing;
+    return addPanel(label, kBacking, {}, {}, {.tag = kBackingTag, .z = -1});
+}
+
+/// Fits the plate to the text. The plate stays opaque while the text fades, so that what lies beneath never
+/// shows through the letters, and goes with the label.
+void showBacking(CJXLabelFont* label) {
+    const FontSpec font = fontSpecOf(kFont);
+    const Size text = label->getLabelContentSize() * (font.size / font.cellSize);
+    NineSlice* backing = backingOf(label);
+    backing->setContentSize({text.width + kBackingMargin.width, text.height + kBackingMargin.height});
+    backing->setVisible(!label->getString().empty());
+    backing->setOpacity(kOpaque);
+}
+
+/// Whether two lines of the centre column stand so close that their plates would meet.
+bool crowds(const Node* line, float y) {
+    constexpr float kColumnHalfWidth = 260;
+    return line->isVisible() && std::abs(line->getPositionX()) < kColumnHalfWidth &&
+           std::abs(line->getPositionY() - y) < kLineSpacing;
+}
+
+/// The lowest height from `y` up at which a line crowds none of `lines`.
+float clearHeight(const std::vector<CJXLabelFont*>& lines, float y) {
+    // Each pass may lift it past one more line; as many passes as lines settle it.
+    for (size_t index = 0; index < lines.size(); ++index) {
+        for (const CJXLabelFont* line : lines) {
+            if (crowds(line, y)) y = line->getPositionY() + kLineSpacing;
+        }
+    }
+    return y;
 }
 
 CJXLabelFont* takeFirst(std::vector<CJXLabelFont*>& labels) {
@@ -43,13 +82,22 @@ bool CJXTip::init() {
 }
 
 void CJXTip::setText(const std::string& text, Rgb color) {
+    // The same line again, say after a second training, shows once and starts over.
+    if (!m_usedLabels.empty() && m_usedLabels.back()->getString() == text) {
+        m_usedLabels.back()->stopAllActions();
+        retire(m_usedLabels.back());
+    }
     showLine(text, {}, color, fadeInSteps(kCentreFade));
+    showBacking(m_usedLabels.back());
     float y = kLineSpacing * static_cast<float>(m_usedLabels.size());
     for (CJXLabelFont* label : m_usedLabels) label->setPosition({0, y -= kLineSpacing});
+    // A queued tip rising through the column steps above the lines, rather than print over them.
+    for (CJXLabelFont* tip : m_risingTips) tip->setPositionY(clearHeight(m_usedLabels, tip->getPositionY()));
 }
 
 void CJXTip::setFloatText(const std::string& text, Vec2 position, Rgb color) {
     showLine(text, position - kOrigin, color, riseAndFade());
+    showBacking(m_usedLabels.back());
 }
 
 void CJXTip::showLine(const std::string& text, Vec2 position, Rgb color, const Action& fade) {
@@ -79,6 +127,11 @@ void CJXTip::setFloatTip(const std::string& text, Vec2, Rgb color) {
 void CJXTip::TipFloatingAction() {
     if (!isHaveTip()) return;
     CJXLabelFont* tip = takeFirst(m_queuedTips);
+    m_risingTips.push_back(tip);
+    // It rises from the centre, or from just above the lines that stand there.
+    tip->setPositionY(clearHeight(m_usedLabels, tip->getPositionY()));
     tip->setVisible(true);
-    tip->run(act::sequence(riseAndFade(), act::removeSelf()));
+    showBacking(tip);
+    tip->run(act::sequence(riseAndFade(), act::call([this, tip] { std::erase(m_risingTips, tip); }),
+                           act::removeSelf()));
 }

@@ -32,4 +32,5 @@ private:
     /// Oldest first, as are the queued tips.
     std::vector<CJXLabelFont*> m_usedLabels;
     std::vector<CJXLabelFont*> m_queuedTips;
+    std::vector<CJXLabelFont*> m_risingTips;
 };

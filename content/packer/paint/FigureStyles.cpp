@@ -16,12 +16,23 @@ void paintIcon(Canvas& canvas, const Motif& motif) {
     paintContents(canvas, motif, motif.box.scaled(0.97));
 }
 
+/// The first emoji fills the face; a second, something that a grown creature carries, stands in its upper
+/// right corner, clear of the marks that screens lay on an icon's left side and its foot.
+void paintCreature(Canvas& canvas, const Motif& motif, Box face) {
+    Motif body = motif;
+    body.emoji.resize(std::min<size_t>(motif.emoji.size(), 1));
+    paintContents(canvas, body, face);
+    if (motif.emoji.size() > 1) {
+        paintSticker(canvas, motif.emoji[1], face.part(0.6, -0.02, 1.04, 0.42), motif.main().darker(0.75));
+    }
+}
+
 void paintPortrait(Canvas& canvas, const Motif& motif) {
     const Box body = motif.box.inset(1);
     const Shape shape = rounded(body, motif.radius.value_or(body.shortSide() * 0.15));
     canvas.within(shape, [&] {
         paintSunburst(canvas, body, motif.main());
-        paintContents(canvas, motif, body.scaled(0.84));
+        paintCreature(canvas, motif, body.scaled(0.84));
     });
     canvas.stroke(shape, motif.second(motif.main().darker(0.65)), 2);
 }
@@ -31,7 +42,7 @@ void paintMedal(Canvas& canvas, const Motif& motif) {
     const Box face = rim.scaled(0.86);
     canvas.within(oval(face), [&] { paintSunburst(canvas, face, motif.main()); });
     canvas.stroke(oval(face), motif.main().darker(0.55), std::max(1.0, face.shortSide() / 55));
-    paintContents(canvas, motif, face.scaled(0.86));
+    paintCreature(canvas, motif, face.scaled(0.86));
 }
 
 void paintBubble(Canvas& canvas, const Motif& motif) {

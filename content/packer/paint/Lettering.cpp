@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "content/packer/source/Colour.h"
 #include "content/packer/source/Mistake.h"
 
 namespace packer {
@@ -61,7 +62,31 @@ private:
     PangoLayout* m_layout;
 };
 
-Canvas typesetEmoji(const std::string& emoji) {
+/// Gives what is painted on the canvas the hue of `tint`, keeping its shading and its grey parts.
+void recolour(Canvas& canvas, Colour tint) {
+    Canvas tinted(canvas.size());
+    cairo_t* context = tinted.context();
+    cairo_set_source_surface(context, canvas.surface(), 0, 0);
+    cairo_paint(context);
+    cairo_set_source_rgb(context, tint.red, tint.green, tint.blue);
+    cairo_set_operator(context, CAIRO_OPERATOR_HSL_HUE);
+    cairo_paint(context);
+
+    // The hue covered the transparent corners too: only the emoji's own outline is kept.
+    Canvas outline(canvas.size());
+    cairo_set_source_surface(outline.context(), canvas.surface(), 0, 0);
+    cairo_paint(outline.context());
+    cairo_set_operator(canvas.context(), CAIRO_OPERATOR_CLEAR);
+    cairo_paint(canvas.context());
+    cairo_set_operator(canvas.context(), CAIRO_OPERATOR_OVER);
+    cairo_set_source_surface(canvas.context(), tinted.surface(), 0, 0);
+    cairo_mask_surface(canvas.context(), outline.surface(), 0, 0);
+}
+
+/// An emoji may name a hue after a slash, "🐲/fire", for a creature whose own colour belies its element.
+Canvas typesetEmoji(const std::string& word) {
+    const size_t slash = word.find('/');
+    const std::string emoji = word.substr(0, slash);
     const Typesetter typesetter(emoji, kEmojiFamily, kEmojiSize);
     const Extent size = typesetter.size();
     if (!typesetter.isComplete() || size.width > kEmojiSide + 2) {
@@ -72,6 +97,7 @@ Canvas typesetEmoji(const std::string& emoji) {
     cairo_set_source_rgb(canvas.context(), 1, 1, 1);  // for symbols without a coloured form
     cairo_move_to(canvas.context(), (kEmojiSide - size.width) / 2, (kEmojiSide - size.height) / 2);
     pango_cairo_show_layout(canvas.context(), typesetter.layout());
+    if (slash != std::string::npos) recolour(canvas, colour(word.substr(slash + 1)));
     return canvas;
 }
 

@@ -150,10 +150,10 @@ TEST_F(PlayerModel, HeroListsAddUpAndAreClampedToWhatArrived) {
                 ElementsAre(9, 27, 3, 5, 640));
 }
 
-TEST_F(PlayerModel, AllFormsOfAHeroCountAsItsCopies) {
+TEST_F(PlayerModel, HeroesOfOneFetterIdCountAsCopies) {
     own(1, 32);
-    own(2, CStaticDB::Instance()->getHeroInfo(32)->evolvesInto);
-    own(3, 1);
+    own(2, 32);
+    own(3, CStaticDB::Instance()->getHeroInfo(32)->evolvesInto);  // a grown form is a kind of its own
     EXPECT_EQ(player().getCommonHeroNum(1), 1u);
     EXPECT_EQ(player().getCommonHeroNum(3), 0u);
     EXPECT_EQ(player().getCommonHeroNum(9), 0u);

@@ -10,7 +10,7 @@ namespace localserver {
 namespace {
 
 constexpr int32_t kFreeDrawSeconds = kSecondsPerDay;
-constexpr uint8_t kSummonedSource = 3;  // among a hero's sources
+constexpr uint16_t kSummonedSource = 3;  // among a hero's sources
 constexpr std::size_t kFragmentPercent = 25;
 constexpr uint8_t kFragmentsPerEgg = 5;
 

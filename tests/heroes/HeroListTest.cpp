@@ -5,6 +5,7 @@
 #include "heroes/list/HeroOrder.h"
 #include "heroes/list/PickRules.h"
 #include "net/protocol/HeroRequests.h"
+#include "tests/data/tables/TableText.h"
 #include "tests/heroes/HeroScreenTest.h"
 #include "ui/kit/Badge.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -378,6 +379,25 @@ TEST_F(HeroListTest, TheFragmentBadgeWidensForTwoDigits) {
     list().refreshHeroPatchView();
     EXPECT_TRUE(says(&list(), "13"));
     EXPECT_GT(badgeWidth(), narrow * 1.4f);
+}
+
+TEST_F(HeroListTest, AFragmentOfAHeroOfNoKnownQualityIsStillListed) {
+    constexpr uint16_t kStrayFragment = 10900;  // of a hero that the table lacks
+    constexpr uint16_t kSixStarFragment = 10901;
+    CStaticDB& tables = *CStaticDB::Instance();
+    tables.loadText(E_StaticDB_Type::Hero, tableRow({{0, "901"}, {2, "6"}, {31, "95"}}));  // drawn as 95
+    for (const uint16_t fragment : {kStrayFragment, kSixStarFragment}) {
+        const std::string id = std::to_string(fragment);
+        tables.loadText(E_StaticDB_Type::Item, tableRow({{0, id}, {4, "2"}}));
+        tables.loadText(E_StaticDB_Type::Fusion, tableRow({{0, id}, {2, id + ":30"}}));
+        player().setItemNums(fragment, 1, 0);
+    }
+    openList();
+    tapText("Fragments");
+    const CJXTableView::Keys keys = shownList(&list())->getKeys();
+    EXPECT_EQ(std::ranges::count(keys, kSixStarFragment), 1);
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.back(), kStrayFragment);
 }
 
 TEST_F(HeroListTest, AFullBagLeadsFromComposingToSelling) {

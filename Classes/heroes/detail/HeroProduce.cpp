@@ -25,7 +25,7 @@ constexpr TextId kPlaceHint{40935};       // %s: the dungeon or world
 
 constexpr uint16_t kFirstShownHero = 125;
 
-enum class Source : uint8_t {
+enum class Source : uint16_t {
     None = 0,
     BossShop = 1,
     MysteryShop = 2,
@@ -138,6 +138,6 @@ void HeroProduce::_refreshCellinfo(const T_HeroProducer& source, Node* cell) {
                .scale = 0.9});
 }
 
-void HeroProduce::_onSelAcvtiveBtnClicked(uint8_t sourceKind) {
+void HeroProduce::_onSelAcvtiveBtnClicked(uint16_t sourceKind) {
     if (goTo(Source{sourceKind})) setShow(false, 0);
 }

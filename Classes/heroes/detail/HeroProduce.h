@@ -19,7 +19,7 @@ public:
 
 private:
     void _refreshCellinfo(const T_HeroProducer& source, Node* cell);
-    void _onSelAcvtiveBtnClicked(uint8_t sourceKind);
+    void _onSelAcvtiveBtnClicked(uint16_t sourceKind);
 
     HeroIconBaseFrame* m_icon = nullptr;
     CJXLabelFont* m_name = nullptr;

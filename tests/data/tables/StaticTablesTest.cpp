@@ -99,13 +99,14 @@ TEST_F(Tables, HeroesFillTheirListsAndSideTables) {
                                       {31, "261"},
                                       {32, "12,0,15"},
                                       {36, "2"},
-                                      {37, "4:9:1:105:7,3"}}) +
+                                      {37, "4:9:1:105:7,3,260:0:2:7"}}) +
                                 tableRow({{0, "9"}, {31, "6"}, {36, "3"}}) +
                                 tableRow({{0, "8"}, {1, "108"}, {31, "5"}, {36, "2"}}));
     const T_HeroInfo& hero = *db.getHeroInfo(9);
     EXPECT_THAT(hero.talentIds, ElementsAre(12, 15));
     EXPECT_THAT(hero.evolutionMaterials, ElementsAre(FieldsAre(3, 1), FieldsAre(4, 2), FieldsAre(5, 3)));
-    EXPECT_THAT(hero.sources, ElementsAre(FieldsAre(4, 1, 105), FieldsAre(3, 0, 0)));
+    // A kind beyond 8 bits stays itself, and so is no known source.
+    EXPECT_THAT(hero.sources, ElementsAre(FieldsAre(4, 1, 105), FieldsAre(3, 0, 0), FieldsAre(260, 2, 7)));
     EXPECT_THAT(db.heroFetterIds(), ElementsAre(5, 5));
     EXPECT_EQ(db.getBaseIdByAtlasId(2), 9);
     EXPECT_EQ(db.getBaseIdByAtlasId(3), 0);

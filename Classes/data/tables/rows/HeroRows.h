@@ -15,7 +15,7 @@ struct ItemCount {
 
 /// One place where a hero can be obtained.
 struct T_HeroProducer {
-    uint8_t sourceKind = 0;
+    uint16_t sourceKind = 0;
     uint16_t worldId = 0;
     uint16_t dungeonId = 0;
 };

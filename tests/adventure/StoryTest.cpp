@@ -32,6 +32,7 @@ constexpr Vec2 kBareVictoryScreen{320, 600};
 constexpr uint16_t kWreckCove = 203;
 constexpr uint16_t kFireflyGlade = 104;
 constexpr uint16_t kSweepItem = 30004;
+constexpr uint16_t kSeed = 60001;
 
 int timesSeen(std::string_view name) {
     return static_cast<int>(std::ranges::count(desktop::lookAtScreen(), name, &Sight::name));
@@ -321,7 +322,7 @@ TEST_F(StoryTest, ASweepRunsStarsExperienceLevelUpAndDrops) {
     openWorld(kWood);
     const int sweepItems = player().getItemNums(kSweepItem);
     const int starsOfTheList = timesSeen("icon_star.png");
-    rigSweep(3, {21, 22, 21, 21, 10026, 23, 24, 25});
+    rigSweep(3, {21, 22, 21, 21, 10026, 23, 24, 25, kSeed});
     sweep("Firefly Glade");
     EXPECT_EQ(int{server().last<MSG_REQUEST_CLEAN_OUT>().value().dungeonId}, kFireflyGlade);
     EXPECT_EQ(player().getItemNums(kSweepItem), sweepItems - 1);
@@ -341,6 +342,8 @@ TEST_F(StoryTest, ASweepRunsStarsExperienceLevelUpAndDrops) {
     EXPECT_FALSE(seesText("Level reward"));
     EXPECT_EQ(timesSeen(nameOf(RewardType::Item, 21)), 1);
     EXPECT_EQ(timesSeen(nameOf(RewardType::Hero, 3)), 1);
+    // An item that is no fragment shows itself, not a hero numbered after it.
+    EXPECT_EQ(timesSeen(formatString("PetItem_%d.png", kSeed)), 1);
 }
 
 TEST_F(StoryTest, ADungeonGiftMultipliesTheGoldOfTheStagesItNamesInAVictoryAndASweep) {

@@ -169,6 +169,25 @@ TEST_F(OfflineBattleTest, AMonsterViewDressedAgainDropsItsOldNumbers) {
     EXPECT_EQ(view.getChildCount(), children);
 }
 
+TEST_F(OfflineBattleTest, EachMonsterStandsOnItsShadowUntilItFalls) {
+    wait(3);  // the shadows fade in as the monsters land
+    const size_t monsters = pveBattle().monsters().size();
+    ASSERT_GT(monsters, 0U);
+    for (uint8_t slot = 0; slot < kSlotsPerWave; ++slot) {
+        const Sprite& shade = *battleLayer().getMonsterShade(slot);
+        EXPECT_EQ(shade.isVisible(), slot < monsters) << int{slot};
+        if (slot >= monsters) continue;
+        EXPECT_EQ(shade.getOpacity(), kOpaque) << int{slot};
+        EXPECT_FLOAT_EQ(shade.getPositionX(), pveBattle().GetMonster(slot)->GetPosition().x) << int{slot};
+    }
+
+    Monster& monster = *pveBattle().GetMonster(0);
+    monster.AlterHp(-monster.GetHp());
+    battleLayer().getMonsterUI(0)->setState(MonsterViewState::Dead);
+    wait(1.5f);
+    EXPECT_FALSE(battleLayer().getMonsterShade(0)->isVisible());
+}
+
 TEST_F(OfflineBattleTest, SlowMotionRushesThenDipsThenReturns) {
     const float speed = gameManager().getBattleSpeed();
     SlowMotion& motion = battleLayer().slowMotion();

@@ -35,6 +35,7 @@ Action rattle(float beat, Vec2 reach, int times) {
 }  // namespace
 
 bool BTPropUI::init(const PropPlacement& placement) {
+    logInfo("BTPropUI::init");
     m_row = CStaticDB::Instance()->getPropInfo(placement.baseId);
     if (!m_row) return false;
 

@@ -123,15 +123,15 @@ constexpr std::array kCatalogue{
 // Hiding one pop-up may open another, so the order is kept. Left out, to outlast a reconnect: the name entry,
 // the guide, the evolution effect, the gift-code pop-up and the connection-failure dialog.
 constexpr std::array kClosedTogether{
-    PopupKind::SortMenu,     PopupKind::AutoSelect,    PopupKind::SummonResults,   PopupKind::Victory,
-    PopupKind::Defeat,       PopupKind::SoundSettings, PopupKind::ReadMail,        PopupKind::HeroComparison,
-    PopupKind::Notice,       PopupKind::FriendActions, PopupKind::Recharge,        PopupKind::BossAwards,
-    PopupKind::MoneyTree,    PopupKind::DropInfo,      PopupKind::DungeonInfo,     PopupKind::AidFriendOffer,
-    PopupKind::StorySummary, PopupKind::RewardList,    PopupKind::TowerRewards,    PopupKind::TowerRanks,
-    PopupKind::Plot,         PopupKind::Cartoon,       PopupKind::Vip,             PopupKind::MonthSignIn,
-    PopupKind::Spotlight,    PopupKind::Questionnaire, PopupKind::Share,           PopupKind::EvolutionResult,
-    PopupKind::NewcomerGift, PopupKind::NewFunction,   PopupKind::BossShop,        PopupKind::TowerEntry,
-    PopupKind::MessageBox,   PopupKind::Explanation,   PopupKind::FightRanks,      PopupKind::BossDamageRanks,
+    PopupKind::SortMenu,     PopupKind::AutoSelect,    PopupKind::SummonResults, PopupKind::Victory,
+    PopupKind::Defeat,       PopupKind::SoundSettings, PopupKind::ReadMail,      PopupKind::HeroComparison,
+    PopupKind::Notice,       PopupKind::FriendActions, PopupKind::Recharge,      PopupKind::BossAwards,
+    PopupKind::MoneyTree,    PopupKind::DropInfo,      PopupKind::DungeonInfo,   PopupKind::AidFriendOffer,
+    PopupKind::StorySummary, PopupKind::RewardList,    PopupKind::TowerRewards,  PopupKind::TowerRanks,
+    PopupKind::Plot,         PopupKind::Cartoon,       PopupKind::Vip,           PopupKind::MonthSignIn,
+    PopupKind::Spotlight,    PopupKind::Questionnaire, PopupKind::Share,         PopupKind::EvolutionResult,
+    PopupKind::NewcomerGift, PopupKind::NewFunction,   PopupKind::BossShop,      PopupKind::TowerEntry,
+    PopupKind::MessageBox,   PopupKind::Explanation,   PopupKind::FightRanks,    PopupKind::BossDamageRanks,
     PopupKind::HeroSources,
 };
 

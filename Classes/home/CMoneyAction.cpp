@@ -44,15 +44,20 @@ void CMoneyAction::onEnter() {
 
 void CMoneyAction::burst() {
     m_picture->setVisible(false);
-    for (int stars = kFewestStars + Random::below(3); stars > 0; --stars) addStar();
+    for (int stars = kFewestStars + Random::below(3); stars > 0; --stars) {
+        if (stars == 1) rollCounter();  // with the last star
+        addStar();
+    }
+    if (const MusicID sound = soundOf(m_kind); sound != MusicID::None) playSound(sound);
+}
 
+void CMoneyAction::rollCounter() {
     if (m_kind == CurrencyKind::Gold) {
         mainMenu()->refreshGold(m_oldAmount, m_newAmount);
     } else {
         mainMenu()->refreshCredit(m_oldAmount, m_newAmount);
     }
     mainMenu()->currencyAciton(m_kind);
-    if (const MusicID sound = soundOf(m_kind); sound != MusicID::None) playSound(sound);
 }
 
 void CMoneyAction::addStar() {

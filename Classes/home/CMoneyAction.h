@@ -11,6 +11,7 @@ public:
 
 private:
     void burst();
+    void rollCounter();
     void addStar();
 
     Sprite* m_picture = nullptr;

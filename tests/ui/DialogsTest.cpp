@@ -10,6 +10,7 @@
 #include "ui/dialogs/CCommonReward.h"
 #include "ui/dialogs/CGameNotice.h"
 #include "ui/dialogs/CGameShare.h"
+#include "ui/guide/CPlot.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -148,6 +149,19 @@ TEST_F(DialogsTest, ShareTellsTheHostOfTheHeroAndStaysOpen) {
                 testing::HasSubstr(textOf(CStaticDB::Instance()->getHeroInfo(kHero)->name)));
     tapPicture("btn_close_1.png");
     EXPECT_EQ(popups().isSecShow(), PopupKind::None);
+}
+
+TEST_F(DialogsTest, PlotPagesTurnOnceTheSpeakerHasComeInAndThePetPlotOnlyCloses) {
+    constexpr Vec2 kAnywhere{320, 500};
+    ASSERT_TRUE(popup<CPlot>()->openPlotById(CPlot::kStartingPetPlot));
+    tap(kAnywhere);
+    EXPECT_TRUE(seesText("The old heroes must rest now")) << "the speaker was still coming in";
+    wait(0.2f);
+    tap(kAnywhere);
+    EXPECT_TRUE(seesText("Swipe to meet all three"));
+    tap(kAnywhere);  // the same speaker goes on at once
+    EXPECT_EQ(popups().isSecShow(), PopupKind::None);
+    EXPECT_EQ(server().count(MsgId::RequestLeaveDungeon), 0U);
 }
 
 }  // namespace

@@ -61,12 +61,14 @@ bool CConnectFailTip::init() {
     m_cause = addLabel(panel, FontStyle::Text26, "", {400, 180});
     m_advice = addLabel(panel, FontStyle::Text26, "", {400, 140});
 
+    // Silent: the handlers click, also when the network pump reconnects through one.
     const auto addAnswer = [panel](TextId caption, Vec2 at, std::function<void()> onClick) {
         addButton(panel, "new_ui/btn_6.png", at,
                   {.caption = caption,
                    .captionAt = {2, 0},
                    .font = FontStyle::Text26,
-                   .onClick = std::move(onClick)});
+                   .onClick = std::move(onClick),
+                   .silent = true});
     };
     addAnswer(kReconnect, {300, 60}, [this] { OnReConnectBtnClick(true); });
     addAnswer(kLogInAgain, {490, 60}, [this] { OnReLoginBtnClick(); });
@@ -97,6 +99,7 @@ void CConnectFailTip::_setUIState() {
 }
 
 void CConnectFailTip::OnReConnectBtnClick(bool byPlayer) {
+    playClick();
     // Hidden first, since an attempt that fails at once shows the dialog again.
     setShow(false);
     if (byPlayer && m_reason == ConnectFailReason::MiddleServer) {
@@ -107,6 +110,7 @@ void CConnectFailTip::OnReConnectBtnClick(bool byPlayer) {
 }
 
 void CConnectFailTip::OnReLoginBtnClick() {
+    playClick();
     setShow(false);
     if (hostOffersLogout()) {
         platform().Logout();

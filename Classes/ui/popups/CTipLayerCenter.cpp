@@ -86,9 +86,7 @@ PopupKind CTipLayerCenter::isSecShow() const {
 }
 
 void CTipLayerCenter::closeAllTip() {
-    for (const PopupEntry& entry : popupCatalogue()) {
-        if (!entry.traits.outlastsReconnect) hide(entry.kind);
-    }
+    for (PopupKind kind : popupsClosedTogether()) hide(kind);
 }
 
 bool CTipLayerCenter::onBackKey() {

@@ -80,13 +80,13 @@ constexpr std::array kCatalogue{
     entry<CBattleDefeat>({.onBack = press<CBattleDefeat, &CBattleDefeat::OnSureBtnClicked>}),
     entry<CSetting_Sound>(),
     entry<CReadMail>(),
-    entry<CInitName>({.z = -1, .isNeeded = lacksName, .onBack = ignoreBack, .outlastsReconnect = true}),
-    entry<CGuide>({.z = -1, .onBack = ignoreBack, .outlastsReconnect = true}),
+    entry<CInitName>({.z = -1, .isNeeded = lacksName, .onBack = ignoreBack}),
+    entry<CGuide>({.z = -1, .onBack = ignoreBack}),
     entry<CChangeHeroInfo>({.z = -2}),
     entry<CFriendFunction>(),
     entry<GameRecharge>(),
     entry<CGetGold>(),
-    entry<EvolutionEff>({.outlastsReconnect = true}),
+    entry<EvolutionEff>(),
     entry<CDropInfo>(),
     entry<CDungeonCheckInfo>(),
     entry<AddYrjpFriend>({.z = -2}),
@@ -111,17 +111,36 @@ constexpr std::array kCatalogue{
     entry<Explain>(),
     entry<FightRankFrame>(),
     entry<HeroProduce>(),
-    entry<PublicNumber>({.z = 1, .outlastsReconnect = true}),
+    entry<PublicNumber>({.z = 1}),
     entry<WBDamageRankFrame>(),
     entry<CGameNotice>({.z = 1, .onBack = press<CGameNotice, &CGameNotice::OnSureBtnClick>}),
     entry<CCommonTip>({.z = 1}),
-    entry<CConnectFailTip>({.z = 1, .outlastsReconnect = true}),
+    entry<CConnectFailTip>({.z = 1}),
 };
 
 }  // namespace
 
+// Hiding one pop-up may open another, so the order is kept. Left out, to outlast a reconnect: the name entry,
+// the guide, the evolution effect, the gift-code pop-up and the connection-failure dialog.
+constexpr std::array kClosedTogether{
+    PopupKind::SortMenu,     PopupKind::AutoSelect,    PopupKind::SummonResults, PopupKind::Victory,
+    PopupKind::Defeat,       PopupKind::SoundSettings, PopupKind::ReadMail,      PopupKind::HeroComparison,
+    PopupKind::Notice,       PopupKind::FriendActions, PopupKind::Recharge,      PopupKind::BossAwards,
+    PopupKind::MoneyTree,    PopupKind::DropInfo,      PopupKind::DungeonInfo,   PopupKind::AidFriendOffer,
+    PopupKind::StorySummary, PopupKind::RewardList,    PopupKind::TowerRewards,  PopupKind::TowerRanks,
+    PopupKind::Plot,         PopupKind::Cartoon,       PopupKind::Vip,           PopupKind::MonthSignIn,
+    PopupKind::Spotlight,    PopupKind::Questionnaire, PopupKind::Share,         PopupKind::EvolutionResult,
+    PopupKind::NewcomerGift, PopupKind::NewFunction,   PopupKind::BossShop,      PopupKind::TowerEntry,
+    PopupKind::MessageBox,   PopupKind::Explanation,   PopupKind::FightRanks,    PopupKind::BossDamageRanks,
+    PopupKind::HeroSources,
+};
+
 std::span<const PopupEntry> popupCatalogue() {
     return kCatalogue;
+}
+
+std::span<const PopupKind> popupsClosedTogether() {
+    return kClosedTogether;
 }
 
 const PopupEntry* findPopupEntry(PopupKind kind) {

@@ -6,7 +6,8 @@
 
 class CJXUpdateLayer;
 
-// What the pop-up host knows of each pop-up. A new pop-up needs one row in PopupCatalogue.cpp.
+// What the pop-up host knows of each pop-up. A new pop-up needs one row in PopupCatalogue.cpp, and one more
+// among those that closeAllTip hides unless it must outlast a reconnect.
 
 struct PopupTraits {
     /// Among equals, the higher kind is drawn on top.
@@ -15,8 +16,6 @@ struct PopupTraits {
     bool (*isNeeded)() = nullptr;
     /// The answer to the back key; without it the key closes the host's pop-ups.
     void (*onBack)(CJXUpdateLayer& popup) = nullptr;
-    /// Whether closeAllTip leaves it open.
-    bool outlastsReconnect = false;
 };
 
 struct PopupEntry {
@@ -27,5 +26,7 @@ struct PopupEntry {
 
 /// In rising order of kind.
 std::span<const PopupEntry> popupCatalogue();
+/// What closeAllTip hides, in its order. A new pop-up belongs here too, unless it must outlast a reconnect.
+std::span<const PopupKind> popupsClosedTogether();
 /// Null for an unknown kind.
 const PopupEntry* findPopupEntry(PopupKind kind);

@@ -23,7 +23,8 @@ protected:
         Files::replace(m_folder.path() + "Music/music.xml", R"(<r><sounds>
             <s id="1" type="0" file="battle"/><s id="13" type="0" file="menu"/>
             <s id="15" type="1" file="old"/><s id="15" type="1" file="click"/>
-            <s id="27" type="1" file="aim" GapTime="2000000000"/></sounds></r>)");
+            <s id="27" type="1" file="aim" GapTime="2000000000"/>
+            <s id="257" type="0" file="wide"/></sounds></r>)");
         audio.Init();
         engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::MissingContent) played.emplace_back(line);
@@ -40,13 +41,14 @@ private:
 
 TEST_F(SoundTable, MusicObeysItsSwitch) {
     audio.PlayBGMusic(MusicID::MenuMusic);
-    EXPECT_THAT(played, ElementsAre(EndsWith("Music/menu")));
+    audio.PlayBGMusic(MusicID::MenuMusic);
+    audio.PlayBGMusic(MusicID::BattleMusic);  // row 257 shares its low byte
+    EXPECT_THAT(played, ElementsAre(EndsWith("Music/menu"), EndsWith("Music/battle")));
 
     player().setOpenSound(false);
-    const MusicID current = audio.getCurrentMusic();
-    audio.PlayBGMusic(MusicID::BattleMusic);
-    EXPECT_EQ(audio.getCurrentMusic(), current);
-    EXPECT_EQ(played.size(), 1u);
+    audio.PlayBGMusic(MusicID::MenuMusic);
+    EXPECT_EQ(audio.getCurrentMusic(), MusicID::BattleMusic);
+    EXPECT_EQ(played.size(), 2u);
 }
 
 TEST_F(SoundTable, AnEffectStartsItsGapEvenWhileSwitchedOff) {
@@ -69,7 +71,7 @@ TEST_F(SoundTable, LoadingCountsEachRowOnce) {
         done = audio.LoadMusic(found);
         total += found;
     }
-    EXPECT_EQ(total, 4);
+    EXPECT_EQ(total, 5);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ bool AudioManager::Init() {
     engine::logInfo("AudioManager::Init");
     const auto document = Tinyxml_loader::LoadTiXmlCodument(kFolder + "music.xml");
     for (const TiXmlElement* row : xml::children(xml::child(xml::rootOf(document)))) {
-        m_table[static_cast<MusicID>(xml::numberAttribute(*row, "id"))] = {
+        m_table[static_cast<uint16_t>(xml::numberAttribute(*row, "id"))] = {
             .isEffect = xml::numberAttribute(*row, "type") != 0,
             .file = xml::attribute(*row, "file"),
             .gapTime = xml::numberAttribute(*row, "GapTime"),
@@ -47,11 +47,11 @@ bool AudioManager::Init() {
 
 void AudioManager::LoadBgMusic() {
     if (m_table.empty()) return;
-    const auto& [id, info] = *m_table.begin();
-    if (info.isEffect) {
-        Audio::preloadEffect(_getMusicFile(id));
+    const T_MusicInfo& first = m_table.begin()->second;
+    if (first.isEffect) {
+        Audio::preloadEffect(fileOf(first));
     } else {
-        Audio::preloadMusic(_getMusicFile(id));
+        Audio::preloadMusic(fileOf(first));
     }
 }
 
@@ -119,12 +119,16 @@ void AudioManager::SetAudioEffectsVolume(float volume) {
 }
 
 const T_MusicInfo* AudioManager::_getMusicInfo(MusicID id) const {
-    return findIn(m_table, id);
+    return findIn(m_table, static_cast<uint16_t>(id));
 }
 
 std::string AudioManager::_getMusicFile(MusicID id) const {
     const T_MusicInfo* info = _getMusicInfo(id);
-    return info ? kFolder + info->file : std::string();
+    return info ? fileOf(*info) : std::string();
+}
+
+std::string AudioManager::fileOf(const T_MusicInfo& info) {
+    return kFolder + info.file;
 }
 
 bool AudioManager::startGap(MusicID id, const T_MusicInfo& info) {

@@ -47,11 +47,14 @@ public:
 private:
     const T_MusicInfo* _getMusicInfo(MusicID id) const;
     std::string _getMusicFile(MusicID id) const;
+    static std::string fileOf(const T_MusicInfo& info);
     /// False while the effect's gap since its last play is still running; otherwise starts a new gap.
     bool startGap(MusicID id, const T_MusicInfo& info);
     uint32_t lastVoiceOf(MusicID id) const;
 
-    std::map<MusicID, T_MusicInfo> m_table;
+    /// By the row's id, which may be wider than a `MusicID`: such a row can never play, but it must not
+    /// take the place of the row whose id has the same low byte.
+    std::map<uint16_t, T_MusicInfo> m_table;
     size_t m_preloadPosition = 0;
     MusicID m_currentMusic = MusicID::None;
     std::map<MusicID, uint32_t> m_lastVoices;

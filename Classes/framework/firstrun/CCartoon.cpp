@@ -47,7 +47,8 @@ bool CCartoon::init() {
     addChild(CJXShield::create(E_LAYER_TYPE::Opaque), -1)->openShield(true);
     Layer* center = addCenterLayer(this);
     for (size_t number = 0; number < m_armatures.size(); ++number) {
-        m_armatures[number] = addArmature(center, armatureName(number), kDesignCenter, {.hidden = true});
+        m_armatures[number] = addArmature(center, armatureName(number), kDesignCenter,
+                                          {.hidden = true, .tag = static_cast<int>(number) + 1});
         m_armatures[number]->setOnComplete([this] { _callArmatureMovement(); });
     }
     m_skipButton = addButton(center, "SkipBtn.png", {520, 50}, {.onClick = [this] { OnSkipBtnClicked(); }});

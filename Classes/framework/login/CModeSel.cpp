@@ -21,6 +21,7 @@ constexpr TextId kAcceptTheAgreementFirst{40888};
 constexpr Rgb kAgreementColor{255, 222, 115};
 constexpr Scale kWideButton{1.5, 1};
 constexpr int kBackgroundTag = 99;
+constexpr int kAgreementPageTag = 101;
 
 constexpr const char* kDeviceIdHint = "点击输入设备ID";
 constexpr uint32_t kMaxDeviceIdLength = 32;
@@ -82,7 +83,8 @@ void CModeSel::createPlatformLogin() {
                .font = FontStyle::Outline25,
                .onClick = [this] { OnAgreeBtnClick(); },
                .pin = {Pin::Near, Pin::Center},
-               .silent = true})
+               .silent = true,
+               .tag = kAgreementPageTag})
         ->setColor(kAgreementColor);
 }
 

@@ -174,10 +174,16 @@ TEST_F(FormationTest, TheServerMaySwitchTheFormationOrRefuseTo) {
     back();
 
     // An empty formation, whose first slot is then filled.
+    openFormation();
+    EXPECT_TRUE(seesPicture("PetDisplayIcon_27.png"));
+    back();
     server().push(MSG_RESP_CUR_HERO_FORMATION{{}, 2});
     runFrames(3);
     back();
     openFormation();
+    // The tables and icons of the empty slots are bare, not those of the team shown before.
+    EXPECT_FALSE(seesPicture("PetDisplayIcon_27.png"));
+    EXPECT_TRUE(seesPicture("AddHero_BG.png"));
     tapSlotIcon(0);
     const uint32_t hero = order().front();
     changeTo(hero);

@@ -136,12 +136,14 @@ TEST_F(HeroListTest, AHeroWhoseKindTheTableLacksKeepsItsLevelAndOwnStats) {
 
 TEST_F(HeroListTest, EachStateHidesWhatCannotBePicked) {
     const uint32_t captain = player().getCurFormation()[0];
+    // Of a kind the table lacks: never picked, and the walk goes on past it.
+    const uint32_t stranger = receiveHero(999);
     const uint32_t captainsTwin = receiveHero(findOwnedHero(captain)->kind.ID);
     const uint32_t pup = receiveHero(kEmberPup);    // of a series that fights already
     const uint32_t lion = receiveHero(kBlazeLion);  // a partner of the captain
     const uint32_t cappedUnicorn = receiveHero(kUnicorn, 60);
     const uint32_t gateau = receiveHero(kWiseGateau);
-    const Ids heroes{captain, captainsTwin, pup, lion, cappedUnicorn, gateau};
+    const Ids heroes{captain, stranger, captainsTwin, pup, lion, cappedUnicorn, gateau};
 
     using enum HeroListState;
     const std::pair<PickContext, Ids> cases[]{
@@ -216,7 +218,7 @@ TEST_F(HeroListTest, ARequestNamesNoHeroThatHasGoneSinceThePick) {
     EXPECT_EQ(server().count(MsgId::RequestSacrificeHero), 1U);
 }
 
-TEST_F(HeroListTest, AutoSelectionStopsAtAHeroThatHasGoneSinceTheOrderWasMade) {
+TEST_F(HeroListTest, AutomaticPicksStopAtAHeroThatHasGoneSinceTheOrderWasMade) {
     for (int piggy = 0; piggy < 3; ++piggy) receiveHero(kCopperPiggy);
     openSelling();
     Ids piggies;  // which lead the order and are always picked
@@ -233,6 +235,15 @@ TEST_F(HeroListTest, AutoSelectionStopsAtAHeroThatHasGoneSinceTheOrderWasMade) {
     std::ranges::sort(picked);
     EXPECT_EQ(picked, piggies);
     EXPECT_TRUE(seesText("2/12"));
+
+    list().open(HeroListState::Refine);
+    Ids offered;
+    std::ranges::copy(order() | std::views::filter(std::not_fn(isInService)) | std::views::take(3),
+                      std::back_inserter(offered));
+    ASSERT_EQ(offered.size(), 3U);
+    player().delHeroInfo(offered[1]);
+    list().ExtrangeGroup();
+    EXPECT_EQ(selected(), Ids{offered[0]});
 }
 
 TEST_F(HeroListTest, SellingNamesThePickedHeroesAndPaysForThem) {

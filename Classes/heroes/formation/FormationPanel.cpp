@@ -92,8 +92,7 @@ void FormationPanel::buildFetterButton(Node* bottom, std::function<void()> onCli
 }
 
 void FormationPanel::buildValueButton(Node* bottom, std::function<void()> onClick) {
-    CJXButton* button =
-        addButton(bottom, kButtonPicture, {475, 210}, {.onClick = std::move(onClick), .silent = true});
+    CJXButton* button = addButton(bottom, kButtonPicture, {475, 210}, {.onClick = std::move(onClick)});
     addPicture(button, "new_ui/SquadFight_BG.png", {0, 42});
     addPicture(button, "FriendsIcons_Fight.png", {-90, 42});
     addPicture(button, "new_ui/MagnifierIcon.png", {118, 42});

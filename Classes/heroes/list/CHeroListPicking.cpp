@@ -192,7 +192,10 @@ void CHeroList::ExtrangeGroup() {
     if (m_state == Refine) {
         for (const uint32_t id : m_displayOrder) {
             if (m_selection.size() >= kRefining.cap) break;
-            if (isInService(id) || _isHaveSel(id) || !findOwnedHero(id)) continue;
+            if (isInService(id)) continue;
+            // As with the automatic selection, the rest of a stale order is not to be trusted.
+            if (!player().getHeroInfo(id)) break;
+            if (_isHaveSel(id) || !findOwnedHero(id)) continue;
             m_selection.add(id);
             m_refinePicks.insert(id);
         }

@@ -9,8 +9,8 @@ constexpr int kLineCount = 3;
 constexpr float kLineSpacing = 40;
 constexpr Vec2 kOrigin{320, 600};
 
-/// Each text stands on a dark plate a little larger than itself, tall enough to hide most of a caption beneath
-/// it, but clear of the letters of the tip that rises 0.6 s behind it.
+/// Each text stands on a dark plate a little larger than itself, tall enough to hide most of a caption
+/// beneath it, but clear of the letters of the tip that rises 0.6 s behind it.
 constexpr std::string_view kBacking = "new_ui/TipBacking.png";
 constexpr int kBackingTag = 1;
 constexpr Size kBackingMargin{32, 10};

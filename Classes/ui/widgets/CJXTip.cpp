@@ -9,10 +9,11 @@ constexpr int kLineCount = 3;
 constexpr float kLineSpacing = 40;
 constexpr Vec2 kOrigin{320, 600};
 
-/// Each text stands on a dark plate a little larger than itself.
+/// Each text stands on a dark plate a little larger than itself, tall enough to hide most of a caption
+/// beneath it, but clear of the letters of the tip that rises 0.6 s behind it.
 constexpr std::string_view kBacking = "new_ui/TipBacking.png";
 constexpr int kBackingTag = 1;
-constexpr Size kBackingMargin{32, 4};
+constexpr Size kBackingMargin{32, 10};
 
 /// How long a text stays at each of its four opacities.
 using FadeTimes = std::array<float, 4>;

@@ -20,7 +20,6 @@ constexpr TextId kOpensOn{40862};  // %s: the weekdays, whose names are the next
 constexpr uint8_t kSunday = 7;
 
 constexpr Vec2 kListAt{0, 163};
-constexpr std::string_view kClosedRow = "Unfinished_btnBG.png";
 
 const CStaticDB& tables() {
     return *CStaticDB::Instance();
@@ -209,18 +208,10 @@ void CopyMap_Active::_createActiveView() {
 }
 
 CJXButton* CopyMap_Active::_createActiveViewContent(Node* cell, const T_WorldInfo& world, bool isOpen) {
-    // A world's row turns grey while pressed, and stays grey while the world is closed.
-    CJXButton* row = addButton(cell, "btn_10.png", {320, 61},
-                               {.disabledPicture = kClosedRow,
-                                .inList = true,
-                                .onClick =
-                                    [&world] {
-                                        popups().noticeGuideContinue();
-                                        _onActiveIconBtnClicked(world);
-                                    },
-                                .pressedPicture = kClosedRow,
-                                .touchRange = kDailyRowTouchRange});
-    row->setStateEnabled(isOpen);
+    CJXButton* row = addPressableDailyRow(cell, isOpen, {320, 61}, [&world] {
+        popups().noticeGuideContinue();
+        _onActiveIconBtnClicked(world);
+    });
     addPicture(row, formatString("new_ui/IconActiveType_%d.png", world.subType), {-210, 0});
     addPicture(row, "CommonName_BG.png", {37, -20});
     addLabel(row, FontStyle::Text30, world.name, {-59, -21}, {.anchor = anchors::kLeft, .maxWidth = 210});

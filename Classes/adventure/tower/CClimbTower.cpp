@@ -5,7 +5,6 @@
 #include "adventure/tower/TowerPicture.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
-#include "data/tables/GameText.h"
 #include "data/tables/rows/DungeonRows.h"
 #include "framework/config/CGameXML.h"
 #include "ui/Kit.h"
@@ -15,7 +14,6 @@
 namespace {
 
 constexpr TextId kAttempts{40576};
-constexpr TextId kGoal{40577};
 constexpr unsigned kTowerRules = 1;  // a row of the explanation table
 
 void showFloorRewards(int floor, TextId title) {
@@ -56,7 +54,7 @@ void CClimbTower::buildTopBar(Node* layer) {
 
     // The floor's goal and reward, which the floor pop-up shows in their place.
     Node* goal = addGroup(layer, {}, {.hidden = true});
-    addLabel(goal, FontStyle::Text22, kGoal, {70, 695}, {.color = colors::kYellow});
+    addLabel(goal, FontStyle::Text22, kTowerFloorGoal, {70, 695}, {.color = colors::kYellow});
     m_floorGoal = addLabel(goal, FontStyle::Text22, "", {110, 695}, {.anchor = anchors::kLeft});
     addPicture(goal, "FinishRewardTextIcon.png", {90, 655});
     addPicture(goal, "MonsterSoulStone.png", {180, 655}, {.scale = 0.5});
@@ -101,10 +99,8 @@ void CClimbTower::refreshStageInfo(int floor) {
     if (shown == m_shownFloor) return;
     m_shownFloor = shown;
     m_floorName->setString(formatText(kTowerFloorName, m_shownFloor));
-    if (const T_DungeonInfo* dungeon = towerFloorInfo(m_shownFloor)) {
-        const StarCondition goal = dungeon->starConditions.front();
-        m_floorGoal->setString(GetStageStarCondision(goal.kind, goal.value));
-    }
+    if (const T_DungeonInfo* dungeon = towerFloorInfo(m_shownFloor))
+        m_floorGoal->setString(towerFloorGoal(*dungeon));
 }
 
 void CClimbTower::placePicture(bool mayClimb) {

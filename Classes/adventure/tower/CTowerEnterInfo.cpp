@@ -2,14 +2,12 @@
 
 #include "adventure/tower/TowerFloors.h"
 #include "data/player/CPlayer.h"
-#include "data/tables/GameText.h"
 #include "data/tables/rows/DungeonRows.h"
 #include "framework/config/CGameXML.h"
 #include "ui/Kit.h"
 
 namespace {
 
-constexpr TextId kGoal{40577};
 constexpr TextId kOfferAttempt{40580};  // %d: price, %d: which purchase of the day
 constexpr TextId kTowerCleared{40726};
 constexpr TextId kGo{40847};
@@ -31,7 +29,7 @@ bool CTowerEnterInfo::init() {
     addMirroredHalves(frame, "ui_half/NewFuncBg.png", {104, 139}, {308, 139});
 
     m_floorName = addLabel(frame, FontStyle::Text24, "", {205, 238}, {.color = colors::kCyan});
-    addLabel(frame, FontStyle::Text30, kGoal, {42, 190},
+    addLabel(frame, FontStyle::Text30, kTowerFloorGoal, {42, 190},
              {.anchor = anchors::kLeft, .color = colors::kYellow});
     m_condition =
         addLabel(frame, FontStyle::Text30, "", {122, 190}, {.anchor = anchors::kLeft, .maxWidth = 250});
@@ -55,8 +53,7 @@ void CTowerEnterInfo::setUpdate(bool show, unsigned floor) {
 void CTowerEnterInfo::_setInfo() {
     m_floorName->setString(formatText(kTowerFloorName, m_floor));
     if (const T_DungeonInfo* dungeon = towerFloorInfo(m_floor)) {
-        const StarCondition goal = dungeon->starConditions.front();
-        m_condition->setString(GetStageStarCondision(goal.kind, goal.value));
+        m_condition->setString(towerFloorGoal(*dungeon));
         m_reward->setString(dungeon->towerRewardAmount);
     }
 }

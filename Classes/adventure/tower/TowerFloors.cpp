@@ -4,6 +4,8 @@
 #include "battle/view/result/CBattleResult.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
+#include "data/tables/GameText.h"
+#include "data/tables/rows/DungeonRows.h"
 #include "framework/CGameManager.h"
 #include "net/Requests.h"
 #include "net/protocol/DungeonRequests.h"
@@ -24,6 +26,11 @@ int towerFloorCount() {
 const T_DungeonInfo* towerFloorInfo(int floor) {
     if (floor < 1 || floor > kHighestFloor) return nullptr;
     return CStaticDB::Instance()->getClimbTowerInfos(static_cast<uint16_t>(floor));
+}
+
+std::string towerFloorGoal(const T_DungeonInfo& floor) {
+    const StarCondition goal = floor.starConditions.front();
+    return GetStageStarCondision(goal.kind, goal.value);
 }
 
 void enterTowerFloor(int floor) {

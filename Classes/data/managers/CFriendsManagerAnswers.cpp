@@ -3,7 +3,6 @@
 #include "battle/view/result/CBattleResult.h"
 #include "data/managers/CFriendsManager.h"
 #include "data/managers/PlayerBaseInfoManager.h"
-#include "framework/overlay/CStateCenter.h"
 #include "framework/overlay/WaitId.h"
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
@@ -101,9 +100,7 @@ void CFriendsManager::RespFriendsApply(const MSG_RESP_FRIEND_ADD& answer) {
         case FriendAddResult::Failed: showRefusal(texts::kActionFailed); break;
         case FriendAddResult::AlreadyFriends: showRefusal(texts::kAlreadyFriends); break;
         case FriendAddResult::AlreadyAsked: showRefusal(kAlreadyAsked); break;
-        case FriendAddResult::Sent:
-            overlay().setFloatingTip(textOf(kApplicationSent), {320, 480}, colors::kGreen);
-            break;
+        case FriendAddResult::Sent: showSuccess(kApplicationSent); break;
     }
     // The victory's follow-up waited for this answer, as it does for a declined offer, whatever the server
     // said. Left pending, it would open on the next request from the friends screen instead.

@@ -83,7 +83,7 @@ void AudioManager::ResumeBGMusic() {
 void AudioManager::PlayAudioEffect(MusicID id, bool loop) {
     const T_MusicInfo* info = _getMusicInfo(id);
     if (!info || !startGap(id, *info) || !effectsOn()) return;
-    m_lastVoices[id] = Audio::playEffect(_getMusicFile(id), loop);
+    m_lastVoices[id] = Audio::playEffect(fileOf(*info), loop);
 }
 
 void AudioManager::PauseAudioEffect(MusicID id) {

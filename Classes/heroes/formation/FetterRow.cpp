@@ -35,8 +35,7 @@ bool FetterRow::init(const TeamFetter& fetter, const PartnerHandler& onPartner) 
     const std::string bonus = GetFetterResume(*fetter.fetter);
     m_bonus = addBonus(this, bonus, kBonusSize);
     // The bonus of five partners runs to four lines, taller than its plate; smaller, it takes three.
-    const float height = m_bonus->getLabelContentSize().height * kBonusSize / fontSpecOf(kBonusFont).cellSize;
-    if (height > kBonusPlate.height) {
+    if (m_bonus->getShownSize().height > kBonusPlate.height) {
         m_bonus->removeFromParent();
         m_bonus = addBonus(this, bonus, kLongBonusSize);
     }

@@ -16,7 +16,7 @@ bool GoalRow::init(const GoalRowOptions& options) {
     const GoalRowFonts& fonts = options.fonts;
     addPanel(this, "PlayerInfoLvBG.png", {320, 86}, {605, 164});
     m_reward = addRewardSlot(this, {89, 102},
-                             {.amountFont = options.fonts.amount,
+                             {.amountFont = fonts.amount,
                               .frame = options.rewardFrame,
                               .border = options.rewardBorder,
                               .borderScale = 0.8f,

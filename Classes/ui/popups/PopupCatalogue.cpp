@@ -118,10 +118,7 @@ constexpr std::array kCatalogue{
     entry<CConnectFailTip>({.z = 1}),
 };
 
-}  // namespace
-
-// Hiding one pop-up may open another, so the order is kept. Left out, to outlast a reconnect: the name entry,
-// the guide, the evolution effect, the gift-code pop-up and the connection-failure dialog.
+// Hiding one pop-up may open another, so the order is kept.
 constexpr std::array kClosedTogether{
     PopupKind::SortMenu,     PopupKind::AutoSelect,    PopupKind::SummonResults, PopupKind::Victory,
     PopupKind::Defeat,       PopupKind::SoundSettings, PopupKind::ReadMail,      PopupKind::HeroComparison,
@@ -134,6 +131,23 @@ constexpr std::array kClosedTogether{
     PopupKind::MessageBox,   PopupKind::Explanation,   PopupKind::FightRanks,    PopupKind::BossDamageRanks,
     PopupKind::HeroSources,
 };
+
+/// What a reconnect leaves open.
+constexpr std::array kOutlastReconnect{PopupKind::NameEntry, PopupKind::Guide, PopupKind::EvolutionEffect,
+                                       PopupKind::GiftCode, PopupKind::ConnectionFailure};
+
+constexpr bool isEachPopupInOneList() {
+    const auto listings = [](PopupKind kind) {
+        return std::ranges::count(kClosedTogether, kind) + std::ranges::count(kOutlastReconnect, kind);
+    };
+    return kClosedTogether.size() + kOutlastReconnect.size() == kCatalogue.size() &&
+           std::ranges::all_of(kCatalogue,
+                               [&](const PopupEntry& entry) { return listings(entry.kind) == 1; });
+}
+static_assert(isEachPopupInOneList(),
+              "each pop-up is closed by a reconnect or outlasts it, and is listed once");
+
+}  // namespace
 
 std::span<const PopupEntry> popupCatalogue() {
     return kCatalogue;

@@ -6,8 +6,8 @@
 
 class CJXUpdateLayer;
 
-// What the pop-up host knows of each pop-up. A new pop-up needs one row in PopupCatalogue.cpp, and one more
-// among those that closeAllTip hides unless it must outlast a reconnect.
+// What the pop-up host knows of each pop-up. A new pop-up needs one row in PopupCatalogue.cpp, and a place
+// either among those that closeAllTip hides or among those that outlast a reconnect; the build checks that.
 
 struct PopupTraits {
     /// Among equals, the higher kind is drawn on top.
@@ -26,7 +26,7 @@ struct PopupEntry {
 
 /// In rising order of kind.
 std::span<const PopupEntry> popupCatalogue();
-/// What closeAllTip hides, in its order. A new pop-up belongs here too, unless it must outlast a reconnect.
+/// What closeAllTip hides, in its order.
 std::span<const PopupKind> popupsClosedTogether();
 /// Null for an unknown kind.
 const PopupEntry* findPopupEntry(PopupKind kind);

@@ -103,6 +103,11 @@ Size CJXLabelFont::getLabelContentSize() const {
     return m_bitmap ? m_bitmap->getTextSize() : m_outline->getFrontLabel().getContentSize();
 }
 
+Size CJXLabelFont::getShownSize() const {
+    const Size size = getLabelContentSize();
+    return {size.width * m_inner->getScaleX(), size.height * m_inner->getScaleY()};
+}
+
 void CJXLabelFont::setScale(float scale) {
     m_inner->setScale(m_bitmap ? fontScale() * scale : scale);
 }

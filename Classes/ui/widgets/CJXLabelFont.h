@@ -26,6 +26,8 @@ public:
     void setAdaptiveWidth(float width);
     /// Before scaling.
     Size getLabelContentSize() const;
+    /// As drawn: after the font's scale, any shrinking to fit and the scale set on the label.
+    Size getShownSize() const;
 
     void setScale(float scale) override;
     void setScaleX(float scale) override;

@@ -38,8 +38,7 @@ NineSlice* backingOf(CJXLabelFont* label) {
 /// Fits the plate to the text. The plate stays opaque while the text fades, so that what lies beneath never
 /// shows through the letters, and goes with the label.
 void showBacking(CJXLabelFont* label) {
-    const FontSpec font = fontSpecOf(kFont);
-    const Size text = label->getLabelContentSize() * (font.size / font.cellSize);
+    const Size text = label->getShownSize();
     NineSlice* backing = backingOf(label);
     backing->setContentSize({text.width + kBackingMargin.width, text.height + kBackingMargin.height});
     backing->setVisible(!label->getString().empty());

@@ -271,6 +271,12 @@ int main(int argc, char** argv) {
     Route route;
     const std::map<std::string, Bytes> sent = route.play();
     if (sent.empty()) return 1;
+    // An answer chooses its handler by one byte.
+    if (fuzzing::handledIds().size() > UINT8_MAX + 1) {
+        std::fprintf(stderr, "fuzz_seeds: %zu handlers are more than a byte can choose\n",
+                     fuzzing::handledIds().size());
+        return 1;
+    }
     for (const auto& [part, stream] : sent) {
         addAnswers(corpus, "answers_" + part, stream);
         addEveryHandler(corpus, "answers_" + part);

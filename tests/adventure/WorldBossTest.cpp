@@ -85,6 +85,7 @@ TEST_F(WorldBossTest, TheAwardsMakeRoomOnlyWhenBothOwnRanksAreLong) {
         return x;
     };
     const float shortRanks = rankCaptionX(12, 1500);
+    EXPECT_NEAR(rankCaptionX(1000, 12), shortRanks, 1) << "only the last fight's rank long";
     EXPECT_NEAR(rankCaptionX(1000, 2000), shortRanks - 40, 1);
     EXPECT_NEAR(rankCaptionX(-1, -1), shortRanks - 40, 1) << "unranked, which 16 bits keep as 65535";
 }

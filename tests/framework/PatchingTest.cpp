@@ -56,6 +56,27 @@ bool setImmutable(const std::string& folder, bool immutable) {
     return set;
 }
 
+// Holds a folder immutable while it lives, so that a test that stops half-way leaves no folder behind that
+// nobody can remove.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(std::string folder)
+        : m_folder(std::move(folder)), m_held(setImmutable(m_folder, true)) {}
+    ImmutableFolder(const ImmutableFolder&) = delete;
+    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+    ~ImmutableFolder() { release(); }
+
+    bool isHeld() const { return m_held; }
+    bool release() {
+        if (m_held) m_held = !setImmutable(m_folder, false);
+        return !m_held;
+    }
+
+private:
+    std::string m_folder;
+    bool m_held;
+};
+
 struct Listing {
     bool oneFileName = false;     // every patch is "patch.zip", in a folder of its own
     bool blankAfterSize = false;  // which lists no size
@@ -250,7 +271,8 @@ TEST_F(PatchingTest, APatchThatCannotMoveInLeavesThePatchFolderAndItsNumber) {
 
     const std::string aside = std::filesystem::path(patchFolder()).parent_path().string() + ".old";
     ASSERT_TRUE(std::filesystem::create_directory(aside));
-    if (!setImmutable(aside, true)) GTEST_SKIP() << "the storage keeps no immutable folders";
+    ImmutableFolder blocked(aside);
+    if (!blocked.isHeld()) GTEST_SKIP() << "the storage keeps no immutable folders";
     ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
     offer({{2, zipOf({{"Display.xml", "<two/>"}, {"sub/a.txt", "new a"}, {"new.txt", "new"}})}});
     startLogin();
@@ -261,7 +283,7 @@ TEST_F(PatchingTest, APatchThatCannotMoveInLeavesThePatchFolderAndItsNumber) {
     EXPECT_EQ(Files::read("sub/a.txt"), "a");
     EXPECT_FALSE(Files::exists("new.txt"));
 
-    ASSERT_TRUE(setImmutable(aside, false));
+    ASSERT_TRUE(blocked.release());
     ASSERT_TRUE(tapText("Reconnect"));
     download();
     EXPECT_EQ(Settings::getString("SmallVersion"), "2");

@@ -148,6 +148,7 @@ TEST_F(FriendsTest, AnApplicationToOneselfOrBeyondTheCapIsNotSent) {
     }
     friendsManager().RequestFriendsApply("Xanthe", stranger);
     EXPECT_TRUE(seesText("Your friend list is full."));
+    wait(1);  // for a queued request to reach the server
     EXPECT_EQ(server().count(MsgId::RequestFriendAdd), 0U);
 }
 

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "net/protocol/LoginRecords.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LoopbackGuard.h"
@@ -29,19 +31,25 @@ sockaddr_storage addressOf(const char* numeric, uint16_t port) {
     return address;
 }
 
+// Bound to the loopback device, so that whatever the guard might let through goes out on loopback alone,
+// or nowhere, and the test that shows the guard at work can never itself reach another machine.
 struct Socket {
-    explicit Socket(int family, int type) : descriptor(socket(family, type, 0)) {}
+    explicit Socket(int family, int type)
+        : descriptor(socket(family, type, 0)),
+          pinned(setsockopt(descriptor, SOL_SOCKET, SO_BINDTODEVICE, "lo", sizeof "lo") == 0) {}
     ~Socket() { close(descriptor); }
     int descriptor;
+    bool pinned;
 };
 
 TEST(LoopbackGuardTest, RefusesAndCountsEveryConnectSendAndLookUpOffThisMachine) {
     for (const char* far :
-         {"128.0.0.1", "126.0.0.1", "0.0.0.1", "254.0.0.1", "2001:db8::1", "::ffff:8.8.8.8"}) {
+         {"128.0.0.1", "126.0.0.1", "0.0.0.1", "254.0.0.1", "2001:db8::1", "::ffff:192.0.2.1"}) {
         const sockaddr_storage address = addressOf(far, 39311);
         const auto* peer = reinterpret_cast<const sockaddr*>(&address);
         const Socket stream(address.ss_family, SOCK_STREAM);
         const Socket datagram(address.ss_family, SOCK_DGRAM);
+        ASSERT_TRUE(stream.pinned && datagram.pinned) << far << ": " << std::strerror(errno);
         const auto before = refused();
         EXPECT_EQ(connect(stream.descriptor, peer, sizeof address), -1) << far;
         EXPECT_EQ(errno, ENETUNREACH) << far;

@@ -5,18 +5,11 @@
 #include "framework/overlay/CStateCenter.h"
 #include "net/Requests.h"
 #include "net/protocol/MsgId.h"
+#include "tests/net/WireMessage.h"
 #include "tests/support/GameTest.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
-
-MessageBytes message(MsgId id, MessageBytes body) {
-    const std::size_t length = body.size() + 4;
-    const auto code = static_cast<uint16_t>(id);
-    body.insert(body.begin(), {static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
-                               static_cast<uint8_t>(code), static_cast<uint8_t>(code >> 8)});
-    return body;
-}
 
 using RefusalTexts = HomeTest;
 
@@ -28,29 +21,30 @@ TEST_F(RefusalTexts, EachRefusalSaysWhatFailed) {
         WaitId wait = WaitId::Request;
     };
     const Case cases[]{
-        {message(RespFormationHero, {0}), "The formation could not be saved."},
-        {message(RespCurHeroFormation, {255}), "The formation could not be switched.", WaitId::Formation},
-        {message(RespFusion, {0, 0}), "Composing failed."},
-        {message(RespRefreshDailyTask, {0}), "The daily tasks could not be refreshed."},
-        {message(RespCompleteTask, {0, 0}), "The reward could not be claimed"},
-        {message(RespLastsLoginReward, {0}), "There is nothing to claim"},
-        {message(RespNewPlayerGiftLogin, {0}), "There is nothing to claim"},
-        {message(RespUploadQuestionaire, {2}), "You have already answered"},
-        {message(RespDungeonBuy, {0}), "That did not work"},
-        {message(RespEliteBuy, {0}), "That did not work"},
-        {message(RespBossDareTime, {0}), "That did not work"},
-        {message(RespShopBuy, {0}), "That did not work"},
-        {message(RespItemUse, {0, 0}), "That did not work"},
-        {message(RespClimbTower, {0}), "The tower could not be reset"},
-        {message(RespStopRushTowerDungeon, {0}), "That did not work. Try again later.", WaitId::TowerSweep},
-        {message(RespWorldBossInfo, {255}), "There is no world boss at present."},
-        {message(RespOrderId, {0}), "The order could not be placed"},
-        {message(RespCsaToken, {1, '1', '-', '2', '-', '3', '-', '4', 0}), "The login failed."},
-        {message(RespFriendAdd, {1}), "That did not work. Try again later."},
-        {message(RespFriendAdd, {2}), "You are friends already."},
-        {message(RespFriendAdd, {3}), "You have asked this player already."},
-        {message(RespFriendGift, {0}), "The gift could not be sent."},
-        {message(RespFriendReceiveAllGift, {0}), "There was nothing to receive."},
+        {wireMessage(RespFormationHero, {0}), "The formation could not be saved."},
+        {wireMessage(RespCurHeroFormation, {255}), "The formation could not be switched.", WaitId::Formation},
+        {wireMessage(RespFusion, {0, 0}), "Composing failed."},
+        {wireMessage(RespRefreshDailyTask, {0}), "The daily tasks could not be refreshed."},
+        {wireMessage(RespCompleteTask, {0, 0}), "The reward could not be claimed"},
+        {wireMessage(RespLastsLoginReward, {0}), "There is nothing to claim"},
+        {wireMessage(RespNewPlayerGiftLogin, {0}), "There is nothing to claim"},
+        {wireMessage(RespUploadQuestionaire, {2}), "You have already answered"},
+        {wireMessage(RespDungeonBuy, {0}), "That did not work"},
+        {wireMessage(RespEliteBuy, {0}), "That did not work"},
+        {wireMessage(RespBossDareTime, {0}), "That did not work"},
+        {wireMessage(RespShopBuy, {0}), "That did not work"},
+        {wireMessage(RespItemUse, {0, 0}), "That did not work"},
+        {wireMessage(RespClimbTower, {0}), "The tower could not be reset"},
+        {wireMessage(RespStopRushTowerDungeon, {0}), "That did not work. Try again later.",
+         WaitId::TowerSweep},
+        {wireMessage(RespWorldBossInfo, {255}), "There is no world boss at present."},
+        {wireMessage(RespOrderId, {0}), "The order could not be placed"},
+        {wireMessage(RespCsaToken, {1, '1', '-', '2', '-', '3', '-', '4', 0}), "The login failed."},
+        {wireMessage(RespFriendAdd, {1}), "That did not work. Try again later."},
+        {wireMessage(RespFriendAdd, {2}), "You are friends already."},
+        {wireMessage(RespFriendAdd, {3}), "You have asked this player already."},
+        {wireMessage(RespFriendGift, {0}), "The gift could not be sent."},
+        {wireMessage(RespFriendReceiveAllGift, {0}), "There was nothing to receive."},
     };
     for (const auto& [answer, text, waitId] : cases) {
         const auto id = static_cast<int>(answer[2] | answer[3] << 8);
@@ -70,7 +64,7 @@ TEST_F(RefusalTexts, AGrantedPurchaseOrSwitchIsCountedAndSaid) {
     const int elitePurchases = player().getElitePurchases();
     const int dailyRefreshes = player().getDailyTaskRefreshes();
     const auto answer = [this](MsgId id, uint8_t result, std::string_view text) {
-        server().pushBytes(message(id, {result}));
+        server().pushBytes(wireMessage(id, {result}));
         runFrames(2);
         EXPECT_TRUE(seesText(text)) << text;
         popups().hide(PopupKind::MessageBox);

@@ -125,8 +125,9 @@ TEST_F(KitIcons, HeroesAndItemsGetAQualityFrameAndCurrenciesKeepIt) {
     EXPECT_THAT(picturesIn(frame), ElementsAre("HeroIconFrame_3.png", "PetItem_8.png")) << "not the hare's";
     frame->refresh(RewardType::Diamonds, 0, 2);
     EXPECT_THAT(picturesIn(frame), ElementsAre("HeroIconFrame_3.png", "Icon_Diamonds.png"));
-    frame->refresh(RewardType::Item, kHareFragment, 3);
 
+    // An unknown item keeps the frame, the face and the count that the hare's fragment left.
+    frame->refresh(RewardType::Item, kHareFragment, 3);
     frame->refresh(RewardType::Item, kUnknown, 4);
     EXPECT_THAT(picturesIn(frame), ElementsAre("HeroIconFrame_2.png", kHareIcon));
     EXPECT_THAT(textsIn(frame), Contains("3"));

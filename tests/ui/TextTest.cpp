@@ -65,9 +65,11 @@ TEST_F(KitText, ACentreTipThatRepeatsTheNewestShowsOnceOnItsPlate) {
     EXPECT_THAT(textsIn(tips), testing::UnorderedElementsAre("a", "Training complete!"));
 
     // The newest line stands on a dark plate wider and taller than its text.
+    int newestLines = 0;
     for (Node* label : tips->getChildren()[0]->getChildren()) {
         auto* text = static_cast<CJXLabelFont*>(label);
         if (text->getString() != "Training complete!" || !text->isVisible()) continue;
+        ++newestLines;
         EXPECT_FLOAT_EQ(text->toWorld({}).y, 600);
         const Node* plate = text->getChildByTag<Node>(1);
         ASSERT_NE(plate, nullptr);
@@ -80,6 +82,7 @@ TEST_F(KitText, ACentreTipThatRepeatsTheNewestShowsOnceOnItsPlate) {
         EXPECT_EQ(text->getOpacity(), 128);
         EXPECT_EQ(plate->getOpacity(), kOpaque);
     }
+    EXPECT_EQ(newestLines, 1);
 }
 
 TEST_F(KitText, FloatingTipsWaitTheirTurnAndLeaveNothing) {
@@ -103,7 +106,8 @@ TEST_F(KitText, AFloatingTipAndCentreLinesShownAtOnceKeepApart) {
         for (const Node* label : tips->getChildren()[0]->getChildren())
             if (label->isVisible() && textsIn(label) == std::vector<std::string>{std::string(text)})
                 return label->toWorld({}).y;
-        return -1.0f;
+        ADD_FAILURE() << "no line says " << text;
+        return 0.0f;
     };
     tips->setText("centre", colors::kGreen);
     tips->setFloatTip("rising", {}, colors::kGreen);

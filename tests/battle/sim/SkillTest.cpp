@@ -84,6 +84,8 @@ TEST(SkillShapeTest, AMonstersSkillHitsTheExpectedHeroes) {
 
         // On a hero every shape but the homing shot lands with the sound of an explosion.
         const SkillKind shown = shape.kind == SkillKind::HomingShot ? shape.kind : SkillKind::Explosion;
+        EXPECT_EQ(arena.hitsOnHeroes.empty(), hits.find('x') == std::string::npos)
+            << "kind " << int{codeOf(shape.kind)};
         for (const HitNotice& hit : arena.hitsOnHeroes) {
             EXPECT_EQ(hit.skill, shown) << "kind " << int{codeOf(shape.kind)};
         }

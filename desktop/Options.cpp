@@ -63,7 +63,7 @@ constexpr Option kOptions[]{
     {"--headless", "", "no display or sound; with the local server, simulated time",
      switchOn<&Options::headless>},
     {"--script", "FILE", "play the steps in FILE, then exit", storeText<&Options::scriptFile>},
-    {"--shots", "DIR", "where the script's shots are saved (default: here)",
+    {"--shots", "DIR", "where the script's shots go (default: here; scripts/play gives build/shots)",
      storeText<&Options::shotsFolder>},
     {"--monkey", "FRAMES", "random input for that many frames, after the script; fails if it cannot get home",
      storeMonkeyFrames},

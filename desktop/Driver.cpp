@@ -188,6 +188,11 @@ void Driver::dump() {
     std::fflush(stdout);
 }
 
+void Driver::dumpTree(HiddenNodes hidden) {
+    std::fputs(describeScene(hidden).c_str(), stdout);
+    std::fflush(stdout);
+}
+
 bool Driver::fail(const std::string& reason) {
     std::string message = reason;
     if (m_run) {

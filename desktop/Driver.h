@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "desktop/Options.h"
+#include "desktop/SceneTree.h"
 #include "desktop/Sights.h"
 #include "framework/SceneState.h"
 #include "home/MenuState.h"
@@ -80,6 +81,8 @@ public:
     const std::string& shotsFolder() const { return m_shotsFolder; }
     int shotCount() const { return m_shotCount; }
     static void dump();
+    // The scene tree (desktop/SceneTree.h), to the standard output.
+    static void dumpTree(HiddenNodes hidden);
 
 protected:
     // By default, with the texts on the screen, to the standard error stream.

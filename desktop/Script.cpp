@@ -37,6 +37,8 @@ constexpr Syntax kSyntax[]{
     {"wait-text", Verb::WaitText, 0, true},
     {"shot", Verb::Shot, 0, true},
     {"dump", Verb::Dump},
+    {"tree", Verb::Tree},
+    {"tree-all", Verb::TreeAll},
 };
 
 std::string_view trimmed(std::string_view text) {

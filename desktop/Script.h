@@ -27,6 +27,8 @@ enum class Verb {
     WaitText,
     Shot,
     Dump,
+    Tree,
+    TreeAll,
 };
 
 struct Step {

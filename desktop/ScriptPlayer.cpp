@@ -33,6 +33,8 @@ bool playStep(Driver& driver, const Step& step) {
         case Verb::Foreground: driver.foreground(); break;
         case Verb::Wait: driver.wait(n[0]); break;
         case Verb::Dump: Driver::dump(); break;
+        case Verb::Tree: Driver::dumpTree(HiddenNodes::Named); break;
+        case Verb::TreeAll: Driver::dumpTree(HiddenNodes::Expanded); break;
     }
     return true;
 }

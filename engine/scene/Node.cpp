@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/app/Director.h"
 #include "engine/graphics/Canvas.h"
@@ -303,6 +304,15 @@ void Node::drawWithChildren(Canvas& canvas, const Transform& toWorld) {
     for (; child != m_children.end() && (*child)->m_z < 0; ++child) (*child)->render(canvas, toWorld);
     draw(canvas, toWorld);
     for (; child != m_children.end(); ++child) (*child)->render(canvas, toWorld);
+}
+
+std::string traitNumber(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string number = text;
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') number.pop_back();
+    return number == "-0" ? "0" : number;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -195,6 +196,9 @@ public:
     virtual std::string_view getShownText() const { return {}; }
     /// The name of the picture file, frame or animation shown.
     virtual std::string_view getPictureName() const { return {}; }
+    /// What a dump of the scene tree tells of the node beyond its place and picture, such as a label's font
+    /// and size; words separated by blanks.
+    virtual std::string getTraits() const { return {}; }
     /// The world bounds, cut to the window and to the ancestors that clip; empty when nothing is left.
     Rect getClippedWorldRect() const;
 
@@ -247,5 +251,8 @@ private:
 
     Timers m_timers{this, true};
 };
+
+/// A number as a trait shows it: at most two decimals, none when whole ("28.8", "24").
+std::string traitNumber(float value);
 
 }  // namespace engine

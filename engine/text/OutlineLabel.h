@@ -15,6 +15,9 @@ public:
 
     void setFontSize(float fontSize);
     float getFontSize() const { return m_fontSize; }
+    std::string getTraits() const override {
+        return "size " + traitNumber(m_fontSize) + " typeface " + m_typeface;
+    }
 
 protected:
     void onLaidOut() override { m_lineTextures.clear(); }

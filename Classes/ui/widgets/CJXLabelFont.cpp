@@ -20,6 +20,8 @@ constexpr float anchorOf(VAlign alignment) {
 bool CJXLabelFont::init(FontStyle style, const Caption& text) {
     const FontSpec font = fontSpecOf(style);
     m_text = text.str();
+    m_textId = text.id();
+    m_style = style;
     m_fontSize = font.size;
     if (font.outline) {
         m_outline = CJXLabelTTF::create(m_text, font.file, font.size);
@@ -61,6 +63,7 @@ bool CJXLabelFont::init(FontStyle style, const Caption& text, Size dimensions, H
 
 void CJXLabelFont::setString(const Caption& text) {
     m_text = text.str();
+    m_textId = text.id();
     if (m_outline) {
         m_outline->setString(m_text);
         return;
@@ -120,4 +123,11 @@ void CJXLabelFont::setScaleX(float scale) {
 void CJXLabelFont::setScaleY(float scale) {
     m_extraScale.y = scale;
     m_inner->setScaleY(m_bitmap ? fontScale() * scale : scale);
+}
+
+std::string CJXLabelFont::getTraits() const {
+    std::string traits =
+        "style " + std::to_string(static_cast<int>(m_style)) + " size " + engine::traitNumber(m_fontSize);
+    if (m_textId != TextId::None) traits += " text-id " + std::to_string(static_cast<int>(m_textId));
+    return traits;
 }

@@ -48,6 +48,11 @@ public:
     void runChildAction(const Action& action) { m_inner->run(action); }
     void stopChildAction() { m_inner->stopAllActions(); }
 
+    FontStyle getStyle() const { return m_style; }
+    float getFontSize() const { return m_fontSize; }
+    /// Style, size as drawn and the text table's entry, for a dump of the scene.
+    std::string getTraits() const override;
+
 private:
     float fontScale() const { return m_fontSize / m_cellSize; }
     void scaleBitmap(float scale);
@@ -59,6 +64,8 @@ private:
     Node* m_inner = nullptr;
 
     std::string m_text;
+    TextId m_textId = TextId::None;
+    FontStyle m_style{};
     float m_fontSize = 0;
     float m_cellSize = 32;
     float m_adaptiveWidth = -1;

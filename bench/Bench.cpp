@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -33,6 +35,20 @@ public:
 
     double seconds = std::numeric_limits<double>::infinity();
 };
+
+// Figures in these units are times or rates, which other work on the machine slows down.
+bool dependsOnLoad(std::string_view unit) {
+    constexpr std::array<std::string_view, 5> kTimedUnits{"ms", "s", "x", "times", "MB/s"};
+    return std::ranges::find(kTimedUnits, unit) != kTimedUnits.end();
+}
+
+// A missed timing on a busy machine says little about the code.
+void noteTheLoad() {
+    double lastMinute = 0;
+    if (getloadavg(&lastMinute, 1) != 1) return;
+    std::printf("  %-7s the load average is %.1f: the timings are meant for a quiet machine\n", "",
+                lastMinute);
+}
 
 bool runInOwnProcess(const std::string& name, const std::function<void(Report&)>& measure) {
     std::printf("%s\n", name.c_str());
@@ -75,6 +91,7 @@ void Report::print(std::string_view what, double figure, const char* bound, doub
                    std::string_view unit, bool met) {
     std::printf("  %-7s %-58s %10.2f %-6s (%s %g)\n", met ? "ok" : "MISSED", std::string(what).c_str(),
                 figure, std::string(unit).c_str(), bound, target);
+    if (!met && dependsOnLoad(unit)) noteTheLoad();
     m_allMet = m_allMet && met;
 }
 
@@ -118,15 +135,40 @@ std::string contentFolder() {
 
 }  // namespace bench
 
+namespace {
+
+std::string benchmarkNames() {
+    std::string names;
+    for (const auto& [name, measure] : bench::benchmarks())
+        names += (names.empty() ? "\"" : ", \"") + name + '"';
+    return names;
+}
+
+}  // namespace
+
 // Runs every benchmark, or those whose name contains the one argument.
 int main(int argc, char** argv) {
     const std::string_view filter = argc > 1 ? argv[1] : "";
+    if (argc > 2 || filter == "-h" || filter == "--help") {
+        const bool wrong = argc > 2;
+        std::fprintf(wrong ? stderr : stdout, "usage: pandemora_bench [NAME]\nThe benchmarks: %s\n",
+                     benchmarkNames().c_str());
+        return wrong ? 2 : 0;
+    }
+    const auto picked = [filter](const auto& benchmark) {
+        return benchmark.first.find(filter) != std::string::npos;
+    };
+    if (std::ranges::none_of(bench::benchmarks(), picked)) {
+        std::fprintf(stderr, "pandemora_bench: no benchmark's name contains \"%s\"; the benchmarks: %s\n",
+                     argv[1], benchmarkNames().c_str());
+        return 2;
+    }
     int ownArguments = 1;
     benchmark::Initialize(&ownArguments, argv);
 
     bool allMet = true;
-    for (const auto& [name, measure] : bench::benchmarks()) {
-        if (name.find(filter) != std::string::npos) allMet &= bench::runInOwnProcess(name, measure);
+    for (const auto& benchmark : bench::benchmarks()) {
+        if (picked(benchmark)) allMet &= bench::runInOwnProcess(benchmark.first, benchmark.second);
     }
     return allMet ? 0 : 1;
 }

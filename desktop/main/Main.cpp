@@ -1,6 +1,5 @@
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,18 +51,7 @@ ExitCode serveUntilInterrupted(const Options& options) {
     return kSuccess;
 }
 
-// A window needs an X or a Wayland display. Without one, the video library's own attempts print lines
-// that point nowhere, so the host says so itself, first.
-bool hasDisplay() {
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
 ExitCode play(const Options& options, const Script& script) {
-    if (!options.headless && !hasDisplay()) {
-        std::fputs("pandemora: there is no display to open a window on; --headless plays without one\n",
-                   stderr);
-        return kFailure;
-    }
     Driver driver;
     if (!driver.launch(options) || !playScript(driver, script)) return kFailure;
     if (driver.shotCount() > 0) {

@@ -56,8 +56,19 @@ void keepOutOfTheShaderCache() {
     setenv("MESA_SHADER_CACHE_DISABLE", "true", /*overwrite=*/0);
 }
 
+// A window opens on the X display that DISPLAY names or the Wayland one that WAYLAND_DISPLAY names. With
+// neither, the video drivers' own tries print complaints that point nowhere. scripts/play asks the same
+// before it builds, in the same words.
+bool isDisplayNamed() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
 bool createWindowAndRenderer() {
     DisplayState& display = state();
+    if (!display.headless && !isDisplayNamed()) {
+        SDL_SetError("no display is named (DISPLAY or WAYLAND_DISPLAY); --headless plays without one");
+        return false;
+    }
     if (display.headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -71,7 +82,7 @@ bool createWindowAndRenderer() {
     // Finding no screen, SDL falls back to drawing off screen, which would leave a player waiting at nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!display.headless && (driver == "offscreen" || driver == "dummy")) {
-        SDL_SetError("no screen was found (use --headless to play without one)");
+        SDL_SetError("the display that is named cannot be reached; --headless plays without one");
         return false;
     }
 

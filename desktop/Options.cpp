@@ -51,6 +51,8 @@ bool storeMonkeyFrames(Options& options, std::string_view value) {
     return parseNumber(value, options.monkeyFrames);
 }
 
+// scripts/play reads this table to check a command line before it builds: an option's name, value and
+// meaning stay on the line it starts on (scripts.mistakes fails otherwise).
 constexpr Option kOptions[]{
     {"--player", "veteran|new", "who the local server logs in (default: veteran)", storePlayer},
     {"--battle-test", "", "go straight into the offline battle", switchOn<&Options::battleTest>},

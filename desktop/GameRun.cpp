@@ -116,15 +116,20 @@ bool GameRun::launch() {
 void GameRun::listenToLog() {
     setLogSink([this](LogLevel level, std::string_view line) {
         if (level != LogLevel::Info || m_options.verbose) printLine(stderr, line);
-        if (level != LogLevel::MissingContent) return;
+        if (level == LogLevel::Info) return;
         const std::lock_guard lock(m_logMutex);
-        m_missingContent.emplace_back(line);
+        (level == LogLevel::Error ? m_errors : m_missingContent).emplace_back(line);
     });
 }
 
 std::vector<std::string> GameRun::missingContent() const {
     const std::lock_guard lock(m_logMutex);
     return m_missingContent;
+}
+
+std::vector<std::string> GameRun::errors() const {
+    const std::lock_guard lock(m_logMutex);
+    return m_errors;
 }
 
 bool GameRun::openFiles() {

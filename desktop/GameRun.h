@@ -47,6 +47,7 @@ public:
 
     // What the log has said so far.
     std::vector<std::string> missingContent() const;
+    std::vector<std::string> errors() const;
 
 private:
     explicit GameRun(const Options& options);
@@ -67,6 +68,7 @@ private:
 
     mutable std::mutex m_logMutex;
     std::vector<std::string> m_missingContent;
+    std::vector<std::string> m_errors;
 
     engine::TemporaryFolder m_scratch;
     std::optional<DesktopHost> m_host;

@@ -90,21 +90,25 @@ std::vector<WeakHandle<Texture>> Texture::takeEarlyUploads() {
 
 Texture* TextureCache::load(std::string_view file) {
     auto& cache = lasting<CachedTextures>();
-    std::string path = Files::resolve(file);
+    const std::string path = Files::resolve(file);
     // A file of that name on a search path that has since been put first replaces the cached one.
     const auto cached = cache.find(file);
     if (cached != cache.end() && (cached->second.path == path || cached->second.path.empty())) {
         return cached->second.texture;
     }
 
-    const std::optional<std::string> bytes = Files::read(file);
-    if (!bytes) {
+    Texture* texture = nullptr;
+    const auto decode = [&](const std::string& bytes) {
+        texture =
+            Texture::create(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), file);
+        return texture != nullptr;
+    };
+    if (!Files::readAccepted(file, decode)) {
         logMissingContent(file);
         return nullptr;
     }
-    Texture* texture =
-        Texture::create(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), file);
-    cache[std::string(file)] = {texture, std::move(path)};
+    // A picture that could not be decoded may have made way for the next of its name.
+    cache[std::string(file)] = {texture, Files::resolve(file)};
     return texture;
 }
 

@@ -16,6 +16,7 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 std::string g_packagedPath;
 std::string g_writablePath;
 std::vector<std::string> g_searchPaths;
+Files::UnreadableFile g_onUnreadable;
 
 File openFile(const std::string& path, const char* mode) {
     return {std::fopen(path.c_str(), mode), std::fclose};
@@ -50,6 +51,7 @@ void Files::setFolders(std::string_view packaged, std::string_view writable) {
     g_packagedPath = asFolder(packaged);
     g_writablePath = asFolder(writable);
     g_searchPaths = {g_packagedPath};
+    g_onUnreadable = nullptr;
 
     std::error_code error;
     std::filesystem::create_directories(g_writablePath, error);
@@ -92,6 +94,21 @@ std::optional<std::string> Files::read(std::string_view name) {
     std::string bytes(size, '\0');
     if (std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;
     return bytes;
+}
+
+void Files::onUnreadable(UnreadableFile handler) {
+    g_onUnreadable = std::move(handler);
+}
+
+std::optional<std::string> Files::readAccepted(std::string_view name,
+                                               const std::function<bool(std::string& bytes)>& accept) {
+    for (;;) {
+        const std::string path = resolve(name);
+        std::optional<std::string> bytes = read(path);
+        if (!bytes || accept(*bytes) || !g_onUnreadable || !g_onUnreadable(path) || resolve(name) == path) {
+            return bytes;
+        }
+    }
 }
 
 bool Files::replace(const std::string& path, std::string_view bytes) {

@@ -2,6 +2,7 @@
 // nothing is cached, so a path put first wins at once.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,8 @@ namespace engine {
 
 class Files {
 public:
-    // Set by the host before the game starts. The packaged folder becomes the only search path, and
-    // the writable folder is made if need be.
+    // Set by the host before the game starts. The packaged folder becomes the only search path, the
+    // writable folder is made if need be, and no one hears of unreadable files.
     static void setFolders(std::string_view packaged, std::string_view writable);
 
     // Ends with "/".
@@ -30,6 +31,17 @@ public:
 
     // The whole file's bytes; no value when it is missing or unreadable.
     static std::optional<std::string> read(std::string_view name);
+
+    // Hears of a file that was found but cannot be read as what it should be, by its full path. True when
+    // the file has gone, so that a second look finds the next one of that name.
+    using UnreadableFile = std::function<bool(const std::string& path)>;
+    static void onUnreadable(UnreadableFile handler);
+
+    // Like `read`, for the first file of that name that `accept` takes. `accept` may turn the bytes into
+    // what the caller wants, as deciphering does. A file that it refuses is told of as unreadable and,
+    // when that takes it away, the next is tried; otherwise its bytes are given all the same.
+    static std::optional<std::string> readAccepted(std::string_view name,
+                                                   const std::function<bool(std::string& bytes)>& accept);
 
     // Replaces the file at a full path. A kill at any moment leaves the old or the new bytes.
     static bool replace(const std::string& path, std::string_view bytes);

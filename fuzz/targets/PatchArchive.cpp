@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     {
         PatchInstaller installer(scratch.patches);
         // The list gives no size: the archive's own bounds what it may unpack to.
-        if (installer.unpack(scratch.archive, 0)) installer.commit();
+        if (installer.unpack(scratch.archive, 0)) installer.commit(1);
     }
     if (!staysInside(scratch)) {
         std::fputs("an entry of the archive was installed outside the patch folder\n", stderr);

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "engine/services/TemporaryFolder.h"
 #include "framework/CGameManager.h"
 #include "framework/config/CGameXML.h"
+#include "framework/config/Tinyxml_loader.h"
 #include "framework/startup/FirstRun.h"
 
 using engine::Files;
@@ -32,6 +35,32 @@ private:
     engine::TemporaryFolder m_folder;
     CGameXML m_config;
 };
+
+// A patched file that does not parse is told of; when it goes, the next of its name is read.
+TEST(XmlReader, AFileThatDoesNotParseGivesWayWhenItGoes) {
+    const engine::TemporaryFolder packaged;
+    const engine::TemporaryFolder patched;
+    Files::setFolders(packaged.path(), patched.path());
+    Files::putSearchPathFirst(patched.path());
+    Files::replace(packaged.path() + "a.xml", "<packaged/>");
+    Files::replace(patched.path() + "a.xml", "<patched><cut");
+    std::vector<std::string> told;
+    const auto tell = [&](bool removes) {
+        Files::onUnreadable([&, removes](const std::string& path) {
+            told.push_back(path);
+            return removes && std::filesystem::remove(path);
+        });
+    };
+
+    tell(false);
+    Tinyxml_loader::LoadTiXmlCodument("a.xml");
+    EXPECT_EQ(Files::resolve("a.xml"), patched.path() + "a.xml");
+    tell(true);
+    const auto fallen = Tinyxml_loader::LoadTiXmlCodument("a.xml");
+    ASSERT_NE(xml::rootOf(fallen), nullptr);
+    EXPECT_STREQ(xml::rootOf(fallen)->Value(), "packaged");
+    EXPECT_THAT(told, ElementsAre(patched.path() + "a.xml", patched.path() + "a.xml"));
+}
 
 TEST_F(Configuration, PricesGoByGroupAndTheLastValueWins) {
     const CGameXML& config = read("game.xml", R"(<r>

@@ -1,19 +1,17 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <thread>
 
+#include "data/tables/CStaticDB.h"
 #include "desktop/GameRun.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "engine/services/TemporaryFolder.h"
 #include "framework/CGameManager.h"
 #include "framework/patch/CCurlResDown.h"
+#include "framework/patch/PatchInstaller.h"
 #include "framework/platform/PlatformManager.h"
 #include "tests/framework/patch/Archives.h"
 #include "tests/support/GameTest.h"
@@ -42,40 +40,6 @@ std::string lastRecordDamaged(std::string archive) {
     archive[archive.rfind("PK\1\2")] ^= 1;
     return archive;
 }
-
-// Marks a folder so that not even the superuser may remove it or change what it holds; false where the
-// storage cannot.
-bool setImmutable(const std::string& folder, bool immutable) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    int flags = 0;
-    bool set = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    set = set && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-    close(descriptor);
-    return set;
-}
-
-// Holds a folder immutable while it lives, so that a test that stops half-way leaves no folder behind that
-// nobody can remove.
-class ImmutableFolder {
-public:
-    explicit ImmutableFolder(std::string folder)
-        : m_folder(std::move(folder)), m_held(setImmutable(m_folder, true)) {}
-    ImmutableFolder(const ImmutableFolder&) = delete;
-    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
-    ~ImmutableFolder() { release(); }
-
-    bool isHeld() const { return m_held; }
-    bool release() {
-        if (m_held) m_held = !setImmutable(m_folder, false);
-        return !m_held;
-    }
-
-private:
-    std::string m_folder;
-    bool m_held;
-};
 
 struct Listing {
     bool oneFileName = false;     // every patch is "patch.zip", in a folder of its own
@@ -262,17 +226,22 @@ TEST_F(PatchingTest, ARunWithABrokenArchiveInstallsNoneOfItsPatches) {
     EXPECT_EQ(fetches("/patches/2.zip"), 1U);
 }
 
-// The place where the replaced patch folder is put aside is taken by a folder that nothing can remove.
+// The folder being built cannot take the patch folder's place.
 TEST_F(PatchingTest, APatchThatCannotMoveInLeavesThePatchFolderAndItsNumber) {
     offer({{1, zipOf({{"Display.xml", "<one/>"}, {"sub/a.txt", "a"}})}});
     startLogin();
     download();
     ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
 
-    const std::string aside = std::filesystem::path(patchFolder()).parent_path().string() + ".old";
-    ASSERT_TRUE(std::filesystem::create_directory(aside));
-    ImmutableFolder blocked(aside);
-    if (!blocked.isHeld()) GTEST_SKIP() << "the storage keeps no immutable folders";
+    const std::filesystem::path folder = patchFolderPath(patchFolder());
+    CCurlResDown::folderMoves().rename = [&](const std::filesystem::path& from,
+                                             const std::filesystem::path& to, std::error_code& error) {
+        if (to == folder && from.string().ends_with(".next")) {
+            error = std::make_error_code(std::errc::io_error);
+        } else {
+            PatchFolderMoves::renameAsIs(from, to, error);
+        }
+    };
     ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
     offer({{2, zipOf({{"Display.xml", "<two/>"}, {"sub/a.txt", "new a"}, {"new.txt", "new"}})}});
     startLogin();
@@ -283,13 +252,93 @@ TEST_F(PatchingTest, APatchThatCannotMoveInLeavesThePatchFolderAndItsNumber) {
     EXPECT_EQ(Files::read("sub/a.txt"), "a");
     EXPECT_FALSE(Files::exists("new.txt"));
 
-    ASSERT_TRUE(blocked.release());
+    CCurlResDown::folderMoves() = {};
     ASSERT_TRUE(tapText("Reconnect"));
     download();
     EXPECT_EQ(Settings::getString("SmallVersion"), "2");
     EXPECT_EQ(Files::read("sub/a.txt"), "new a");
     EXPECT_EQ(Files::read("new.txt"), "new");
-    EXPECT_FALSE(std::filesystem::exists(aside));
+}
+
+// The folder that a run set aside holds a file that nobody can remove. It once failed every later run, so
+// that the player met the failure dialog at every Reconnect.
+TEST_F(PatchingTest, ASetAsideFolderThatCannotGoDoesNotStopTheNextRun) {
+    const std::string aside = patchFolderPath(patchFolder()).string() + ".old";
+    ASSERT_TRUE(std::filesystem::create_directories(aside));
+    ASSERT_TRUE(Files::replace(aside + "/stuck", ""));
+    CCurlResDown::folderMoves().removeAll = [](const std::filesystem::path& path) {
+        return !std::filesystem::exists(path / "stuck") && PatchFolderMoves::removeWhole(path);
+    };
+    offer({{1, zipOf({{"Display.xml", "<one/>"}})}});
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+    EXPECT_EQ(Settings::getString("SmallVersion"), "1");
+    EXPECT_EQ(Files::read("Display.xml"), "<one/>");
+    EXPECT_THAT(run().errors(), testing::Contains(testing::HasSubstr("set aside as " + aside + ".1")));
+    CCurlResDown::folderMoves() = {};
+}
+
+// The stored number once stood whatever the folder held: patches below it were never fetched, and a run cut
+// off after its swap kept the number of the run before it.
+TEST_F(PatchingTest, TheStoredPatchNumberIsWhatThePatchFolderHolds) {
+    Settings::setString("SmallVersion", "5");
+    ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
+    EXPECT_EQ(Settings::getString("SmallVersion"), "0");
+    EXPECT_THAT(run().errors(), testing::Contains(testing::HasSubstr("not up to 5")));
+    offer({{1, zipOf({{"one.txt", "1"}})}, {2, zipOf({{"two.txt", "2"}})}});
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+    EXPECT_EQ(Files::read("one.txt"), "1");
+    EXPECT_EQ(Settings::getString("SmallVersion"), "2");
+
+    for (const char* stored : {"0", "7"}) {
+        Settings::setString("SmallVersion", stored);
+        ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
+        EXPECT_EQ(Settings::getString("SmallVersion"), "2") << stored;
+    }
+}
+
+// Random bytes in place of the hero table, the dungeon table cut in half and a picture that is none once
+// stood in for the packaged files at every start, without a word; the tower's "Go!" never showed.
+TEST_F(PatchingTest, APatchedFileThatCannotBeReadGivesWayAndIsFetchedAgain) {
+    const std::string packaged = Files::searchPaths().back();
+    const std::string dungeons = Files::read(packaged + "data/dungeon.csv").value();
+    std::string noise(5000, '\0');
+    std::ranges::generate(noise, [seed = 7U]() mutable { return static_cast<char>((seed *= 69069U) >> 24); });
+    const std::string damaging = zipOf({{"data/", ""},
+                                        {"data/hero.csv", noise},
+                                        {"data/dungeon.csv", dungeons.substr(0, dungeons.size() / 2)},
+                                        {"new_ui/", ""},
+                                        {"new_ui/LoadingBack.png", noise}});
+    offer({{1, damaging}});
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+
+    for (const char* name : {"data/hero.csv", "data/dungeon.csv"}) {
+        EXPECT_THAT(run().errors(), testing::Contains(testing::HasSubstr(name)));
+        EXPECT_FALSE(std::filesystem::exists(patchFolder() + name)) << name;
+    }
+    EXPECT_EQ(Settings::getString("SmallVersion"), "0");
+    StaticTables packagedTables;
+    ASSERT_TRUE(packagedTables.loadFolder(packaged));
+    EXPECT_EQ(CStaticDB::Instance()->heroes().size(), packagedTables.heroes().size());
+    EXPECT_EQ(CStaticDB::Instance()->dungeons().size(), packagedTables.dungeons().size());
+    EXPECT_EQ(CStaticDB::Instance()->towerFloors().size(), packagedTables.towerFloors().size());
+
+    // The picture is first drawn at the next start, which fetches the patch again.
+    ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
+    EXPECT_THAT(run().errors(), testing::Contains(testing::HasSubstr("new_ui/LoadingBack.png")));
+    EXPECT_FALSE(Files::exists(patchFolder() + "new_ui/LoadingBack.png"));
+    offer({{1, zipOf({{"data/", ""}, {"data/hero.csv", Files::read(packaged + "data/hero.csv").value()}})}});
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+    EXPECT_EQ(fetches("/patches/1.zip"), 1U);
+    EXPECT_EQ(Settings::getString("SmallVersion"), "1");
+    EXPECT_TRUE(Files::exists(patchFolder() + "data/hero.csv"));
 }
 
 // A run cut off between the two moves of its swap leaves the patch folder aside; the next start puts it back

@@ -72,9 +72,11 @@ bool CStaticDB::loadAndLog(E_StaticDB_Type kind, const char* successPrefix) {
 }
 
 bool CStaticDB::_load_DB(const std::string& path, E_StaticDB_Type kind) {
-    std::string file = engine::Files::read(path).value_or("");
-    if (PlatformManager::IsCsvDecrypt()) _decrypt(file);
-    if (!loadText(kind, file)) return false;
+    const auto decipher = [](std::string& file) {
+        if (PlatformManager::IsCsvDecrypt()) _decrypt(file);
+        return isWholeTable(file);
+    };
+    if (!loadText(kind, engine::Files::readAccepted(path, decipher).value_or(""))) return false;
 
     for (const T_VipInfo& row : takeVipLevels()) CVipManager::Instance()->addVipInfo(row);
     return true;

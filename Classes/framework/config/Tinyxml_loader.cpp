@@ -5,13 +5,16 @@
 #include "engine/services/Log.h"
 
 std::unique_ptr<TiXmlDocument> Tinyxml_loader::LoadTiXmlCodument(const std::string& path, bool notify) {
-    const auto bytes = engine::Files::read(path);
-    if (!bytes) {
+    auto document = std::make_unique<TiXmlDocument>();
+    const auto parse = [&](const std::string& bytes) {
+        document = std::make_unique<TiXmlDocument>();
+        document->Parse(bytes.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        return !document->Error();
+    };
+    if (!engine::Files::readAccepted(path, parse)) {
         if (notify) engine::logMissingContent(path);
         return nullptr;
     }
-    auto document = std::make_unique<TiXmlDocument>();
-    document->Parse(bytes->c_str(), nullptr, TIXML_ENCODING_UTF8);
     return document;
 }
 

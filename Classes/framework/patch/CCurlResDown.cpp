@@ -14,6 +14,7 @@
 #include "framework/patch/CZipArchive.h"
 #include "framework/patch/PatchDownload.h"
 #include "framework/patch/PatchInstaller.h"
+#include "framework/patch/PatchRepair.h"
 #include "framework/platform/PlatformManager.h"
 #include "ui/Kit.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -39,7 +40,8 @@ bool CCurlResDown::init() {
     // Patched files take the place of packaged ones.
     m_strResPath = Files::writablePath() + g_strVer + "/";
     logInfo("m_strResPath:%s", m_strResPath.c_str());
-    PatchInstaller::recover(m_strResPath);
+    recoverPatchFolder(m_strResPath, folderMoves());
+    PatchRepair::watch(m_strResPath);
     Files::putSearchPathFirst(m_strResPath);
     CZipArchive::createDirectory(m_strResPath);
 
@@ -190,7 +192,7 @@ void CCurlResDown::onEnterGame() {
 // All or nothing: the stored patch number must tell what the folder holds.
 bool CCurlResDown::installArchives() {
     const std::vector<Archive> archives = std::exchange(m_archives, {});
-    PatchInstaller installer(m_strResPath);
+    PatchInstaller installer(m_strResPath, folderMoves());
     for (const Archive& archive : archives) {
         if (installer.unpack(archive.path, archive.listedSize)) continue;
         // A broken archive goes, or the next try would take it for a finished download. The sound ones
@@ -198,7 +200,7 @@ bool CCurlResDown::installArchives() {
         removeFile(archive.path);
         return false;
     }
-    if (!installer.commit()) return false;
+    if (!installer.commit(m_patches.highestNumber)) return false;
     for (const Archive& archive : archives) removeFile(archive.path);
     return true;
 }
@@ -216,6 +218,11 @@ bool CCurlResDown::removeFile(const std::string& path) {
         logError("remove: %s", std::strerror(errno));
     }
     return false;
+}
+
+PatchFolderMoves& CCurlResDown::folderMoves() {
+    static PatchFolderMoves moves;
+    return moves;
 }
 
 void CCurlResDown::replace_all_distinct(std::string& text, std::string_view from, std::string_view to) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/patch/PatchInstaller.h"
 #include "framework/patch/PatchList.h"
 #include "framework/util/PacedRetry.h"
 #include "ui/KitFwd.h"
@@ -33,6 +34,9 @@ public:
     void postHttpVersion(const std::string& listAddress);
     /// The player declined an optional patch: logs in without it, now and at later checks.
     void skipUpdates();
+
+    /// How the patch runs move and remove folders. A test puts in moves that fail.
+    static PatchFolderMoves& folderMoves();
 
     /// Replaces every occurrence, without looking into what it has put in.
     static void replace_all_distinct(std::string& text, std::string_view from, std::string_view to);

@@ -3,8 +3,26 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
+
+/// How the patching moves and removes what lies in and beside the patch folder. A test gives moves or
+/// removals that fail.
+struct PatchFolderMoves {
+    /// Moves a file or a folder as `std::filesystem::rename` does.
+    using Rename = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to,
+                                      std::error_code& error)>;
+    /// Removes a file or a folder with all it holds; true when nothing is left.
+    using Remove = std::function<bool(const std::filesystem::path& path)>;
+
+    Rename rename = renameAsIs;
+    Remove removeAll = removeWhole;
+
+    static void renameAsIs(const std::filesystem::path& from, const std::filesystem::path& to,
+                           std::error_code& error);
+    static bool removeWhole(const std::filesystem::path& path);
+};
 
 /// Installs the archives of one patch run together. They unpack in turn into a draft folder beside the
 /// patch folder, a later one over an earlier one. Only when all have unpacked whole is the run's complete
@@ -13,13 +31,9 @@
 /// patched files never mix, nor do the files of two runs.
 class PatchInstaller {
 public:
-    /// Moves a file or a folder as `std::filesystem::rename` does. A test gives one that fails.
-    using Rename = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to,
-                                      std::error_code& error)>;
-
-    /// The folder's name ends with "/". What an interrupted run left beside it is thrown away, and a patch
-    /// folder that it left moved aside is put back.
-    explicit PatchInstaller(std::string patchFolder, Rename rename = defaultRename);
+    /// With or without a final "/", the folder is the same. What an interrupted run left beside it is
+    /// thrown away first (`recoverPatchFolder`).
+    explicit PatchInstaller(const std::filesystem::path& patchFolder, PatchFolderMoves moves = {});
     /// Throws away the draft.
     ~PatchInstaller();
     PatchInstaller(const PatchInstaller&) = delete;
@@ -28,21 +42,15 @@ public:
     /// `listedSize` is the archive's size in the patch list: what it unpacks to may exceed that, or the
     /// archive's own size when that is larger, only by the margin of `mostUnpackedBytes`.
     bool unpack(const std::string& archivePath, int64_t listedSize);
-    /// Puts everything unpacked into the patch folder, or, failing that, nothing.
-    bool commit();
+    /// Puts everything unpacked into the patch folder, marked as holding the patches up to
+    /// `patchNumber`, or, failing that, nothing.
+    bool commit(int patchNumber);
 
-    /// Allows for text that packs well, but not for an archive made to fill the storage.
+    /// Allows for text that packs well, but not for an archive made to fill the storage. Never wraps.
     static uint64_t mostUnpackedBytes(int64_t listedSize);
-    /// What a new installer does first: puts back a patch folder that a run cut off in its swap left aside,
-    /// and throws away what it left beside it. Called before the patch folder is searched or made, or a
-    /// folder made in its place would take the patched files' place for good.
-    static void recover(const std::string& patchFolder);
 
 private:
-    static void defaultRename(const std::filesystem::path& from, const std::filesystem::path& to,
-                              std::error_code& error);
-
-    void recoverFolders() const;
+    bool clearPlace(const std::filesystem::path& place) const;
     bool buildNextFolder() const;
     bool swapInNextFolder() const;
 
@@ -50,5 +58,20 @@ private:
     std::filesystem::path m_draftFolder;
     std::filesystem::path m_nextFolder;
     std::filesystem::path m_retiredFolder;
-    Rename m_rename;
+    PatchFolderMoves m_moves;
+    bool m_draftReady = false;
 };
+
+/// The patch folder's path without its final "/", which a rename of the folder needs.
+std::filesystem::path patchFolderPath(const std::filesystem::path& folder);
+
+/// Puts back a patch folder that a run cut off in its swap left aside, and throws away what runs left
+/// beside it. Called before the patch folder is searched or made, or a folder made in its place would
+/// take the patched files' place for good.
+void recoverPatchFolder(const std::filesystem::path& patchFolder, const PatchFolderMoves& moves = {});
+
+/// The patch number that the folder's own mark says its files are of; none for a folder that has no
+/// mark, or one that cannot be read.
+std::optional<int> markedPatchNumber(const std::filesystem::path& patchFolder);
+/// Changes the folder's mark, which a run writes into the folder it swaps in.
+bool markPatchNumber(const std::filesystem::path& patchFolder, int patchNumber);

@@ -1,10 +1,15 @@
 #include "framework/patch/PatchList.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/tables/rows/Cells.h"
+#include "engine/services/Log.h"
 
 namespace {
+
+// An int's digits; more could wrap even the reading of them.
+constexpr std::size_t kMostDigits = std::numeric_limits<int>::digits10 + 1;
 
 /// What the next token of a line is.
 enum class Field { Name, Address, Third, Size, Directive, BaseAddress };
@@ -59,7 +64,15 @@ private:
         const std::size_t dot = name.rfind('.');
         if (dot == std::string_view::npos || name.substr(0, dot) != m_clientVersion) return;
 
-        const auto number = static_cast<int>(leadingNumber(name.substr(dot + 1)));
+        // Stored as "SmallVersion", a number beyond an int would come back as another patch's.
+        const std::string_view digits = name.substr(dot + 1);
+        const int64_t listed = leadingNumber(digits);
+        if (listed > std::numeric_limits<int>::max() ||
+            std::min(digits.find_first_not_of("0123456789"), digits.size()) > kMostDigits) {
+            engine::logError("patch number out of range: %s", m_entry.name.c_str());
+            return;
+        }
+        const auto number = static_cast<int>(listed);
         m_list.highestNumber = std::max(m_list.highestNumber, number);
         if (number > m_installedNumber) m_list.pending[number] = m_entry;
     }

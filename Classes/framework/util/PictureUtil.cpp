@@ -13,11 +13,14 @@ engine::Texture* DecryptImg(std::string_view name) {
     const std::string cacheKey = std::string(name) + "_decrypt";
     if (engine::Texture* cached = engine::TextureCache::find(cacheKey)) return cached;
 
-    std::string file = engine::Files::read(name).value_or("");
-    if (file.empty()) return nullptr;
-    decipherFile(file, kPlainHeaderSize);
-    const std::span bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
-    return engine::TextureCache::add(cacheKey, engine::Texture::create(bytes, name));
+    engine::Texture* texture = nullptr;
+    engine::Files::readAccepted(name, [&](std::string& file) {
+        decipherFile(file, kPlainHeaderSize);
+        const std::span bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+        texture = file.empty() ? nullptr : engine::Texture::create(bytes, name);
+        return texture != nullptr;
+    });
+    return engine::TextureCache::add(cacheKey, texture);
 }
 
 std::string SaveScreen(std::string_view fileName) {

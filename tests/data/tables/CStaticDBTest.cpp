@@ -82,6 +82,52 @@ TEST_F(StaticDB, APatchedCopyWinsAndAMissingFileIsAnEmptyTable) {
     EXPECT_TRUE(db._load_DB("data/none.csv", Kind::Hero));
 }
 
+TEST_F(StaticDB, TellsAWholeTableFromOneThatCannotBeRead) {
+    const std::string rows = tableRows({"1|一|x", "2|二|y"});
+    const std::pair<std::string, bool> cases[]{
+        {rows, true},
+        {rows + "\n", true},
+        {tableRows({"1|a"}) + "\n" + tableRows({"2|b"}) + "\r\n ", true},
+        {"", false},
+        {rows.substr(0, rows.size() - 2), false},  // cut in a row
+        {rows + "3|", false},
+        {rows.substr(0, 4) + '\0' + rows.substr(4), false},
+        {rows + "\xff\xfe\r", false},
+        {"1\t\xe4\xb8\r", false},  // a character cut short
+    };
+    for (const auto& [text, whole] : cases) EXPECT_EQ(StaticTables::isWholeTable(text), whole) << text;
+
+    // Every packaged table is, or the check would throw sound patched copies away.
+    for (int kind = 0; kind < kTableCount; ++kind) {
+        for (const bool battleTest : {false, true}) {
+            const std::string path = tablePath(static_cast<Kind>(kind), battleTest);
+            std::string text = engine::Files::read(path).value_or("");
+            decipherFile(text);
+            EXPECT_TRUE(StaticTables::isWholeTable(text)) << path;
+        }
+    }
+}
+
+// The reader tells of a table that it cannot read, and reads the next of its name when that one goes.
+TEST_F(StaticDB, AnUnreadablePatchedCopyGivesWayWhenItGoes) {
+    std::string cut = tableRows({"40007|Patched text", "40008|Another"});
+    cut.pop_back();
+    encipherFile(cut);
+    std::filesystem::create_directory(folder.path() + "data");
+    engine::Files::replace(folder.path() + "data/mapresume.csv", cut);
+    engine::Files::putSearchPathFirst(folder.path());
+    std::vector<std::string> told;
+    engine::Files::onUnreadable([&](const std::string& path) {
+        told.push_back(path);
+        return std::filesystem::remove(path);
+    });
+
+    db.initPreloadResume();
+    EXPECT_THAT(told, ElementsAre(folder.path() + "data/mapresume.csv"));
+    EXPECT_STRNE(db.getMapresumeInfo(TextId{40007}), "Patched text");
+    EXPECT_STRNE(db.getMapresumeInfo(TextId{40007}), "");
+}
+
 TEST_F(StaticDB, DrawsNamesOrWalksThemInOrder) {
     std::string name = "kept";
     db.GetOneRandName(name);

@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -33,16 +31,33 @@ const std::vector<Entries> kRun{
     {{"a.txt", "a of patch 2"}, {"sub/", ""}, {"sub/z.txt", "z of patch 2"}},
     {{"e.txt", "e of patch 3"}, {"sub/b.txt", "b of patch 3"}, {"new/", ""}, {"new/n.txt", "n of patch 3"}},
 };
+constexpr int kRunNumber = 3;
 const Tree kPatched{
     {"a.txt", "a of patch 2"},     {"keep.txt", "kept"},      {"sub", "/"}, {"sub/b.txt", "b of patch 3"},
-    {"sub/z.txt", "z of patch 2"}, {"e.txt", "e of patch 3"}, {"new", "/"}, {"new/n.txt", "n of patch 3"}};
-// One move for each file of the run, then two for the swap of the folders.
-constexpr int kMoves = 5 + 2;
+    {"sub/z.txt", "z of patch 2"}, {"e.txt", "e of patch 3"}, {"new", "/"}, {"new/n.txt", "n of patch 3"},
+    {".patch-number", "3"}};
+
+// A folder that holds this file cannot be removed, as with a file that the storage keeps immutable.
+constexpr const char* kStuck = "stuck";
+
+bool removeUnlessStuck(const fs::path& path) {
+    return !fs::exists(path / kStuck) && PatchFolderMoves::removeWhole(path);
+}
 
 class PatchInstallerTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::setLogSink([](engine::LogLevel, std::string_view) {});
+        engine::setLogSink([this](engine::LogLevel, std::string_view line) { m_log.emplace_back(line); });
+        layInstalled();
+        for (std::size_t index = 0; index < kRun.size(); ++index) {
+            m_archives.push_back(m_root.path() + std::to_string(index) + ".zip");
+            engine::Files::replace(m_archives.back(), zipOf(kRun[index]));
+        }
+    }
+    void TearDown() override { engine::setLogSink({}); }
+
+    void layInstalled() {
+        fs::remove_all(m_patches);
         fs::create_directories(m_patches);
         for (const auto& [name, contents] : kInstalled) {
             if (contents == "/") {
@@ -51,118 +66,140 @@ protected:
                 engine::Files::replace((m_patches / name).string(), contents);
             }
         }
-        for (std::size_t index = 0; index < kRun.size(); ++index) {
-            m_archives.push_back(m_root.path() + std::to_string(index) + ".zip");
-            engine::Files::replace(m_archives.back(), zipOf(kRun[index]));
-        }
     }
 
-    bool install(PatchInstaller::Rename rename = {}) {
-        PatchInstaller installer(patchFolder(), rename ? rename : realRename);
+    bool install(PatchFolderMoves moves = {}) {
+        return installInto(m_patches.string() + "/", std::move(moves));
+    }
+
+    bool installInto(const fs::path& folder, PatchFolderMoves moves = {}) {
+        PatchInstaller installer(folder, std::move(moves));
         for (const std::string& archive : m_archives) {
             if (!installer.unpack(archive, 0)) return false;
         }
-        return installer.commit();
+        return installer.commit(kRunNumber);
     }
 
-    /// The patch folder and nothing beside it but the archives.
-    void expectAlone(const Tree& tree) {
+    /// The moves of a whole run, counted in one; the patch folder is laid afresh after it.
+    int movesOfARun() {
+        int moves = 0;
+        EXPECT_TRUE(install({.rename = [&](const fs::path& from, const fs::path& to, std::error_code& error) {
+            ++moves;
+            PatchFolderMoves::renameAsIs(from, to, error);
+        }}));
+        layInstalled();
+        return moves;
+    }
+
+    /// The patch folder and nothing beside it but the archives and `alsoBeside`.
+    void expectAlone(const Tree& tree, const std::vector<std::string>& alsoBeside = {}) {
         EXPECT_EQ(treeOf(m_patches), tree);
         std::vector<std::string> beside;
         for (const auto& entry : fs::directory_iterator(m_root.path()))
             beside.push_back(entry.path().filename());
-        EXPECT_THAT(beside, testing::UnorderedElementsAre("1.0.3", "0.zip", "1.zip"));
-    }
-
-    std::string patchFolder() const { return m_patches.string() + "/"; }
-
-    static void realRename(const fs::path& from, const fs::path& to, std::error_code& error) {
-        fs::rename(from, to, error);
+        std::vector<std::string> expected{"1.0.3", "0.zip", "1.zip"};
+        expected.insert(expected.end(), alsoBeside.begin(), alsoBeside.end());
+        EXPECT_THAT(beside, testing::UnorderedElementsAreArray(expected));
     }
 
     engine::TemporaryFolder m_root;
     const fs::path m_patches = m_root.path() + "1.0.3";
     std::vector<std::string> m_archives;
+    std::vector<std::string> m_log;
 };
 
 TEST_F(PatchInstallerTest, AMoveThatFailsAtAnyStepLeavesTheFolderAsItWas) {
-    for (int failing = 1; failing <= kMoves; ++failing) {
+    // One move for each file of the run, then two for the swap of the folders.
+    const int runMoves = movesOfARun();
+    ASSERT_GE(runMoves, 3);
+    for (int failing = 1; failing <= runMoves; ++failing) {
         int moves = 0;
         const auto renameFailingOnce = [&](const fs::path& from, const fs::path& to, std::error_code& error) {
             if (++moves == failing) {
                 error = std::make_error_code(std::errc::io_error);
                 return;
             }
-            realRename(from, to, error);
+            PatchFolderMoves::renameAsIs(from, to, error);
         };
-        EXPECT_FALSE(install(renameFailingOnce)) << "move " << failing;
-        EXPECT_EQ(moves, failing == kMoves ? kMoves + 1 : failing) << "move " << failing;
+        EXPECT_FALSE(install({.rename = renameFailingOnce})) << "move " << failing;
+        // The second move of the swap failing, the first is undone.
+        EXPECT_EQ(moves, failing == runMoves ? runMoves + 1 : failing) << "move " << failing;
         expectAlone(kInstalled);
     }
     EXPECT_TRUE(install());
     expectAlone(kPatched);
+    EXPECT_EQ(markedPatchNumber(m_patches), kRunNumber);
 }
 
 // The moment between the two moves of the swap, as a run cut off there leaves it.
-TEST_F(PatchInstallerTest, AFolderLeftAsideIsPutBackByTheNextInstaller) {
+TEST_F(PatchInstallerTest, AFolderLeftAsideIsPutBackByTheNextStart) {
+    const int runMoves = movesOfARun();
     int moves = 0;
     const auto renameFailingFromTheSwap = [&](const fs::path& from, const fs::path& to,
                                               std::error_code& error) {
-        if (++moves < kMoves) {
-            realRename(from, to, error);
+        if (++moves < runMoves) {
+            PatchFolderMoves::renameAsIs(from, to, error);
         } else {
             error = std::make_error_code(std::errc::io_error);
         }
     };
-    EXPECT_FALSE(install(renameFailingFromTheSwap));
+    EXPECT_FALSE(install({.rename = renameFailingFromTheSwap}));
     EXPECT_FALSE(fs::exists(m_patches));
 
-    { const PatchInstaller next(patchFolder()); }
+    recoverPatchFolder(m_patches);
     expectAlone(kInstalled);
     EXPECT_TRUE(install());
     expectAlone(kPatched);
 }
 
-/// Runs the installation as a user without privileges, since the superuser writes through any permission
-/// bits. The whole scratch folder becomes that user's. 2 when there is no such user to become, as for the
-/// root of a user namespace that maps no other.
-int installUnprivileged(const std::string& root, const std::function<bool()>& install) {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() != 0) return install() ? 0 : 1;
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-        lchown(entry.path().c_str(), kNobody, kNobody);
-    chown(root.c_str(), kNobody, kNobody);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
-        _exit(install() ? 0 : 1);
+// Given without it, the folder once became its parent, which the swap would have moved aside whole.
+TEST_F(PatchInstallerTest, ThePatchFolderIsTheSameWithOrWithoutItsFinalSlash) {
+    for (const fs::path& folder : {m_patches, fs::path(m_patches.string() + "/"), m_patches / "." / ""}) {
+        EXPECT_EQ(patchFolderPath(folder), m_patches) << folder;
+        layInstalled();
+        EXPECT_TRUE(installInto(folder)) << folder;
+        expectAlone(kPatched);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+    EXPECT_TRUE(markPatchNumber(m_patches.string() + "/", 7));
+    EXPECT_EQ(markedPatchNumber(m_patches), 7);
 }
 
-TEST_F(PatchInstallerTest, AReadOnlyFolderGetsAWholeRunOrNone) {
-    // A read-only folder inside the patch folder is replaced with the rest of it.
-    fs::permissions(m_patches / "sub", fs::perms::owner_read | fs::perms::owner_exec);
-    const int installed = installUnprivileged(m_root.path(), [&] { return install(); });
-    if (installed == 2) GTEST_SKIP() << "no user without privileges to run as";
-    EXPECT_EQ(installed, 0);
-    expectAlone(kPatched);
+// A folder that cannot go from where a run needs room, such as the folder that the last run set aside
+// with an immutable file in it, once failed every later run.
+TEST_F(PatchInstallerTest, ALeftoverThatCannotBeRemovedIsSetAsideAndTheRunGoesOn) {
+    for (const char* ending : {".old", ".next", ".unpacking"}) {
+        const fs::path leftover = m_patches.string() + ending;
+        fs::create_directories(leftover);
+        engine::Files::replace((leftover / kStuck).string(), "");
+        m_log.clear();
+        layInstalled();
 
-    // Where the run's folder cannot be built, nothing changes.
-    const auto installIntoReadOnly = [&] {
-        PatchInstaller installer(patchFolder());
-        for (const std::string& archive : m_archives) installer.unpack(archive, 0);
-        fs::permissions(m_root.path(), fs::perms::owner_read | fs::perms::owner_exec);
-        const bool committed = installer.commit();
-        fs::permissions(m_root.path(), fs::perms::owner_all);
-        return committed;
-    };
-    fs::remove_all(m_patches);
-    SetUp();
-    EXPECT_EQ(installUnprivileged(m_root.path(), installIntoReadOnly), 1);
-    expectAlone(kInstalled);
+        EXPECT_TRUE(install({.removeAll = removeUnlessStuck})) << ending;
+        expectAlone(kPatched, {"1.0.3" + std::string(ending) + ".1"});
+        EXPECT_THAT(m_log, testing::Contains(testing::HasSubstr("set aside as"))) << ending;
+
+        // The next run neither stops at it nor sets aside more.
+        layInstalled();
+        EXPECT_TRUE(install({.removeAll = removeUnlessStuck})) << ending;
+        expectAlone(kPatched, {"1.0.3" + std::string(ending) + ".1"});
+
+        // Once it can go, it goes.
+        fs::remove(leftover.string() + ".1/" + kStuck);
+        recoverPatchFolder(m_patches);
+        expectAlone(kPatched);
+    }
+}
+
+TEST(PatchInstaller, TheUnpackingBoundGrowsWithTheListedSizeAndNeverWraps) {
+    const std::vector<int64_t> sizes{-1,       0, 1, 20480, INT32_MAX, int64_t{1} << 40, INT64_MAX / 32 + 1,
+                                     INT64_MAX};
+    for (std::size_t index = 1; index < sizes.size(); ++index) {
+        EXPECT_LE(PatchInstaller::mostUnpackedBytes(sizes[index - 1]),
+                  PatchInstaller::mostUnpackedBytes(sizes[index]))
+            << sizes[index];
+    }
+    EXPECT_EQ(PatchInstaller::mostUnpackedBytes(-1), PatchInstaller::mostUnpackedBytes(0));
+    EXPECT_GT(PatchInstaller::mostUnpackedBytes(20480), 20480U * 32);
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ public:
 
     /// Adds the rows of a deciphered table file. False only for a kind that does not exist.
     bool loadText(E_StaticDB_Type kind, std::string_view text);
+    /// Whether a deciphered file can be a whole table: UTF-8 text without control bytes but TAB, CR and LF,
+    /// with a row, and with nothing but line ends and blanks after its last row. Random bytes are not, nor,
+    /// but for a cut at the end of a row, is a table cut short.
+    static bool isWholeTable(std::string_view text);
     /// Loads all enciphered tables below a content folder. False when a file could not be read.
     bool loadFolder(const std::string& contentFolder);
     /// Forgets every row, so that the tables can be loaded afresh. Rows handed out before are gone.

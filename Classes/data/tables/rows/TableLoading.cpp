@@ -143,6 +143,42 @@ bool StaticTables::loadText(E_StaticDB_Type kind, std::string_view text) {
     return true;
 }
 
+namespace {
+
+/// The length of the UTF-8 sequence that starts here, or 0 when none does.
+size_t characterLength(std::string_view text) {
+    const auto lead = static_cast<uint8_t>(text.front());
+    const size_t length = lead < 0x80                   ? 1
+                          : lead >= 0xC2 && lead < 0xE0 ? 2
+                          : lead >= 0xE0 && lead < 0xF0 ? 3
+                          : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                        : 0;
+    if (length == 0 || length > text.size()) return 0;
+    for (size_t at = 1; at < length; ++at) {
+        if ((static_cast<uint8_t>(text[at]) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+bool isTextByte(char byte) {
+    const auto code = static_cast<uint8_t>(byte);
+    return (code >= 0x20 && code != 0x7F) || byte == '\t' || byte == '\r' || byte == '\n';
+}
+
+}  // namespace
+
+bool StaticTables::isWholeTable(std::string_view text) {
+    const size_t lastRowEnd = text.rfind(kRowEnd);
+    if (lastRowEnd == std::string_view::npos) return false;
+    if (text.substr(lastRowEnd + 1).find_first_not_of("\r\n ") != std::string_view::npos) return false;
+    for (std::string_view rest = text; !rest.empty();) {
+        const size_t length = characterLength(rest);
+        if (length == 0 || (length == 1 && !isTextByte(rest.front()))) return false;
+        rest.remove_prefix(length);
+    }
+    return true;
+}
+
 bool StaticTables::loadFolder(const std::string& contentFolder) {
     bool allRead = true;
     for (int index = 0; index < kTableCount; ++index) {

@@ -1,0 +1,57 @@
+#include "framework/patch/PatchRepair.h"
+
+#include <filesystem>
+
+#include "data/tables/rows/Cells.h"
+#include "engine/services/Files.h"
+#include "engine/services/Log.h"
+#include "engine/services/Settings.h"
+#include "framework/patch/PatchInstaller.h"
+#include "framework/patch/PatchList.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool holdsAnyFile(const std::string& folder) {
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        if (!entry->is_directory(ignored)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void PatchRepair::watch(const std::string& patchFolder) {
+    agreeOnPatchNumber(patchFolder);
+    engine::Files::onUnreadable(
+        [patchFolder](const std::string& path) { return dropUnreadable(patchFolder, path); });
+}
+
+// The folder's mark says what it holds. A folder without one was filled before runs marked their folders:
+// its number stands, unless the folder holds no file at all.
+void PatchRepair::agreeOnPatchNumber(const std::string& patchFolder) {
+    const std::string stored = engine::Settings::getString(kSmallVersionKey, "0");
+    const auto storedNumber = static_cast<int>(leadingNumber(stored));
+    const int held = markedPatchNumber(patchFolder).value_or(holdsAnyFile(patchFolder) ? storedNumber : 0);
+    if (std::to_string(held) == stored) return;
+    engine::logError("the patch folder holds the patches up to %d, not up to %s: stored %d", held,
+                     stored.c_str(), held);
+    engine::Settings::setString(kSmallVersionKey, std::to_string(held));
+}
+
+bool PatchRepair::dropUnreadable(const std::string& patchFolder, const std::string& path) {
+    if (!path.starts_with(patchFolder)) return false;
+    const std::string name = path.substr(patchFolder.size());
+    engine::logError("cannot read the patched file %s: it goes, and the patches are fetched again",
+                     name.c_str());
+    std::error_code error;
+    fs::remove(path, error);
+    if (error) engine::logError("cannot remove %s: %s", path.c_str(), error.message().c_str());
+    markPatchNumber(patchFolder, 0);
+    engine::Settings::setString(kSmallVersionKey, "0");
+    return !error;
+}

@@ -5,7 +5,7 @@
 #include "engine/services/Log.h"
 
 std::unique_ptr<TiXmlDocument> Tinyxml_loader::LoadTiXmlCodument(const std::string& path, bool notify) {
-    auto document = std::make_unique<TiXmlDocument>();
+    std::unique_ptr<TiXmlDocument> document;
     const auto parse = [&](const std::string& bytes) {
         document = std::make_unique<TiXmlDocument>();
         document->Parse(bytes.c_str(), nullptr, TIXML_ENCODING_UTF8);

@@ -122,8 +122,7 @@ std::size_t takeMessage(std::span<const uint8_t> input, MessageBytes& message) {
     std::size_t length = headOf(input).length;
     if (!isMessageLength(length) || length > input.size()) length = std::min(input.size(), kMaxMessageSize);
     message.assign(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(length));
-    message[0] = static_cast<uint8_t>(length);
-    message[1] = static_cast<uint8_t>(length >> 8);
+    writeHead(message, {static_cast<uint16_t>(length), headOf(message).id});
     return length;
 }
 

@@ -76,9 +76,7 @@ void forEachAnswer(std::span<const uint8_t> input, std::span<const MsgId> ids, V
         const MsgId id = ids[input[0] % ids.size()];
         const std::size_t taken = takeMessage(input.subspan(1), message);
         if (taken == 0) return;
-        const auto code = static_cast<uint16_t>(id);
-        message[2] = static_cast<uint8_t>(code);
-        message[3] = static_cast<uint8_t>(code >> 8);
+        writeHead(message, {headOf(message).length, id});
         visit(MessageView(message));
         input = input.subspan(1 + taken);
     }

@@ -142,10 +142,7 @@ void addEveryHandler(Corpus& corpus, const std::string& target) {
     const std::vector<MsgId>& ids = fuzzing::handledIds();
     Bytes run;
     for (std::size_t entry = 0; entry < ids.size(); ++entry) {
-        const auto code = static_cast<uint16_t>(ids[entry]);
-        const MessageBytes empty{sizeof(MSG_HEAD), 0, static_cast<uint8_t>(code),
-                                 static_cast<uint8_t>(code >> 8)};
-        run += answerOf(empty);
+        run += answerOf(framed(ids[entry]));
         if ((entry + 1) % kHandlersASeed == 0 || entry + 1 == ids.size())
             corpus.add(target, std::exchange(run, {}));
     }

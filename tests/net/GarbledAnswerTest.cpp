@@ -57,10 +57,9 @@ MessageBytes keptOnThisMachine(MsgId id, MessageBytes bytes) {
 }
 
 MessageBytes garbled(MsgId id, const Garbling& garbling, std::mt19937& dice) {
-    const auto code = static_cast<uint16_t>(id);
-    MessageBytes bytes{static_cast<uint8_t>(garbling.length), static_cast<uint8_t>(garbling.length >> 8),
-                       static_cast<uint8_t>(code), static_cast<uint8_t>(code >> 8)};
+    MessageBytes bytes = framed(id);
     while (bytes.size() < garbling.length) bytes.push_back(garbling.byteAt(bytes.size(), dice));
+    writeHead(bytes, {static_cast<uint16_t>(bytes.size()), id});
     return keptOnThisMachine(id, std::move(bytes));
 }
 

@@ -30,6 +30,15 @@ TEST(Message, EncodesPackedLittleEndianWithItsLength) {
     EXPECT_EQ(uint16_t{request.id}, 0x1234);
 }
 
+TEST(Message, RawBytesAreFramedAsARecordWouldBe) {
+    SampleRequest request{{}, 2, 0x1234};
+    request.sequence = 0x01020304;
+    EXPECT_EQ(framed(MsgId::RequestRandom, {4, 3, 2, 1, 2, 0x34, 0x12}), encode(request));
+    MessageBytes header(3, 0xEE);
+    writeHead(header, {9, MsgId::RespSellHero});  // no room: left alone
+    EXPECT_THAT(header, ElementsAre(0xEE, 0xEE, 0xEE));
+}
+
 TEST(Message, AShortMessageReadsZerosAndOnlyItsWholeEntries) {
     const MessageBytes bytes{11, 0, 0x46, 0x28, 3, 1, 1, 0, 0, 9, 9};
     const auto answer = decode<SampleAnswer>(bytes);
@@ -40,8 +49,7 @@ TEST(Message, AShortMessageReadsZerosAndOnlyItsWholeEntries) {
 
 TEST(Message, CountsAndTextsEndAtTheirRoom) {
     MessageBytes bytes(100, 'x');
-    bytes[0] = 100;
-    bytes[1] = 0;
+    writeHead(bytes, {100, headOf(bytes).id});
     const auto answer = decode<SampleAnswer>(bytes);
     EXPECT_EQ(answer.ids().size(), 3u);
     EXPECT_EQ(answer.name.view(), "xxxx");

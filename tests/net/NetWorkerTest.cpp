@@ -37,8 +37,7 @@ TEST_F(SendQueue, OnlyWholeBlocksOfTheBodyAreEnciphered) {
 
 TEST_F(SendQueue, TheLoginChainAndTheReportsTravelPlain) {
     for (int id : {1003, 1005, 8700, 10100, 12001, 12002}) {
-        const MessageBytes request{
-            13, 0, static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8), 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        const MessageBytes request = framed(MsgId{static_cast<uint16_t>(id)}, {1, 2, 3, 4, 5, 6, 7, 8, 9});
         link.SendMsg(request);
         EXPECT_EQ(pump(), request) << id;
     }

@@ -14,7 +14,6 @@
 #include "net/Requests.h"
 #include "net/protocol/MailRecords.h"
 #include "shop/store/MysteryRefresh.h"
-#include "tests/net/WireMessage.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -40,7 +39,7 @@ TEST_F(LoginData, ANewPlayersStarterHeroesTakeTheirOwnSlots) {
     });
     logInUpToLoading();
     EXPECT_THAT(server().requests(MsgId::RequestFormationHero),
-                ElementsAre(wireMessage(10305, {0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0})));
+                ElementsAre(framed(MsgId{10305}, {0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0})));
     EXPECT_THAT(player().getCurFormation(), ElementsAre(9, 0, 0, 7));
     EXPECT_FALSE(player().isFirstTaskFinished());
 }
@@ -82,7 +81,7 @@ TEST_F(LoginData, TheVeteranArrivesWhole) {
 class PlayerMessages : public HomeTest {
 protected:
     void arrive(uint16_t id, MessageBytes body) {
-        server().pushBytes(wireMessage(id, std::move(body)));
+        server().pushBytes(framed(MsgId{id}, std::move(body)));
         runFrames(2);
     }
 };
@@ -113,7 +112,8 @@ TEST_F(PlayerMessages, EachKindOfAttributePushSetsItsFigure) {
     };
     for (const auto& [kind, expected, read] : cases) {
         EXPECT_NE(read(), expected) << int{kind};
-        NetWorker::Instance()->_call_Msg_Function(MsgId{10250}, wireMessage(10250, {kind, 0x09, 0x03, 0, 0}));
+        NetWorker::Instance()->_call_Msg_Function(MsgId{10250},
+                                                  framed(MsgId{10250}, {kind, 0x09, 0x03, 0, 0}));
         EXPECT_EQ(read(), expected) << int{kind};
     }
 }
@@ -214,9 +214,9 @@ TEST_F(PlayerMessages, AnEmptyAnnouncementKeepsTheNotice) {
 
 TEST_F(PlayerMessages, AFrameHandlesTenMessagesAndSkipsThoseWithoutAHandler) {
     for (uint8_t gold = 1; gold <= 12; ++gold) {
-        server().pushBytes(gold == 3   ? wireMessage(11, {})
-                           : gold == 4 ? wireMessage(9, {1})
-                                       : wireMessage(10250, {0, gold}));
+        server().pushBytes(gold == 3   ? framed(MsgId{11}, {})
+                           : gold == 4 ? framed(MsgId{9}, {1})
+                                       : framed(MsgId{10250}, {0, gold}));
     }
     ASSERT_TRUE(waitUntil([] { return player().getGold() <= 12; }, "the first pushes", 1));
     EXPECT_EQ(player().getGold(), 10);

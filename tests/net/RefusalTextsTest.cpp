@@ -5,7 +5,6 @@
 #include "framework/overlay/CStateCenter.h"
 #include "net/Requests.h"
 #include "net/protocol/MsgId.h"
-#include "tests/net/WireMessage.h"
 #include "tests/support/GameTest.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -21,30 +20,29 @@ TEST_F(RefusalTexts, EachRefusalSaysWhatFailed) {
         WaitId wait = WaitId::Request;
     };
     const Case cases[]{
-        {wireMessage(RespFormationHero, {0}), "The formation could not be saved."},
-        {wireMessage(RespCurHeroFormation, {255}), "The formation could not be switched.", WaitId::Formation},
-        {wireMessage(RespFusion, {0, 0}), "Composing failed."},
-        {wireMessage(RespRefreshDailyTask, {0}), "The daily tasks could not be refreshed."},
-        {wireMessage(RespCompleteTask, {0, 0}), "The reward could not be claimed"},
-        {wireMessage(RespLastsLoginReward, {0}), "There is nothing to claim"},
-        {wireMessage(RespNewPlayerGiftLogin, {0}), "There is nothing to claim"},
-        {wireMessage(RespUploadQuestionaire, {2}), "You have already answered"},
-        {wireMessage(RespDungeonBuy, {0}), "That did not work"},
-        {wireMessage(RespEliteBuy, {0}), "That did not work"},
-        {wireMessage(RespBossDareTime, {0}), "That did not work"},
-        {wireMessage(RespShopBuy, {0}), "That did not work"},
-        {wireMessage(RespItemUse, {0, 0}), "That did not work"},
-        {wireMessage(RespClimbTower, {0}), "The tower could not be reset"},
-        {wireMessage(RespStopRushTowerDungeon, {0}), "That did not work. Try again later.",
-         WaitId::TowerSweep},
-        {wireMessage(RespWorldBossInfo, {255}), "There is no world boss at present."},
-        {wireMessage(RespOrderId, {0}), "The order could not be placed"},
-        {wireMessage(RespCsaToken, {1, '1', '-', '2', '-', '3', '-', '4', 0}), "The login failed."},
-        {wireMessage(RespFriendAdd, {1}), "That did not work. Try again later."},
-        {wireMessage(RespFriendAdd, {2}), "You are friends already."},
-        {wireMessage(RespFriendAdd, {3}), "You have asked this player already."},
-        {wireMessage(RespFriendGift, {0}), "The gift could not be sent."},
-        {wireMessage(RespFriendReceiveAllGift, {0}), "There was nothing to receive."},
+        {framed(RespFormationHero, {0}), "The formation could not be saved."},
+        {framed(RespCurHeroFormation, {255}), "The formation could not be switched.", WaitId::Formation},
+        {framed(RespFusion, {0, 0}), "Composing failed."},
+        {framed(RespRefreshDailyTask, {0}), "The daily tasks could not be refreshed."},
+        {framed(RespCompleteTask, {0, 0}), "The reward could not be claimed"},
+        {framed(RespLastsLoginReward, {0}), "There is nothing to claim"},
+        {framed(RespNewPlayerGiftLogin, {0}), "There is nothing to claim"},
+        {framed(RespUploadQuestionaire, {2}), "You have already answered"},
+        {framed(RespDungeonBuy, {0}), "That did not work"},
+        {framed(RespEliteBuy, {0}), "That did not work"},
+        {framed(RespBossDareTime, {0}), "That did not work"},
+        {framed(RespShopBuy, {0}), "That did not work"},
+        {framed(RespItemUse, {0, 0}), "That did not work"},
+        {framed(RespClimbTower, {0}), "The tower could not be reset"},
+        {framed(RespStopRushTowerDungeon, {0}), "That did not work. Try again later.", WaitId::TowerSweep},
+        {framed(RespWorldBossInfo, {255}), "There is no world boss at present."},
+        {framed(RespOrderId, {0}), "The order could not be placed"},
+        {framed(RespCsaToken, {1, '1', '-', '2', '-', '3', '-', '4', 0}), "The login failed."},
+        {framed(RespFriendAdd, {1}), "That did not work. Try again later."},
+        {framed(RespFriendAdd, {2}), "You are friends already."},
+        {framed(RespFriendAdd, {3}), "You have asked this player already."},
+        {framed(RespFriendGift, {0}), "The gift could not be sent."},
+        {framed(RespFriendReceiveAllGift, {0}), "There was nothing to receive."},
     };
     for (const auto& [answer, text, waitId] : cases) {
         const auto id = static_cast<int>(answer[2] | answer[3] << 8);
@@ -64,7 +62,7 @@ TEST_F(RefusalTexts, AGrantedPurchaseOrSwitchIsCountedAndSaid) {
     const int elitePurchases = player().getElitePurchases();
     const int dailyRefreshes = player().getDailyTaskRefreshes();
     const auto answer = [this](MsgId id, uint8_t result, std::string_view text) {
-        server().pushBytes(wireMessage(id, {result}));
+        server().pushBytes(framed(id, {result}));
         runFrames(2);
         EXPECT_TRUE(seesText(text)) << text;
         popups().hide(PopupKind::MessageBox);

@@ -87,6 +87,11 @@ concept WireMessage = std::is_base_of_v<MessageRecord<Record::kId>, Record> &&
 
 /// The header of a message; zeros when there are too few bytes for one.
 MSG_HEAD headOf(MessageView message);
+/// Writes a header at the front of a message; nothing when there is no room for one.
+void writeHead(std::span<uint8_t> message, MSG_HEAD head);
+/// A header for `id` followed by `body`, with the length of the whole, as raw bytes travel. For a body that
+/// is no record: a test's hand-made answer, a fuzz seed.
+MessageBytes framed(MsgId id, MessageBytes body = {});
 
 /// Whether the body of a request travels enciphered. The login chain and the analytics reports do not.
 bool isEnciphered(MsgId request);

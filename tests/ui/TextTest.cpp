@@ -30,7 +30,8 @@ TEST_F(KitText, ALongTextShrinksInStepsAndAShortOneRecovers) {
     EXPECT_GT((text->getScale() + 0.02f) * width, 100);
 
     label->setString(7);
-    EXPECT_FLOAT_EQ(text->getScale(), 30.0f / 32);
+    const FontSpec font = fontSpecOf(FontStyle::Text30);
+    EXPECT_FLOAT_EQ(text->getScale(), font.size / font.cellSize);
 }
 
 TEST_F(KitText, AlignedTextTouchesTheEdgeOfItsUnscaledBox) {
@@ -71,9 +72,9 @@ TEST_F(KitText, ACentreTipThatRepeatsTheNewestShowsOnceOnItsPlate) {
         if (text->getString() != "Training complete!" || !text->isVisible()) continue;
         ++newestLines;
         EXPECT_FLOAT_EQ(text->toWorld({}).y, 600);
-        const Node* plate = text->getChildByTag<Node>(1);
+        const Node* plate = CJXTip::plateOf(text);
         ASSERT_NE(plate, nullptr);
-        const Size letters = text->getLabelContentSize() * (30.0f / 32);
+        const Size letters = text->getShownSize();
         EXPECT_GT(plate->getContentSize().width, letters.width);
         EXPECT_GT(plate->getContentSize().height, letters.height);
 

@@ -35,6 +35,14 @@ NineSlice* backingOf(CJXLabelFont* label) {
     return addPanel(label, kBacking, {}, {}, {.tag = kBackingTag, .z = -1});
 }
 
+}  // namespace
+
+const Node* CJXTip::plateOf(const CJXLabelFont* line) {
+    return line ? line->getChildByTag<NineSlice>(kBackingTag) : nullptr;
+}
+
+namespace {
+
 /// Fits the plate to the text. The plate stays opaque while the text fades, so that what lies beneath never
 /// shows through the letters, and goes with the label.
 void showBacking(CJXLabelFont* label) {

@@ -22,6 +22,8 @@ public:
     bool isHaveTip() const { return !m_queuedTips.empty(); }
     /// Starts the oldest queued tip.
     void TipFloatingAction();
+    /// The dark plate that a line of this layer stands on; null before the line first showed.
+    static const Node* plateOf(const CJXLabelFont* line);
 
 private:
     void showLine(const std::string& text, Vec2 position, Rgb color, const Action& fade);

@@ -2,8 +2,6 @@
 #include "adventure/entry/CReadyInfo.h"
 
 #include "adventure/boss/CWorld_Boss.h"
-#include "adventure/dungeons/CCopyMain.h"
-#include "adventure/dungeons/CopyMap_Elite.h"
 #include "adventure/entry/AidPanel.h"
 #include "adventure/entry/CReinSel.h"
 #include "battle/sim/PveBattle.h"
@@ -63,14 +61,11 @@ void CReadyInfo::sendFighterMsg() {
         m_btReinPos, m_btReinPos == kNoAidPosition ? 0 : m_ReinInfo.userId);
 }
 
-// The elite map's own choice, which is the one it passed to setRealSelId.
+// The elite map passes its pressed stage to setRealSelId, so the choice held here is the map's own. Unlike
+// the story send, this one writes no log line.
 void CReadyInfo::sendEliteMsg() {
-    const auto* maps = existingScreen<CCopyMain>();
-    const CopyMap_Elite* map = maps ? maps->getEliteMap() : nullptr;
-    const T_DungeonInfo* dungeon =
-        map ? CStaticDB::Instance()->getDungeonInfo(map->getSelectedDungeonId()) : nullptr;
-    if (!dungeon) return;
-    sendWithAid(MSG_REQUEST_ENTER_DUNGEON{{}, dungeon->id});
+    if (!CStaticDB::Instance()->getDungeonInfo(m_RealSelID)) return;
+    sendWithAid(MSG_REQUEST_ENTER_DUNGEON{{}, m_RealSelID});
 }
 
 void CReadyInfo::sendWroldBossMsg() {

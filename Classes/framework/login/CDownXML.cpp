@@ -50,6 +50,7 @@ void sendLoginRequest() {
     if (g_LoginType == LoginType::Platform) {
         loginId = platform().account().accountNumberText();
         request.accountUid = platform().account().accountUid;
+        // Support staff find a player's login in the device log by these two lines; the ids are not secret.
         logInfo("================Koravel aid:%s", loginId.c_str());
         logInfo("================Koravel uid:%s", platform().account().accountUid.c_str());
     }

@@ -147,6 +147,8 @@ void NetWorker::_msg_Function_Resp_Mid_Login_QZ(MessageView message) {
 void NetWorker::_msg_Function_RespDeviceLogin(MessageView message) {
     const auto answer = decode<MSG_RESP_DEVICE_LOGIN>(message);
     leaveServer();
+    // The ids that the login chain logs are how support finds a player's session in a device log; none is
+    // secret.
     logInfo("Player UserID: %s", std::to_string(answer.userId).c_str());
     logInfo("Error == %d", static_cast<int>(answer.error));
 
@@ -167,7 +169,7 @@ void NetWorker::_msg_Function_Resp_Login_QZ(MessageView message) {
         const uint32_t number = accountNumberOf(answer.accountNumber.view()) + kLoginIdOffset;
         std::string& loginId = gameManager().session().loginId;
         loginId = std::to_string(static_cast<int32_t>(number));
-        logInfo("---------------loginid:%s", loginId.c_str());
+        logInfo("---------------loginid:%s", loginId.c_str());  // for support, as the user id above
         send(MSG_REQUEST_DEVICE_LOGIN{{}, loginId});
     } else {
         popups().openCommonTip(textOf(kLoginFailed), "", TipType::Notice);

@@ -46,6 +46,8 @@ public:
 private:
     static constexpr std::size_t kReceiveBufferSize = 102400;
 
+    // Nothing in the game reads it: a phone's host library may check it before a connection, so the set-up
+    // and tear-down calls keep it as they always have.
     static inline bool s_bInit = false;
 
     void closeDescriptor();

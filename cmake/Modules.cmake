@@ -54,14 +54,3 @@ add_library(root_includes INTERFACE)
 target_include_directories(root_includes INTERFACE ${PROJECT_SOURCE_DIR})
 add_library(game_includes INTERFACE)
 target_include_directories(game_includes INTERFACE ${PROJECT_SOURCE_DIR}/Classes)
-
-# pandemora_loopback_guard(<target>)
-# Links in the guard that refuses each connect, send and name look-up off this machine, for a program that
-# hands the game hostile input. Its definitions are exported, so that libraries loaded later call them too.
-function(pandemora_loopback_guard target)
-  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/LoopbackGuard.cpp)
-  foreach(symbol IN ITEMS connect sendto sendmsg sendmmsg getaddrinfo getnameinfo gethostbyname gethostbyname2
-                          gethostbyname_r gethostbyname2_r gethostbyaddr gethostbyaddr_r)
-    target_link_options(${target} PRIVATE LINKER:--export-dynamic-symbol=${symbol})
-  endforeach()
-endfunction()

@@ -95,6 +95,19 @@ TEST_F(KitList, SnapsAheadUnlessJustPastAnEdge) {
     }
 }
 
+// The touch that stops a fling takes its motion away: lifted without moving, the list snaps as after none.
+TEST_F(KitList, ATouchThatStopsAFlingSnapsAsAfterNoMotion) {
+    for (const auto& [stoppedAt, restsAt] : {std::pair{-442.95f, -500.0f}, std::pair{-150.0f, -200.0f}}) {
+        m_list->setContentOffset({0, kTop});
+        drag({100, 250}, {0, 200}, /*fling=*/true);
+        play(kFrame);
+        press({100, 400});
+        m_list->setContentOffset({0, stoppedAt});
+        release({100, 400});
+        EXPECT_NEAR(restingOffset(), restsAt, 0.1) << stoppedAt;
+    }
+}
+
 TEST_F(KitList, AShortListStaysAtTheTop) {
     fill(2);
     for (const float by : {120, -120}) {

@@ -86,6 +86,20 @@ TEST_F(KitText, ACentreTipThatRepeatsTheNewestShowsOnceOnItsPlate) {
     EXPECT_EQ(newestLines, 1);
 }
 
+TEST_F(KitText, ACentreTipOfAFloatingTextsWordsLeavesItRising) {
+    CJXTip* tips = scene()->addChild(CJXTip::create());
+    tips->setFloatText("+5", {200, 300}, colors::kGreen);
+    play(0.95f);
+    tips->setText("+5", colors::kGreen);
+    std::vector<Vec2> places;
+    for (const Node* label : tips->getChildren()[0]->getChildren()) {
+        const Vec2 at = label->toWorld({});
+        if (label->isVisible()) places.push_back({std::round(at.x), std::round(at.y)});
+    }
+    EXPECT_THAT(places, testing::UnorderedElementsAre(Vec2{320, 600}, Vec2{200, 350}));
+    EXPECT_THAT(textsIn(tips), ElementsAre("+5", "+5"));
+}
+
 TEST_F(KitText, FloatingTipsWaitTheirTurnAndLeaveNothing) {
     CJXTip* tips = scene()->addChild(CJXTip::create());
     const int nodes = Node::getLiveCount();

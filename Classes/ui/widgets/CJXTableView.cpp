@@ -164,8 +164,9 @@ void CJXTableView::relocateContainer(bool animated) {
 void CJXTableView::_setRuleContentOffsetInDuration(Vec2 target) {
     if (cellLength() <= 0) return;
     const float cells = along(target) / cellLength();
-    const float edge =
-        m_snapBias ? snapWithBias(cells, m_lastMotion) : std::ceil(cells) - (m_lastMotion < 0 ? 1 : 0);
+    // What is left of the last fling; a touch that stopped it has cleared it, and snaps as after no motion.
+    const float motion = along(getFlingDistance());
+    const float edge = m_snapBias ? snapWithBias(cells, motion) : std::ceil(cells) - (motion < 0 ? 1 : 0);
     // A view that is no whole number of cells long has its last edge beyond the list's limit.
     const Vec2 snapped = clampOffset(withAlong(target, edge * cellLength()));
     setContentOffsetInDuration(snapped,
@@ -181,7 +182,6 @@ void CJXTableView::deaccelerateScrolling(float) {
         const Vec2 fling = getFlingDistance();
         setFlingDistance(withAlong(fling, along(fling) * cellLength() / kFlingReferenceLength));
     }
-    m_lastMotion = along(getFlingDistance());
 
     const bool goesOn = advanceFling();
     const bool pageTurned =

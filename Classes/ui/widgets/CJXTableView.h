@@ -77,6 +77,4 @@ private:
     bool m_snapsToCells = true;
     bool m_snapBias = true;
     bool m_paging = false;
-    /// The last step of the last fling, along the cells.
-    float m_lastMotion = 0;
 };

@@ -71,6 +71,14 @@ float clearHeight(const std::vector<CJXLabelFont*>& lines, float y) {
     return y;
 }
 
+/// Which of the shared labels a centre tip holds, and which a floating text.
+constexpr int kCentreLineTag = 1;
+constexpr int kFloatingTextTag = 2;
+
+bool isCentreLine(const Node* label) {
+    return label->getTag() == kCentreLineTag;
+}
+
 CJXLabelFont* takeFirst(std::vector<CJXLabelFont*>& labels) {
     CJXLabelFont* first = labels.front();
     labels.erase(labels.begin());
@@ -90,21 +98,29 @@ bool CJXTip::init() {
 }
 
 void CJXTip::setText(const std::string& text, Rgb color) {
-    // The same line again, say after a second training, shows once and starts over.
-    if (!m_usedLabels.empty() && m_usedLabels.back()->getString() == text) {
-        m_usedLabels.back()->stopAllActions();
-        retire(m_usedLabels.back());
+    // The same line again, say after a second training, shows once and starts over. A floating text of the
+    // same words is no line of the column: it rises on.
+    const auto newestLine = std::ranges::find_if(m_usedLabels.rbegin(), m_usedLabels.rend(), isCentreLine);
+    if (newestLine != m_usedLabels.rend() && (*newestLine)->getString() == text) {
+        (*newestLine)->stopAllActions();
+        retire(*newestLine);
     }
     showLine(text, {}, color, fadeInSteps(kCentreFade));
+    m_usedLabels.back()->setTag(kCentreLineTag);
     showBacking(m_usedLabels.back());
+    // The newest line is the lowest and the older ones stand above it; a floating text keeps its own path.
     float y = kLineSpacing * static_cast<float>(m_usedLabels.size());
-    for (CJXLabelFont* label : m_usedLabels) label->setPosition({0, y -= kLineSpacing});
+    for (CJXLabelFont* label : m_usedLabels) {
+        y -= kLineSpacing;
+        if (isCentreLine(label)) label->setPosition({0, y});
+    }
     // A queued tip rising through the column steps above the lines, rather than print over them.
     for (CJXLabelFont* tip : m_risingTips) tip->setPositionY(clearHeight(m_usedLabels, tip->getPositionY()));
 }
 
 void CJXTip::setFloatText(const std::string& text, Vec2 position, Rgb color) {
     showLine(text, position - kOrigin, color, riseAndFade());
+    m_usedLabels.back()->setTag(kFloatingTextTag);
     showBacking(m_usedLabels.back());
 }
 

@@ -1,8 +1,10 @@
+#include "data/HeroValueManager.h"
 #include "framework/overlay/CStateCenter.h"
 #include "heroes/formation/CHeroMenu.h"
 #include "heroes/formation/Fetters.h"
 #include "net/protocol/FormationRecords.h"
 #include "tests/heroes/HeroScreenTest.h"
+#include "tests/support/Placement.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -30,6 +32,17 @@ protected:
         return waitUntil([text] { return seesText(text); }, text, 15);
     }
 };
+
+TEST_F(FormationTest, ThePanelStandsWhereItsLayoutSays) {
+    openFormation();
+    wait(1);
+    const std::string hp =
+        std::to_string(HeroValueManager::Instance()->getHeroHpSelf(player().getCurFormation()[0]));
+    expectPlaced(&screen(), {{"TotalFightingIcon.png", {270, 806}},
+                             {"CommonName_BG.png", {185, 305}},
+                             {"FriendsIcons_Fight.png", {-130, 40}},
+                             {hp, {-40, 0}, 1, FontStyle::Number24}});
+}
 
 TEST_F(FormationTest, ReplacingGoesThroughTheComparisonAndARefusalChangesNothing) {
     const uint32_t unicorn = receiveHero(kUnicorn, 50);

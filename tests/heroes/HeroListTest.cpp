@@ -2,11 +2,14 @@
 #include <ranges>
 
 #include "data/tables/CStaticDB.h"
+#include "heroes/list/HeroFragmentList.h"
 #include "heroes/list/HeroOrder.h"
+#include "heroes/list/PickPanel.h"
 #include "heroes/list/PickRules.h"
 #include "net/protocol/HeroRequests.h"
 #include "tests/data/tables/TableText.h"
 #include "tests/heroes/HeroScreenTest.h"
+#include "tests/support/Placement.h"
 #include "ui/kit/Badge.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -327,6 +330,32 @@ TEST_F(HeroListTest, BuyingSlotsAddsCellsUntilTheLimit) {
     player().setHeroCashGrid(150);
     tapPicture("AddBtn.png");
     EXPECT_TRUE(seesTextOf(40208));
+}
+
+TEST_F(HeroListTest, AFragmentRowAndTheSellPanelStandWhereTheirLayoutsSay) {
+    openList();
+    tapText("Fragments");
+    const auto itemId = static_cast<uint16_t>(shownList(&list())->getKeys().front());
+    const Node* row = shownList(&list())->getCellContent(itemId);
+    const std::string count =
+        formatString("%d/%d", player().getItemNums(itemId), HeroFragmentList::piecesNeeded(itemId));
+    expectPlaced(row, {{"MonthCardNameBG.png", {250, 70}},
+                       {"VipProgressIconBG.png", {300, 30}},
+                       {count, {300, 30}, 1, FontStyle::Number28},
+                       {"btn_6.png", {536, 60}},
+                       {textOf(texts::kCompose), {0, 2}, 1, FontStyle::Text30}});
+    const auto* stars = findChild<StarRow>(row);
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->getPosition(), (Vec2{340, 72}));
+    EXPECT_FLOAT_EQ(stars->getChildren()[1]->getPositionX() - stars->getChildren()[0]->getPositionX(), 30);
+
+    tap({178, 780});  // the heroes tab
+    tapPicture("HeroOperation_Sell.png");
+    const auto* panel = findChild<PickPanel>(&list());
+    ASSERT_NE(panel, nullptr);
+    expectPlaced(panel, {{"0/12", {250, 740}, 1, FontStyle::Text24},
+                         {"btn_5.png", {540, 736}, 0.9f},
+                         {"0", {170, 180}, 1, FontStyle::Number32}});
 }
 
 TEST_F(HeroListTest, ComposingUpdatesRowsBadgeAndHeroes) {

@@ -6,8 +6,12 @@
 #include "engine/services/Settings.h"
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
+#include "home/friends/CFriends.h"
+#include "home/friends/PlayerCell.h"
 #include "shop/gifts/GameQuestion.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Placement.h"
+#include "ui/kit/Badge.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -32,6 +36,19 @@ protected:
         return friendsManager().getApplicationCount() + friendsManager().getGiftCount() > 0;
     }
 };
+
+TEST_F(FriendsTest, ACellAndABadgeStandWhereTheirLayoutsSay) {
+    const auto* screen = existingScreen<CFriends>();
+    const auto* cell = findChild<PlayerCell>(screen);
+    ASSERT_NE(cell, nullptr);
+    expectPlaced(
+        cell, {{"Aurora", {290, 75}, 1, FontStyle::Outline20, 24}, {"55", {548, 90}, 1, FontStyle::Text20}});
+    const auto* badge = findChild<Badge>(screen);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getPosition(), (Vec2{55, 25}));
+    EXPECT_FLOAT_EQ(badge->getScale(), 1);
+    expectPlaced(badge, {{"NumTipBg.png", {0, 0}, 0.8f}, {"3", {1, 0}, 1, FontStyle::Text18}});
+}
 
 TEST_F(FriendsTest, TheListPagesAndShrinksWhenItsLastFriendsGo) {
     EXPECT_TRUE(seesText("12/50") && seesText("1/2") && seesText("Aurora"));

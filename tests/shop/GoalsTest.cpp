@@ -13,6 +13,7 @@
 #include "shop/tasks/CTask.h"
 #include "tests/support/GameTest.h"
 #include "ui/kit/Lists.h"
+#include "ui/kit/RewardSlot.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -194,6 +195,22 @@ TEST_F(GoalsTest, ASeriesClaimedEarlierOpensOnItsNextWorld) {
     openAchievements();
     auto* row = dynamic_cast<GoalRow*>(&*shownListIn(mainMenu())->getCellContent(3)->getChildren().front());
     EXPECT_EQ(row->state(), ClaimState::Unreached);  // the first world is cleared, the second is not
+}
+
+// Gold and diamonds stand larger than other rewards; a large amount sits further left.
+TEST_F(GoalsTest, ALoginDaysCurrenciesStandWhereTheLayoutSays) {
+    start([](Game&) {});
+    open("HomeTopBtn_4.png", MenuState::Achievements);
+    std::vector<std::tuple<float, float, Vec2>> slots;  // the icon's scale, the slot's x, the amount's place
+    for (const Node* child : shownListIn(mainMenu())->getCellContent(1)->getChildren()) {
+        if (const auto* slot = dynamic_cast<const RewardSlot*>(child)) {
+            slots.emplace_back(slot->icon()->getScale(), slot->getPositionX(),
+                               slot->amountLabel()->getPosition());
+        }
+    }
+    // Day 2 gives 2000 gold and 20 diamonds.
+    EXPECT_EQ(slots,
+              (std::vector<std::tuple<float, float, Vec2>>{{1.2f, 85, {15, -30}}, {1.3f, 195, {30, -30}}}));
 }
 
 TEST_F(GoalsTest, TheLoginListOpensOnTheWaitingDayWhichIsClaimedOnce) {

@@ -20,7 +20,8 @@ bool AidPanel::init(std::function<void()> onHeroClick) {
     m_attribute = addPicture(panel, "", {50, 180}, {.scale = 0.75f});
     m_friendSkill = addPicture(panel, "", {135, 100}, {.scale = 0.75f});
     m_attackType = addPicture(panel, "", {222, 125});
-    m_name = addLabel(panel, FontStyle::Outline22, "", {180, 185}, {.anchor = anchors::kLeft});
+    m_name =
+        addLabel(panel, FontStyle::Outline22, "", {180, 185}, {.anchor = anchors::kLeft, .fontSize = 26});
     m_level = addLabel(panel, FontStyle::Number34, "", {92, 45});
 
     float y = 182;

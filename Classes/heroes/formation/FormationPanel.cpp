@@ -56,7 +56,7 @@ bool FormationPanel::init(const Handlers& handlers) {
 
     Node* bottom = addCenterLayer(this, kPinBottom);
     addPicture(bottom, "new_ui/HeroSquad_InfoBG.png", {320, 180});
-    addPanel(bottom, "CommonName_BG.png", {215, 305}, {320, 40});
+    addPanel(bottom, "CommonName_BG.png", {185, 305}, {320, 40});
     m_attribute = slidesFrom(-370, addPicture(bottom, "", {80, 305}));
     m_name = slidesFrom(-400, addLabel(bottom, FontStyle::Title28, "", {112, 305},
                                        {.anchor = anchors::kLeft, .maxWidth = 300}));
@@ -68,9 +68,10 @@ bool FormationPanel::init(const Handlers& handlers) {
 }
 
 void FormationPanel::buildTeamInfo(Node* top) {
+    // Below the icon bar, which reaches down to y 820, and with the stars as far below as ever.
     addPicture(top, "new_ui/TotalFightBG.png", {320, 806});
-    addPicture(top, "new_ui/TotalFightingIcon.png", {262, 806});
-    m_teamFight = addLabel(top, FontStyle::Number25, "", {340, 806}, {.anchor = anchors::kLeft});
+    addPicture(top, "new_ui/TotalFightingIcon.png", {270, 806});
+    m_teamFight = addLabel(top, FontStyle::Number25, "", {348, 806}, {.anchor = anchors::kLeft});
     addPicture(top, "new_ui/StarMaterial_BG.png", {320, 758});
     m_stars = addStarRow(top, {320, 758}, {.centered = true, .spacing = 50, .starScale = 1.5f});
     m_cycleChart = addChart(top, kCycleChart);
@@ -94,7 +95,7 @@ void FormationPanel::buildFetterButton(Node* bottom, std::function<void()> onCli
 void FormationPanel::buildValueButton(Node* bottom, std::function<void()> onClick) {
     CJXButton* button = addButton(bottom, kButtonPicture, {475, 210}, {.onClick = std::move(onClick)});
     addPicture(button, "new_ui/SquadFight_BG.png", {0, 42});
-    addPicture(button, "FriendsIcons_Fight.png", {-90, 42});
+    addPicture(button, "FriendsIcons_Fight.png", {-130, 40});
     addPicture(button, "new_ui/MagnifierIcon.png", {118, 42});
     m_fight = slidesFrom(400, addLabel(button, FontStyle::Number28, "", {10, 42}));
 
@@ -102,7 +103,7 @@ void FormationPanel::buildValueButton(Node* bottom, std::function<void()> onClic
         addPanel(button, "btn_17.png", at, {142, 30});
         addPanel(button, "change_AttibuteBG.png", at - Vec2{38, 0}, {66, 30});
         addLabel(button, FontStyle::Text18, caption, at - Vec2{38, 0}, {.maxWidth = 60});
-        return slidesFrom(600, addLabel(button, FontStyle::Number20, "", at + Vec2{33, 0}, {.maxWidth = 70}));
+        return slidesFrom(600, addLabel(button, FontStyle::Number24, "", at + Vec2{33, 0}, {.maxWidth = 70}));
     };
     m_hp = addValue(texts::kHp, {-73, 0});
     m_attack = addValue(texts::kAttack, {73, 0});

@@ -15,6 +15,9 @@ constexpr Vec2 kHeroPlace{320, 700};
 /// Under the three rows of numbers, which stand 55 apart from y 395 down.
 constexpr Vec2 kStatsGroundAt{320, 340};
 constexpr Size kStatsGroundSize{600, 180};
+/// Where the numbers start: each column is a box of 300, centred at x 300 and at x 570.
+constexpr float kBeforeX = 150;
+constexpr float kAfterX = 420;
 
 }  // namespace
 
@@ -56,9 +59,9 @@ void EvolutionSuccess::buildStage(uint16_t newBaseId) {
         m_rows[i] = {
             addLabel(row, FontStyle::Text22, kStatCaptions[i], {80, 0},
                      {.color = {0, 246, 255}, .hidden = true}),
-            addLabel(row, FontStyle::Number28, "", {150, 0}, {.anchor = anchors::kLeft, .hidden = true}),
+            addLabel(row, FontStyle::Number28, "", {kBeforeX, 0}, {.anchor = anchors::kLeft, .hidden = true}),
             addPicture(row, "EvolutionArrowHor.png", {300, 0}, {.opacity = 0}),
-            addLabel(row, FontStyle::Number28, "", {400, 0},
+            addLabel(row, FontStyle::Number28, "", {kAfterX, 0},
                      {.anchor = anchors::kLeft, .color = colors::kGreen}),
             addPicture(row, "EvolutionArrow.png", {530, 5}, {.hidden = true})};
     }

@@ -30,9 +30,23 @@ constexpr TextId kAutoSelect{40309};
 constexpr TextId kRemoveJunior{40532};
 constexpr TextId kAskRemoveJunior{40566};
 constexpr TextId kHeroCount{40051};
-constexpr TextId kSellPrice{40009};
-constexpr TextId kOfferedExp{40010};
-constexpr TextId kRefinedJade{40362};
+
+constexpr PickPanelLayout kSellPanel{.countFont = FontStyle::Text24,
+                                     .countAt = {250, 740},  // a box of 200 centred at x 350
+                                     .countFromLeft = true,
+                                     .okScale = 0.9f,
+                                     .worthCaption = TextId{40009},
+                                     .worthFont = FontStyle::Number32};
+constexpr PickPanelLayout kOfferingPanel{.countFont = FontStyle::Number30,
+                                         .countAt = {222, 742},
+                                         .worthCaption = TextId{40010},
+                                         .worthFont = FontStyle::Number32};
+constexpr PickPanelLayout kRefinePanel{.countFont = FontStyle::Number30,
+                                       .countAt = {222, 742},
+                                       .worthCaption = TextId{40362},
+                                       .rowY = 184,
+                                       .worthFont = FontStyle::Text24};
+
 constexpr TextId kMoreSlotsTitle{40197};
 
 constexpr uint32_t kSortCooldownSeconds = 1;
@@ -128,11 +142,11 @@ void CHeroList::buildCountBar(Node* base) {
 
 void CHeroList::buildPanels() {
     m_sellPanel =
-        addChild(PickPanel::create(HeroSelection::kMaxSold, kSellPrice, [this] { OnSellBtnClicked(); }));
+        addChild(PickPanel::create(HeroSelection::kMaxSold, kSellPanel, [this] { OnSellBtnClicked(); }));
     m_offeringPanel = addChild(
-        PickPanel::create(HeroSelection::kMaxOffered, kOfferedExp, [this] { OnOfferingsBtnClicked(); }));
+        PickPanel::create(HeroSelection::kMaxOffered, kOfferingPanel, [this] { OnOfferingsBtnClicked(); }));
     m_refinePanel = addChild(
-        PickPanel::create(HeroSelection::kMaxRefined, kRefinedJade, [this] { OnSacrificeBtnClicked(); }));
+        PickPanel::create(HeroSelection::kMaxRefined, kRefinePanel, [this] { OnSacrificeBtnClicked(); }));
 }
 
 // States and tabs

@@ -14,6 +14,7 @@ namespace {
 
 constexpr TextId kTooFewPieces{40463};
 constexpr uint16_t kFragmentIdOffset = 10000;
+constexpr Vec2 kComposeAt{536, 60};
 
 uint16_t heroOf(uint16_t fragmentId) {
     return static_cast<uint16_t>(fragmentId - kFragmentIdOffset);
@@ -51,10 +52,10 @@ void addPortrait(Node* row, uint16_t baseId) {
 }
 
 void addProgress(Node* row, uint16_t owned, uint16_t needed) {
-    addLabel(row, FontStyle::Text22, texts::kProgress, {168, 30}, {.maxWidth = 80});
-    addPicture(row, "VipProgressIconBG.png", {330, 30});
-    addProgressBar(row, "VipProgressIcon.png", {330, 30})->setPercentage(percentOf(owned, needed));
-    addLabel(row, FontStyle::Number24, formatString("%d/%d", owned, needed), {330, 30});
+    addLabel(row, FontStyle::Text22, texts::kProgress, {160, 30}, {.maxWidth = 64});
+    addPicture(row, "VipProgressIconBG.png", {300, 30});
+    addProgressBar(row, "VipProgressIcon.png", {300, 30})->setPercentage(percentOf(owned, needed));
+    addLabel(row, FontStyle::Number28, formatString("%d/%d", owned, needed), {300, 30});
 }
 
 }  // namespace
@@ -109,21 +110,23 @@ void HeroFragmentList::_createHeroPatchCell(const T_ItemInfo& fragment, uint16_t
     row->removeAllChildren();
     addPicture(row, "btn_7.png", {303, 55});
     addPortrait(row, heroOf(itemId));
-    addPanel(row, "MonthCardNameBG.png", {226, 74}, {196, 36});
-    addLabel(row, FontStyle::Text24, fragment.name, {140, 74},
-             {.anchor = anchors::kLeft, .color = colors::kGold, .maxWidth = 174});
+    addPanel(row, "MonthCardNameBG.png", {250, 70}, {170, 36});
+    // Left-aligned in a box of 300 centred at x 320; it shrinks before it reaches the stars.
+    addLabel(row, FontStyle::Text24, fragment.name, {170, 70},
+             {.anchor = anchors::kLeft, .color = colors::kGold, .maxWidth = 155});
     if (const T_HeroInfo* hero = CStaticDB::Instance()->getHeroInfo(heroOf(itemId))) {
-        addStarRow(row, {340, 74}, {.spacing = 26})->showHeroWithNextStar(*hero);
+        addStarRow(row, {340, 72})->showHeroWithNextStar(*hero);
     }
     addProgress(row, owned, piecesNeeded(itemId));
 
     if (suffices(itemId)) {
-        addButton(row, "new_ui/btn_6.png", {528, 57},
+        addButton(row, "new_ui/btn_6.png", kComposeAt,
                   {.caption = texts::kCompose,
+                   .captionAt = {0, 2},
+                   .font = FontStyle::Text30,
                    .inList = true,
-                   .onClick = [itemId] { _ComposeBtnClick(itemId); },
-                   .scale = 0.9});
+                   .onClick = [itemId] { _ComposeBtnClick(itemId); }});
     } else {
-        addPicture(row, "new_03/NotNeat.png", {528, 57});
+        addPicture(row, "new_03/NotNeat.png", kComposeAt);
     }
 }

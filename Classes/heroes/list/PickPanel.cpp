@@ -3,22 +3,24 @@
 #include "data/tables/CommonTexts.h"
 #include "ui/Kit.h"
 
-bool PickPanel::init(std::size_t cap, TextId worthCaption, std::function<void()> onOk) {
+bool PickPanel::init(std::size_t cap, const PickPanelLayout& layout, std::function<void()> onOk) {
     m_cap = cap;
     setVisible(false);
 
     Node* top = addCenterLayer(this, kPinTop, kHeroListCenter);
-    m_count = addLabel(top, FontStyle::Number30, "", {222, 733});
-    addButton(top, "new_ui/btn_5.png", {540, 733},
+    m_count = addLabel(top, layout.countFont, "", layout.countAt,
+                       {.anchor = layout.countFromLeft ? std::optional{anchors::kLeft} : std::nullopt});
+    addButton(top, "new_ui/btn_5.png", {540, 736},
               {.caption = texts::kOk,
                .font = FontStyle::Text22,
                .onClick = std::move(onOk),
-               .scale = 0.9,
+               .scale = layout.okScale,
                .silent = true});
 
+    // The worth starts where a box of 300 centred at x 320 does.
     Node* base = addCenterLayer(this, kPinBottom, kHeroListCenter);
-    addLabel(base, FontStyle::Text24, worthCaption, {110, 183}, {.maxWidth = 110});
-    m_worth = addLabel(base, FontStyle::Number30, "", {170, 183},
+    addLabel(base, FontStyle::Text24, layout.worthCaption, {110, layout.rowY}, {.maxWidth = 110});
+    m_worth = addLabel(base, layout.worthFont, "", {170, layout.rowY},
                        {.anchor = anchors::kLeft, .color = colors::kGold});
     return true;
 }

@@ -5,12 +5,24 @@
 #include "data/tables/rows/TextId.h"
 #include "framework/Prelude.h"
 #include "ui/KitFwd.h"
+#include "ui/widgets/FontStyle.h"
+
+/// Where the parts of a pick panel stand and how large they are; each kind of pick has its own.
+struct PickPanelLayout {
+    FontStyle countFont;
+    Vec2 countAt;  ///< the count's left end, or its centre when it is not `countFromLeft`
+    bool countFromLeft = false;
+    float okScale = 1;
+    TextId worthCaption;
+    float rowY = 180;  ///< of the caption and the worth
+    FontStyle worthFont;
+};
 
 /// What the hero list shows while several heroes are picked: their count and OK above the grid, and what
 /// they are worth below it. It covers the whole screen, and starts hidden.
 class PickPanel : public Creatable<PickPanel, Node> {
 public:
-    bool init(std::size_t cap, TextId worthCaption, std::function<void()> onOk);
+    bool init(std::size_t cap, const PickPanelLayout& layout, std::function<void()> onOk);
 
     void show(std::size_t count, uint32_t worth);
 

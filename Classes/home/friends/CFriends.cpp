@@ -53,7 +53,9 @@ void CFriends::createTabs(Node* layer) {
                         .onTap = [this](int index) { _setCurShow(Tab{index + 1}); },
                         .otherColor = colors::kWhite});
     const auto addBadgeTo = [this](Tab tab) {
-        return addBadge(m_tabs->button(codeOf(tab) - 1), {55, 25}, {.scale = 0.8});
+        Badge* badge = addBadge(m_tabs->button(codeOf(tab) - 1), {55, 25}, {}, FontStyle::Text18);
+        badge->scalePicture(0.8f, {1, 0});
+        return badge;
     };
     m_applicationsBadge = addBadgeTo(Tab::Applications);
     m_giftsBadge = addBadgeTo(Tab::Gifts);

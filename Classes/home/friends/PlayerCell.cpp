@@ -31,8 +31,9 @@ bool PlayerCell::init(const Options& options) {
     createHero(options.heroScrollsList);
 
     addPicture(this, "CommonName_BG.png", {266, 75});
+    // The outline font at 24 points, as players' names are everywhere.
     m_name =
-        addLabel(this, FontStyle::Outline24, "", {290, 75}, {.box = {210, 35}, .valign = VAlign::Center});
+        addLabel(this, FontStyle::Outline20, "", {290, 75}, {.box = {210, 35}, .valign = VAlign::Center});
     addPicture(this, "FightIconBG.png", {246, 30}, {.scale = 0.8});
     addPicture(this, "FriendsIcons_Fight.png", {165, 30}, {.scale = 0.9});
     m_fightValue = addLabel(this, FontStyle::Number25, "", {236, 30}, {.color = kNumberColor, .z = 1});
@@ -40,7 +41,7 @@ bool PlayerCell::init(const Options& options) {
     Node* level = addGroup(this, {}, {.hidden = !options.showsLevel});
     addPanel(level, "PlayerLevelTag.png", {518, 90}, {122, 28});
     addLabel(level, FontStyle::Outline20, kLevel, {493, 90}, {.color = kLevelCaptionColor});
-    m_level = addLabel(level, FontStyle::Outline20, "", {548, 90}, {.color = kLevelColor});
+    m_level = addLabel(level, FontStyle::Text20, "", {548, 90}, {.color = kLevelColor});
     return true;
 }
 

@@ -15,6 +15,21 @@ namespace {
 constexpr TextId kNotYet{40106};
 
 constexpr float kScrollPerDay = 0.25f;
+constexpr float kRewardSpacing = 110;
+
+/// A day's currencies stand out by their size, and a large amount sits further left, under the icon.
+void addDayReward(Node* cell, Vec2 at, const T_Reward& reward) {
+    constexpr float kLargeAmount = 100;
+    RewardSlot* slot = addRewardSlot(
+        cell, at, {.border = "Frame.png", .borderScale = 0.8f, .source = RewardSource::DailyLogin});
+    slot->show(reward);
+    const RewardType type = rewardTypeOf(RewardSource::DailyLogin, reward.type);
+    if (type == RewardType::Diamonds) slot->icon()->setScale(1.3f);
+    if (type == RewardType::Gold) slot->icon()->setScale(1.2f);
+    CJXLabelFont* amount = slot->amountLabel();
+    amount->setAnchorPoint(anchors::kCenter);
+    amount->setPosition({reward.amount > kLargeAmount ? 15.0f : 30.0f, -30});
+}
 
 std::vector<T_Reward> rewardsOf(int day) {
     std::vector<T_Reward> rewards;
@@ -42,8 +57,11 @@ void CDailyLog::_createDailyLog(Node* cell, int index) {
     Sprite* banner = addPicture(cell, "new_ui/FriendsHint_FontBG.png", {320, 166});
     addPicture(banner, "new_ui/FriendsHint_Font.png", {96, 13});
     addLabel(banner, FontStyle::Text24, day, {128, 15});
-    addRewardRow(cell, rewardsOf(day), {85, 96}, 110,
-                 {.border = "Frame.png", .borderScale = 0.8f, .source = RewardSource::DailyLogin});
+    float x = 85;
+    for (const T_Reward& reward : rewardsOf(day)) {
+        addDayReward(cell, {x, 96}, reward);
+        x += kRewardSpacing;
+    }
 
     m_days[index] = {
         addClaimButton(

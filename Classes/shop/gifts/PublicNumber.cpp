@@ -41,8 +41,8 @@ bool PublicNumber::init() {
 
     addShield(this);
     Sprite* background = addPicture(addCenterLayer(this), "Cw/gzBG.png", kDesignCenter);
-    addLabel(background, FontStyle::Outline26, kExplanation, {280, 150},
-             {.box = {450, 200}, .color = kInk, .valign = VAlign::Top});
+    addLabel(background, FontStyle::Outline22, kExplanation, {280, 150},
+             {.box = {450, 200}, .color = kInk, .fontSize = 26, .valign = VAlign::Top});
 
     constexpr Size kBoxSize{436, 45};
     addPanel(background, "Cw/gzEditBox.png", {269, 140}, kBoxSize);

@@ -19,10 +19,16 @@ void Badge::setCount(int64_t count) {
     setVisible(count > 0);
     if (m_widens) {
         const float widening = count >= kLongCount ? kWideningFromTen : 1;
-        m_background->setScaleX(widening);
+        m_background->setScaleX(widening * m_pictureScale);
         m_count->setAdaptiveWidth(kCountWidth * widening);
     }
     m_count->setString(count);
+}
+
+void Badge::scalePicture(float scale, Vec2 countAt) {
+    m_pictureScale = scale;
+    m_background->setScale(scale);
+    m_count->setPosition(countAt);
 }
 
 Badge* addBadge(Node* parent, Vec2 at, NodeOptions options, FontStyle font) {

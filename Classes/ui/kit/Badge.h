@@ -11,11 +11,14 @@ public:
     void setCount(int64_t count);
     /// From then on a number of two digits or more gets a wider badge.
     void widenForLongCounts() { m_widens = true; }
+    /// Scales the picture alone: the number keeps its font's size, and stands at `countAt` from the centre.
+    void scalePicture(float scale, Vec2 countAt);
 
 private:
     Sprite* m_background = nullptr;
     CJXLabelFont* m_count = nullptr;
     bool m_widens = false;
+    float m_pictureScale = 1;
 };
 
 Badge* addBadge(Node* parent, Vec2 at, NodeOptions options = {}, FontStyle font = FontStyle::Text20);

@@ -160,6 +160,11 @@ void LocalServer::swallow(MsgId request) {
     m_parts->messages.mischief().requests.add(request, Mischief::Swallow{});
 }
 
+void LocalServer::swallowFirstOfEach() {
+    const std::lock_guard lock(m_parts->mutex);
+    m_parts->messages.mischief().swallowFirstOfEach();
+}
+
 void LocalServer::delay(MsgId request, int milliseconds) {
     const std::lock_guard lock(m_parts->mutex);
     m_parts->messages.mischief().requests.add(request, Mischief::Delay{milliseconds});

@@ -65,6 +65,9 @@ public:
     void refuse(MsgId request);
     /// The request gets no answer and has no effect.
     void swallow(MsgId request);
+    /// From now on, the first request of each id gets no answer and has no effect, as from a server that has
+    /// stopped listening but keeps the link up. Later ones are handled as usual.
+    void swallowFirstOfEach();
     /// Handles the request that much later, by the host's clock. Later requests overtake it.
     void delay(MsgId request, int milliseconds);
     /// Answers with these bytes. The request has no effect.

@@ -65,6 +65,7 @@ bool NetWorker::Connect(const char* host, int port) {
 void NetWorker::DisConnect() {
     g_pNetClient.reset();
     m_sendQueue.clear();
+    m_awaited.forgetDeadlines();
 }
 
 bool NetWorker::SendMsg(MessageView message) {
@@ -74,6 +75,7 @@ bool NetWorker::SendMsg(MessageView message) {
 
     MsgList& queued = m_sendQueue.emplace_back(message.begin(), message.begin() + head.length);
     if (isEnciphered(head.id)) _encryptMsg(std::span(queued).subspan(sizeof head));
+    m_awaited.noteSent(message.first(head.length));
     return true;
 }
 
@@ -99,6 +101,15 @@ void NetWorker::_sendMessage(int limit) {
         g_pNetClient->SendMsg(m_sendQueue.front());
         m_sendQueue.pop_front();
     }
+}
+
+void NetWorker::countQuietSecond() {
+    const std::optional<MsgId> overdue = m_awaited.countSecond();
+    if (!overdue || !g_pNetClient) return;
+    logInfo("no answer to %d in %d s: the link counts as lost", static_cast<int>(*overdue),
+            AwaitedAnswers::kQuietStepSeconds);
+    // With the link-up flag still set, the pump takes the missing client for a lost link.
+    DisConnect();
 }
 
 int NetWorker::socketDescriptor() const {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "net/AwaitedAnswers.h"
 #include "net/protocol/Message.h"
 
 /// The game's one link to its servers: it owns the TCP client, queues requests and hands each answer to its
@@ -26,6 +27,12 @@ public:
     /// The per-frame pump: handles up to `limit` answers, then sends up to `limit` requests (0: all of them).
     /// A missing or closed connection starts the lost-link handling instead.
     void Progress(int limit);
+
+    /// Called once a second while the link is up. An awaited answer that has not come in its time closes the
+    /// link, which the pump then handles as any lost link.
+    void countQuietSecond();
+    /// The last request of that id, when it is asked for again after a lost link and has not been answered.
+    std::optional<MessageBytes> unanswered(MsgId request) const { return m_awaited.unanswered(request); }
 
     /// The descriptor of the open connection, or -1: for a host that wants to wait for its traffic.
     int socketDescriptor() const;
@@ -212,4 +219,5 @@ private:
 
     std::map<MsgId, Handler> m_handlers;
     std::deque<MsgList> m_sendQueue;
+    AwaitedAnswers m_awaited;
 };

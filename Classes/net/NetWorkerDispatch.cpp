@@ -156,6 +156,8 @@ void NetWorker::_register_Msg_Function(MsgId id, Handler handler) {
 }
 
 void NetWorker::_call_Msg_Function(MsgId id, MessageView message) {
+    // Before the handler, which may send the next awaited request.
+    m_awaited.noteReceived(id);
     const auto found = m_handlers.find(id);
     if (found != m_handlers.end()) (this->*found->second)(message);
 }

@@ -89,7 +89,8 @@ void MessageServer::receive(Connection& connection, const MessageBytes& request)
     trace("> ", id);
     m_requests.push_back(request);
 
-    const auto order = m_mischief.requests.take(id);
+    auto order = m_mischief.requests.take(id);
+    if (m_mischief.ignoresFirst(id) && !order) order = Mischief::Swallow{};
     if (!order) {
         handle(connection, request);
     } else if (const auto* delay = std::get_if<Mischief::Delay>(&*order)) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <variant>
 
 #include "net/protocol/Message.h"
@@ -37,6 +38,15 @@ struct Mischief {
 
     Orders<std::variant<Swallow, Delay, AnswerWith>> requests;
     Orders<std::function<void(MessageBytes&)>> answers;
+
+    /// From now on the first request of each id is swallowed, counting from now.
+    void swallowFirstOfEach() { m_swallowsFirst = true; }
+    /// Whether the server ignores this request, being its first of the kind.
+    bool ignoresFirst(MsgId id) { return m_swallowsFirst && m_heard.insert(id).second; }
+
+private:
+    bool m_swallowsFirst = false;
+    std::set<MsgId> m_heard;
 };
 
 }  // namespace localserver

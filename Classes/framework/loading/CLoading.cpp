@@ -4,6 +4,9 @@
 #include "framework/CGameManager.h"
 #include "framework/platform/PlatformManager.h"
 #include "home/CMainMenu.h"
+#include "net/NetWorker.h"
+#include "net/Requests.h"
+#include "net/protocol/BattleRecords.h"
 #include "net/protocol/DungeonRequests.h"
 #include "ui/Kit.h"
 #include "ui/guide/CGuide.h"
@@ -19,7 +22,20 @@ void showHomePage() {
     gameManager().runScene(E_Scene_State::MainMenu);
 }
 
+/// A battle whose result went unanswered before the link was lost is settled now instead of being offered
+/// again: the server holds the battle until it hears the result, and settles only the battle it holds, so
+/// asking twice never pays twice. The victory or defeat screen follows as after the battle.
+bool settleUnansweredBattle() {
+    const std::optional<MessageBytes> result = NetWorker::Instance()->unanswered(MsgId::RequestLeaveDungeon);
+    if (!result) return false;
+    const auto leave = decode<MSG_REQUEST_LEAVE_DUNGEON>(*result);
+    if (player().getKeptBattle().progress.dungeonId == leave.dungeonId) player().clearKeepDungeonInfo();
+    sendAndWait(leave);
+    return true;
+}
+
 void resume(ResumeMode mode) {
+    const bool settling = settleUnansweredBattle();
     switch (mode) {
         case ResumeMode::HomePage:
             showHomePage();
@@ -31,7 +47,7 @@ void resume(ResumeMode mode) {
             break;
         case ResumeMode::Battle:
             showHomePage();
-            if (player().getKeptBattle().exists()) {
+            if (!settling && player().getKeptBattle().exists()) {
                 popups().openCommonTip(textOf(kOfferKeptBattle), "", TipType::ResumeBattle);
             }
             break;

@@ -98,6 +98,7 @@ void CStateCenter::_scheSecondEvent() {
     }
     m_shield->countSecond();
     if (m_wait->countSecond()) m_wait->forgetIds();
+    if (m_linkUp) NetWorker::Instance()->countQuietSecond();
 
     m_secondEvents->tick(m_linkUp && gameManager().session().gameServerLogin);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "net/protocol/Message.h"
+
+/// The few answers without which the login or a battle cannot go on. Each request for one gets a deadline;
+/// when it passes with the link still up, the server has gone quiet and the link counts as lost, so that
+/// the player gets the same way out as when it drops. A battle's result is also kept until it is answered,
+/// to be asked for again after the next login.
+class AwaitedAnswers {
+public:
+    /// How long an awaited answer may take, in the overlay's one-second ticks (a battle's speed-up hastens
+    /// them, but a battle sends its result at normal speed). Well past the wait indicator's 10 s, so that a
+    /// slow server that does answer is still heard and its late answer goes on as it always has; short enough
+    /// that a player who watches a frozen screen still gets the way out of a lost link.
+    static constexpr int kQuietStepSeconds = 30;
+
+    void noteSent(MessageView request);
+    void noteReceived(MsgId answer);
+    /// The link is gone, and with it every answer still to come on it.
+    void forgetDeadlines() { m_secondsLeft.clear(); }
+    /// Counts a second of the link being up. The request whose answer has not come in its time, if one has
+    /// not.
+    std::optional<MsgId> countSecond();
+
+    /// The last request of that id, as sent, when it is kept and was never answered.
+    std::optional<MessageBytes> unanswered(MsgId request) const;
+
+private:
+    std::map<MsgId, int> m_secondsLeft;  ///< by request
+    std::map<MsgId, MessageBytes> m_kept;
+};

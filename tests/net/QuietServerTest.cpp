@@ -89,11 +89,22 @@ protected:
     }
 };
 
-TEST_F(QuietBattleResult, EndsOnTheDialogAndIsSettledAfterReconnect) {
+/// How the player comes to the dialog while the result waits for its answer.
+enum class WayOut { ServerGoesQuiet, LinkDropsLater };
+
+class UnansweredBattleResult : public QuietBattleResult, public testing::WithParamInterface<WayOut> {};
+
+TEST_P(UnansweredBattleResult, EndsOnTheDialogAndIsSettledAfterReconnect) {
     server().swallow(RequestLeaveDungeon);
     win();
     EXPECT_EQ(gameManager().getSceneState(), E_Scene_State::Battle);
-    expectTheDialogWhenTheAnswerIsOverdue(*this);
+    if (GetParam() == WayOut::ServerGoesQuiet) {
+        expectTheDialogWhenTheAnswerIsOverdue(*this);
+    } else {
+        wait(5);
+        server().dropLink();
+        ASSERT_TRUE(waitText(kLinkLost));
+    }
     EXPECT_EQ(serverScore(), 0) << "the win has not counted yet";
 
     ASSERT_TRUE(tapText("Reconnect"));
@@ -108,6 +119,13 @@ TEST_F(QuietBattleResult, EndsOnTheDialogAndIsSettledAfterReconnect) {
     if (popups().isShown(PopupKind::AidFriendOffer)) tapText("Cancel");
     EXPECT_TRUE(waitMenu(MenuState::Home));
 }
+
+INSTANTIATE_TEST_SUITE_P(EachWay, UnansweredBattleResult,
+                         testing::Values(WayOut::ServerGoesQuiet, WayOut::LinkDropsLater),
+                         [](const auto& info) {
+                             return info.param == WayOut::ServerGoesQuiet ? "ServerGoesQuiet"
+                                                                          : "LinkDropsLater";
+                         });
 
 // The server settled the battle, but its answer was lost with the link: asking again pays nothing twice.
 TEST_F(QuietBattleResult, AResultAnsweredBeforeTheLinkWasLostIsAskedOnceMoreAndPaysOnce) {

@@ -21,8 +21,7 @@ public:
     void noteReceived(MsgId answer);
     /// The link is gone, and with it every answer still to come on it.
     void forgetDeadlines() { m_secondsLeft.clear(); }
-    /// Counts a second of the link being up. The request whose answer has not come in its time, if one has
-    /// not.
+    /// Counts a second of the link being up; gives a request whose answer is now overdue, if there is one.
     std::optional<MsgId> countSecond();
 
     /// The last request of that id, as sent, when it is kept and was never answered.

@@ -79,6 +79,12 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return server().count(RequestLeaveDungeon) == 1; }, "the result", 30));
     }
 
+    int64_t serverGold() {
+        int64_t gold = 0;
+        server().withGame([&](localserver::Game& game) { gold = game.player.base.gold; });
+        return gold;
+    }
+
     uint8_t serverScore() {
         uint8_t score = 0;
         server().withGame([&](localserver::Game& game) {
@@ -134,13 +140,12 @@ TEST_F(QuietBattleResult, AResultAnsweredBeforeTheLinkWasLostIsAskedOnceMoreAndP
     win();
     ASSERT_TRUE(waitText(kLinkLost));
     EXPECT_GT(serverScore(), 0);
-    int64_t gold = 0;
-    server().withGame([&](localserver::Game& game) { gold = game.player.base.gold; });
+    const int64_t gold = serverGold();
 
     ASSERT_TRUE(tapText("Reconnect"));
     ASSERT_TRUE(waitUntil([this] { return server().count(RequestLeaveDungeon) == 2; }, "the second ask", 60));
     EXPECT_TRUE(waitMenu(MenuState::Home));
-    server().withGame([&](localserver::Game& game) { EXPECT_EQ(game.player.base.gold, gold); });
+    EXPECT_EQ(serverGold(), gold);
     EXPECT_EQ(player().getDungeonScore(kStage), serverScore());
 }
 

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -116,6 +118,21 @@ bool Files::replace(const std::string& path, std::string_view bytes) {
     if (writeThrough(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
     std::remove(draft.c_str());
     return false;
+}
+
+void Files::setAside(const std::string& path) {
+    constexpr int kEarlierCopies = 3;
+    const std::string aside = path + ".corrupt";
+    const auto earlier = [&](int number) { return aside + "." + std::to_string(number); };
+
+    std::remove(earlier(kEarlierCopies).c_str());
+    for (int number = kEarlierCopies - 1; number >= 1; --number) {
+        std::rename(earlier(number).c_str(), earlier(number + 1).c_str());
+    }
+    std::rename(aside.c_str(), earlier(1).c_str());
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        logError("cannot set %s aside: %s", path.c_str(), std::strerror(errno));
+    }
 }
 
 }  // namespace engine

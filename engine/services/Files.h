@@ -45,6 +45,11 @@ public:
 
     // Replaces the file at a full path. A kill at any moment leaves the old or the new bytes.
     static bool replace(const std::string& path, std::string_view bytes);
+
+    // Moves a file that cannot be used out of the way, as "NAME.corrupt" beside it. The files set aside
+    // before it become "NAME.corrupt.1" (the one before), "NAME.corrupt.2" and so on; the oldest of
+    // them goes, so that a few are kept to look into.
+    static void setAside(const std::string& path);
 };
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
@@ -30,6 +30,21 @@ Number numberOf(std::string_view key, Number fallback) {
     return static_cast<Number>(std::clamp<double>(valueOf(key), Limits::lowest(), Limits::max()));
 }
 
+// The values of the file, or nothing when it is not an object or nests deeper than the store allows.
+// The parser itself keeps no stack of its own calls; past the limit it keeps nothing more.
+std::optional<Json> valuesIn(const std::string& text) {
+    bool tooDeep = false;
+    const Json::parser_callback_t keepShallow = [&](int depth, Json::parse_event_t event, Json&) {
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= Settings::kDeepestNesting) tooDeep = true;
+        return !tooDeep;
+    };
+    Json values = Json::parse(text, keepShallow, /*allow_exceptions=*/false);
+    if (tooDeep || !values.is_object()) return std::nullopt;
+    return values;
+}
+
 void store(std::string_view key, Json value) {
     if (valueOf(key) == value) return;
     g_values[std::string(key)] = std::move(value);
@@ -42,12 +57,12 @@ void store(std::string_view key, Json value) {
 void Settings::load() {
     g_path = Files::writablePath() + "settings.json";
     g_unsaved = false;
-    g_values = Json::parse(Files::read(g_path).value_or("{}"), nullptr, /*allow_exceptions=*/false);
-    if (g_values.is_object()) return;
+    std::optional<Json> values = valuesIn(Files::read(g_path).value_or("{}"));
+    g_values = values ? std::move(*values) : Json::object();
+    if (values) return;
 
     logError("the settings in %s are corrupt; starting from the defaults", g_path.c_str());
-    std::rename(g_path.c_str(), (g_path + ".corrupt").c_str());
-    g_values = Json::object();
+    Files::setAside(g_path);
 }
 
 void Settings::flush() {

@@ -10,8 +10,13 @@ namespace engine {
 
 class Settings {
 public:
+    // A file whose values lie inside more objects or arrays than this is corrupt. The store writes flat
+    // values; writing, comparing and freeing a value take a step of the stack for each level.
+    static constexpr int kDeepestNesting = 128;
+
     // Reads the store of the current writable folder; the host calls it before the game starts. A
-    // corrupt file is set aside as "settings.json.corrupt".
+    // corrupt file is logged and set aside as "settings.json.corrupt" (Files::setAside), and the
+    // defaults hold.
     static void load();
 
     // Tries again to save what an earlier change could not.

@@ -59,6 +59,55 @@ TEST_F(StorageTest, CorruptSettingsAreSetAside) {
     EXPECT_EQ(Settings::getInt("map"), 2);
 }
 
+// A value inside `levels` objects, under "deep" of the outermost.
+std::string nestedSettings(int levels) {
+    std::string text = "{\"deep\": ";
+    for (int level = 1; level < levels; ++level) text += "{\"a\": ";
+    return text + "1" + std::string(levels, '}');
+}
+
+TEST_F(StorageTest, SettingsNestedTooDeeplyAreSetAsideAndTheDefaultsSaved) {
+    const std::string path = writable.path() + "settings.json";
+    for (const int levels : {Settings::kDeepestNesting + 1, 20'000, 100'000}) {
+        SCOPED_TRACE(levels);
+        const std::string deep = nestedSettings(levels);
+        ASSERT_TRUE(Files::replace(path, deep));
+        Settings::load();
+        EXPECT_EQ(Settings::getInt("map", 1), 1);
+        Settings::setInt("map", 2);
+        EXPECT_TRUE(Files::read(path + ".corrupt") == deep) << "the file as it was";
+
+        Settings::load();
+        EXPECT_EQ(Settings::getInt("map"), 2);
+    }
+}
+
+TEST_F(StorageTest, SettingsAsDeepAsAllowedAreKept) {
+    const std::string path = writable.path() + "settings.json";
+    ASSERT_TRUE(Files::replace(path, nestedSettings(Settings::kDeepestNesting)));
+    Settings::load();
+    Settings::setInt("other", 3);
+    Settings::load();
+
+    EXPECT_EQ(Settings::getInt("other"), 3);
+    EXPECT_FALSE(Files::exists(path + ".corrupt"));
+    EXPECT_EQ(Settings::getInt("deep", 1), 1) << "an object is no number";
+}
+
+TEST_F(StorageTest, EachCorruptSettingsFileIsKeptBesideTheEarlierOnesUntilTheOldestGoes) {
+    const std::string path = writable.path() + "settings.json";
+    for (const char* text : {"first", "second", "third", "fourth", "fifth"}) {
+        ASSERT_TRUE(Files::replace(path, text));
+        Settings::load();
+    }
+    EXPECT_EQ(Files::read(path + ".corrupt"), "fifth");
+    EXPECT_EQ(Files::read(path + ".corrupt.1"), "fourth");
+    EXPECT_EQ(Files::read(path + ".corrupt.2"), "third");
+    EXPECT_EQ(Files::read(path + ".corrupt.3"), "second");
+    EXPECT_FALSE(Files::exists(path + ".corrupt.4"));
+    EXPECT_FALSE(Files::exists(path));
+}
+
 TEST(LogTest, MissingContentIsLoggedOnceForEachName) {
     std::vector<std::string> lines;
     setLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });

@@ -4,7 +4,9 @@
 
 #include "data/player/CPlayer.h"
 #include "desktop/DesktopHost.h"
+#include "engine/services/Files.h"
 #include "engine/services/Settings.h"
+#include "engine/services/TemporaryFolder.h"
 #include "framework/CGameManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/overlay/CStateCenter.h"
@@ -89,6 +91,26 @@ TEST_F(StartUp, AStoredBattleSpeedOutsideOneToTwoReadsAsOne) {
         ASSERT_TRUE(waitScene(E_Scene_State::LoginMode));
         EXPECT_EQ(gameManager().getBattleSpeed(), expected);
     }
+}
+
+TEST_F(StartUp, SettingsNestedAMegabyteDeepAreSetAsideAndTheGameStartsTwice) {
+    const engine::TemporaryFolder saves;
+    const std::string settings = saves.path() + "settings.json";
+    std::string deep = "{\"BattleSpeed\": ";
+    int levels = 0;
+    for (; deep.size() < 1'000'000; ++levels) deep += "{\"a\": ";
+    deep += "1" + std::string(levels + 1, '}');
+    ASSERT_TRUE(engine::Files::replace(settings, deep));
+
+    for (const int start : {1, 2}) {
+        SCOPED_TRACE(start);
+        ASSERT_TRUE(launch({.saveFolder = saves.path()}) && logIn());
+        EXPECT_TRUE(player().isOpenSound());
+        EXPECT_EQ(gameManager().getBattleSpeed(), 1.0f);
+    }
+    EXPECT_TRUE(engine::Files::read(settings + ".corrupt") == deep) << "the file as it was";
+    EXPECT_FALSE(engine::Files::exists(settings + ".corrupt.1")) << "the second start found sound settings";
+    EXPECT_TRUE(Settings::getBool("bConfig"));
 }
 
 using LifeCycle = HomeTest;

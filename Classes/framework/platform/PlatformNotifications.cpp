@@ -1,4 +1,6 @@
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "data/tables/Text.h"
 #include "engine/services/Settings.h"
@@ -36,8 +38,11 @@ void PlatformManager::_updateAlarmID(const std::string& alarmId) {
 }
 
 void PlatformManager::CancelAllLocallNotifications() {
-    std::string stored = Settings::getString(kAlarmIdsKey);
-    while (stored.find(',') != std::string::npos) AsynCallEventMsg("StopPush", GetCompartStr(stored, ","));
+    // Each id ends with ","; what follows the last one is no id. One pass, however long the list.
+    const std::string stored = Settings::getString(kAlarmIdsKey);
+    std::vector<std::string_view> ids = splitAt(stored, ',');
+    ids.pop_back();
+    for (const std::string_view id : ids) AsynCallEventMsg("StopPush", id);
     alarmIds.clear();
     Settings::setString(kAlarmIdsKey, "");
 }

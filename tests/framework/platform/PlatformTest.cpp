@@ -1,4 +1,5 @@
 #include "data/tables/Text.h"
+#include "engine/services/Log.h"
 #include "framework/platform/PlatformManager.h"
 #include "framework/startup/LaunchState.h"
 #include "tests/data/player/ModelTest.h"
@@ -43,6 +44,25 @@ TEST_F(Platform, AlarmsAreRememberedThroughAReLoginAndCancelledAtLaunch) {
 
     platform().CancelAllLocallNotifications();
     EXPECT_THAT(takeHostEvents(), ElementsAre("StopPush|A", "StopPush|B"));
+    EXPECT_EQ(Settings::getString("ClosePush", "unset"), "");
+}
+
+TEST_F(Platform, StoredAlarmIdsAreCancelledInOnePass) {
+    // Two million ids in four megabytes. A walk that moves the rest of the list up at each id moves
+    // 4 TB and runs for most of an hour; one pass is over in seconds.
+    constexpr int kIds = 2'000'000;
+    std::string stored;
+    for (int id = 0; id < kIds; ++id) stored += std::to_string(id % 10) + ',';
+    Settings::setString("ClosePush", stored + "unended");
+
+    int lines = 0;  // a line for each event would flood the output
+    engine::setLogSink([&](engine::LogLevel, std::string_view) { ++lines; });
+    platform().CancelAllLocallNotifications();
+    engine::setLogSink({});
+    const std::vector<std::string> events = takeHostEvents();
+    ASSERT_EQ(events.size(), static_cast<size_t>(kIds));
+    EXPECT_EQ(events[kIds - 1], "StopPush|9");
+    EXPECT_EQ(lines, kIds);
     EXPECT_EQ(Settings::getString("ClosePush", "unset"), "");
 }
 

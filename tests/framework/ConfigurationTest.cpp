@@ -8,6 +8,7 @@
 #include "framework/CGameManager.h"
 #include "framework/config/CGameXML.h"
 #include "framework/config/Tinyxml_loader.h"
+#include "framework/config/XmlDownload.h"
 #include "framework/startup/FirstRun.h"
 
 using engine::Files;
@@ -114,6 +115,30 @@ TEST_F(Configuration, BrokenAndMissingFilesLeaveZeros) {
         EXPECT_EQ(config.diamondPrices().heroCreateOnce, 0);
         EXPECT_EQ(config.getMonthCardInfo(1), nullptr);
     }
+}
+
+// A price, then elements opened one inside the other up to that much markup in all.
+std::string priceThenNesting(std::size_t markup) {
+    constexpr std::size_t kPriceMarkup = 5;
+    std::string text = "<r><Credit_Consume><HeroCreateOnce>280</HeroCreateOnce></Credit_Consume>";
+    for (std::size_t opened = kPriceMarkup; opened < markup; ++opened) text += "<a>";
+    return text;
+}
+
+TEST_F(Configuration, AFileWithMoreMarkupThanIsReadIsRefusedWhole) {
+    for (const std::size_t markup : {std::size_t{333'000}, xml::kMostMarkup + 1}) {
+        EXPECT_EQ(read("game.xml", priceThenNesting(markup)).diamondPrices().heroCreateOnce, 0) << markup;
+    }
+    EXPECT_EQ(read("game.xml", priceThenNesting(xml::kMostMarkup)).diamondPrices().heroCreateOnce, 280);
+}
+
+TEST(XmlAnswer, TheDeepestReadableAnswerIsParsed) {
+    std::string deepest;
+    while (deepest.size() < xml::readablePart(std::string(20'000, ' ')).size()) deepest += "<a>";
+    const auto document = xml::parseAnswer(deepest + "<a></a>");
+    ASSERT_NE(xml::rootOf(document), nullptr);
+    EXPECT_EQ(xml::rootOf(document)->ValueStr(), "a");
+    EXPECT_EQ(xml::rootOf(xml::parseAnswer(std::string(20'000, '<'))), nullptr);
 }
 
 TEST_F(Configuration, TheDefaultsAreStoredOnTheFirstRunOnly) {

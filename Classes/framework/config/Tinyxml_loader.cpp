@@ -1,5 +1,7 @@
 #include "framework/config/Tinyxml_loader.h"
 
+#include <algorithm>
+
 #include "data/tables/rows/Cells.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
@@ -7,8 +9,11 @@
 std::unique_ptr<TiXmlDocument> Tinyxml_loader::LoadTiXmlCodument(const std::string& path, bool notify) {
     std::unique_ptr<TiXmlDocument> document;
     const auto parse = [&](const std::string& bytes) {
-        document = std::make_unique<TiXmlDocument>();
-        document->Parse(bytes.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        document = xml::parse(bytes);
+        if (!document) {
+            engine::logError("corrupt file: %s holds more markup than is read", path.c_str());
+            return false;
+        }
         return !document->Error();
     };
     if (!engine::Files::readAccepted(path, parse)) {
@@ -19,6 +24,18 @@ std::unique_ptr<TiXmlDocument> Tinyxml_loader::LoadTiXmlCodument(const std::stri
 }
 
 namespace xml {
+
+std::unique_ptr<TiXmlDocument> parse(std::string_view text) {
+    if (static_cast<std::size_t>(std::ranges::count(text, '<')) > kMostMarkup) return nullptr;
+    // The parser steps over a whole UTF-8 character even when the text ends inside it.
+    constexpr std::size_t kLongestCharacter = 4;
+    std::string padded(text);
+    padded.append(kLongestCharacter, '\0');
+
+    auto document = std::make_unique<TiXmlDocument>();
+    document->Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    return document;
+}
 
 const TiXmlElement* rootOf(const std::unique_ptr<TiXmlDocument>& document) {
     return document ? document->RootElement() : nullptr;

@@ -15,14 +15,8 @@ std::string_view readablePart(std::string_view body) {
 }
 
 std::unique_ptr<TiXmlDocument> parseAnswer(std::string_view body) {
-    // The parser steps over a whole UTF-8 character even when the text ends inside it.
-    constexpr std::size_t kLongestCharacter = 4;
-    std::string text(readablePart(body));
-    text.append(kLongestCharacter, '\0');
-
-    auto document = std::make_unique<TiXmlDocument>();
-    document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    return document;
+    auto document = parse(readablePart(body));
+    return document ? std::move(document) : std::make_unique<TiXmlDocument>();
 }
 
 std::vector<const TiXmlElement*> childrenFrom(const TiXmlElement* parent, const char* firstName) {

@@ -358,6 +358,36 @@ TEST_F(HeroListTest, AFragmentRowAndTheSellPanelStandWhereTheirLayoutsSay) {
                          {"0", {170, 180}, 1, FontStyle::Number32}});
 }
 
+TEST_F(HeroListTest, ThePickBarsCountBarAndGridCellsStandWhereTheirLayoutsSay) {
+    openSelling();
+    expectPlaced(&list(),
+                 {{textOf(TextId{40052}), {115, 740}, 1, FontStyle::Text22},
+                  {"HeroListTitle_BG.png", {167, 740}},
+                  {formatString("/%d", player().getHeroGrids()), {675, 165}, 1, FontStyle::Number30}});
+    const auto* autoSelect = dynamic_cast<const CJXButton*>(findPlaced(&list(), "btn_6.png"));
+    ASSERT_NE(autoSelect, nullptr);
+    EXPECT_EQ(autoSelect->getPosition(), (Vec2{404, 736}));
+
+    // Any cell: they are laid out alike.
+    const auto* level = dynamic_cast<const CJXLabelFont*>(
+        findPlaced(shownList(&list()), formatString("Lv%d", findOwnedHero(order().front())->record.level)));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getPosition(), (Vec2{-46, -36}));
+    // Drawn at half its style's size, as the skill icon beside it.
+    EXPECT_EQ(level->getStyle(), FontStyle::Text32);
+    EXPECT_FLOAT_EQ(level->getChildren().front()->getScaleX() * fontSpecOf(FontStyle::Text32).cellSize, 16);
+
+    back();
+    tapPicture("MainBtn_2.png");
+    waitMenu(MenuState::Formation);
+    tapPicture("ChangeHeroBtn.png");
+    waitMenu(MenuState::HeroList);
+    expectPlaced(&list(), {{textOf(TextId{40307}), {115, 740}, 1, FontStyle::Text22}});
+    const auto* sort = dynamic_cast<const CJXButton*>(findPlaced(&list(), "btn_6.png"));
+    ASSERT_NE(sort, nullptr);
+    EXPECT_EQ(sort->getPosition(), (Vec2{534, 736}));
+}
+
 TEST_F(HeroListTest, ComposingUpdatesRowsBadgeAndHeroes) {
     const Vec2 firstCompose{543, 680};
     server().withGame([](localserver::Game& game) { addItem(game, kUnicornFragment, 41); });  // 81 of 40

@@ -24,9 +24,9 @@ bool FetterView::init(const SlotHandler& onJuniorSlot, FetterRow::PartnerHandler
                      {.cell = {360, kRowHeight}, .view = {380, 555 + extra}});
 
     Node* top = addCenterLayer(this, kPinTop);
-    addLabel(top, FontStyle::Text24, kHint, {320, 796}, {.maxWidth = 600});
-    addPicture(top, "new_ui/TitleFloor_BG.png", {320, 740});
-    addPicture(top, "new_ui/Fetter_InfoTitle.png", {320, 740});
+    addLabel(top, FontStyle::Text24, kHint, {320, 812}, {.maxWidth = 600});
+    addPicture(top, "new_ui/TitleFloor_BG.png", {320, 735});
+    addPicture(top, "new_ui/Fetter_InfoTitle.png", {320, 733});
     for (std::size_t slot = 0; slot < kJuniorSlots; ++slot) addJuniorSlot(top, slot, onJuniorSlot);
     return true;
 }

@@ -101,21 +101,22 @@ void CHeroList::buildBrowseBar(Node* top) {
 }
 
 void CHeroList::buildPickBar(Node* top) {
-    m_titleBackground = addPicture(top, "HeroListTitle_BG.png", {172, 733}, {.flipX = true});
-    m_title = addLabel(top, FontStyle::Text22, "", {40, 733}, {.anchor = anchors::kLeft, .maxWidth = 112});
-    m_sortName =
-        addLabel(top, FontStyle::Text22, "", {160, 733}, {.anchor = anchors::kLeft, .color = colors::kGold});
+    m_titleBackground = addPicture(top, "HeroListTitle_BG.png", {167, 740}, {.flipX = true});
+    const LabelOptions inBox{.align = HAlign::Center, .box = {200, 50}};
+    m_title = addLabel(top, FontStyle::Text22, "", {115, 740}, inBox);
+    m_sortName = addLabel(top, FontStyle::Text22, "", {260, 740},
+                          {.align = HAlign::Center, .box = {200, 50}, .color = colors::kGold});
 
-    const auto addCommand = [top](std::string_view picture, TextId caption, float x,
+    const auto addCommand = [top](std::string_view picture, TextId caption, Vec2 at, FontStyle font,
                                   std::function<void()> action) {
-        return addButton(
-            top, picture, {x, 733},
-            {.caption = caption, .font = FontStyle::Text22, .onClick = std::move(action), .scale = 0.9});
+        return addButton(top, picture, at,
+                         {.caption = caption, .font = font, .onClick = std::move(action), .scale = 0.9});
     };
-    m_removeJuniorButton = addCommand("new_ui/btn_5.png", kRemoveJunior, 396,
+    m_removeJuniorButton = addCommand("new_ui/btn_5.png", kRemoveJunior, {400, 736}, FontStyle::Text24,
                                       [] { showMessage(kAskRemoveJunior, TipType::RemoveJuniorHero); });
-    m_sortButton = addCommand("new_ui/btn_6.png", kSort, 534, [this] { OnSortBtnClicked(); });
-    m_autoButton = addCommand("new_ui/btn_6.png", kAutoSelect, 400, [this] {
+    m_sortButton =
+        addCommand("new_ui/btn_6.png", kSort, {534, 736}, FontStyle::Text22, [this] { OnSortBtnClicked(); });
+    m_autoButton = addCommand("new_ui/btn_6.png", kAutoSelect, {404, 736}, FontStyle::Text22, [this] {
         delSel();
         autoSel(AutoSelectMode::ListState);
     });
@@ -133,9 +134,13 @@ void CHeroList::createHeroList() {
 void CHeroList::buildCountBar(Node* base) {
     m_countBar = addGroup(base, {0, 18}, {.z = 1});
     addPicture(m_countBar, "new_ui/HeroListBaseNum_BG.png", {320, 165});
-    addLabel(m_countBar, FontStyle::Text24, kHeroCount, {450, 165}, {.anchor = anchors::kRight});
-    m_heroCount = addLabel(m_countBar, FontStyle::Number26, "", {510, 165}, {.anchor = anchors::kRight});
-    m_capacity = addLabel(m_countBar, FontStyle::Number26, "", {510, 165}, {.anchor = anchors::kLeft});
+    // The caption ends 60 points before the count does, room for three digits.
+    addLabel(m_countBar, FontStyle::Text24, kHeroCount, {465, 165}, {.anchor = anchors::kRight});
+    // Two boxes of 300 that meet at x 525: the count ends there, the capacity begins there.
+    m_heroCount =
+        addLabel(m_countBar, FontStyle::Number30, "", {375, 165}, {.align = HAlign::Right, .box = {300, 60}});
+    m_capacity =
+        addLabel(m_countBar, FontStyle::Number30, "", {675, 165}, {.align = HAlign::Left, .box = {300, 60}});
     addButton(m_countBar, "new_ui/AddBtn.png", {605, 167},
               {.onClick = [this] { OnAddGirdsBtnPointClicked(false); }, .touchRange = 1.5});
 }

@@ -35,7 +35,7 @@ bool HeroGridCell::init(const Handler& onTap, const Handler& onHold) {
     m_icon = addButton(m_content, CreateHeroCircleIconBtn(kPlaceholderHero), {},
                        {.inList = true, .onClick = [this, onTap] { onTap(m_hero); }, .scale = kScale});
     m_icon->on(TouchEvent::LongPress, [this, onHold] { onHold(m_hero); });
-    m_statusMark = addPicture(m_icon, "", {}, {.hidden = true});
+    m_statusMark = addPicture(m_icon, "", {}, {.hidden = true, .scale = 1.333});
     m_badgeHolder = addGroup(m_icon);
     m_selectionMarks = addGroup(m_icon, {}, {.hidden = true});
     addPicture(m_selectionMarks, "HeroSelect.png", {});
@@ -45,8 +45,11 @@ bool HeroGridCell::init(const Handler& onTap, const Handler& onHold) {
 
     m_skill = addPicture(m_content, "", {39, -36}, {.scale = 0.5});
     m_attribute = addPicture(m_content, "", {-39, 36}, {.scale = 0.75});
-    m_level = addLabel(m_content, FontStyle::Text18, "", {-46, -36}, {.anchor = anchors::kLeft});
-    m_value = addLabel(m_content, FontStyle::Number20, "", {48, 34}, {.anchor = anchors::kRight});
+    // The level and the value are drawn at half their styles' sizes, as the skill icon beside them.
+    m_level =
+        addLabel(m_content, FontStyle::Text32, "", {-46, -36}, {.anchor = anchors::kLeft, .scale = 0.5});
+    m_value =
+        addLabel(m_content, FontStyle::Number40, "", {48, 34}, {.anchor = anchors::kRight, .scale = 0.5});
     return true;
 }
 

@@ -38,8 +38,8 @@ bool HeroRow::init() {
     m_icon = addButton(this, CreateHeroIconBtn(kPlaceholderHero), {92, 82},
                        {.inList = true, .onClick = showDetail});
     setOnClick(m_icon, showDetail, TouchEvent::LongPress);
-    m_skill = addPicture(this, "", {45, 126}, {.scale = 0.6});
-    m_attribute = addPicture(this, "", {45, 38});
+    m_skill = addPicture(this, "", {35, 128}, {.scale = 0.6});
+    m_attribute = addPicture(this, "", {36, 38});
 
     addPanel(this, "CommonName_BG.png", {260, 109}, {216, 34});
     m_name = addLabel(this, FontStyle::Text24, "", {162, 110}, {.anchor = anchors::kLeft, .maxWidth = 200});

@@ -141,6 +141,8 @@ void CGameManager::reLogin() {
     m_layers.overlay->stopFloatingTips();
     m_layers.overlay->setLinkUp(false);
     NetWorker::Instance()->DisConnect();
+    // The next login may be another player's, who holds no battle of this one.
+    NetWorker::Instance()->forgetUnanswered();
     m_layers.popups->closeAllTip();
     // A logout can come in the middle of a sped-up battle.
     Scheduler::setTimeScale(1);

@@ -44,7 +44,7 @@ void AwaitedAnswers::noteSent(MessageView request) {
     const AwaitedStep* step = stepOf(id);
     if (!step) return;
     // A request asked again before its answer came waits from the first time.
-    m_secondsLeft.try_emplace(id, kQuietStepSeconds);
+    m_secondsLeft.try_emplace(id, static_cast<float>(kQuietStepSeconds));
     if (step->kept) m_kept.insert_or_assign(id, MessageBytes(request.begin(), request.end()));
 }
 
@@ -56,10 +56,11 @@ void AwaitedAnswers::noteReceived(MsgId answer) {
     }
 }
 
-std::optional<MsgId> AwaitedAnswers::countSecond() {
+std::optional<MsgId> AwaitedAnswers::countTime(float seconds) {
     std::optional<MsgId> overdue;
-    for (auto& [request, seconds] : m_secondsLeft) {
-        if (--seconds <= 0 && !overdue) overdue = request;
+    for (auto& [request, secondsLeft] : m_secondsLeft) {
+        secondsLeft -= seconds;
+        if (secondsLeft <= 0 && !overdue) overdue = request;
     }
     return overdue;
 }

@@ -11,23 +11,25 @@
 /// to be asked for again after the next login.
 class AwaitedAnswers {
 public:
-    /// How long an awaited answer may take, in the overlay's one-second ticks (a battle's speed-up hastens
-    /// them, but a battle sends its result at normal speed). Well past the wait indicator's 10 s, so that a
-    /// slow server that does answer is still heard and its late answer goes on as it always has; short enough
-    /// that a player who watches a frozen screen still gets the way out of a lost link.
+    /// How long an awaited answer may take, in real seconds, whatever the battle's speed. Well past the wait
+    /// indicator's 10 s, so that a slow server that does answer is still heard and its late answer goes on as
+    /// it always has; short enough that a player who watches a frozen screen still gets the way out of a lost
+    /// link.
     static constexpr int kQuietStepSeconds = 30;
 
     void noteSent(MessageView request);
     void noteReceived(MsgId answer);
     /// The link is gone, and with it every answer still to come on it.
     void forgetDeadlines() { m_secondsLeft.clear(); }
-    /// Counts a second of the link being up; gives a request whose answer is now overdue, if there is one.
-    std::optional<MsgId> countSecond();
+    /// The player has logged out: a kept result belongs to a battle of that login, not to the next one's.
+    void forgetKept() { m_kept.clear(); }
+    /// Counts real time of the link being up; gives a request whose answer is now overdue, if there is one.
+    std::optional<MsgId> countTime(float seconds);
 
     /// The last request of that id, as sent, when it is kept and was never answered.
     std::optional<MessageBytes> unanswered(MsgId request) const;
 
 private:
-    std::map<MsgId, int> m_secondsLeft;  ///< by request
+    std::map<MsgId, float> m_secondsLeft;  ///< by request
     std::map<MsgId, MessageBytes> m_kept;
 };

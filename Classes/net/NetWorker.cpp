@@ -104,7 +104,10 @@ void NetWorker::_sendMessage(int limit) {
 }
 
 void NetWorker::countQuietSecond() {
-    const std::optional<MsgId> overdue = m_awaited.countSecond();
+    // The tick runs in the scheduler's scaled time: a sped-up battle would halve the wait, slow motion
+    // stretch it.
+    const float scale = Scheduler::getTimeScale();
+    const std::optional<MsgId> overdue = m_awaited.countTime(scale > 0 ? 1 / scale : 0);
     if (!overdue || !g_pNetClient) return;
     logInfo("no answer to %d in %d s: the link counts as lost", static_cast<int>(*overdue),
             AwaitedAnswers::kQuietStepSeconds);

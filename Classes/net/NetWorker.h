@@ -28,9 +28,11 @@ public:
     /// A missing or closed connection starts the lost-link handling instead.
     void Progress(int limit);
 
-    /// Called once a second while the link is up. An awaited answer that has not come in its time closes the
-    /// link, which the pump then handles as any lost link.
+    /// Called once a second of game time while the link is up. An awaited answer that has not come in its
+    /// time, counted in real seconds, closes the link, which the pump then handles as any lost link.
     void countQuietSecond();
+    /// A logout: a battle result that went unanswered is no longer asked for again.
+    void forgetUnanswered() { m_awaited.forgetKept(); }
     /// The last request of that id, when it is asked for again after a lost link and has not been answered.
     std::optional<MessageBytes> unanswered(MsgId request) const { return m_awaited.unanswered(request); }
 

@@ -4,6 +4,7 @@
 
 #include "data/player/CPlayer.h"
 #include "desktop/Monkey.h"
+#include "engine/core/Scheduler.h"
 #include "framework/CGameManager.h"
 #include "framework/overlay/CStateCenter.h"
 #include "home/CMainMenu.h"
@@ -132,6 +133,28 @@ INSTANTIATE_TEST_SUITE_P(EachWay, UnansweredBattleResult,
                              return info.param == WayOut::ServerGoesQuiet ? "ServerGoesQuiet"
                                                                           : "LinkDropsLater";
                          });
+
+// Once the wait indicator has gone, the speed button can be touched again; the deadline keeps to real time.
+TEST_F(QuietBattleResult, ASpedUpBattleStillWaitsTheWholeTimeForItsResult) {
+    server().swallow(RequestLeaveDungeon);
+    win();
+    engine::Scheduler::setTimeScale(2);
+    expectTheDialogWhenTheAnswerIsOverdue(*this);
+}
+
+// A logout may lead to another player, whose login must not settle this one's battle.
+TEST_F(QuietBattleResult, AResultLeftUnansweredIsNotAskedAgainAfterALogout) {
+    server().swallow(RequestLeaveDungeon);
+    win();
+    server().dropLink();
+    ASSERT_TRUE(waitText(kLinkLost));
+
+    gameManager().reLogin();
+    ASSERT_TRUE(logIn());
+    wait(2);
+    EXPECT_EQ(server().count(RequestLeaveDungeon), 1U);
+    EXPECT_EQ(serverScore(), 0);
+}
 
 // The server settled the battle, but its answer was lost with the link: asking again pays nothing twice.
 TEST_F(QuietBattleResult, AResultAnsweredBeforeTheLinkWasLostIsAskedOnceMoreAndPaysOnce) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/services/Files.h"
+#include "engine/services/Log.h"
 #include "engine/services/Settings.h"
 #include "engine/services/TemporaryFolder.h"
 #include "framework/CGameManager.h"
@@ -138,7 +139,12 @@ TEST(XmlAnswer, TheDeepestReadableAnswerIsParsed) {
     const auto document = xml::parseAnswer(deepest + "<a></a>");
     ASSERT_NE(xml::rootOf(document), nullptr);
     EXPECT_EQ(xml::rootOf(document)->ValueStr(), "a");
+
+    std::vector<std::string> log;
+    engine::setLogSink([&](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
     EXPECT_EQ(xml::rootOf(xml::parseAnswer(std::string(20'000, '<'))), nullptr);
+    engine::setLogSink({});
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("more markup than is read")));
 }
 
 TEST_F(Configuration, TheDefaultsAreStoredOnTheFirstRunOnly) {

@@ -1,5 +1,7 @@
 #include "framework/config/XmlDownload.h"
 
+#include "engine/services/Log.h"
+
 namespace xml {
 
 void download(engine::HttpRequest request) {
@@ -16,7 +18,9 @@ std::string_view readablePart(std::string_view body) {
 
 std::unique_ptr<TiXmlDocument> parseAnswer(std::string_view body) {
     auto document = parse(readablePart(body));
-    return document ? std::move(document) : std::make_unique<TiXmlDocument>();
+    if (document) return document;
+    engine::logError("an answer holds more markup than is read; it is taken as empty");
+    return std::make_unique<TiXmlDocument>();
 }
 
 std::vector<const TiXmlElement*> childrenFrom(const TiXmlElement* parent, const char* firstName) {

@@ -1,6 +1,7 @@
 #include "framework/patch/PatchRepair.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "data/tables/rows/Cells.h"
 #include "engine/services/Files.h"
@@ -21,6 +22,15 @@ bool holdsAnyFile(const std::string& folder) {
         if (!entry->is_directory(ignored)) return true;
     }
     return false;
+}
+
+/// The part of `path` under the folder, or nothing for a path outside it: a folder named without its final
+/// slash does not hold its siblings whose names begin alike, and ".." leads out.
+std::optional<std::string> nameWithin(const std::string& folder, const std::string& path) {
+    if (folder.empty()) return std::nullopt;
+    const fs::path relative = fs::path(path).lexically_normal().lexically_relative(patchFolderPath(folder));
+    if (relative.empty() || *relative.begin() == ".." || *relative.begin() == ".") return std::nullopt;
+    return relative.generic_string();
 }
 
 }  // namespace
@@ -44,10 +54,10 @@ void PatchRepair::agreeOnPatchNumber(const std::string& patchFolder) {
 }
 
 bool PatchRepair::dropUnreadable(const std::string& patchFolder, const std::string& path) {
-    if (!path.starts_with(patchFolder)) return false;
-    const std::string name = path.substr(patchFolder.size());
+    const std::optional<std::string> name = nameWithin(patchFolder, path);
+    if (!name) return false;
     engine::logError("cannot read the patched file %s: it goes, and the patches are fetched again",
-                     name.c_str());
+                     name->c_str());
     std::error_code error;
     fs::remove(path, error);
     if (error) engine::logError("cannot remove %s: %s", path.c_str(), error.message().c_str());

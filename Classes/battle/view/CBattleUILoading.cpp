@@ -82,7 +82,7 @@ void CBattleUI::createButtonsAndShades() {
     m_nextWaveButton = addButton(this, "new_ui/btn_6.png", {320, 500},
                                  {.caption = kNextWave,
                                   .captionAt = {0, 2},
-                                  .font = FontStyle::Text25,
+                                  .font = FontStyle::Text40,
                                   .hidden = true,
                                   .onClick = [this] { _callNextBatchClick(); },
                                   .z = kZNextWaveButton});

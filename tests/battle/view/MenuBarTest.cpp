@@ -6,8 +6,11 @@
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
 #include "data/tables/Text.h"
+#include "engine/effects/ParticleEmitter.h"
 #include "engine/input/Input.h"
 #include "tests/battle/view/BattleViewTest.h"
+#include "tests/support/Placement.h"
+#include "ui/kit/Builders.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -75,6 +78,62 @@ TEST_F(MenuBarTest, AHeldIconTellsAboutItsHeroAndArmsNothing) {
     wait(1);
     EXPECT_FALSE(seesText("Blaze Lion"));
     EXPECT_FALSE(battleLayer().isDoUniqueSkl());
+}
+
+/// The left edge of a bitmap text's box, from the label's origin.
+float boxLeft(const Node* label) {
+    const Node* text = label->getChildren().front();
+    return text->getPositionX() - text->getAnchorPoint().x * text->getContentSize().width;
+}
+
+TEST_F(MenuBarTest, TheLayerTheBarAndTheHeldPanelKeepTheirLayout) {
+    for (int slot = 0; slot < 4; ++slot) {
+        const Node* revive = battleLayer().getChildByTag(100 + slot);
+        EXPECT_TRUE(dynamic_cast<const CJXButton*>(revive) && revive->getZOrder() == 104) << slot;
+    }
+    for (const Node* child : battleLayer().getChildren()) {
+        const auto* button = dynamic_cast<const CJXButton*>(child);
+        if (button && showsPicture(button->getSprite(), "btn_6.png")) {
+            EXPECT_EQ(button->getPosition(), Vec2(320, 500));
+            EXPECT_FLOAT_EQ(captionOf(button)->getFontSize(), 40);
+        }
+    }
+
+    // A charge bar of the bubble is there, but never seen.
+    for (const char* part : {"BattleRoundPrgBg.png", "BattleRoundPrg_1.png"}) {
+        SCOPED_TRACE(part);
+        const Node* bar = findPlaced(&menu(), part);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->getOpacity(), 0);
+    }
+    // Every counter box carries its sparks, the wave's and the round's too.
+    int boxes = 0;
+    for (const Node* box : menu().getChildren()) {
+        if (!showsPicture(box, "battle_NumBG.png")) continue;
+        ++boxes;
+        const auto* sparks = findChild<ParticleEmitter>(box);
+        EXPECT_TRUE(sparks && sparks->getPosition() == Vec2(100, 20)) << boxes;
+    }
+    EXPECT_EQ(boxes, 5);
+    EXPECT_TRUE(
+        showsPicture(findPlaced(&menu(), "battle_reinFrame.png")->getChildByTag(1001), "HeroIcon_1.png"));
+
+    Input::touch(TouchPhase::Began, kFirstIcon);
+    wait(1);
+    const CStaticDB& tables = *CStaticDB::Instance();
+    const T_HeroInfo& hero = *tables.getHeroInfo(pveBattle().GetHero(0)->GetBaseID());
+    const std::string talent = textOf(tables.getTalentInfo(hero.talentIds.front())->description);
+    const std::string uniqueSkill = textOf(tables.getSkillInfo(hero.ActiveSklID)->name);
+    const std::string friendSkill = textOf(tables.getSkillInfo(hero.PassiveSklID)->name);
+    const Node* panel = findPlaced(&menu(), "changeHero_BG.png")->getParent();
+    expectPlaced(panel, {{textOf(TextId{40035}), {575, 133}, 1, FontStyle::Text20},
+                         {uniqueSkill, {448, 133}, 1, FontStyle::Text20},
+                         {friendSkill, {448, 92}, 1, FontStyle::Text18},
+                         {talent, {448, 51}, 1, FontStyle::Text20}});
+    EXPECT_FLOAT_EQ(boxLeft(findPlaced(panel, uniqueSkill)), -150);
+    EXPECT_FLOAT_EQ(boxLeft(findPlaced(panel, friendSkill)), -135);
+    EXPECT_FLOAT_EQ(boxLeft(findPlaced(panel, talent)), -200);
+    Input::touch(TouchPhase::Ended, kFirstIcon);
 }
 
 TEST_F(MenuBarTest, TheHpNumberEndsAtTheLatestValueAndAtZeroTheHeroFalls) {

@@ -26,6 +26,7 @@ constexpr ReviveTexts kForGold{TextId{40553}, TextId{40745}, TextId{40545}};
 constexpr ReviveTexts kForDiamonds{TextId{40683}, TextId{40746}, TextId{40684}};
 
 constexpr int kReviveEmitters = 5;
+constexpr int kFirstReviveTag = 100;
 
 const ReviveTexts& reviveTexts() {
     return pveBattle().isRevivePaidInGold() ? kForGold : kForDiamonds;
@@ -57,9 +58,11 @@ HeroRevival::HeroRevival(CBattleUI& layer) : m_layer(layer) {
         grave.mist->stop();
 
         // The hero lies on its side, and the mark on it stands upright.
-        grave.button = addButton(
-            &layer, CreateHeroCircleIconBtn(1), {},
-            {.hidden = true, .onClick = [this, slot] { _onHeroReviveClick(slot); }, .z = kZReviveButton});
+        grave.button = addButton(&layer, CreateHeroCircleIconBtn(1), {},
+                                 {.hidden = true,
+                                  .onClick = [this, slot] { _onHeroReviveClick(slot); },
+                                  .tag = kFirstReviveTag + slot,
+                                  .z = kZReviveButton});
         grave.button->setRotation(90);
         grave.icon = addPicture(grave.button, "HeroReviveIcon.png", {}, {.rotation = -90, .z = 1});
     }

@@ -8,13 +8,14 @@ namespace {
 
 constexpr TextId kNoAid{40583};
 constexpr Rgb kSpentTint{0, 200, 0};
+constexpr int kHeroIconTag = 1001;
 
 }  // namespace
 
 void AidButton::addTo(Node* menu, std::function<void()> onTap) {
     m_button = addButton(menu, "new_ui/battle_reinFrame.png", {570, 126},
                          {.onClick = std::move(onTap), .silent = true, .z = 2});
-    m_heroIcon = addPicture(m_button, CreateHeroIcon(kPlaceholderHero), {0, -10});
+    m_heroIcon = addPicture(m_button, CreateHeroIcon(kPlaceholderHero), {0, -10}, {.tag = kHeroIconTag});
     m_noAidCaption = addLabel(m_button, FontStyle::Text25, kNoAid, {}, {.hidden = true});
     addPicture(m_button, "Friend_Icon.png", {-45, 50});
     m_status = addPicture(m_button, "", {0, -40});

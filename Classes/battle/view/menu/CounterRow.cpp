@@ -25,6 +25,13 @@ Node* addBox(Node* menu, int place) {
     return addPicture(menu, "new_ui/battle_NumBG.png", {65 + 128 * place, 24}, {.z = 1});
 }
 
+/// Every box has its sparks, stopped; only the drop counters' are ever started.
+ParticleEmitter* addSparks(Node* box) {
+    auto* sparks = addParticles(box, skillParticles("DropGoldPu_1"), kIconPlace);
+    sparks->stop();
+    return sparks;
+}
+
 int totalOf(const CBattleResult& result, DropCounter kind) {
     if (kind == DropCounter::Gold) return result.getGoldNum();
     return static_cast<int>(kind == DropCounter::Heroes ? result.getHeroNum() : result.getItemsNum());
@@ -43,18 +50,19 @@ CounterRow::CounterRow(Node* menu) {
     for (const DropCounter kind : {DropCounter::Gold, DropCounter::Heroes, DropCounter::Items}) {
         addCounter(addBox(menu, codeOf(kind) - 1), kind);
     }
-    m_wave =
-        addLabel(addBox(menu, 3), FontStyle::Number26, "0/0", {190, 20}, {.box = kTextBox, .hidden = true});
+    Node* waveBox = addBox(menu, 3);
+    addSparks(waveBox);
+    m_wave = addLabel(waveBox, FontStyle::Number26, "0/0", {190, 20}, {.box = kTextBox, .hidden = true});
 
     Node* roundBox = addBox(menu, 4);
+    addSparks(roundBox);
     addLabel(roundBox, FontStyle::Text22, kRound, {200, 20}, {.box = kTextBox});
     m_round = addLabel(roundBox, FontStyle::Number26, 0, {170, 20}, {.box = kTextBox});
 }
 
 void CounterRow::addCounter(Node* box, DropCounter kind) {
     Counter& added = counter(kind);
-    added.sparks = addParticles(box, skillParticles("DropGoldPu_1"), kIconPlace);
-    added.sparks->stop();
+    added.sparks = addSparks(box);
     added.icon = addPicture(box, formatString("battleIcon_%d.png", codeOf(kind)), kIconPlace,
                             {.scale = iconScale(kind)});
     added.label = addLabel(box, FontStyle::Number26, 0, {167, 20}, {.box = kTextBox});

@@ -61,19 +61,19 @@ void HeroInfoPanel::addStats() {
 
 void HeroInfoPanel::addSkills() {
     addSkillRow(this, 1, 133);
-    m_uniqueName = addLabel(this, FontStyle::Text20, "", {448, 133}, {.box = {600, 50}});
+    m_uniqueName = addLabel(this, FontStyle::Text20, "", {448, 133}, {.box = {300, 50}});
     m_uniqueRounds =
         addLabel(this, FontStyle::Number28, "", {400, 133}, {.align = HAlign::Right, .box = {220, 50}});
-    addLabel(this, FontStyle::Text20, texts::kSkillRounds, {560, 133}, {.maxWidth = 80});
+    addLabel(this, FontStyle::Text20, texts::kSkillRounds, {575, 133}, {.maxWidth = 80});
 
     addSkillRow(this, 2, 92);
-    m_friendName = addLabel(this, FontStyle::Text18, "", {448, 92}, {.box = {600, 50}});
+    m_friendName = addLabel(this, FontStyle::Text18, "", {448, 92}, {.box = {270, 50}});
     m_friendIcon = addPicture(this, "", {440, 92}, {.scale = 0.6f});
     addPicture(this, "heroInfo_power.png", {500, 90});
     m_friendAttack = addLabel(this, FontStyle::Number28, "999", {680, 92}, {.box = {290, 50}});
 
     addSkillRow(this, 3, 51);
-    m_talent = addLabel(this, FontStyle::Text20, "", {148, 51}, {.anchor = anchors::kLeft, .maxWidth = 445});
+    m_talent = addLabel(this, FontStyle::Text20, "", {448, 51}, {.box = {400, 50}});
 }
 
 void HeroInfoPanel::_setPetInfo(const Hero& hero, bool isAid) {

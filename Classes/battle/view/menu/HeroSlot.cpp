@@ -53,7 +53,7 @@ void HeroSlot::addIcon(const Handlers& handlers) {
         addButton(m_menu, CreateHeroIconBtn(kPlaceholderHero), iconPosition(), {.scale = kIconScale, .z = 1});
     addPicture(m_icon, "HeroFrame_lucency.png", {});
     m_bubble = addPicture(m_icon, "", {}, {.opacity = kIdleBubbleOpacity});
-    m_chargeTrough = addPicture(m_bubble, "BattleRoundPrgBg.png", {63, 16}, {.hidden = true});
+    m_chargeTrough = addPicture(m_bubble, "BattleRoundPrgBg.png", {63, 16}, {.hidden = true, .opacity = 0});
     m_fullMark = addPicture(m_bubble, "BattleRoundMax.png", {98, 15}, {.hidden = true, .z = 1});
     m_readyButton = addButton(m_bubble, kReadyPicture, {60, 60}, {.hidden = true, .z = 1});
     bind(m_icon, handlers);
@@ -72,7 +72,7 @@ void HeroSlot::addHpGauge() {
 void HeroSlot::fill(const Hero& hero) {
     showHero(hero.GetBaseID());
     m_charge = addProgressBar(m_bubble, formatString("BattleRoundPrg_%d.png", codeOf(hero.GetAttribute())),
-                              {63, 15}, {.hidden = true});
+                              {63, 15}, {.hidden = true, .opacity = 0});
     m_rounds = addGroup(m_bubble, {100, 10});
     const auto font = static_cast<FontStyle>(GetFontTypeByAttType(hero.GetAttribute()));
     m_roundsLabel = addLabel(m_rounds, font, "", {}, {.fontSize = 24});

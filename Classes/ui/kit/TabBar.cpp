@@ -14,9 +14,12 @@ bool TabBar::init(const TabBarOptions& options) {
         const auto tapped = [this, tab] {
             if (m_options.onTap) m_options.onTap(tab);
         };
-        addButton(
-            this, kOtherPicture, {options.spacing * static_cast<float>(tab), 0},
-            {.caption = options.captions[tab], .onClick = tapped, .silent = options.silent, .tag = tab});
+        addButton(this, kOtherPicture, {options.spacing * static_cast<float>(tab), 0},
+                  {.caption = options.captions[tab],
+                   .font = options.font,
+                   .onClick = tapped,
+                   .silent = options.silent,
+                   .tag = tab});
     }
     select(0);
     return true;

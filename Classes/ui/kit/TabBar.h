@@ -7,7 +7,8 @@
 struct TabBarOptions {
     std::vector<Caption> captions;
     Rgb chosenColor = colors::kWhite;
-    float chosenSize = 26;  ///< font sizes
+    float chosenSize = 26;               ///< font sizes
+    FontStyle font = FontStyle::Text24;  ///< the captions' family; the sizes above replace its size
     /// The player has tapped a tab, be it the chosen one. The screen decides, and calls select.
     std::function<void(int tab)> onTap;
     Rgb otherColor = colors::kGray;

@@ -38,6 +38,7 @@ bool CAchiAndRewardMain::init() {
 void CAchiAndRewardMain::addTabs() {
     m_tabs = addTabBar(addCenterLayer(this, kPinTop, kLayersAt), {173, 803},
                        {.captions = {kDailyRewardsTab, kAchievementsTab},
+                        .font = FontStyle::Text26,
                         .onTap = [this](int tab) { OnMenuClick(static_cast<AchievementPage>(tab)); }});
     m_tabs->setVisible(false);
     for (int tab = 0; tab < std::ssize(m_badges); ++tab) {

@@ -44,6 +44,7 @@ void CAchievement::_createAchievement(Series& series, Node* cell) {
                                   .description = FontStyle::Text20,
                                   .progress = FontStyle::Text22,
                                   .amount = FontStyle::Number24,
+                                  .claim = FontStyle::Text22,
                                   .progressCaptionApart = false};
     const GoalRowOptions options{.fonts = kFonts,
                                  .rewardFrame = "ActiveAwardItemBG.png",
@@ -58,7 +59,10 @@ void CAchievement::_createAchievement(Series& series, Node* cell) {
 
 void CAchievement::Series::showStep() const {
     const T_Reward reward = step->reward;
-    view->reward().show(reward.type, reward.id, reward.type == RewardType::Hero ? 1 : reward.amount);
+    const int64_t amount = reward.type == RewardType::Hero ? 1 : reward.amount;
+    view->reward().show(reward.type, reward.id, amount);
+    // The amount ends 112 points from the row's left edge, a large one 101.
+    view->reward().amountLabel()->setPositionX((amount > 100 ? 101 : 112) - GoalRow::kRewardAt.x);
     view->describe(step->name, step->description);
     showProgress();
 }

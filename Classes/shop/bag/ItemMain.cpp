@@ -16,6 +16,7 @@ bool ItemMain::init() {
     m_tabs = addTabBar(
         top, {173, 775},
         {.captions = {kBagTab, texts::kCompose},
+         .font = FontStyle::Text26,
          .onTap = [this](int place) { SetItemMainType(place == 0 ? ItemTab::Bag : ItemTab::Fragments); },
          .spacing = 160});
     addBackButton(top, [this] { OnBackBtnClicked(); });

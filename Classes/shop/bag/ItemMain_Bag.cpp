@@ -113,8 +113,12 @@ void ItemMain_Bag::_createBagViewContent(Node* cell, const T_ItemInfo& item) {
                                  {.anchor = anchors::kLeft, .maxWidth = 62});
 
     addPicture(cell, "new_ui/ItemBagBG.png", {383, 60});
+    // The widths are before the scale: drawn, the text stays 262 (or 415) points wide at most.
+    constexpr float kDescriptionScale = 0.8f;
     addLabel(cell, FontStyle::Text26, item.description, {176, 60},
-             {.anchor = anchors::kLeft, .fontSize = 21, .maxWidth = item.usable ? 262.0f : 415.0f});
+             {.anchor = anchors::kLeft,
+              .maxWidth = (item.usable ? 262.0f : 415.0f) / kDescriptionScale,
+              .scale = kDescriptionScale});
     addButton(cell, "new_ui/btn_19.png", {522, 60},
               {.caption = kUse,
                .font = FontStyle::Text25,

@@ -15,8 +15,9 @@ bool GoalRow::init(const GoalRowOptions& options) {
     m_stateColors = options.stateColors;
     const GoalRowFonts& fonts = options.fonts;
     addPanel(this, "PlayerInfoLvBG.png", {320, 86}, {605, 164});
-    m_reward = addRewardSlot(this, {89, 102},
-                             {.amountFont = fonts.amount,
+    m_reward = addRewardSlot(this, kRewardAt,
+                             {.amountAt = options.amountAt,
+                              .amountFont = fonts.amount,
                               .frame = options.rewardFrame,
                               .border = options.rewardBorder,
                               .borderScale = 0.8f,
@@ -39,8 +40,9 @@ bool GoalRow::init(const GoalRowOptions& options) {
         m_progress = addLabel(this, fonts.progress, "", kBarAt);
     }
 
-    m_state = addLabel(this, FontStyle::Text20, "", {kButtonAt.x, 40});
-    m_claim = addClaimButton(this, kButtonAt, {.mark = "", .onClaim = options.onClaim});
+    m_state = addLabel(this, FontStyle::Text20, "", {options.buttonAt.x, 40});
+    m_claim =
+        addClaimButton(this, options.buttonAt, {.font = fonts.claim, .mark = "", .onClaim = options.onClaim});
     setState(ClaimState::Unreached);
     return true;
 }

@@ -18,11 +18,17 @@ struct GoalRowFonts {
     FontStyle description = FontStyle::Text22;
     FontStyle progress = FontStyle::Number26;
     FontStyle amount = FontStyle::Number26;  ///< of the reward
+    FontStyle claim = FontStyle::Text24;     ///< the claim button's caption
     /// The word "Progress" then stands in a smaller label of its own, before the count.
     bool progressCaptionApart = true;
 };
 
+/// Where a row's claim button stands unless a screen moves it.
+inline constexpr Vec2 kGoalButtonAt{526, 102};
+
 struct GoalRowOptions {
+    Vec2 amountAt{42, -30};         ///< where the reward's amount ends, from the reward's centre
+    Vec2 buttonAt = kGoalButtonAt;  ///< the claim button's centre; the state's word stands above it
     GoalRowFonts fonts;
     std::string_view rewardFrame = "ItemsFrameBG.png";
     std::string_view rewardBorder;  ///< drawn at 0.8 over the frame
@@ -35,7 +41,8 @@ struct GoalRowOptions {
 /// of 640 x 172 from the bottom-left corner.
 class GoalRow : public Creatable<GoalRow, Node> {
 public:
-    static constexpr Vec2 kButtonAt{526, 102};
+    static constexpr Vec2 kRewardAt{89, 102};
+    static constexpr Vec2 kButtonAt = kGoalButtonAt;
 
     bool init(const GoalRowOptions& options);
 

@@ -59,6 +59,7 @@ void CShopMain::buildTabs() {
     m_tabs = addTabBar(layer, {100, 802},
                        {.captions = {kEggsTab, kItemsTab, kMysteryTab},
                         .chosenColor = colors::kOrange,
+                        .font = FontStyle::Text28,
                         .onTap = [this](int tab) { _onShopMainBtnClick(static_cast<ShopTab>(tab)); },
                         .otherColor = colors::kWhite,
                         .spacing = 155});

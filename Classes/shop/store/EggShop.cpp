@@ -66,7 +66,7 @@ void EggShop::_createEggFace(Node* face) {
 
     constexpr Vec2 kBannerAt{0, -168};
     m_tenEggs = addEgg(face, "egg_DiamondTen.png", kTenEggsAt, EggKind::Ten);
-    m_tenPrice = addLabel(m_tenEggs, FontStyle::Number25, "2680", {164, -36});
+    m_tenPrice = addLabel(m_tenEggs, FontStyle::Number25, "2680", {164, -36}, {.tag = 1});
     m_drawsLeftBanner = addPicture(m_tenEggs, "remainEgg.png", kBannerAt);
     m_drawsLeft = addLabel(m_drawsLeftBanner, FontStyle::Number22, "", {232, 46}, {.scale = 1.5f});
     m_guaranteedBanner = addPicture(m_tenEggs, "shallbeEgg.png", kBannerAt);

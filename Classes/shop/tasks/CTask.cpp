@@ -99,11 +99,18 @@ void CTask::_createThreadTask() {
     addPicture(m_threadHeader, "NewTask_Font.png", {-240, 0});
     m_threadBadge = addBadge(m_threadHeader, {-175, 3}, {.scale = 0.8}, FontStyle::Text18);
 
-    // It unfolds downwards from its position.
-    m_threadPanel = addGroup(m_centerLayer, {0, 703}, {.hidden = true, .scale = {1, 0}});
-    const GoalRowOptions options{.onClaim = [this] { OnThreadSureBtnClick(); },
+    // A panel of 631 x 198 that hangs from its top edge and unfolds downwards from it. Its reward and its
+    // claim button stand 120 points above its bottom edge, at 83 and 535 from its left one.
+    constexpr Vec2 kPanelTop{0, 713};
+    constexpr Vec2 kPanelCorner{4.5f, -198};
+    constexpr Vec2 kRewardAt{83, 120};
+    m_threadPanel = addGroup(m_centerLayer, kPanelTop, {.hidden = true, .scale = {1, 0}});
+    const Vec2 rowAt = kPanelCorner + kRewardAt - GoalRow::kRewardAt;
+    const GoalRowOptions options{.amountAt = {27, -30},
+                                 .buttonAt = kPanelCorner + Vec2{535, 120} - rowAt,
+                                 .onClaim = [this] { OnThreadSureBtnClick(); },
                                  .stateColors = {.claimable = colors::kGreen, .unreached = colors::kRed}};
-    m_threadRow = addNode(m_threadPanel, GoalRow::create(options), {0, -177});
+    m_threadRow = addNode(m_threadPanel, GoalRow::create(options), rowAt);
     showThreadTask(*current);
 
     for (const auto& [id, task] : CStaticDB::Instance()->threadTasks()) {
@@ -165,7 +172,7 @@ void CTask::_createDailyTask() {
     addPicture(header, "DailyTask_Font.png", {-237, 1});
     m_dailyBadge = addPicture(header, "NumTipBg.png", {-175, 3});
     m_claimableCount = addLabel(header, FontStyle::Text18, "", {-175, 3});
-    m_claimedCount = addLabel(header, FontStyle::Text20, "", {-120, 3});
+    m_claimedCount = addLabel(header, FontStyle::Text20, "", {-130, 3});
     m_refreshButton = addButton(header, "new_ui/btn_19.png", {235, 0},
                                 {.caption = kRefresh,
                                  .font = FontStyle::Text30,
@@ -181,8 +188,8 @@ void CTask::_createDailyTask() {
 }
 
 void CTask::_createDailyTaskContent(Node* cell, DailyRow& row) {
-    row.view = cell->addChild(
-        GoalRow::create(GoalRowOptions{.onClaim = [this, &row] { OnDailySureBtnClick(row); }}));
+    row.view = cell->addChild(GoalRow::create(
+        GoalRowOptions{.amountAt = {15, -27}, .onClaim = [this, &row] { OnDailySureBtnClick(row); }}));
     row.finishNow =
         addButton(row.view, "new_ui/btn_5.png", GoalRow::kButtonAt,
                   {.caption = kFinishNow, .font = FontStyle::Text20, .inList = true, .onClick = [this, &row] {

@@ -1,7 +1,9 @@
 #include "home/CMainMenu.h"
 #include "net/protocol/ShopRecords.h"
 #include "shop/bag/CItem.h"
+#include "shop/bag/ItemMain.h"
 #include "tests/shop/SpendingTest.h"
+#include "tests/support/Placement.h"
 
 namespace {
 
@@ -26,6 +28,23 @@ protected:
         waitMenu(MenuState::ItemBag);
     }
 };
+
+// The tabs keep their font family at the sizes of the chosen and the other tab; a description is drawn at
+// 0.8 of its style's size.
+TEST_F(BagTest, TheTabsAndARowStandWhereTheLayoutSays) {
+    emptyBag();
+    own(kSilverKey, 3);
+    openBag();
+    const auto* screen = existingScreen<ItemMain>();
+    ASSERT_NE(screen, nullptr);
+    expectPlaced(screen,
+                 {{"Bag", {0, 0}, 1, FontStyle::Text26, 26}, {"Compose", {0, 0}, 1, FontStyle::Text26, 24}});
+    const auto* description = dynamic_cast<const CJXLabelFont*>(findPlaced(screen, "Opens a Silver Chest."));
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->getPosition(), (Vec2{176, 60}));
+    EXPECT_FLOAT_EQ(description->getFontSize(), 26);
+    EXPECT_NEAR(description->getShownSize().height, 32 * 26.0f / 32 * 0.8f, 0.01);
+}
 
 TEST_F(BagTest, AChestNeedsItsKeyAndLeavesWithIt) {
     emptyBag();

@@ -12,6 +12,7 @@
 #include "shop/claims/GoalRow.h"
 #include "shop/tasks/CTask.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Placement.h"
 #include "ui/kit/Lists.h"
 #include "ui/kit/RewardSlot.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -195,6 +196,48 @@ TEST_F(GoalsTest, ASeriesClaimedEarlierOpensOnItsNextWorld) {
     openAchievements();
     auto* row = dynamic_cast<GoalRow*>(&*shownListIn(mainMenu())->getCellContent(3)->getChildren().front());
     EXPECT_EQ(row->state(), ClaimState::Unreached);  // the first world is cleared, the second is not
+}
+
+Vec2 placeIn(const Node* node, const Node* ancestor) {
+    Vec2 at;
+    for (; node && node != ancestor; node = node->getParent()) at = at + node->getPosition();
+    return at;
+}
+
+// The story panel hangs from its top edge at y 713; its reward and button stand 120 above its bottom edge, at
+// 83 and 535 from its left one, and a reward's amount ends 104 points into a daily row (110 into the panel).
+TEST_F(GoalsTest, TheTaskSectionsStandWhereTheirLayoutsSay) {
+    start();
+    openTasks();
+    const auto* tasks = existingScreen<CTask>();
+    ASSERT_NE(tasks, nullptr);
+    expectPlaced(tasks, {{"(0/10)", {-130, 3}, 1, FontStyle::Text20}});
+    const auto* daily = findChild<GoalRow>(tasks);
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(placeIn(daily->reward().amountLabel(), daily), (Vec2{104, 75}));
+
+    tapPicture("NewTask_Font.png");
+    wait(1);
+    const auto* story = findChild<GoalRow>(tasks);
+    ASSERT_NE(story, nullptr);
+    const Node* panel = story->getParent();
+    EXPECT_EQ(panel->getPosition(), (Vec2{0, 713}));
+    const Vec2 corner{4.5f, -198};
+    EXPECT_EQ(placeIn(&story->reward(), panel), (corner + Vec2{83, 120}));
+    EXPECT_EQ(placeIn(story->reward().amountLabel(), panel), (corner + Vec2{110, 90}));
+    EXPECT_EQ(placeIn(findPlaced(story, "btn_19.png"), panel), (corner + Vec2{535, 120}));
+}
+
+// An achievement's amount ends 112 points into its row, a large one 101; its claim caption has the default
+// style of a button's text.
+TEST_F(GoalsTest, AnAchievementRowStandsWhereItsLayoutSays) {
+    start();
+    openAchievements();
+    const auto* row = findChild<GoalRow>(mainMenu());
+    ASSERT_NE(row, nullptr);
+    ASSERT_GT(std::stoi(row->reward().amountLabel()->getString()), 100);
+    EXPECT_EQ(placeIn(row->reward().amountLabel(), row), (Vec2{101, 72}));
+    expectPlaced(row, {{"Claim", {0, 0}, 1, FontStyle::Text22}});
 }
 
 // Gold and diamonds stand larger than other rewards; a large amount sits further left.

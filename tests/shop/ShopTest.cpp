@@ -1,7 +1,10 @@
 #include "heroes/summon/CEggTwisted.h"
 #include "heroes/summon/SummonCell.h"
+#include "home/CMainMenu.h"
 #include "net/protocol/ShopRecords.h"
+#include "shop/store/CShopMain.h"
 #include "tests/shop/SpendingTest.h"
+#include "tests/support/Placement.h"
 
 namespace {
 
@@ -22,6 +25,17 @@ protected:
         return cells;
     }
 };
+
+TEST_F(ShopTest, TheTabsAndTheTenEggsStandWhereTheLayoutSays) {
+    openShop();
+    const auto* shop = existingScreen<CShopMain>();
+    ASSERT_NE(shop, nullptr);
+    expectPlaced(shop, {{"Summon", {0, 0}, 1, FontStyle::Text28, 24},
+                        {"Items", {0, 0}, 1, FontStyle::Text28, 24},
+                        {"egg_DiamondTen.png", {320, 425}},
+                        {"2680", {164, -36}, 1, FontStyle::Number25}});
+    EXPECT_EQ(findPlaced(shop, "2680")->getTag(), 1);
+}
 
 TEST_F(ShopTest, TheFreeDrawStartsTheCountDownAndTheNextOneCosts) {
     give(PlayerAttribute::Diamonds, 0);

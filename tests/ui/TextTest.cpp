@@ -136,6 +136,40 @@ TEST_F(KitText, AFloatingTipAndCentreLinesShownAtOnceKeepApart) {
     EXPECT_GE(heightOf("rising") - heightOf("centre"), 40);
 }
 
+TEST_F(KitText, TipsQueuedTogetherRiseOnPlatesThatNeverMeet) {
+    CJXTip* tips = scene()->addChild(CJXTip::create());
+    std::vector<CJXLabelFont*> lines;
+    for (const char* text : {"HP +5570", "Speed +27", "Skill attack +1092"}) {
+        tips->setFloatTip(text, {}, colors::kGreen);
+    }
+    const auto platesKeepApart = [&lines] {
+        for (size_t lower = 1; lower < lines.size(); ++lower) {
+            const Rect below = CJXTip::plateOf(lines[lower])->getWorldBoundingBox();
+            const Rect above = CJXTip::plateOf(lines[lower - 1])->getWorldBoundingBox();
+            EXPECT_LE(below.maxY(), above.minY()) << lines[lower]->getString();
+        }
+    };
+    for (int started = 0; started < 3; ++started) {
+        tips->TipFloatingAction();
+        for (Node* line : tips->getChildren()[0]->getChildren()) {
+            auto* label = static_cast<CJXLabelFont*>(line);
+            if (label->isVisible() && std::ranges::find(lines, label) == lines.end()) lines.push_back(label);
+        }
+        platesKeepApart();
+        play(CJXTip::kQueuePace);
+        platesKeepApart();
+    }
+    ASSERT_EQ(lines.size(), 3U);
+    // Each plate still stands behind the whole of its line.
+    for (const CJXLabelFont* line : lines) {
+        const Rect plate = CJXTip::plateOf(line)->getWorldBoundingBox();
+        const Size letters = line->getShownSize();
+        EXPECT_GT(plate.size.width, letters.width) << line->getString();
+        EXPECT_GE(plate.size.height, letters.height) << line->getString();
+        EXPECT_NEAR(plate.center().y, line->toWorld({}).y, 1) << line->getString();
+    }
+}
+
 class KitEditBox : public KitTest {
 protected:
     void SetUp() override {

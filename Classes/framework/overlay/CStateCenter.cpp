@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kMessagesPerFrame = 10;
-constexpr float kFloatingTipInterval = 0.6f;
 constexpr int kExitDialogZ = 1;
 
 }  // namespace
@@ -36,7 +35,7 @@ void endWait(WaitId id) {
 CStateCenter::CStateCenter()
     : m_secondEvents(std::make_unique<SecondEvents>()),
       m_effects(std::make_unique<EffectQueue>()),
-      m_floatingTipWait(kFloatingTipInterval) {}
+      m_floatingTipWait(CJXTip::kQueuePace) {}
 
 CStateCenter::~CStateCenter() = default;
 
@@ -85,7 +84,7 @@ void CStateCenter::advanceFloatingTips(float dt) {
     m_floatingTipWait -= dt;
     if (m_floatingTipWait > 0) return;
     _floatingTipAction();
-    m_floatingTipWait = kFloatingTipInterval;
+    m_floatingTipWait = CJXTip::kQueuePace;
 }
 
 void CStateCenter::_floatingTipAction() {

@@ -9,11 +9,17 @@ constexpr int kLineCount = 3;
 constexpr float kLineSpacing = 40;
 constexpr Vec2 kOrigin{320, 600};
 
-/// Each text stands on a dark plate a little larger than itself, tall enough to hide most of a caption
-/// beneath it, but clear of the letters of the tip that rises 0.6 s behind it.
+/// A floating text rises so far in so many seconds while it fades.
+constexpr float kRise = 100;
+constexpr float kRiseSeconds = 1.9f;
+
+/// Each text stands on a dark plate a little wider than itself. Queued tips rise one behind the other, a
+/// pace apart, so a plate is no taller than that gap, less a point, and the plates of successive tips never
+/// meet; the letters stay inside their plate all the same, since a line's box is taller than its letters.
 constexpr std::string_view kBacking = "new_ui/TipBacking.png";
 constexpr int kBackingTag = 1;
-constexpr Size kBackingMargin{32, 10};
+constexpr float kBackingMarginX = 32;
+constexpr float kBackingHeight = kRise * CJXTip::kQueuePace / kRiseSeconds - 1;
 
 /// How long a text stays at each of its four opacities.
 using FadeTimes = std::array<float, 4>;
@@ -27,7 +33,7 @@ Action fadeInSteps(const FadeTimes& seconds) {
 }
 
 Action riseAndFade() {
-    return act::spawn(act::moveBy(1.9f, {0, 100}), fadeInSteps(kFloatingFade));
+    return act::spawn(act::moveBy(kRiseSeconds, {0, kRise}), fadeInSteps(kFloatingFade));
 }
 
 NineSlice* backingOf(CJXLabelFont* label) {
@@ -48,7 +54,7 @@ namespace {
 void showBacking(CJXLabelFont* label) {
     const Size text = label->getShownSize();
     NineSlice* backing = backingOf(label);
-    backing->setContentSize({text.width + kBackingMargin.width, text.height + kBackingMargin.height});
+    backing->setContentSize({text.width + kBackingMarginX, kBackingHeight});
     backing->setVisible(!label->getString().empty());
     backing->setOpacity(kOpaque);
 }

@@ -20,6 +20,8 @@ public:
     /// Queues a tip. It rises from the centre, whatever the position.
     void setFloatTip(const std::string& text, Vec2 position, Rgb color);
     bool isHaveTip() const { return !m_queuedTips.empty(); }
+    /// How long the overlay lets one queued tip rise before it starts the next.
+    static constexpr float kQueuePace = 0.6f;
     /// Starts the oldest queued tip.
     void TipFloatingAction();
     /// The dark plate that a line of this layer stands on; null before the line first showed.

@@ -1,5 +1,6 @@
 #include "desktop/DesktopHost.h"
 
+#include "desktop/HostNotice.h"
 #include "host/HostBridge.h"
 
 namespace desktop {
@@ -54,6 +55,11 @@ bool DesktopHost::onAsynEventMsg(const HostEvent& event) {
     if (event.name == "init") announceServices();
     if (event.name == "KoravelLogin") post("KoravelLoginRec", kLoginResult);
     if (event.name == "BuyItem" && onPurchase) onPurchase(event.arguments[2]);
+    // The phone shows a page or the publisher's app of its own here; the desktop says which.
+    if (event.name == "OpenWeb" && !event.arguments.empty())
+        showHostNotice("A web page opens", event.arguments[0]);
+    if (event.name == "CallMoveService")
+        showHostNotice("The publisher's app opens", "to move the account to another server");
     return true;
 }
 

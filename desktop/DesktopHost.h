@@ -1,5 +1,6 @@
 // Stands in for the phone's host application and its platform services. It logs in a made-up account
-// and only takes note of purchases, shares, notifications, web pages and crash reports.
+// and takes note of purchases, shares, notifications, web pages and crash reports; a web page or the
+// account transfer shows as a short notice over the game.
 #pragma once
 
 #include <functional>

@@ -139,6 +139,7 @@ TEST_F(RechargeTest, AMoveTokenNeedsFourDashesAndAMonthCardShowsItsDiamonds) {
     wait(1);
     ASSERT_EQ(host().received("CallMoveService").size(), 1U);
     EXPECT_EQ(host().received("CallMoveService")[0].arguments[0], "a-b-c-d-e");
+    EXPECT_TRUE(seesText("The publisher's app opens"));
 
     server().push(MSG_RESP_MONTHCARD_RECV{{}, 123, 1718000000});
     waitText("Month card reward");

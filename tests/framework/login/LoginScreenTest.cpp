@@ -54,12 +54,17 @@ TEST_F(LoginScreen, TheAgreementMustBeAcceptedOnce) {
     tapText("User Agreement");
     ASSERT_EQ(host().received("OpenWeb").size(), 1U);
     EXPECT_THAT(host().received("OpenWeb")[0].arguments[0], testing::EndsWith("/userAgreement.html"));
+    // The desktop names the page for a while, and lets the touches below through meanwhile.
+    EXPECT_TRUE(seesText("A web page opens"));
+    EXPECT_TRUE(seesText("/userAgreement.html"));
 
     tapPicture("btn_28");
     start();
     EXPECT_TRUE(seesText("Please accept"));
     EXPECT_FALSE(Settings::getBool("UserAgreement"));
     EXPECT_TRUE(host().received("KoravelLogin").empty());
+    wait(4);
+    EXPECT_FALSE(seesText("A web page opens"));
 
     tapPicture("btn_28");
     start();

@@ -142,6 +142,19 @@ TEST_F(KitList, CellsFollowTheirKeysAndOnlyANewCountScrollsBack) {
     EXPECT_EQ(m_list->getCellContent(5)->getPositionY(), 0);
 }
 
+TEST_F(KitList, ACellBroughtIntoViewShowsWholeAndTheViewOpensOnARow) {
+    struct Case {
+        int row;
+        float offset;  ///< after the row before, from the top
+    };
+    // Row 6 shows whole, above it rows 3 to 5 whole, and nothing of row 2; the last row can only end the
+    // list; a row above the view comes in at the top.
+    for (const Case& each : {Case{6, kTop + 300}, Case{19, 0}, Case{2, kTop + 200}, Case{0, kTop}}) {
+        scrollCellIntoView(m_list, each.row);
+        EXPECT_FLOAT_EQ(m_list->getContentOffset().y, each.offset) << each.row;
+    }
+}
+
 TEST_F(KitList, ARowScrollsSidewaysAndReportsIt) {
     CJXTableView* row =
         addList(scene(), {0, 700}, {.cell = {100, 100}, .horizontal = true, .view = {400, 100}});

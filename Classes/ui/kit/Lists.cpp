@@ -35,8 +35,12 @@ void scrollCellIntoView(CJXTableView* list, int index) {
     const float top = static_cast<float>(index) * cell;  // measured down from the column's start
     const float scrolled = list->getContentOffset().y - list->minContainerOffset().y;
     const float bottomShows = top + cell - list->getViewSize().height;
-    const float wanted = std::clamp(scrolled, std::min(bottomShows, top), top);
-    list->setContentOffset({0, list->minContainerOffset().y + std::max(wanted, 0.0f)});
+    const float wanted = std::max(std::clamp(scrolled, std::min(bottomShows, top), top), 0.0f);
+    // The view opens on a whole row where one fits above the cell; only the list's end may cut the top row.
+    const float onRow = std::ceil(wanted / cell) * cell;
+    const float end = list->getContainerSize().height - list->getViewSize().height;
+    list->setContentOffset(
+        {0, list->minContainerOffset().y + (onRow <= std::min(top, end) ? onRow : wanted)});
 }
 
 void slideCellsIn(CJXTableView* list) {

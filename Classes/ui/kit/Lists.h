@@ -26,7 +26,8 @@ void setListLength(CJXTableView* list, size_t count);
 void fillList(CJXTableView* list, size_t count, const std::function<void(Node* cell, int index)>& fill);
 
 /// Scrolls a column from where it stands just so far that the whole of a cell shows (its top, where the cell
-/// is taller than the view), such as the one a player is to tap when it opens.
+/// is taller than the view), such as the one a player is to tap when it opens, and on to the next whole row
+/// at the view's top where that still shows the cell.
 void scrollCellIntoView(CJXTableView* list, int index);
 
 /// Scrolls to the start and slides the cells in from the right, the top one first.

@@ -32,7 +32,7 @@ uint16_t heroOf(RewardType type, uint16_t id) {
 
 bool RewardSlot::init(const RewardSlotOptions& options) {
     m_options = options;
-    m_button = addButton(this, options.frame, {}, {.inList = true});
+    m_button = addButton(this, options.frame, {}, {.inList = true, .scale = options.frameScale});
     m_plainFrame = m_button->getSprite()->getFrame();
     if (!options.border.empty())
         m_border = addPicture(this, options.border, {}, {.scale = options.borderScale});

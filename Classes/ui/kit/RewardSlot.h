@@ -15,6 +15,7 @@ struct RewardSlotOptions {
     bool bubble = false;  ///< holding an item shows its description
     ItemBubbleSwipe bubbleSwipe = ItemBubbleSwipe::RightOrUp;
     std::string_view frame = "ActiveAwardItemBG.png";
+    float frameScale = 1;     ///< the frame alone; icon and texts keep their size
     std::string_view border;  ///< a picture over the frame and under the icon; none when empty
     float borderScale = 1;
     bool glow = false;  ///< a light runs round a hero of the top quality

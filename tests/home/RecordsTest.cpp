@@ -7,11 +7,14 @@
 #include "framework/CGameManager.h"
 #include "framework/util/TimeUtil.h"
 #include "home/CMainMenu.h"
+#include "home/mail/CMailMain.h"
+#include "home/mail/CReadMail.h"
 #include "home/records/CHeroAtlas.h"
 #include "localserver/families/MailFamily.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/MailRecords.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Placement.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -50,6 +53,26 @@ TEST_F(RecordsTest, MailIsListedUnreadAndNewestFirstAndReadOnce) {
     waitMenu(MenuState::Home);
     openMail();
     EXPECT_LT(heightOf("Welcome to Pandemora"), heightOf("Sorry for the wait"));
+}
+
+TEST_F(RecordsTest, AMailsRowAndItsPageStandWhereTheirLayoutsSay) {
+    openMail();
+    // The age's box is 250 wide and left aligned, so the text starts 125 points left of its place.
+    const engine::Node* age = findPlaced(existingScreen<CMailMain>(), "2d ago");
+    ASSERT_NE(age, nullptr);
+    EXPECT_EQ(age->getPosition(), (Vec2{600, 100}));
+    EXPECT_FLOAT_EQ(age->getChildren().front()->getPositionX(), -125);
+
+    tapText("Sorry for the wait");
+    const auto* reader = popup<CReadMail>();
+    ASSERT_NE(reader, nullptr);
+    // The frames alone are drawn smaller; icons and texts keep their size.
+    expectPlaced(reader, {{"ActiveAwardItemBG.png", {0, 0}, 0.9f},
+                          {"Icon_Golds.png", {0, 0}, 1},
+                          {"20000", {15, -30}, 1, FontStyle::Number24},
+                          {"Gold", {0, -52}, 1, FontStyle::Text20}});
+    EXPECT_EQ(findPlaced(reader, "Gold")->getParent()->getPosition(), (Vec2{90, 340}));
+    EXPECT_FLOAT_EQ(findPlaced(reader, "Gold")->getParent()->getScale(), 1);
 }
 
 TEST_F(RecordsTest, AMailIndexBeyond32BitsAsksForTheListOnce) {

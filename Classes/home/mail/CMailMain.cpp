@@ -121,8 +121,8 @@ void CMailMain::addMail(const MSG_MAIL_DB& mail) {
     addButton(row, "btn_7.png", {295, 70},
               {.inList = true, .onClick = [this, mail] { OnBgBtnClick(mail); }, .touchRange = {0.8, 1}});
     if (mail.state == MailState::New) m_unreadMarks[id] = addUnreadMark(row);
-    addLabel(row, FontStyle::Text22, describeAge(GetCurTime() - mail.sendTime), {475, 100},
-             {.anchor = anchors::kLeft, .color = kAgeColor});
+    addLabel(row, FontStyle::Text22, describeAge(GetCurTime() - mail.sendTime), {600, 100},
+             {.box = {250, 25}, .color = kAgeColor});
     addPicture(row, "new_ui/systemMail_Font.png", {190, 92});
     addPicture(row, "MailTitlePlate.png", {277, 52});
     addLabel(row, FontStyle::Outline18, mail.title.str(), {277, 15},

@@ -46,7 +46,10 @@ bool CReadMail::init() {
     m_attachmentsCaption = addLabel(m_centerLayer, FontStyle::Text22, kAttachments, {100, 410});
     for (size_t slot = 0; slot < kSlots; ++slot) {
         const float x = 90 + 120 * static_cast<float>(slot);
-        m_slots[slot] = addRewardSlot(m_centerLayer, {x, 340}, {.qualityFrame = true, .scale = 0.9});
+        // The amount ends 15 points right of the slot's centre, 30 below it.
+        m_slots[slot] = addRewardSlot(
+            m_centerLayer, {x, 340},
+            {.amountAt = {15, -30}, .frameScale = 0.9, .nameAt = {0, -52}, .qualityFrame = true});
     }
     m_deleteButton = addButton(m_centerLayer, "new_ui/btn_5.png", {320, 230},
                                {.caption = kDelete, .onClick = [this] { OnDelBtnClick(); }});

@@ -10,6 +10,7 @@
 #include "home/mail/CMailMain.h"
 #include "home/mail/CReadMail.h"
 #include "home/records/CHeroAtlas.h"
+#include "home/records/PlayerInfoFrame.h"
 #include "localserver/families/MailFamily.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/MailRecords.h"
@@ -126,6 +127,16 @@ TEST_F(RecordsTest, TheProfileCountsStaminaDownAndClosesOnATapOutside) {
     tap({320, 60});
     EXPECT_FALSE(seesText("Profile"));
     EXPECT_EQ(mainMenu()->getLayerState(), MenuState::Home);
+}
+
+TEST_F(RecordsTest, TheProfilesNameRowStandsAtItsHeight) {
+    tapText("Pandora");
+    const auto* card = findChild<PlayerInfoFrame>(mainMenu());
+    ASSERT_NE(card, nullptr);
+    expectPlaced(card, {{"icon_vip.png", {75, 800}, 0.9f},
+                        {"name_Titlebg.png", {315, 800}},
+                        {"Pandora", {315, 800}, 1, FontStyle::Outline28},
+                        {"new_ui/btn_6.png", {535, 800}, 0.9f}});
 }
 
 TEST_F(RecordsTest, TheCatalogueCountsNewHeroesAndTheDetailStepsThroughIt) {

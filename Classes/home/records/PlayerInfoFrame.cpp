@@ -45,7 +45,7 @@ bool PlayerInfoFrame::init() {
 }
 
 void PlayerInfoFrame::createNameRow() {
-    constexpr float kY = 790;
+    constexpr float kY = 800;
     addPicture(m_centerLayer, "icon_vip.png", {75, kY}, {.scale = 0.9});
     m_vipLevel = addLabel(m_centerLayer, FontStyle::Number40, "", {112, kY}, {.anchor = anchors::kLeft});
     addPicture(m_centerLayer, "name_Titlebg.png", {315, kY});

@@ -69,14 +69,14 @@ TEST_F(DailyDungeonsTest, EliteAttemptsRunOutAndAPurchaseRestoresEntry) {
     push(PlayerAttribute::ElitePlays, 2);
     openTab("Elite");
     EXPECT_TRUE(seesText("Clear more of Coral Coast"));
-    tapText("Reef Turtle's Lair");
+    tapText("Turtle's Lair");
     wait(1);
     EXPECT_EQ(mainMenu()->getLayerState(), MenuState::DungeonMaps);
 
-    tapText("Night Owl's Lair");
+    tapText("Barn Owl's Lair");
     win(kFirstEliteDungeon);
     waitText("Attempts: 0");
-    tapText("Night Owl's Lair");
+    tapText("Barn Owl's Lair");
     waitText("No attempts are left");
     tapText("OK");
 
@@ -85,7 +85,7 @@ TEST_F(DailyDungeonsTest, EliteAttemptsRunOutAndAPurchaseRestoresEntry) {
     confirmPurchase();
     EXPECT_EQ(player().getCredit(), diamonds - 50);
     EXPECT_TRUE(seesText("Attempts: 1"));
-    tapText("Night Owl's Lair");
+    tapText("Barn Owl's Lair");
     waitMenu(MenuState::AidChoice);
     tapText("Friendship");  // in any aid hero's row
     waitScene(E_Scene_State::Battle);
@@ -101,7 +101,7 @@ TEST_F(DailyDungeonsTest, TheLastEliteDungeonLosesItsLock) {
     tapText("Story");
     tapText("Elite");
     drag({320, 300}, {320, 700});
-    waitText("Shadow Wolf's Lair");
+    waitText("Dark Wolf's Lair");
     EXPECT_FALSE(seesText("Clear more of"));
 }
 

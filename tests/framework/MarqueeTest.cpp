@@ -127,7 +127,7 @@ TEST_F(Marquee, TemplatesAreFilledByKind) {
              Case{4052, NoticeTemplate::Numbers, 3, "{8:%s%n} has climbed to floor {4:70000} of the tower!"},
              Case{40855, NoticeTemplate::Numbers, 3,
                   "{8:%s%n} has taken place {5:3} against the world boss, with {4:70000} damage!"},
-             Case{4053, NoticeTemplate::Hero, 95, "{8:%s%n} has summoned {2:Prism Unicorn}!"},
+             Case{4053, NoticeTemplate::Hero, 95, "{8:%s%n} has summoned {2:Unicorn}!"},
              Case{4053, NoticeTemplate::Hero, 60000, "{8:%s%n} has summoned !"},
              Case{4054, NoticeTemplate::Dungeon, 101, "{8:%s%n} has cleared {3:Mossy Path}!"},
              Case{40855, NoticeTemplate::NameOnly, 0,

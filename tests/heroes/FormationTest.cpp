@@ -9,8 +9,8 @@
 
 namespace {
 
-// The veteran's team is Spark Tiger, Frost Penguin, Clover Hare and Ember Pup. Together they have the fetter
-// "First Steps"; the tiger's third, "Fire and Fur", asks for a Cinder Fox.
+// The veteran's team is Tiger, Penguin, Leaf Hare and Fire Pup. Together they have the fetter
+// "First Steps"; the tiger's third, "Fire and Fur", asks for a Red Fox.
 constexpr uint16_t kCinderFox = 32;
 constexpr uint16_t kUnicorn = 95;
 
@@ -91,9 +91,9 @@ TEST_F(FormationTest, ThePartnerNamesOfAFetterRowStayApart) {
         });
         return found == sights.end() ? engine::Rect{} : found->area;
     };
-    const engine::Rect penguin = areaOf("Frost Penguin");
-    const engine::Rect hare = areaOf("Clover Hare");
-    const engine::Rect pup = areaOf("Ember Pup");
+    const engine::Rect penguin = areaOf("Penguin");
+    const engine::Rect hare = areaOf("Leaf Hare");
+    const engine::Rect pup = areaOf("Fire Pup");
     ASSERT_EQ(penguin.center().y, hare.center().y);
     ASSERT_EQ(hare.center().y, pup.center().y);
     EXPECT_GE(hare.minX() - penguin.maxX(), kLeastGap);
@@ -110,7 +110,7 @@ TEST_F(FormationTest, SwappingExchangesTwoSlotsAndTheirFetterRows) {
     EXPECT_FALSE(overlay().isShieldShown());
 
     tapText("Fetters");
-    EXPECT_TRUE(seesText("Puddle Frog"));  // a partner of the new captain
+    EXPECT_TRUE(seesText("Rain Frog"));  // a partner of the new captain
     EXPECT_FALSE(seesText("Big Cats"));
     tapSlotIcon(3);
     EXPECT_TRUE(seesText("Big Cats"));

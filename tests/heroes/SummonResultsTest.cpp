@@ -100,10 +100,10 @@ TEST_F(SummonResultsTest, ASingleFragmentLeadsToItsHeroAndItsNoticeDoesNotStay) 
     waitText(textOf(TextId{40889}));
     tapText("Details");
     EXPECT_EQ(mainMenu()->getLayerState(), MenuState::HeroDetail);
-    EXPECT_TRUE(seesText("Prism Unicorn"));
+    EXPECT_TRUE(seesText("Unicorn"));
 
     present({kPup});
-    waitText("Ember Pup");
+    waitText("Fire Pup");
     EXPECT_FALSE(seesTextOf(40889));
     tapText("Close");
 

@@ -55,20 +55,20 @@ TEST_F(BagTest, AChestNeedsItsKeyAndLeavesWithIt) {
     own(kSilverChest, 1);
     openBag();
     tapText("Use");
-    expectMessage("You also need a Silver Key", TipType::Notice);
+    expectMessage("You also need a Steel Key", TipType::Notice);
     EXPECT_EQ(server().count(MsgId::RequestItemUse), 0U);
 
     own(kSilverKey, 2);
     openBag();
-    EXPECT_GT(heightOf("Silver Key"), heightOf("Silver Chest"));
+    EXPECT_GT(heightOf("Steel Key"), heightOf("Steel Box"));
     const int32_t gold = player().getGold();
     tap({522, 471});  // the chest's button
     EXPECT_EQ(+server().last<MSG_REQUEST_ITEM_USE>()->itemId, kSilverChest);
     EXPECT_TRUE(seesExactly("8000"));
     tapText("OK");
     EXPECT_EQ(player().getGold(), gold + 8000);
-    EXPECT_FALSE(seesExactly("Silver Chest"));
-    EXPECT_TRUE(seesExactly("Silver Key"));
+    EXPECT_FALSE(seesExactly("Steel Box"));
+    EXPECT_TRUE(seesExactly("Steel Key"));
 }
 
 TEST_F(BagTest, FoodStopsAtTheStaminaLimit) {
@@ -94,13 +94,13 @@ TEST_F(BagTest, FragmentsSortByReadinessAndAnExactComposeRemovesItsRow) {
     own(kOrbShard, 9);
     openBag();
     tapText("Compose");
-    EXPECT_GT(heightOf("Rainbow Shard"), heightOf("Orb Shard"));
+    EXPECT_GT(heightOf("Star Chip"), heightOf("Orb Chip"));
 
     constexpr engine::Vec2 kFirstButton{537, 693};
     tap(kFirstButton);
     tapText("OK");
     EXPECT_TRUE(seesExactly("1/5"));
-    EXPECT_GT(heightOf("Orb Shard"), heightOf("Rainbow Shard"));
+    EXPECT_GT(heightOf("Orb Chip"), heightOf("Star Chip"));
 
     own(kOrbShard, 10);
     openBag();
@@ -108,15 +108,15 @@ TEST_F(BagTest, FragmentsSortByReadinessAndAnExactComposeRemovesItsRow) {
     tap(kFirstButton);
     tapText("OK");
     EXPECT_EQ(player().getItemNums(kOrb), orbs + 1);
-    EXPECT_FALSE(seesText("Orb Shard"));
-    EXPECT_TRUE(seesText("Rainbow Shard"));
+    EXPECT_FALSE(seesText("Orb Chip"));
+    EXPECT_TRUE(seesText("Star Chip"));
 }
 
 TEST_F(BagTest, TheOlderLayerShowsTheMaterials) {
     CItem* layer = mainMenu()->addChild(CItem::create());
     layer->RefreshItemNum(kOrb, 777);
     layer->RefreshItemNum(kDrumstick, 888);
-    EXPECT_GT(heightOf("Evolution Orb"), heightOf("Rainbow Essence"));
+    EXPECT_GT(heightOf("Evo Orb"), heightOf("Star Ore"));
     EXPECT_TRUE(seesExactly("777"));
     EXPECT_FALSE(seesExactly("888"));
 }

@@ -79,7 +79,7 @@ TEST_F(RechargeTest, TheVipPopUpBrowsesEveryLevelRoundTheEnds) {
         const int level = (5 + step) % 11;
         EXPECT_TRUE(seesExactly(std::to_string(level + 1) + " stamina purchases a day")) << level;
         EXPECT_EQ(seesText("first VIP gift"), level == 0);
-        EXPECT_EQ(seesText("Sweep Ticket"), level != 0);
+        EXPECT_EQ(seesText("Skip Pass"), level != 0);
         EXPECT_EQ(seesText("stamina at most"), level != 0);
         tap({540, 680});
     }

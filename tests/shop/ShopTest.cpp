@@ -168,8 +168,8 @@ TEST_F(ShopTest, TheMysteryShopAsksOnceSellsOutAndRefreshes) {
     EXPECT_TRUE(seesText("Diamonds?"));
     tapText("OK");
     EXPECT_TRUE(popups().isShown(PopupKind::RewardList));
-    const auto shards = std::ranges::count_if(
-        desktop::lookAtScreen(), [](const auto& sight) { return sight.name.ends_with("Shard"); });
+    const auto shards = std::ranges::count_if(desktop::lookAtScreen(),
+                                              [](const auto& sight) { return sight.name.ends_with("Chip"); });
     EXPECT_EQ(shards, 2);
     tapText("OK");
 

@@ -70,13 +70,13 @@ TEST_F(MenuBarTest, AHeldIconTellsAboutItsHeroAndArmsNothing) {
     chargeSkill(0);
     Input::touch(TouchPhase::Began, kFirstIcon);
     wait(2);
-    EXPECT_TRUE(seesText("Blaze Lion"));
+    EXPECT_TRUE(seesText("Fire Lion"));
     EXPECT_TRUE(seesText("Comet Rush"));
     EXPECT_TRUE(seesText("111.00"));
 
     Input::touch(TouchPhase::Ended, kFirstIcon);
     wait(1);
-    EXPECT_FALSE(seesText("Blaze Lion"));
+    EXPECT_FALSE(seesText("Fire Lion"));
     EXPECT_FALSE(battleLayer().isDoUniqueSkl());
 }
 

@@ -200,4 +200,22 @@ void paintSticker(Canvas& canvas, const std::string& emoji, Box box, Colour rim)
     canvas.draw(scaled, place);
 }
 
+void paintCarving(Canvas& canvas, const std::string& emoji, Box box, Colour glow) {
+    const Canvas& picture = emojiPicture(emoji);
+    const Box square = squareIn(box);
+    const double depth = std::max(1.0, square.width / 30);
+    canvas.stencil(picture, square.moved(0, -depth), kInk.faded(0.7));
+    canvas.stencil(picture, square.moved(0, depth), kWhite.faded(0.35));
+    canvas.stencil(picture, square, Brush::down(square, {glow.lighter(0.7), glow, glow.lighter(0.3)}));
+}
+
+void paintMirroredEmoji(Canvas& canvas, const std::string& emoji, Box box) {
+    cairo_t* context = canvas.context();
+    cairo_save(context);
+    cairo_translate(context, 2 * box.centre().x, 0);
+    cairo_scale(context, -1, 1);
+    paintEmoji(canvas, emoji, box);
+    cairo_restore(context);
+}
+
 }  // namespace packer

@@ -47,4 +47,10 @@ void paintEmoji(Canvas& canvas, const std::string& emoji, Box box);
 /// The same with an even rim of a colour around it, like a sticker.
 void paintSticker(Canvas& canvas, const std::string& emoji, Box box, Colour rim);
 
+/// The emoji's outline cut into the surface below and filled with a glow, like a carved sign.
+void paintCarving(Canvas& canvas, const std::string& emoji, Box box, Colour glow);
+
+/// The emoji mirrored left to right.
+void paintMirroredEmoji(Canvas& canvas, const std::string& emoji, Box box);
+
 }  // namespace packer

@@ -1,6 +1,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 
 #include "content/packer/ContactSheet.h"
@@ -9,6 +10,7 @@
 #include "content/packer/make/TrueType.h"
 #include "content/packer/paint/Picture.h"
 #include "content/packer/source/Expansion.h"
+#include "content/packer/source/Mistake.h"
 #include "content/packer/source/Text.h"
 #include "engine/effects/Armature.h"
 #include "engine/effects/ParticleEmitter.h"
@@ -101,6 +103,50 @@ TEST(PictureStyles, ASkyJoinsACopyOfItselfWithoutASeam) {
             steepest = std::max(steepest, step(column, column + 1));
         EXPECT_LE(step(sky.width - 1, 0), steepest) << description;
     }
+}
+
+Image painted(const std::string& description) {
+    const std::string png = packer::Picture(description).paint().toPng();
+    return Image::decode(std::vector<uint8_t>(png.begin(), png.end())).value();
+}
+
+/// The pixels of the box that pass the test.
+int countIn(const Image& image, int left, int top, int right, int bottom,
+            const std::function<bool(const Rgba&)>& passes) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) count += passes(image.at(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(PictureStyles, AGrownFormSpreadsWingsBesideItsHeadAndTheThirdWearsACrown) {
+    // The aura and the ground are translucent: what is opaque is the creature and what it wears.
+    const auto opaque = [](const Rgba& pixel) { return pixel.a == 255; };
+    const auto golden = [](const Rgba& pixel) { return pixel.a == 255 && pixel.r > 200 && pixel.b < 90; };
+    std::vector<int> beside;
+    std::vector<int> above;
+    for (const char* form : {"", "form=2", "form=3"}) {
+        const Image figure = painted(std::string("200x200 figure water 🐧 ") + form);
+        beside.push_back(countIn(figure, 0, 0, 40, 100, opaque));
+        above.push_back(countIn(figure, 60, 0, 140, 30, golden));
+    }
+    EXPECT_EQ(beside[0], 0);
+    EXPECT_GT(beside[1], 300);
+    EXPECT_GT(beside[2], 300);
+    EXPECT_EQ(above[1], 0);
+    EXPECT_GT(above[2], 100);
+    EXPECT_THROW(packer::Picture("90x90 portrait 🐧 form=4"), packer::Mistake);
+}
+
+TEST(PictureStyles, AChestIsMadeOfItsSecondColour) {
+    // A point of the chest's front between its bands and its lock.
+    const Rgba silver = painted("96x96 chest blue silver slate").at(35, 71);
+    const Rgba gold = painted("96x96 chest purple gold brown").at(35, 71);
+    EXPECT_GT(std::min({silver.r, silver.g, silver.b}), 150);
+    EXPECT_LT(std::max({silver.r, silver.g, silver.b}) - std::min({silver.r, silver.g, silver.b}), 50);
+    EXPECT_GT(gold.r, 200);
+    EXPECT_GT(gold.r - gold.b, 100);
 }
 
 TEST_F(PackerTest, ScreenshotsAreSetSideBySideAtHalfSizeAndAFileThatIsNoPictureIsNamed) {

@@ -41,7 +41,8 @@ BattleHud::BattleHud(CBattleUI& layer)
       m_waveCaption(addPicture(&layer, "Area.png", {366, 580},
                                {.anchor = anchors::kRight, .opacity = 0, .z = kZWaveBanner})),
       m_waveNumber(addGroup(&layer, {}, {.hidden = true, .z = kZWaveBanner})),
-      m_waveLabel(addLabel(m_waveNumber, FontStyle::Text36, "", {}, {.anchor = anchors::kLeft})) {}
+      m_waveLabel(addLabel(m_waveNumber, FontStyle::Text36, "", {},
+                           {.anchor = anchors::kLeft, .color = colors::kGold})) {}
 
 void BattleHud::updateHeroHpUI(uint8_t slot) {
     refreshPartyBars();

@@ -66,7 +66,8 @@ private:
 
     CountDown* m_challengeRestore = nullptr;
     CountDown* m_nextBoss = nullptr;
-    CJXLabelFont* m_nextBossWeekday = nullptr;  ///< kept up to date, though never shown
+    /// Kept up to date, though never shown: the next boss's weekday, for a layout that names it.
+    CJXLabelFont* m_nextBossWeekday = nullptr;
     CountDown* m_openTime = nullptr;
 
     Node* m_sky = nullptr;

@@ -88,6 +88,8 @@ private:
     CJXLabelFont* m_name = nullptr;
     HeroFigure* m_figure = nullptr;
     HeroSheet* m_sheet = nullptr;
+    // Built hidden and never shown, so every hero counts as unlocked; kept because the hero list asks
+    // isHeroLock for its sell state, and a later version may show the button.
     CJXButton* m_lockButton = nullptr;
     CJXButton* m_intensifyButton = nullptr;
     CJXButton* m_evolutionButton = nullptr;

@@ -40,6 +40,8 @@ private:
 
     CJXTableView* m_table = nullptr;
     CJXLabelFont* m_emptyNotice = nullptr;
+    // Kept up to date but never seen (its group stays hidden): the home page's mailbox badge is the one that
+    // shows; this one is kept for a layout that may show it.
     Badge* m_unreadBadge = nullptr;
     std::map<int64_t, Sprite*> m_unreadMarks;
     int64_t m_highestMailId = 0;

@@ -61,7 +61,9 @@ private:
         Sprite* plate = nullptr;
         CJXLabelFont* caption = nullptr;
         CJXLabelFont* amount = nullptr;
-        CJXLabelFont* before = nullptr;  ///< what the player had before the battle; kept hidden
+        /// What the player had before the battle: filled but kept hidden, beside the gain that replaced it
+        /// on screen, so that a layout showing both needs no new data.
+        CJXLabelFont* before = nullptr;
     };
 
     // CBattleResult.cpp

@@ -1,8 +1,11 @@
 // The game's loop: map, stage list, aid hero, battle, result, and back.
 #include <gmock/gmock.h>
 
+#include "adventure/dungeons/CCopyMain.h"
 #include "adventure/dungeons/CDropInfo.h"
+#include "adventure/dungeons/CDungeon_Normal.h"
 #include "adventure/dungeons/CopyMap_Normal.h"
+#include "adventure/dungeons/WorldSpot.h"
 #include "battle/view/result/CBattleResult.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/Text.h"
@@ -14,7 +17,9 @@
 #include "net/protocol/DungeonRequests.h"
 #include "shop/gifts/GameQuestion.h"
 #include "tests/battle/view/BattleViewTest.h"
+#include "tests/support/Placement.h"
 #include "ui/guide/CGuide.h"
+#include "ui/kit/TabBar.h"
 #include "ui/pictures/RewardPictures.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -111,6 +116,34 @@ protected:
 
     static MenuState menuState() { return mainMenu()->getLayerState(); }
 };
+
+/// The drawn size of a label over its font's cell: its font size and any scale set on it, together.
+float drawnScale(const engine::Node* root, std::string_view text) {
+    const auto* label = dynamic_cast<const CJXLabelFont*>(findPlaced(root, text));
+    return label ? label->getShownSize().height / label->getLabelContentSize().height : 0;
+}
+
+TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
+    openMap();
+    const auto* maps = existingScreen<CCopyMain>();
+    ASSERT_NE(maps, nullptr);
+    expectPlaced(findChild<TabBar>(maps),
+                 {{"Story", {0, 0}, 1, FontStyle::Text26, 26}, {"Elite", {0, 0}, 1, FontStyle::Text26, 24}});
+    const auto* world = findChild<WorldSpot>(maps);
+    ASSERT_NE(world, nullptr);
+    expectPlaced(world, {{"Whispering Wood", {0, -88}, 1, FontStyle::Text30}});
+    EXPECT_NEAR(drawnScale(world, "Whispering Wood"), 0.6f * 30 / 32, 0.01);
+    EXPECT_EQ(findPlaced(maps, "CopyMapArrow.png")->getZOrder(), 11);
+
+    openWorld(kWood);
+    const auto* stages = existingScreen<CDungeon_Normal>();
+    ASSERT_NE(stages, nullptr);
+    expectPlaced(stages, {{"Stars", {73, 35}, 1, FontStyle::Text24},
+                          {"3000", {0, -22}, 1, FontStyle::Text18},
+                          {"50", {0, -22}, 1, FontStyle::Text18},
+                          {"Sweep", {2, 0}, 1, FontStyle::Text24}});
+    EXPECT_NEAR(drawnScale(stages, "Sweep"), 1.25f * 24 / 32, 0.01);
+}
 
 TEST_F(StoryTest, AFirstClearAddsTheNextStageAndUsesUpTheAidHero) {
     openMap();

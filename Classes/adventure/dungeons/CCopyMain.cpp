@@ -38,6 +38,7 @@ bool CCopyMain::init() {
 
     m_tabs = addTabBar(addCenterLayer(this, kPinTop), {103, 775},
                        {.captions = {texts::kStoryStages, texts::kEliteStages, texts::kActiveStages},
+                        .font = FontStyle::Text26,
                         .onTap = [this](int position) { OnCopyTypeSelBtnClicked(kTabs[position]); },
                         .silent = true});
     m_eliteBadge = addBadge(m_tabs->button(positionOf(MapTab::Elite)), kBadgeAt, {}, FontStyle::Number18);

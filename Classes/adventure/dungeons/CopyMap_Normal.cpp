@@ -15,6 +15,7 @@ namespace {
 constexpr TextId kWorldOpensAtLevel{40943};  // %d: the level, %s: the world
 constexpr size_t kMaxWorlds = 11;
 constexpr Vec2 kArrowAboveWorld{0, 70};
+constexpr int kArrowZ = 11;  // above every world's lock and name
 
 Vec2 placeOf(const T_WorldInfo& world) {
     return Vec2(world.mapX, world.mapY);
@@ -37,7 +38,7 @@ bool CopyMap_Normal::init() {
     view->setContentOffset({0, view->minContainerOffset().y / 2});
 
     addWorlds(map);
-    m_arrow = addPicture(map, "CopyMapArrow.png", {}, {.anchor = {0.5f, 0}});
+    m_arrow = addPicture(map, "CopyMapArrow.png", {}, {.anchor = {0.5f, 0}, .z = kArrowZ});
     if (!m_worlds.empty()) _arrowAction(m_worlds.front());
     return true;
 }

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr TextId kSweep{40424};
+constexpr float kSweepCaptionScale = 1.25f;
 
 }  // namespace
 
@@ -30,7 +31,10 @@ bool StageCell::init(const T_DungeonInfo& stage, int number, const Actions& acti
     m_newMark = addPicture(row, "icon_customs.png", {230, -10}, {.scale = 1.4f});
     m_newMark->run(pulsing(0.3f, 0.7f, 0.8f));
     m_sweepButton = addButton(this, "new_ui/btn_6.png", {227, -14},
-                              {.caption = kSweep, .font = FontStyle::Text30, .onClick = actions.sweep});
+                              {.caption = kSweep, .captionAt = {2, 0}, .onClick = actions.sweep});
+    CJXLabelFont* caption = captionOf(m_sweepButton);
+    caption->setScaleX(kSweepCaptionScale);
+    caption->setScaleY(kSweepCaptionScale);
 
     showScore(player().getDungeonScore(stage.id));
     return true;

@@ -10,12 +10,12 @@ constexpr Rgb kDimmed{128, 128, 128};
 }  // namespace
 
 bool StarChestView::init(std::function<void()> onClaim) {
-    m_slot = addRewardSlot(this, {},
-                           {.amountFont = FontStyle::Text26,
-                            .frame = "ItemsFrameBG.png",
-                            .nameWidth = 0,
-                            .scale = 0.7f,
-                            .source = RewardSource::Achievement});
+    m_slot = addRewardSlot(
+        this, {},
+        {.frame = "ItemsFrameBG.png", .nameWidth = 0, .scale = 0.7f, .source = RewardSource::Achievement});
+    // The amount stands centred under the chest at its font's own size, not at the slot's scale.
+    m_slot->amountLabel()->setVisible(false);
+    m_amount = addLabel(this, FontStyle::Text18, "", {0, -22}, {.z = 2});
     setOnClick(m_slot->button(), std::move(onClaim), TouchEvent::Click);
     m_glow = addRewardGlow(this, {});
     m_claimedMark = addPicture(this, "Receive_Icon.png", {-10, 25}, {.scale = 0.75f});
@@ -33,4 +33,6 @@ void StarChestView::show(const StarChest& chest, State state) {
     m_claimedMark->setVisible(state == State::Claimed);
     setPicture(m_star, state == State::OutOfReach ? "icon_starEmpty.png" : "icon_star.png");
     m_threshold->setString(chest.stars);
+    m_amount->setString(chest.amount);
+    m_amount->setColor(claimable ? colors::kWhite : kDimmed);
 }

@@ -22,4 +22,5 @@ private:
     Sprite* m_star = nullptr;
     Sprite* m_claimedMark = nullptr;
     CJXLabelFont* m_threshold = nullptr;
+    CJXLabelFont* m_amount = nullptr;
 };

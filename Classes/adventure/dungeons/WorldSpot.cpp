@@ -12,6 +12,9 @@ constexpr std::string_view kTouchArea = "CopyMapSelBtn.png";
 constexpr Rgb kNameColor{235, 224, 179};
 constexpr float kOpenTouchRange = 2;
 constexpr float kFadeSeconds = 1;
+/// A name is drawn at three fifths of its font's size, and no wider than its plate.
+constexpr float kNameScale = 0.6f;
+constexpr float kNameWidth = 190;
 
 /// The first world has neither a shadow nor a path.
 std::string pictureOf(const char* format, int index) {
@@ -32,7 +35,8 @@ bool WorldSpot::init(const T_WorldInfo& world, int index, Vec2 wayBack, std::fun
     m_lock = addPicture(this, "CopyMapLock.png", {0, 30});
 
     addPicture(this, "CommonName_BG.png", {0, -88}, {.scale = {0.85f, 1}});
-    addLabel(this, FontStyle::Text22, world.name, {0, -88}, {.color = kNameColor, .maxWidth = 190});
+    addLabel(this, FontStyle::Text30, world.name, {0, -88},
+             {.color = kNameColor, .maxWidth = kNameWidth / kNameScale, .scale = kNameScale});
     m_stars = addStarRow(this, {0, -120}, {.centered = true});
     return true;
 }

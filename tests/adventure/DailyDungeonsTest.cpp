@@ -1,9 +1,12 @@
 #include "adventure/dungeons/CCopyMain.h"
+#include "adventure/dungeons/CDropInfo.h"
 #include "adventure/dungeons/CopyMap_Active.h"
 #include "data/player/CPlayer.h"
 #include "framework/util/TimeUtil.h"
 #include "net/protocol/DungeonRequests.h"
 #include "tests/adventure/AdventureTest.h"
+#include "tests/support/Placement.h"
+#include "ui/kit/RewardSlot.h"
 
 namespace {
 
@@ -64,6 +67,20 @@ protected:
 
     static CopyMap_Active& map() { return *existingScreen<CCopyMain>()->getActiveMap(); }
 };
+
+TEST_F(DailyDungeonsTest, TheDropPopupsTitleAndGridStandAsLaidOut) {
+    openTab("Elite");
+    tapText("Drops");
+    const auto* drops = popup<CDropInfo>();
+    ASSERT_TRUE(drops && drops->isVisible());
+    const auto* title = findChild<CJXLabelFont>(drops);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getPosition(), (Vec2{295, 655}));
+    const auto* firstCell = findChild<RewardSlot>(drops);
+    ASSERT_NE(firstCell, nullptr);
+    EXPECT_EQ(firstCell->getParent()->getPosition(), (Vec2{100, 540}));
+    expectPlaced(drops, {{"Public/btn_close.png", {565, 645}}});
+}
 
 TEST_F(DailyDungeonsTest, EliteAttemptsRunOutAndAPurchaseRestoresEntry) {
     push(PlayerAttribute::ElitePlays, 2);

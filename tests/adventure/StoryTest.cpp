@@ -6,6 +6,7 @@
 #include "adventure/dungeons/CDungeon_Normal.h"
 #include "adventure/dungeons/CopyMap_Normal.h"
 #include "adventure/dungeons/WorldSpot.h"
+#include "adventure/entry/CReinSel.h"
 #include "battle/view/result/CBattleResult.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/Text.h"
@@ -143,6 +144,18 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
                           {"50", {0, -22}, 1, FontStyle::Text18},
                           {"Sweep", {2, 0}, 1, FontStyle::Text24}});
     EXPECT_NEAR(drawnScale(stages, "Sweep"), 1.25f * 24 / 32, 0.01);
+}
+
+TEST_F(StoryTest, AnAidRowsOwnerAndAdvanceStandAsLaidOut) {
+    openMap();
+    MSG_AID_DB aid = player().getAidInfos().begin()->second;
+    aid.heroAdvance = 2 * MSG_HERO_DB::kAdvancePerStar;
+    player().addAidInfos(aid);
+    openWorld(kWood);
+    tapText("The Elder Oak");
+    waitMenu(MenuState::AidChoice);
+    expectPlaced(existingScreen<CReinSel>(),
+                 {{"Basil", {-145, 35}, 1, FontStyle::Outline20}, {"+2", {-241, 36}, 1, FontStyle::Text22}});
 }
 
 TEST_F(StoryTest, AFirstClearAddsTheNextStageAndUsesUpTheAidHero) {

@@ -1,4 +1,7 @@
 #include "adventure/tower/CClimbTower.h"
+#include "adventure/tower/CTowerEnterInfo.h"
+#include "adventure/tower/CTowerRewardPre.h"
+#include "adventure/tower/TowerSpot.h"
 #include "data/player/CPlayer.h"
 #include "framework/CGameManager.h"
 #include "framework/overlay/CStateCenter.h"
@@ -8,6 +11,8 @@
 #include "net/protocol/DungeonRequests.h"
 #include "net/protocol/TowerRecords.h"
 #include "tests/adventure/AdventureTest.h"
+#include "tests/support/Placement.h"
+#include "ui/kit/RewardSlot.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -45,6 +50,30 @@ protected:
         fightAutomatically();
     }
 };
+
+TEST_F(TowerTest, TheEntryPopupTheRewardsAndTheLockStandAsLaidOut) {
+    const auto* spot = findChild<TowerSpot>(&tower());
+    ASSERT_NE(spot, nullptr);
+    const auto lock = std::ranges::find_if(spot->getChildren(), [](const engine::Node* child) {
+        return showsPicture(child, "icon_lock.png") && !dynamic_cast<const CJXButton*>(child);
+    });
+    ASSERT_NE(lock, spot->getChildren().end());
+    EXPECT_FLOAT_EQ((*lock)->getScaleX(), 2.5f);
+
+    tapMarkedFigure();
+    const auto* entry = popup<CTowerEnterInfo>();
+    expectPlaced(entry, {{"Goal", {110, 190}, 1, FontStyle::Text30}, {"Go!", {2, 0}, 1, FontStyle::Text26}});
+    const auto* condition = findPlaced(entry, "Win within 12 rounds");
+    ASSERT_NE(condition, nullptr);
+    EXPECT_EQ(condition->getPosition(), (Vec2{173, 190}));
+    back();
+
+    tapPicture("battleIcon_3.png");
+    const auto* reward = findChild<RewardSlot>(popup<CTowerRewardPre>());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FLOAT_EQ(reward->getScaleX(), 1.1f);
+    EXPECT_EQ(reward->nameLabel()->getPosition(), (Vec2{0, -57}));
+}
 
 TEST_F(TowerTest, EachWinShowsItsRewardAndLeavesOneFigureToTap) {
     // The first amount of each floor from 6 to the top.

@@ -1,9 +1,12 @@
 #include "adventure/boss/CBossHarmRank.h"
+#include "adventure/boss/WorldBossShop.h"
 #include "data/managers/WorldBossManager.h"
 #include "data/player/CPlayer.h"
 #include "net/protocol/BattleRecords.h"
 #include "net/protocol/WorldBossRecords.h"
 #include "tests/adventure/AdventureTest.h"
+#include "tests/support/Placement.h"
+#include "ui/kit/RewardSlot.h"
 
 namespace {
 
@@ -127,6 +130,31 @@ TEST_F(WorldBossTest, TheFullScreenRanksShowTheRowsTheyAreGiven) {
     EXPECT_FALSE(seesText("9999"));
     back();
     waitMenu(MenuState::WorldBoss);
+}
+
+TEST_F(WorldBossTest, TheShopsAmountsAndTheRankRowsStandAsLaidOut) {
+    tapPicture("WorldBossShopIcon.png");
+    wait(0.5f);
+    // The amount ends 15 points right of the goods' centre from four digits on, 27 below that.
+    expectPlaced(popup<WorldBossShop>(),
+                 {{"20000", {15, -28}, 1, FontStyle::Number24}, {"5", {27, -28}, 1, FontStyle::Number24}});
+    back();
+
+    mainMenu()->setLayerState(MenuState::BossDamageRanks);
+    waitMenu(MenuState::BossDamageRanks);
+    CBossHarmRank& ranks = *existingScreen<CBossHarmRank>();
+    ranks.harmRanks() = {{0, {"Ada", 4321}}};
+    ranks.setHarmRankData(0, 1, 1);
+    ranks.refreshBossHarmLeaderBoard();
+    const auto* caption = findPlaced(&ranks, "排名");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getZOrder(), 2);
+    const auto* row = findPlaced(&ranks, "Ada");
+    ASSERT_NE(row, nullptr);
+    const auto* rank = dynamic_cast<const CJXLabelFont*>(row->getParent()->getChildByTag(0));
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->getStyle(), FontStyle::Number42);
+    EXPECT_FLOAT_EQ(rank->getFontSize(), 60);
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ bool CBossHarmRank::init() {
     Layer* head = addCenterLayer(this, kPinTop, {320, 474});
     addBackButton(head, [this] { OnBackBtnClicked(); });
     Sprite* columns = addPicture(head, "CommonBg_20.png", {320, 740});
-    addLabel(columns, FontStyle::Text24, "排名", {70, 35});
-    addLabel(columns, FontStyle::Text24, "角色名", {200, 35});
-    addLabel(columns, FontStyle::Text24, "伤害值", {350, 35});
+    addLabel(columns, FontStyle::Text24, "排名", {70, 35}, {.z = 2});
+    addLabel(columns, FontStyle::Text24, "角色名", {200, 35}, {.z = 2});
+    addLabel(columns, FontStyle::Text24, "伤害值", {350, 35}, {.z = 2});
 
     Layer* body = addCenterLayer(this, kPinBottom, {320, 474});
     m_list = addList(body, {35, 260}, {.cell = {586, 130}, .view = {586, 440 + GetAdaptiveAddHeight()}});
@@ -78,7 +78,8 @@ void CBossHarmRank::setRowCount(size_t count) {
 
 CBossHarmRank::Row CBossHarmRank::_createLeaderBoardCell(Node* cell) {
     addPicture(cell, "CommonBg_1.png", {285, 60});
-    addLabel(cell, FontStyle::Number42, "", {60, 60}, {.tag = kRankTag});  // nothing numbers the rows yet
+    addLabel(cell, FontStyle::Number42, "", {60, 60},
+             {.fontSize = 60, .tag = kRankTag});  // nothing numbers the rows yet
     return {
         addLabel(cell, FontStyle::Outline24, "sdjfsjf", {320, 65},
                  {.box = {300, 50}, .color = colors::kGreen}),

@@ -52,7 +52,7 @@ void WorldBossShop::_createcell(Node* cell, size_t index) {
     addPicture(cell, "WorldBossBg.png", {310, 57});
     RewardSlot* slot = addRewardSlot(
         cell, {85, 62},
-        {.amountAt = {goods.reward.amount >= kFirstLongAmount ? 30 : 42, -28},
+        {.amountAt = {goods.reward.amount >= kFirstLongAmount ? 15 : 27, -28},
          .bubble = true,
          .nameAt = {70, 26},
          .nameWidth = 280,

@@ -14,9 +14,9 @@ constexpr size_t kCells = 2 * kColumns;
 bool CDropInfo::init() {
     logInfo("CDropInfo::init");
     if (!CMidTipFrame::init()) return false;
-    m_title = addLabel(m_centerLayer, FontStyle::Text26, "", {320, 650}, {.maxWidth = 300});
-    m_grid = addGroup(m_centerLayer, {104, 555});
-    addCloseButton(m_centerLayer, {565, 655}, [this] { _onCloseBtnClicked(); });
+    m_title = addLabel(m_centerLayer, FontStyle::Text26, "", {295, 655}, {.maxWidth = 185});
+    m_grid = addGroup(m_centerLayer, {100, 540});
+    addCloseButton(m_centerLayer, {565, 645}, [this] { _onCloseBtnClicked(); });
     return true;
 }
 

@@ -40,7 +40,7 @@ void addHero(Node* row, const MSG_AID_DB& aid) {
     addLabel(row, FontStyle::Number25, aid.heroLevel, {-255, -30}, {.anchor = anchors::kLeft});
     addPicture(row, CreateAttributeIcon(aid.heroBaseId), {-283, 39}, {.scale = 0.8f});
     addPicture(row, "Friend_Icon.png", {-205, -35}, {.hidden = !isFromFriend(aid)});
-    showAdvanceStars(addLabel(row, FontStyle::Text22, "", {-221, 36}), aid.heroAdvance);
+    showAdvanceStars(addLabel(row, FontStyle::Text22, "", {-241, 36}), aid.heroAdvance);
 }
 
 void addUniqueSkill(Node* row, uint16_t heroId) {
@@ -66,7 +66,7 @@ void addAidRow(Node* cell, Vec2 at, const MSG_AID_DB& aid, std::function<void()>
                                {.inList = true, .onClick = std::move(onPick), .silent = true});
     addHero(row, aid);
     addPicture(row, "CommonName_BG.png", {-70, 35}, {.scale = 0.9f});
-    addLabel(row, FontStyle::Outline20, ownerNameOf(aid), {-165, 35}, {.anchor = anchors::kLeft});
+    addLabel(row, FontStyle::Outline20, ownerNameOf(aid), {-145, 35}, {.anchor = anchors::kLeft});
     addUniqueSkill(row, aid.heroBaseId);
     addLabel(row, FontStyle::Text22, kFriendshipPoints, {235, 36}, {.anchor = anchors::kRight});
     addLabel(row, FontStyle::Number30, aidCostOf(aid), {245, 36}, {.anchor = anchors::kLeft});

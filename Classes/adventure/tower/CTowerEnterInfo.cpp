@@ -29,16 +29,17 @@ bool CTowerEnterInfo::init() {
     addMirroredHalves(frame, "ui_half/NewFuncBg.png", {104, 139}, {308, 139});
 
     m_floorName = addLabel(frame, FontStyle::Text24, "", {205, 238}, {.color = colors::kCyan});
-    addLabel(frame, FontStyle::Text30, kTowerFloorGoal, {42, 190},
-             {.anchor = anchors::kLeft, .color = colors::kYellow});
+    addLabel(frame, FontStyle::Text30, kTowerFloorGoal, {110, 190}, {.color = colors::kYellow});
     m_condition =
-        addLabel(frame, FontStyle::Text30, "", {122, 190}, {.anchor = anchors::kLeft, .maxWidth = 250});
+        addLabel(frame, FontStyle::Text30, "", {173, 190}, {.anchor = anchors::kLeft, .maxWidth = 220});
     addPicture(frame, "FinishRewardTextIcon.png", {97, 140});
     addPicture(frame, "MonsterSoulStone.png", {190, 140}, {.scale = 0.6});
     m_reward = addLabel(frame, FontStyle::Text30, "", {215, 140}, {.anchor = anchors::kLeft});
 
     addButton(frame, "new_ui/btn_19.png", {205, 75},
-              {.caption = kGo, .font = FontStyle::Text26, .onClick = [this] { OnSureBtnClick(); }});
+              {.caption = kGo, .captionAt = {2, 0}, .font = FontStyle::Text26, .onClick = [this] {
+                   OnSureBtnClick();
+               }});
     addButton(frame, "Public/btn_close.png", {370, 245},
               {.onClick = [this] { setShow(false); }, .scale = 0.7, .touchRange = 10.0 / 7});
     return true;

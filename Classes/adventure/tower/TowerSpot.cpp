@@ -8,6 +8,7 @@ namespace {
 
 constexpr Vec2 kFigureAt{0, 56};
 constexpr Vec2 kArrowAt{0, 128};
+constexpr float kLockScale = 2.5f;
 constexpr float kShadowScale = 0.35f;
 constexpr float kDropHeight = 1000;
 constexpr float kDropDelay = 0.6f;
@@ -18,7 +19,7 @@ bool TowerSpot::init(Look look, std::function<void()> onTap) {
     m_look = look;
     m_pedestal = addPicture(this, "HeroBase.png", {});
     m_shadow = addPicture(this, "", kFigureAt);
-    m_lock = addPicture(this, "icon_lock.png", kFigureAt, {.color = colors::kGray});
+    m_lock = addPicture(this, "icon_lock.png", kFigureAt, {.color = colors::kGray, .scale = kLockScale});
     // The lock's picture only stands in until the spot has a floor.
     m_figure =
         addButton(this, "icon_lock.png", kFigureAt, {.onClick = std::move(onTap), .scale = look.figureScale});

@@ -39,7 +39,7 @@ TEST_F(BagTest, TheTabsAndARowStandWhereTheLayoutSays) {
     ASSERT_NE(screen, nullptr);
     expectPlaced(screen,
                  {{"Bag", {0, 0}, 1, FontStyle::Text26, 26}, {"Compose", {0, 0}, 1, FontStyle::Text26, 24}});
-    const auto* description = dynamic_cast<const CJXLabelFont*>(findPlaced(screen, "Opens a Silver Chest."));
+    const auto* description = dynamic_cast<const CJXLabelFont*>(findPlaced(screen, "Opens a Steel Box."));
     ASSERT_NE(description, nullptr);
     EXPECT_EQ(description->getPosition(), (Vec2{176, 60}));
     EXPECT_FLOAT_EQ(description->getFontSize(), 26);

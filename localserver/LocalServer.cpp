@@ -180,6 +180,11 @@ void LocalServer::alterBytes(MsgId answer, std::function<void(MessageBytes&)> ed
     m_parts->messages.mischief().answers.add(answer, std::move(edit));
 }
 
+void LocalServer::cutOff(MsgId answer) {
+    const std::lock_guard lock(m_parts->mutex);
+    m_parts->messages.mischief().cutOffs.add(answer, Mischief::CutOff{});
+}
+
 void LocalServer::pushBytes(MessageBytes message) {
     const std::lock_guard lock(m_parts->mutex);
     m_parts->messages.push(std::move(message));

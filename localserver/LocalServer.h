@@ -83,6 +83,10 @@ public:
         });
     }
 
+    /// Sends only the first half of an answer or a push, then closes its connection: the link is lost in
+    /// the middle of a message, after the server has done what the request asked.
+    void cutOff(MsgId answer);
+
     /// Sends to the client on the game server's connection, if there is one.
     void pushBytes(MessageBytes message);
     template <WireMessage Answer>

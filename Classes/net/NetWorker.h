@@ -131,6 +131,7 @@ private:
     void _msg_Function_RespObtainMoney(MessageView message);
     void _msg_Function_RespObtainMoneyInfo(MessageView message);
     void _msg_Function_RespShopBuy(MessageView message);
+    void _msg_Function_RespPlayerDataShopPurchases(MessageView message);
     void _msg_Function_Resp_UseItem(MessageView message);
 
     // handlers/PaymentHandlers.cpp

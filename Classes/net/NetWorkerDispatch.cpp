@@ -21,6 +21,7 @@ void NetWorker::_init_Msg_Function() {
         {MsgId::RespPlayerDataAid, &NetWorker::_msg_Function_RespPlayerDataAid},
         {MsgId::RespPlayerDataKeepDungeon, &NetWorker::_msg_Function_RespPlayerDataKeepDungeon},
         {MsgId::RespPlayerDataPropsStore, &NetWorker::_msg_Function_RespPlayerDataPropsStore},
+        {MsgId::RespPlayerDataShopPurchases, &NetWorker::_msg_Function_RespPlayerDataShopPurchases},
         {MsgId::RespPlayerDataHeroBase, &NetWorker::_msg_Function_RespPlayerDataHeroBase},
         {MsgId::RespPlayerName, &NetWorker::_msg_Function_RespPlayerName},
         {MsgId::RespPlayerBaseInfo, &NetWorker::_msg_Function_RespPlayerBaseInfo},

@@ -34,10 +34,17 @@ void buy(Game& game, const MSG_REQUEST_SHOP_BUY& request) {
     game.send(MSG_RESP_SHOP_BUY{{}, offer && sell(game, *offer)});
 }
 
+void sendPurchases(Game& game) {
+    game.sendList<MSG_RESP_PLAYER_DATA_SHOP_PURCHASES>(game.state<Purchases>().today, [](const auto& entry) {
+        return OfferPurchases{entry.first, static_cast<uint8_t>(entry.second)};
+    });
+}
+
 }  // namespace
 
 void addShopFamily(Registry& registry) {
     registry.on<MSG_REQUEST_SHOP_BUY>(buy);
+    registry.when<SendLoginData>(sendPurchases);
     registry.when<NewDay>([](Game& game) { game.state<Purchases>() = {}; });
 }
 

@@ -137,7 +137,11 @@ void MessageServer::reply(Connection& connection, MessageBytes message) {
     if (const auto edit = m_mischief.answers.take(headOf(message).id)) (*edit)(message);
     trace("< ", headOf(message).id);
     if (m_sentWatcher) m_sentWatcher(message);
-    connection.queue(message);
+    if (!m_mischief.cutOffs.take(headOf(message).id)) return connection.queue(message);
+
+    connection.queue(MessageView(message).first(message.size() / 2));
+    connection.flush();
+    connection.close();
 }
 
 void MessageServer::removeClosedConnections() {

@@ -35,9 +35,11 @@ struct Mischief {
     struct AnswerWith {
         MessageBytes answer;
     };
+    struct CutOff {};
 
     Orders<std::variant<Swallow, Delay, AnswerWith>> requests;
     Orders<std::function<void(MessageBytes&)>> answers;
+    Orders<CutOff> cutOffs;  // checked after the edits of `answers`
 
     /// From now on the first request of each id is swallowed, counting from now.
     void swallowFirstOfEach() { m_swallowsFirst = true; }

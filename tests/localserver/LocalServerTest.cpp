@@ -2,6 +2,7 @@
 
 #include "net/protocol/HeroAnswers.h"
 #include "net/protocol/MailRecords.h"
+#include "net/protocol/ShopRecords.h"
 #include "tests/localserver/BareClient.h"
 
 namespace localserver {
@@ -90,6 +91,19 @@ TEST_F(LocalServerLink, ADroppedLinkDeliversEarlierPushesAndKeepsThePlayer) {
 
     ask(reachGameServer());
     EXPECT_EQ(the<MSG_RESP_PLAYER_DATA_BASE>().name.view(), "Epimetheus");
+}
+
+TEST_F(LocalServerLink, ACutOffAnswerStopsHalfWayAfterTheRequestHasTakenEffect) {
+    logIn();
+    const int32_t diamonds = the<MSG_RESP_PLAYER_DATA_BASE>().credit;
+    server->cutOff(MsgId::RespShopBuy);
+    ask(MSG_REQUEST_SHOP_BUY{{}, 1});
+    EXPECT_THAT(answerIds(), ElementsAre(MsgId::RespPlayerDataHeroBase, MsgId::RespPlayerDataHeroBase,
+                                         MsgId::ConnectionClosed));
+    EXPECT_EQ(pushed(Diamonds), diamonds - 50);
+
+    ask(reachGameServer());
+    EXPECT_EQ(the<MSG_RESP_PLAYER_DATA_BASE>().credit, diamonds - 50);
 }
 
 TEST_F(LocalServerLink, AWatcherSeesEachMessageAsItIsSentUntilItIsStopped) {

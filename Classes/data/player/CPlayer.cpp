@@ -78,6 +78,7 @@ void CPlayer::setGDPlayerDataBase(const MSG_RESP_PLAYER_DATA_BASE& base) {
     g_OpenNotifications = base.notificationsAllowed;
     if (g_OpenNotifications != 0) platform().InitLocalNotifications();
 
+    ++m_logins;
     m_userId = base.userId;
     setLvl(base.level);
     setName(base.name.view());

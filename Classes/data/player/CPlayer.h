@@ -43,6 +43,8 @@ public:
     static std::string_view getPasswordStr(std::size_t index);
 
     void setGDPlayerDataBase(const MSG_RESP_PLAYER_DATA_BASE& base);
+    /// How often the game server has sent the player's data to this model: once for each login.
+    uint32_t getLoginCount() const { return m_logins; }
 
     // ---- Identity
 
@@ -229,6 +231,7 @@ public:
     /// Today's purchases of a row of the item shop.
     uint8_t getBuyTimes(uint16_t shopId) const;
     void setBuyTimes(uint16_t shopId, uint8_t times) { m_shopPurchases[shopId] = times; }
+    void clearBuyTimes() { m_shopPurchases.clear(); }
     ShopState& shop() { return m_shop; }
     void setObtainMoneyInfo(uint8_t uses, int32_t cost, int32_t gold) {
         m_shop.moneyTree = {uses, cost, gold};
@@ -414,6 +417,7 @@ private:
     bool m_adShare = false;
     bool m_iosShare = false;
 
+    uint32_t m_logins = 0;
     int64_t m_userId = 10000001;
     uint8_t m_loginByte = 0;
     uint8_t m_level = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "net/protocol/PlayerRecords.h"
@@ -25,6 +26,21 @@ struct ServerCountdown {
     void start(int64_t newSeconds);
     /// What is left by now, never below 0.
     int64_t remaining() const;
+};
+
+/// For what a screen asks the server for once and then keeps, such as today's offers and their counts. It
+/// is due again after every login: an answer may have been lost with the old link, and the server's counts
+/// went on meanwhile.
+class OncePerLogin {
+public:
+    bool isDue() const;
+    void markDone();
+    /// Whether it is due; from now on it is done.
+    bool take();
+    void forget() { m_doneInLogin.reset(); }
+
+private:
+    std::optional<uint32_t> m_doneInLogin;
 };
 
 /// An owned stack of fragments.

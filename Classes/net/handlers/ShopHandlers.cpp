@@ -76,6 +76,13 @@ void NetWorker::_msg_Function_RespShopBuy(MessageView message) {
     endWait();
 }
 
+void NetWorker::_msg_Function_RespPlayerDataShopPurchases(MessageView message) {
+    const auto answer = decode<MSG_RESP_PLAYER_DATA_SHOP_PURCHASES>(message);
+    player().clearBuyTimes();
+    for (const OfferPurchases offer : answer.offers()) player().setBuyTimes(offer.offerId, offer.purchases);
+    if (auto* shop = existingScreen<CShopMain>()) shop->refreshItemOffers();
+}
+
 void NetWorker::_msg_Function_Resp_UseItem(MessageView message) {
     const auto answer = decode<MSG_RESP_ITEM_USE>(message);
     if (answer.itemId == 0) {

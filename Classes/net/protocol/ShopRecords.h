@@ -33,6 +33,23 @@ static_assert(sizeof(MSG_REQUEST_SHOP_BUY) == 10);
 
 using MSG_RESP_SHOP_BUY = ResultResponse<MsgId::RespShopBuy>;
 
+struct [[gnu::packed]] OfferPurchases {
+    uint16_t offerId = 0;
+    uint8_t purchases = 0;  // today
+};
+static_assert(sizeof(OfferPurchases) == 3);
+
+/// Today's purchases in the item shop, with the player's data at every login; an offer that it leaves out
+/// has none. The client counts a purchase when its answer comes, so one whose answer was lost with the link
+/// would otherwise stay uncounted. A server that sends no such list leaves the client's own counts.
+struct [[gnu::packed]] MSG_RESP_PLAYER_DATA_SHOP_PURCHASES : Response<MsgId::RespPlayerDataShopPurchases> {
+    uint8_t count = 0;
+    WireArray<OfferPurchases, roomFrom<OfferPurchases>(5)> entries;
+
+    auto offers() const { return counted(entries, count); }
+    std::size_t wireSize() const { return sizeUpTo(entries, count); }
+};
+
 // ---- The mystery shop
 
 enum class MysteryCurrency : uint8_t { Gold = 1, Diamonds = 2, GodJade = 3 };

@@ -170,6 +170,10 @@ void CShopMain::RefreshBuyTimes() {
     m_items->completePurchase();
 }
 
+void CShopMain::refreshItemOffers() {
+    m_items->refreshOffers();
+}
+
 // The mystery shop
 
 void CShopMain::beginMysteryList(uint32_t freeRefreshSeconds) {

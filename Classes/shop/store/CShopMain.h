@@ -38,6 +38,8 @@ public:
     // The item shop
     void sentBuyItemMsg(uint16_t shopId);
     void RefreshBuyTimes();
+    /// The server has told today's purchases.
+    void refreshItemOffers();
 
     // The mystery shop
     void beginMysteryList(uint32_t freeRefreshSeconds);

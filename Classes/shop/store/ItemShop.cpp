@@ -84,8 +84,16 @@ void ItemShop::refreshOffer(const T_ShopInfo& offer) {
                                                                : offer.price);
 }
 
+void ItemShop::refreshOffers() {
+    for (const auto& [id, offer] : CStaticDB::Instance()->shopOffers()) refreshOffer(offer);
+}
+
+// The counts may have changed since the tab was last shown: at a login, or with the VIP level that sets the
+// stamina purchases.
 void ItemShop::setUpdate(bool show, unsigned /*arg*/) {
-    if (show) slideCellsIn(m_list);
+    if (!show) return;
+    refreshOffers();
+    slideCellsIn(m_list);
 }
 
 void ItemShop::buy(uint16_t shopId) {

@@ -17,6 +17,8 @@ public:
     void buy(uint16_t shopId);
     /// The server has granted the last purchase: shows the goods and counts it.
     void completePurchase();
+    /// Rewrites every offer's purchases left and price from the player's counts.
+    void refreshOffers();
 
 private:
     /// What a purchase changes in an offer's cell.

@@ -1,36 +1,139 @@
-// After a reconnect every count that a screen shows comes from the server again, also when an answer was
-// lost with the link.
+// After a reconnect every count that a screen shows comes from the server again: also when the answer that
+// would have changed it was lost with the link, and when the server's counts went on while the link was down.
 
+#include "localserver/game/Game.h"
 #include "net/protocol/ShopRecords.h"
 #include "tests/shop/SpendingTest.h"
 
 namespace {
 
+using localserver::Game;
+
 constexpr const char* kLinkLost = "The connection was lost.";
 
-class FreshCounts : public SpendingTest {
-protected:
+long countPictures(std::string_view name) {
+    return std::ranges::count(desktop::lookAtScreen(), name, &desktop::Sight::name);
+}
+
+class FreshCounts;
+
+/// A count that a screen shows, and how the server comes to count otherwise than the client believes.
+struct StaleCount {
+    const char* name;
+    void (*open)(FreshCounts&);
+    /// Either loses the answer to what it asks, or changes the server while the link is down.
+    void (*diverge)(FreshCounts&);
+    /// Whether the screen shows the server's count.
+    bool (*showsServersCount)();
+};
+
+class FreshCounts : public SpendingTest, public testing::WithParamInterface<StaleCount> {
+public:
+    using Driver::tap;
+    using Driver::tapText;
+    using Driver::wait;
+
     /// The answer goes out half-way, then the link drops; the player reconnects.
     void loseTheAnswer(MsgId answer, const std::function<void()>& ask) {
         server().cutOff(answer);
         ask();
+        reconnect();
+    }
+
+    void changeWhileAway(const std::function<void(Game&)>& change) {
+        server().dropLink();
+        server().withGame(change);
+        reconnect();
+    }
+
+    void openShop(std::string_view tab) {
+        tapPicture("MainBtn_4.png");
+        waitMenu(MenuState::Shop);
+        tapText(tab);
+        wait(1);
+    }
+
+    void openFromHome(std::string_view building, MenuState screen) {
+        tapPicture(building);
+        waitMenu(screen);
+        wait(1);
+    }
+
+private:
+    void reconnect() {
         ASSERT_TRUE(waitText(kLinkLost));
         ASSERT_TRUE(tapText("Reconnect"));
         ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
         wait(1);
         closePopups();
+        tapPicture("MainBtn_1.png");
+        waitMenu(MenuState::Home);
     }
 };
 
-TEST_F(FreshCounts, ACutPurchaseIsCountedAsTheServerCountedIt) {
-    constexpr engine::Vec2 kBuyStamina{535, 690};
-    tap({303, 928});
-    waitMenu(MenuState::Shop);
-    wait(1);
-    EXPECT_TRUE(seesText("Left today: 6"));
-    loseTheAnswer(MsgId::RespShopBuy, [&] { tap(kBuyStamina); });
-    dump();
-    EXPECT_TRUE(seesText("Left today: 5"));
+TEST_P(FreshCounts, AfterAReconnectTheReopenedScreenShowsTheServersCount) {
+    GetParam().open(*this);
+    GetParam().diverge(*this);
+    GetParam().open(*this);
+    EXPECT_TRUE(GetParam().showsServersCount());
+    if (HasFailure()) dump();
 }
+
+const StaleCount kCounts[]{
+    {.name = "StaminaPurchases",
+     .open = [](FreshCounts& test) { test.openShop("Items"); },
+     .diverge =
+         [](FreshCounts& test) { test.loseTheAnswer(MsgId::RespShopBuy, [&] {
+                                     test.tap({535, 690});
+                                 }); },
+     .showsServersCount = [] { return desktop::Driver::seesText("Left today: 5"); }},
+    {.name = "ItemPurchases",
+     .open = [](FreshCounts& test) { test.openShop("Items"); },
+     .diverge =
+         [](FreshCounts& test) {
+             test.changeWhileAway([](Game& game) {
+                 for (int purchase = 0; purchase < 3; ++purchase)
+                     game.handle(encode(MSG_REQUEST_SHOP_BUY{{}, 2}));
+             });
+         },
+     .showsServersCount = [] { return desktop::Driver::seesText("Left today: 7"); }},
+    {.name = "MysteryExchanges",
+     .open = [](FreshCounts& test) { test.openShop("Mystery"); },
+     .diverge =
+         [](FreshCounts& test) {
+             test.loseTheAnswer(MsgId::RespMysteryShopBuy, [&] {
+                 test.tap({540, 620});
+                 test.tapText("OK");
+             });
+         },
+     .showsServersCount = [] { return desktop::Driver::seesPicture("AlreadyExtrange.png"); }},
+    {.name = "MoneyTreeShakes",
+     .open =
+         [](FreshCounts& test) {
+             test.tap({460, 928});
+             test.wait(1);
+         },
+     .diverge =
+         [](FreshCounts& test) {
+             test.loseTheAnswer(MsgId::RespObtainMoney, [&] { test.tapText("Shake"); });
+         },
+     .showsServersCount = [] { return desktop::Driver::seesText("Shakes left today: 11/12"); }},
+    {.name = "TowerAttempts",
+     .open = [](FreshCounts& test) { test.openFromHome("HomeBuildBtn_1.png", MenuState::Tower); },
+     .diverge =
+         [](FreshCounts& test) { test.changeWhileAway([](Game& game) { game.player.base.towerPlays = 2; }); },
+     .showsServersCount = [] { return countPictures("Heart_Empty.png") == 2; }},
+    {.name = "WorldBossChallenges",
+     .open = [](FreshCounts& test) { test.openFromHome("HomeBuildBtn_2.png", MenuState::WorldBoss); },
+     .diverge =
+         [](FreshCounts& test) {
+             test.changeWhileAway([](Game& game) { game.player.base.bossChallenges = 1; });
+         },
+     // one more stands on the fight button
+     .showsServersCount = [] { return countPictures("icon_customs.png") == 2; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(, FreshCounts, testing::ValuesIn(kCounts),
+                         [](const testing::TestParamInfo<StaleCount>& info) { return info.param.name; });
 
 }  // namespace

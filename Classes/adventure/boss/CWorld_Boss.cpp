@@ -143,7 +143,7 @@ void CWorld_Boss::CreateNextMonster() {
     m_nextBossCaption =
         addLabel(m_nextBossPanel, FontStyle::Text30, kNextBossIn, {320, 550}, {.maxWidth = 300});
     m_nextBoss = addCountDown(addLabel(m_nextBossPanel, FontStyle::Text30, "", {320, 500}), [this] {
-        m_bListReceived = false;
+        m_bossList.forget();
         sentWroldBossListMsg();
     });
     m_nextBossWeekday = addLabel(m_nextBossPanel, FontStyle::Text30, "", {250, 500}, {.hidden = true});
@@ -161,7 +161,7 @@ void CWorld_Boss::startTimers() {
 void CWorld_Boss::setUpdate(bool show, unsigned /*arg*/) {
     if (!show) return m_sky->unscheduleUpdate();
     m_sky->scheduleUpdate();
-    if (!m_bListReceived) sentWroldBossListMsg();
+    if (m_bossList.isDue()) sentWroldBossListMsg();
     setShowAction(true);
 }
 

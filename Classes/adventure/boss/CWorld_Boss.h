@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 
+#include "data/player/PlayerState.h"
 #include "home/MenuScreen.h"
 #include "net/protocol/WorldBossRecords.h"
 #include "ui/KitFwd.h"
@@ -30,7 +31,7 @@ public:
     // What the server tells
 
     void setRecordTailValue(uint32_t value) { m_RecordTailValue = value; }
-    void setListReceived() { m_bListReceived = true; }
+    void setListReceived() { m_bossList.markDone(); }
     void getWroldBossListData(const MSG_RESP_WORLDBOSS_INFO& answer);
     void setNextBossInfo(const T_NextWorldBossDB& next);
     void setEndTime(uint32_t serverTime);
@@ -60,7 +61,7 @@ private:
     std::map<uint32_t, T_WorldBossDungeon_DB> m_BossList;
     uint32_t m_NowBossID = 0;
     BossPhase m_btBossState = BossPhase::Awaited;
-    bool m_bListReceived = false;
+    OncePerLogin m_bossList;  ///< with the challenges left
     int32_t m_DareTimes = kMaxBossChallenges;
     uint32_t m_RecordTailValue = 0;
 

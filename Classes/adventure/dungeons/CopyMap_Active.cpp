@@ -72,6 +72,7 @@ void CopyMap_Active::setUpdate(bool show, unsigned /*arg*/) {
 void CopyMap_Active::getCopyActiveinfo(const MSG_RESP_DUNGEON_ACTIVE& answer) {
     std::set<uint16_t> decidedWorlds;
     bool foundOpen = false;
+    if (m_attemptsTold.take()) m_attempts.clear();
     for (size_t index = 0; index < answer.dungeonCount(); ++index) {
         const T_DungeonInfo* dungeon = tables().getDungeonInfo(answer.dungeonIds[index]);
         const T_WorldInfo* world = dungeon ? tables().getWorldInfo(dungeon->worldId) : nullptr;

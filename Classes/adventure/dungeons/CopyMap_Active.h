@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "data/player/PlayerState.h"
 #include "ui/KitFwd.h"
 #include "ui/widgets/CJXUpdateLayer.h"
 
@@ -65,6 +66,7 @@ private:
     uint16_t m_wActiveLeftTimes = 0;
     CJXTableView* m_list = nullptr;
     std::map<uint16_t, Attempts> m_attempts;  ///< by dungeon id
+    OncePerLogin m_attemptsTold;              ///< the first list of each login replaces the counts held
     std::vector<OpenWorld> m_openWorlds;
     std::vector<const T_WorldInfo*> m_closedWorlds;
 };

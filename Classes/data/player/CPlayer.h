@@ -263,7 +263,8 @@ public:
     void setElitePurchases(uint8_t purchases) { m_elitePurchases = purchases; }
 
     void setActiveInfo(const MSG_RESP_DUNGEON_ACTIVE& answer);
-    bool hasActiveInfo() const { return m_hasActiveInfo; }
+    /// Whether the active dungeons have been told since the last login.
+    bool hasActiveInfo() const { return !m_activeInfoReceived.isDue(); }
     const MSG_RESP_DUNGEON_ACTIVE& getActiveInfo() const { return m_activeInfo; }
     /// The local time at which that answer arrived.
     int64_t getActiveInfoTime() const { return m_activeInfoTime; }
@@ -468,7 +469,7 @@ private:
     uint8_t m_elitePlays = 0;
     uint8_t m_elitePurchases = 0;
     MSG_RESP_DUNGEON_ACTIVE m_activeInfo;
-    bool m_hasActiveInfo = false;
+    OncePerLogin m_activeInfoReceived;
     int64_t m_activeInfoTime = 0;
     int32_t m_activeAttempts = 0;
     TowerState m_tower;

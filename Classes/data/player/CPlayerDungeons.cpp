@@ -93,7 +93,7 @@ uint8_t CPlayer::getBuyEliteTimes() const {
 
 void CPlayer::setActiveInfo(const MSG_RESP_DUNGEON_ACTIVE& answer) {
     m_activeInfo = answer;
-    m_hasActiveInfo = true;
+    m_activeInfoReceived.markDone();
     m_activeInfoTime = GetCurTime();
 }
 

@@ -37,7 +37,7 @@ enum class MsgId : uint16_t {
     RespPlayerDataKeepDungeon = 10216,
     RespPlayerDataPropsStore = 10217,
     RespPlayerDataShopPurchases = 10218,  // ours: see ShopRecords.h
-    RespPlayerDataHeroBase = 10250,  // push
+    RespPlayerDataHeroBase = 10250,       // push
     RequestPlayerName = 10251,
     RespPlayerName = 10252,
     RequestPlayerBaseInfo = 10253,

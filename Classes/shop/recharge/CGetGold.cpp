@@ -71,7 +71,7 @@ void CGetGold::buildHearts(Node* layer) {
 }
 
 void CGetGold::showInfo() {
-    if (std::exchange(m_firstShow, false)) return sendAndWait(MSG_REQUEST_OBTAIN_MONEY_INFO{});
+    if (m_stateAsked.take()) return sendAndWait(MSG_REQUEST_OBTAIN_MONEY_INFO{});
     _setInfo();
     setShow(true);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/player/PlayerState.h"
 #include "data/tables/rows/TextId.h"
 #include "ui/KitFwd.h"
 #include "ui/popups/PopupKind.h"
@@ -30,7 +31,7 @@ private:
     void OnSureBtnClick();
     void offerRecharge(TextId reason);
 
-    bool m_firstShow = true;
+    OncePerLogin m_stateAsked;
     float m_multiplier = 1;
     int64_t m_heartSeconds = 0;  ///< 0 while no count-down runs
 

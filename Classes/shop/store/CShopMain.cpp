@@ -106,10 +106,10 @@ void CShopMain::ChangeShopTitleState(ShopTab tab) {
 }
 
 void CShopMain::openMysteryShop() {
-    if (std::exchange(m_mysteryListAsked, true)) {
-        setShopType(ShopTab::Mystery);
-    } else {
+    if (m_mysteryList.take()) {
         sendAndWait(MSG_REQUEST_MYSTERYSHOP_INFO{});
+    } else {
+        setShopType(ShopTab::Mystery);
     }
     Settings::setInt(kMysteryRefreshKey, 0);
     refreshMysteryBadge();

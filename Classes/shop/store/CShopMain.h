@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/player/PlayerState.h"
 #include "home/MenuScreen.h"
 #include "shop/store/ShopTab.h"
 #include "ui/KitFwd.h"
@@ -58,7 +59,7 @@ private:
 
     ShopTab m_currentTab = ShopTab::Eggs;  ///< whose view shows
     ShopTab m_btOpenTab = ShopTab::Eggs;
-    bool m_mysteryListAsked = false;
+    OncePerLogin m_mysteryList;
 
     TabBar* m_tabs = nullptr;
     Badge* m_eggBadge = nullptr;

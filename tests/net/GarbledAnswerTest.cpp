@@ -93,7 +93,7 @@ TEST_P(GarbledAnswerTest, NoAnswerHarmsTheGame) {
     for (const Garbling& garbling : kGarblings) {
         ASSERT_TRUE(reachScene()) << garbling.name;
         std::vector<MsgId> ids = answerIds();
-        ASSERT_EQ(ids.size(), 130U);
+        ASSERT_EQ(ids.size(), 131U);
         // The login's answers come last, since they end the scene.
         std::ranges::reverse(ids);
         for (MsgId id : ids) {

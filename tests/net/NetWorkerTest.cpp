@@ -70,7 +70,7 @@ TEST(Dispatch, EveryAnswerOfTheCatalogueHasAHandlerAndTheClosureNone) {
         EXPECT_TRUE(link.Init());
         int handled = 0;
         for (int id = 0; id <= UINT16_MAX; ++id) handled += link.hasHandler(MsgId{static_cast<uint16_t>(id)});
-        EXPECT_EQ(handled, 130);
+        EXPECT_EQ(handled, 131);
         EXPECT_FALSE(link.hasHandler(MsgId::ConnectionClosed));
     }
 }

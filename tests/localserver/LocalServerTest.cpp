@@ -103,7 +103,7 @@ TEST_F(LocalServerLink, ACutOffAnswerStopsHalfWayAfterTheRequestHasTakenEffect) 
     EXPECT_EQ(pushed(Diamonds), diamonds - 50);
 
     ask(reachGameServer());
-    EXPECT_EQ(the<MSG_RESP_PLAYER_DATA_BASE>().credit, diamonds - 50);
+    EXPECT_EQ(int32_t{the<MSG_RESP_PLAYER_DATA_BASE>().credit}, diamonds - 50);
 }
 
 TEST_F(LocalServerLink, AWatcherSeesEachMessageAsItIsSentUntilItIsStopped) {

@@ -5,6 +5,7 @@
 #include "net/protocol/FormationRecords.h"
 #include "tests/heroes/HeroScreenTest.h"
 #include "tests/support/Placement.h"
+#include "ui/icons/HeroIconBaseFrame.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -98,6 +99,26 @@ TEST_F(FormationTest, ThePartnerNamesOfAFetterRowStayApart) {
     ASSERT_EQ(hare.center().y, pup.center().y);
     EXPECT_GE(hare.minX() - penguin.maxX(), kLeastGap);
     EXPECT_GE(pup.minX() - hare.maxX(), kLeastGap);
+}
+
+TEST_F(FormationTest, TheFetterViewsTitleAndRowsStandWhereTheirLayoutsSay) {
+    openFormation();
+    tapText("Fetters");
+    wait(1);
+    // The first row is the tiger's "First Steps", whose partners are the other three of the team.
+    expectPlaced(&screen(), {{textOf(TextId{40512}), {320, 812}, 1, FontStyle::Text24},
+                             {"TitleFloor_BG.png", {320, 735}},
+                             {"Fetter_InfoTitle.png", {320, 733}},
+                             {"FetterCeilFrame.png", {190, 90}},
+                             {"change_AttibuteBG.png", {60, 150}},
+                             {"First Steps", {60, 150}, 1, FontStyle::Text18},
+                             {"Frost Penguin", {55, 25}, 1, FontStyle::Text18},
+                             {"Clover Hare", {145, 25}, 1, FontStyle::Text18},
+                             {"Ember Pup", {235, 25}, 1, FontStyle::Text18}});
+    const auto* partner =
+        findChild<HeroIconBaseFrame>(findPlaced(&screen(), "FetterCeilFrame.png")->getParent());
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(partner->getPosition(), (Vec2{55, 65}));
 }
 
 TEST_F(FormationTest, SwappingExchangesTwoSlotsAndTheirFetterRows) {

@@ -5,6 +5,7 @@
 #include "net/protocol/GrowthRecords.h"
 #include "net/protocol/HeroRequests.h"
 #include "tests/heroes/HeroScreenTest.h"
+#include "tests/support/Placement.h"
 #include "ui/dialogs/CCommonTip.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -127,6 +128,17 @@ TEST_F(GrowthTest, ASwipeInTheDetailWalksTheListAndBackReturnsToTheOpener) {
     EXPECT_TRUE(seesPicture("HeroOperation_Intensify"));
     back();
     EXPECT_EQ(mainMenu()->getLayerState(), MenuState::Home);
+}
+
+TEST_F(GrowthTest, TheDetailsValuesAndFetterNamesStandWhereTheirLayoutSays) {
+    const uint32_t tiger = player().getCurFormation()[0];
+    openDetail(tiger);
+    const HeroNumbers numbers = HeroNumbers::ofOwned(tiger);
+    const Node* detail = existingScreen<CHeroInfo>();
+    // The value labels stand in rows of their own, the fetter names too.
+    expectPlaced(detail, {{std::to_string(numbers.hp), {382, 0}, 1, FontStyle::Number20},
+                          {std::to_string(numbers.attack), {382, 0}, 1, FontStyle::Number20},
+                          {"First Steps", {885, 0}, 1, FontStyle::Text22}});
 }
 
 TEST_F(GrowthTest, TheCatalogueLeadsToAHerosSources) {

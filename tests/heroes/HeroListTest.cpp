@@ -388,6 +388,20 @@ TEST_F(HeroListTest, ThePickBarsCountBarAndGridCellsStandWhereTheirLayoutsSay) {
     EXPECT_EQ(sort->getPosition(), (Vec2{534, 736}));
 }
 
+TEST_F(HeroListTest, ABrowsedRowsIconsStandWhereTheirLayoutSays) {
+    openList();
+    wait(1);
+    // The captain's row, among the first ten: a gold or exp hero has no friend skill to show.
+    const uint32_t captain = player().getCurFormation()[0];
+    const auto row = std::ranges::find(order(), captain) - order().begin();
+    ASSERT_LT(row, 10);
+    const uint16_t kind = findOwnedHero(captain)->kind.ID;
+    const std::string skill{CreateFreSkillIcon(kind)->getPictureName()};
+    const std::string attribute{CreateAttributeIcon(kind)->getPictureName()};
+    expectPlaced(shownList(&list())->getCellContent(static_cast<int>(row)),
+                 {{skill, {35, 128}, 0.6f}, {attribute, {36, 38}}});
+}
+
 TEST_F(HeroListTest, ComposingUpdatesRowsBadgeAndHeroes) {
     const Vec2 firstCompose{543, 680};
     server().withGame([](localserver::Game& game) { addItem(game, kUnicornFragment, 41); });  // 81 of 40

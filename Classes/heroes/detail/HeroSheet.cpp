@@ -36,7 +36,7 @@ void HeroSheet::buildStats() {
         addPicture(row, formatString("attributeName_%d.png", i + 1), {86, 2}, {.scale = 0.9});
         m_stats[i] = {
             addPicture(row, formatString("heroInfoPro_%d.png", i + 1), {56, 0}, {.anchor = anchors::kLeft}),
-            addLabel(row, FontStyle::Number20, "", {124, 2}, {.anchor = anchors::kLeft})};
+            addLabel(row, FontStyle::Number20, "", {382, 0})};
     }
 }
 
@@ -93,7 +93,7 @@ void HeroSheet::buildFetters() {
         addPanel(row, "change_describeBG.png", {995, 0}, {520, 45});
         addPicture(row, "btn_1.png", {783, 0}, {.scale = 1.29});
         m_fetters[i] = {
-            row, addLabel(row, FontStyle::Text22, "", {783, 0}, {.maxWidth = 120}),
+            row, addLabel(row, FontStyle::Text22, "", {885, 0}, {.box = {300, 50}, .valign = VAlign::Center}),
             addLabel(row, FontStyle::Text21, "", {858, 0}, {.anchor = anchors::kLeft, .maxWidth = 390})};
     }
 }

@@ -27,10 +27,10 @@ CJXLabelFont* addBonus(Node* row, const std::string& text, float fontSize) {
 
 bool FetterRow::init(const TeamFetter& fetter, const PartnerHandler& onPartner) {
     m_fetter = fetter;
-    addPicture(this, "new_ui/FetterCeilFrame.png", {190, 100});
+    addPicture(this, "new_ui/FetterCeilFrame.png", {190, 90});
     addLabel(this, FontStyle::Text18, fetter.owner->name, {190, 180}, {.color = colors::kGold});
-    addPanel(this, "change_AttibuteBG.png", {76, 138}, {116, 28});
-    m_name = addLabel(this, FontStyle::Text18, fetter.fetter->nameId(), {76, 138}, {.maxWidth = 108});
+    addPanel(this, "change_AttibuteBG.png", {60, 150}, {116, 28});
+    m_name = addLabel(this, FontStyle::Text18, fetter.fetter->nameId(), {60, 150}, {.maxWidth = 108});
     addPanel(this, "TitleInfo_BG.png", {250, 138}, kBonusPlate);
     const std::string bonus = GetFetterResume(*fetter.fetter);
     m_bonus = addBonus(this, bonus, kBonusSize);
@@ -46,7 +46,7 @@ bool FetterRow::init(const TeamFetter& fetter, const PartnerHandler& onPartner) 
 }
 
 void FetterRow::addPartner(uint16_t series, const PartnerHandler& onPartner) {
-    const Vec2 at{58 + 88 * static_cast<float>(m_partners.size()), 72};
+    const Vec2 at{55 + 90 * static_cast<float>(m_partners.size()), 65};
     auto* icon = addNode(this, HeroIconBaseFrame::create(), at, {.scale = 0.65});
     icon->refreshByHeroBaseID(series);  // a series is numbered after one of its heroes
     CJXButton* button = icon->getButton();
@@ -56,7 +56,7 @@ void FetterRow::addPartner(uint16_t series, const PartnerHandler& onPartner) {
         button, [onPartner, series] { onPartner(series); }, TouchEvent::Click);
     button->on(TouchEvent::LongPress, playClick);
 
-    addLabel(this, FontStyle::Text18, CStaticDB::Instance()->getHeroNameByFetterID(series), {at.x, 26},
+    addLabel(this, FontStyle::Text18, CStaticDB::Instance()->getHeroNameByFetterID(series), {at.x, 25},
              {.maxWidth = 76});
     m_partners.push_back(
         {series, icon, addPicture(this, "AddHero_BG.png", at, {.hidden = true, .scale = 0.65})});

@@ -2,6 +2,8 @@
 #include "framework/overlay/CStateCenter.h"
 #include "heroes/HeroNumbers.h"
 #include "heroes/detail/CHeroInfo.h"
+#include "heroes/growth/CHeroIntensify.h"
+#include "heroes/growth/IntensifyFigures.h"
 #include "net/protocol/GrowthRecords.h"
 #include "net/protocol/HeroRequests.h"
 #include "tests/heroes/HeroScreenTest.h"
@@ -182,6 +184,25 @@ TEST_F(GrowthTest, IntensifyingTwiceOffersExactlyThePicturedHeroes) {
 
     back();
     EXPECT_EQ(mainMenu()->getLayerState(), MenuState::HeroDetail);
+}
+
+TEST_F(GrowthTest, TheIntensifiedFightAndItsGainStandWhereTheLayoutSays) {
+    const uint32_t tiger = player().getCurFormation()[0];
+    openDetail(tiger);
+    tapPicture("HeroOperation_Intensify.png");
+    tapText("Auto add");
+    const auto* figures = findChild<IntensifyFigures>(existingScreen<CHeroIntensify>());
+    ASSERT_NE(figures, nullptr);
+    expectPlaced(figures,
+                 {{std::to_string(HeroNumbers::ofOwned(tiger).fight), {295, 446}, 1, FontStyle::Text24}});
+    // The gain ends where its box of 250 at x 320 does, at the plate's end.
+    const auto gain = std::ranges::find_if(figures->getChildren(), [](const Node* child) {
+        const auto* label = dynamic_cast<const CJXLabelFont*>(child);
+        return label && label->getString().starts_with("+") && label->getPositionY() == 446;
+    });
+    ASSERT_NE(gain, figures->getChildren().end());
+    EXPECT_EQ((*gain)->getPosition(), (Vec2{320, 446}));
+    EXPECT_NEAR((*gain)->getChildren().front()->getClippedWorldRect().maxX(), 445, 1);
 }
 
 TEST_F(GrowthTest, AHeroArrivingWhileOfferingsWaitTakesThemOutOfTheSlotsToo) {

@@ -52,7 +52,11 @@ bool IntensifyFigures::init() {
     };
     addPicture(this, "HeroInfo_FigBG.png", {340, 446}, {.scale = {1.15, 1}});
     addPicture(this, "FriendsIcons_Fight.png", {225, 446});
-    m_figures[Fight] = addFigure({252, 446}, 440, {255, 213, 83});
+    // The fight stands in the middle of its plate; its gain ends where the plate does.
+    m_figures[Fight] = {
+        addLabel(this, FontStyle::Text24, "", {295, 446}, {.color = {255, 213, 83}}),
+        addLabel(this, FontStyle::Text24, "", {320, 446},
+                 {.align = HAlign::Right, .box = {250, 25}, .color = kGainColor, .valign = VAlign::Center})};
 
     addPicture(this, "new_ui/IntensifyInfoNumBG.png", {317, 290});
     const auto addStat = [&](const Caption& caption, Vec2 at) {

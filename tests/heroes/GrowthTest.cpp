@@ -1,8 +1,12 @@
+#include <ranges>
+
 #include "data/tables/CStaticDB.h"
 #include "framework/overlay/CStateCenter.h"
 #include "heroes/HeroNumbers.h"
 #include "heroes/detail/CHeroInfo.h"
+#include "heroes/growth/CHeroEvolution.h"
 #include "heroes/growth/CHeroIntensify.h"
+#include "heroes/growth/EvolutionPanel.h"
 #include "heroes/growth/IntensifyFigures.h"
 #include "net/protocol/GrowthRecords.h"
 #include "net/protocol/HeroRequests.h"
@@ -218,6 +222,36 @@ TEST_F(GrowthTest, AHeroArrivingWhileOfferingsWaitTakesThemOutOfTheSlotsToo) {
     collectIcons(mainMenu()->findScreen(MenuState::Intensify), pictured);
     EXPECT_TRUE(pictured.empty());
     EXPECT_TRUE(seesText("Auto add"));
+}
+
+TEST_F(GrowthTest, TheEvolvedHerosPanelStandsWhereItsLayoutSays) {
+    const uint32_t tiger = player().getCurFormation()[0];
+    openDetail(tiger);
+    tapPicture("HeroOperation_Evolution.png");
+    waitMenu(MenuState::Evolution);
+    const T_HeroInfo& now = findOwnedHero(tiger)->kind;
+    const T_HeroInfo& next = *CStaticDB::Instance()->getHeroInfo(now.evolvesInto);
+    const Node* layer = findChild<EvolutionPanel>(existingScreen<CHeroEvolution>())->getParent();
+    const auto right = std::ranges::find_if(
+        layer->getChildren() | std::views::reverse,
+        [](const Node* child) { return dynamic_cast<const EvolutionPanel*>(child) != nullptr; });
+    // The columns of the right panel do not all lie the same distance from those of the left one.
+    expectPlaced(
+        *right,
+        {{CreateAtkTypeIcon(next.ID)->getPictureName(), {523, 643}, 1.3f},
+         {formatString("%d/%d", now.levelCap, next.levelCap), {445, 570}, 1, FontStyle::Text20},
+         {textOf(TextId{40812}), {369, 530}, 1, FontStyle::Text22},
+         {textOf(TextId{40044}), {370, 494}, 1, FontStyle::Text22},
+         {std::to_string(HeroNumbers::ofKind(next.ID, now.levelCap, findOwnedHero(tiger)->record.advance).hp),
+          {450, 494},
+          1,
+          FontStyle::Number28},
+         {textOf(TextId{40181}), {388, 386}, 1, FontStyle::Text18},
+         {textOf(TextId{40409}), {388, 323}, 1, FontStyle::Text18},
+         {textOf(CStaticDB::Instance()->getSkillInfo(next.PassiveSklID)->name),
+          {433, 386},
+          1,
+          FontStyle::Text18}});
 }
 
 TEST_F(GrowthTest, EvolvingTakesTheLevelTheMaterialsAndTheGold) {

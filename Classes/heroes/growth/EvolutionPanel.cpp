@@ -22,16 +22,17 @@ std::string nameOf(const Row* row) {
 
 bool EvolutionPanel::init(Side side) {
     const bool after = side == Side::After;
-    const float shift = after ? 272 : 0;
+    // Each column of the right panel stands its own distance from its place on the left.
+    const auto x = [after](float left, float shift) { return after ? left + shift : left; };
     buildBackground(after);
-    m_icon = addPicture(this, "", {135 + shift, 670}, {.scale = 1.3});
-    m_frame = addPicture(this, "", {135 + shift, 670}, {.scale = 1.3});
-    m_skillIcon = addPicture(this, "", {248 + shift, 705});
-    m_attackType = addPicture(this, "", {252 + shift, 643}, {.scale = 1.1});
+    m_icon = addPicture(this, "", {x(135, 272), 670}, {.scale = 1.3});
+    m_frame = addPicture(this, "", {x(135, 272), 670}, {.scale = 1.3});
+    m_skillIcon = addPicture(this, "", {x(248, 272), 705});
+    m_attackType = addPicture(this, "", {x(248, 275), 643}, {.scale = 1.3});
     // The row is turned to run down the outer edge.
     m_stars = addStarRow(this, {after ? 598 : 40, 711}, {.spacing = 50, .starScale = 1.3f});
     m_stars->setRotation(kQuarterTurn);
-    buildRows(shift, after ? colors::kGreen : colors::kWhite);
+    buildRows(after, after ? colors::kGreen : colors::kWhite);
     return true;
 }
 
@@ -45,22 +46,26 @@ void EvolutionPanel::buildBackground(bool mirrored) {
     for (int row = 0; row < 3; ++row) addPicture(background, "HeroSkillFrame.png", {x, 58 + 33 * row});
 }
 
-void EvolutionPanel::buildRows(float shift, Rgb valueColor) {
-    const auto addValue = [&](FontStyle font, float x, float y, Rgb color) {
-        return addLabel(this, font, "", {x + shift, y},
-                        {.anchor = anchors::kLeft, .color = color, .maxWidth = 298 - x});
+void EvolutionPanel::buildRows(bool after, Rgb valueColor) {
+    const auto x = [after](float left, float shift) { return after ? left + shift : left; };
+    // The texts end where the rows' frames do.
+    const float rowsEnd = after ? 569 : 298;
+    const auto addValue = [&](FontStyle font, float start, float y, Rgb color) {
+        return addLabel(this, font, "", {start, y},
+                        {.anchor = anchors::kLeft, .color = color, .maxWidth = rowsEnd - start});
     };
-    addPicture(this, "FriendsIcons_Lv.png", {95 + shift, 566}, {.scale = 0.8});
-    m_level = addValue(FontStyle::Text20, 167, 566, valueColor);
-    addLabel(this, FontStyle::Text22, kPassiveType, {99 + shift, 530});
-    m_passiveType = addValue(FontStyle::Text18, 167, 530, valueColor);
+    // The values and names start at the left ends of their boxes.
+    addPicture(this, "FriendsIcons_Lv.png", {x(95, 276), 565}, {.scale = 0.8});
+    m_level = addValue(FontStyle::Text20, x(170, 275), 570, valueColor);
+    addLabel(this, FontStyle::Text22, kPassiveType, {x(99, 270), 530});
+    m_passiveType = addValue(FontStyle::Text18, x(168, 280), 533, valueColor);
     for (int row = 0; row < 3; ++row) {
         const float statY = 494 - 36.0f * static_cast<float>(row);
-        addLabel(this, FontStyle::Text22, kStatCaptions[row], {99 + shift, statY});
-        m_stats[row] = addValue(FontStyle::Number28, 167, statY, valueColor);
-        const float skillY = 386 - 33.0f * static_cast<float>(row);
-        addLabel(this, FontStyle::Text18, kSkillCaptions[row], {99 + shift, skillY}, {.color = kSkillColor});
-        m_skills[row] = addValue(FontStyle::Text18, 150, skillY, kSkillColor);
+        addLabel(this, FontStyle::Text22, kStatCaptions[row], {x(99, 271), statY});
+        m_stats[row] = addValue(FontStyle::Number28, x(167, 283), statY, valueColor);
+        const float skillY = std::array{386.0f, 354.0f, 323.0f}[row];
+        addLabel(this, FontStyle::Text18, kSkillCaptions[row], {x(110, 278), skillY}, {.color = kSkillColor});
+        m_skills[row] = addValue(FontStyle::Text18, x(150, 283), skillY, kSkillColor);
     }
 }
 

@@ -20,7 +20,7 @@ public:
 
 private:
     void buildBackground(bool mirrored);
-    void buildRows(float shift, Rgb valueColor);
+    void buildRows(bool after, Rgb valueColor);
 
     Sprite* m_icon = nullptr;
     Sprite* m_frame = nullptr;

@@ -4,6 +4,8 @@
 #include "framework/overlay/CStateCenter.h"
 #include "heroes/HeroNumbers.h"
 #include "heroes/detail/CHeroInfo.h"
+#include "heroes/growth/AdvanceGains.h"
+#include "heroes/growth/CHeroAdvance.h"
 #include "heroes/growth/CHeroEvolution.h"
 #include "heroes/growth/CHeroIntensify.h"
 #include "heroes/growth/EvolutionPanel.h"
@@ -297,6 +299,23 @@ TEST_F(GrowthTest, TheEvolutionResultLeavesTheFiguresOfAHeroThatHasGoneBlank) {
     EXPECT_TRUE(seesText(std::to_string(HeroNumbers::ofKind(kEmberPup, 20, 0).hp)));
     EXPECT_FALSE(seesText(std::to_string(HeroNumbers::ofKind(kEmberHound, 20, 0).hp)));
     EXPECT_FALSE(seesText(HeroNumbers::ofKind(kEmberHound, 20, 0).speedText()));
+}
+
+TEST_F(GrowthTest, TheAdvanceDemandsAndGainsStandWhereTheirLayoutsSay) {
+    const uint32_t target = receiveHero(kUnicorn);
+    changeHero(target, [](MSG_HERO_DB& hero) { hero.advance = 109; });  // the next step takes a duplicate
+    openDetail(target);
+    tapPicture("HeroOperation_Advance.png");
+    waitMenu(MenuState::Advance);
+    const Node* screen = existingScreen<CHeroAdvance>();
+    expectPlaced(screen, {{textOf(TextId{40709}), {320, 257}, 1, FontStyle::Text24}});
+    expectPlaced(findChild<AdvanceGains>(screen), {{"heroInfo_AttributeBG.png", {-38, 1}, 1.35f}});
+    // The price stands to the right of its box's middle, clear of the coin.
+    const Node* cost = findPlaced(screen, textOf(TextId{40269}));
+    ASSERT_NE(cost, nullptr);
+    const auto* price = dynamic_cast<const CJXLabelFont*>(cost->getParent()->getChildren().back());
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->getPosition(), (Vec2{160, 19}));
 }
 
 TEST_F(GrowthTest, AdvancingRemovesTheDuplicateOnlyOnSuccess) {

@@ -42,7 +42,7 @@ bool AdvanceGains::init() {
     for (int i = 0; i < std::ssize(m_gains); ++i) {
         Node* row = addGroup(m_drawer, {0, 28 - 40 * i});
         addPicture(row, "TitleInfo_BG.png", {10, 2}, {.scale = {0.68, 0.9}});
-        addPicture(row, "heroInfo_AttributeBG.png", {-38, 1}, {.scale = 1.15});
+        addPicture(row, "heroInfo_AttributeBG.png", {-38, 1}, {.scale = 1.35});
         addPicture(row, formatString("attributeName_%d.png", i + 1), {-38, 1}, {.scale = 1.1});
         m_gains[i] =
             addLabel(row, FontStyle::Text24, "", {6, 0}, {.anchor = anchors::kLeft, .color = colors::kGreen});

@@ -66,7 +66,7 @@ void CHeroAdvance::_createAttUpInfo(Node* layer) {
 void CHeroAdvance::_createDemandInfo(Node* layer) {
     m_demands = addGroup(layer);
     addLabel(m_demands, FontStyle::Text24, kMaterials, {72, 257});
-    m_duplicateHint = addLabel(m_demands, FontStyle::Text24, kDuplicateHint, {300, 257}, {.maxWidth = 230});
+    m_duplicateHint = addLabel(m_demands, FontStyle::Text24, kDuplicateHint, {320, 257}, {.maxWidth = 190});
     m_slots = addGroup(m_demands);
 
     const auto addBox = [this](TextId caption, float y) {
@@ -76,10 +76,10 @@ void CHeroAdvance::_createDemandInfo(Node* layer) {
     };
     m_soulStoneBox = addBox(kOwned, 255);
     addPicture(m_soulStoneBox, "MonsterSoulStone.png", {81, 18}, {.scale = 0.45});
-    m_soulStones = addLabel(m_soulStoneBox, FontStyle::Number22, "", {150, 19});
+    m_soulStones = addLabel(m_soulStoneBox, FontStyle::Number22, "", {160, 19});
     Node* priceBox = addBox(kCost, 210);
     m_currency = addPicture(priceBox, "", {81, 18}, {.scale = 0.45});
-    m_price = addLabel(priceBox, FontStyle::Number22, "", {150, 19});
+    m_price = addLabel(priceBox, FontStyle::Number22, "", {160, 19});
 
     m_confirmButton =
         addButton(m_demands, "new_ui/btn_6.png", {526, 148},

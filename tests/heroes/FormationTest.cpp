@@ -1,4 +1,5 @@
 #include "data/HeroValueManager.h"
+#include "data/tables/CStaticDB.h"
 #include "framework/overlay/CStateCenter.h"
 #include "heroes/formation/CHeroMenu.h"
 #include "heroes/formation/Fetters.h"
@@ -105,16 +106,22 @@ TEST_F(FormationTest, TheFetterViewsTitleAndRowsStandWhereTheirLayoutsSay) {
     openFormation();
     tapText("Fetters");
     wait(1);
-    // The first row is the tiger's "First Steps", whose partners are the other three of the team.
+    // The first row is the captain's "First Steps", whose partners are the other three of the team.
+    const TeamFetter first = teamFetters().front();
+    const std::vector<uint16_t> partners = first.partners();
+    ASSERT_EQ(partners.size(), 3U);
+    const auto partnerName = [&partners](std::size_t k) {
+        return textOf(CStaticDB::Instance()->getHeroNameByFetterID(partners[k]));
+    };
     expectPlaced(&screen(), {{textOf(TextId{40512}), {320, 812}, 1, FontStyle::Text24},
                              {"TitleFloor_BG.png", {320, 735}},
                              {"Fetter_InfoTitle.png", {320, 733}},
                              {"FetterCeilFrame.png", {190, 90}},
                              {"change_AttibuteBG.png", {60, 150}},
-                             {"First Steps", {60, 150}, 1, FontStyle::Text18},
-                             {"Frost Penguin", {55, 25}, 1, FontStyle::Text18},
-                             {"Clover Hare", {145, 25}, 1, FontStyle::Text18},
-                             {"Ember Pup", {235, 25}, 1, FontStyle::Text18}});
+                             {textOf(first.fetter->nameId()), {60, 150}, 1, FontStyle::Text18},
+                             {partnerName(0), {55, 25}, 1, FontStyle::Text18},
+                             {partnerName(1), {145, 25}, 1, FontStyle::Text18},
+                             {partnerName(2), {235, 25}, 1, FontStyle::Text18}});
     const auto* partner =
         findChild<HeroIconBaseFrame>(findPlaced(&screen(), "FetterCeilFrame.png")->getParent());
     ASSERT_NE(partner, nullptr);

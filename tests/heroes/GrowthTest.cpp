@@ -4,6 +4,7 @@
 #include "framework/overlay/CStateCenter.h"
 #include "heroes/HeroNumbers.h"
 #include "heroes/detail/CHeroInfo.h"
+#include "heroes/formation/Fetters.h"
 #include "heroes/growth/AdvanceGains.h"
 #include "heroes/growth/CHeroAdvance.h"
 #include "heroes/growth/CHeroEvolution.h"
@@ -146,7 +147,7 @@ TEST_F(GrowthTest, TheDetailsValuesAndFetterNamesStandWhereTheirLayoutSays) {
     // The value labels stand in rows of their own, the fetter names too.
     expectPlaced(detail, {{std::to_string(numbers.hp), {382, 0}, 1, FontStyle::Number20},
                           {std::to_string(numbers.attack), {382, 0}, 1, FontStyle::Number20},
-                          {"First Steps", {885, 0}, 1, FontStyle::Text22}});
+                          {textOf(teamFetters().front().fetter->nameId()), {885, 0}, 1, FontStyle::Text22}});
 }
 
 TEST_F(GrowthTest, TheCatalogueLeadsToAHerosSources) {

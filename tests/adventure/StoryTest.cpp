@@ -9,6 +9,7 @@
 #include "adventure/entry/CReinSel.h"
 #include "battle/view/result/CBattleResult.h"
 #include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
 #include "data/tables/Text.h"
 #include "engine/services/Settings.h"
 #include "home/CMainMenu.h"
@@ -390,6 +391,40 @@ TEST_F(StoryTest, ASweepRunsStarsExperienceLevelUpAndDrops) {
     EXPECT_EQ(timesSeen(nameOf(RewardType::Hero, 3)), 1);
     // An item that is no fragment shows itself, not a hero numbered after it.
     EXPECT_EQ(timesSeen(formatString("PetItem_%d.png", kSeed)), 1);
+}
+
+TEST_F(StoryTest, TheVictoryScreenKeepsItsLayout) {
+    openMap([](Game& game) {
+        game.player.base.level = 20;
+        game.player.base.exp = game.tables().playerLevels().at(20).totalExp - 10;
+    });
+    openWorld(kWood);
+    rigSweep(3, {21, 21});
+    sweep("Firefly Glade");
+    waitText("Level reward");
+    const Node* content = findPlaced(popup<CBattleResult>(), "RibandBG.png")->getParent()->getParent();
+    expectPlaced(content, {{"CommonBg_3.png", {320, 380}, 2},
+                           {textOf(TextId{40481}), {250, 380}, 1, FontStyle::Text30},
+                           {"LevelUpIcon.png", {320, 470}}});
+
+    tap(kBareVictoryScreen);
+    ASSERT_TRUE(waitForOk());
+    expectPlaced(content, {{"BattleResult_GoldNumBG.png", {310, 635}},
+                           {"获 得 金 币", {230, 640}, 1, FontStyle::Text22},
+                           {"BattleResult_ExpNumBG.png", {310, 570}},
+                           {"获 得 经 验", {230, 575}, 1, FontStyle::Text22},
+                           {"icon_star.png", {320, 710}, 1.8f},
+                           {"GetTrophyFont.png", {320, 470}}});
+    const Node* bar = findPlaced(content, "ResultPro_ExpBG.png")->getParent();
+    const Node* level = findPlaced(content, "icon_Lv.png");
+    EXPECT_EQ(bar->getPosition() + level->getPosition(), Vec2(122, 513));
+    EXPECT_EQ(findPlaced(content, textOf(CStaticDB::Instance()->getDungeonInfo(kFireflyGlade)->name))
+                  ->getPositionY(),
+              780);
+
+    const Node* cell = findPlaced(content, "PetItem_21.png")->getParent()->getParent();
+    EXPECT_EQ(cell->getContentSize().height, 120);
+    EXPECT_EQ(findPlaced(content, "PetItem_21.png")->getParent()->getPosition(), Vec2(160, 62));
 }
 
 TEST_F(StoryTest, ADungeonGiftMultipliesTheGoldOfTheStagesItNamesInAVictoryAndASweep) {

@@ -55,17 +55,18 @@ bool CBattleResult::init() {
 void CBattleResult::createTally() {
     m_tally = addGroup(m_centerLayer, {}, {.z = 2});
     addPicture(m_tally, "RibandBG.png", {320, 772});
-    m_title = addLabel(m_tally, FontStyle::Text30, "", {320, 777}, {.maxWidth = 320});
+    m_title = addLabel(m_tally, FontStyle::Text30, "", {320, 780}, {.maxWidth = 320});
     m_goldRow = addGainRow("BattleResult_GoldNumBG.png", kGoldCaption, 635);
     m_secondRow = addGainRow(kExperiencePlate, kExperienceCaption, 570);
     m_experience = addNode(m_tally, ExperienceBar::create(), {380, 515});
-    m_heading = addPicture(m_tally, "", {320, 465});
+    m_heading = addPicture(m_tally, "", {320, 470});
     m_stars = addGroup(m_tally);
 }
 
 CBattleResult::GainRow CBattleResult::addGainRow(std::string_view picture, const char* caption, float y) {
-    return {addPicture(m_tally, picture, {320, y}), addLabel(m_tally, FontStyle::Text22, caption, {240, y}),
-            addLabel(m_tally, FontStyle::Number30, "", {440, y}),
+    return {addPicture(m_tally, picture, {310, y}),
+            addLabel(m_tally, FontStyle::Text22, caption, {230, y + 5}),
+            addLabel(m_tally, FontStyle::Number30, "", {440, y + 5}),
             addLabel(m_tally, FontStyle::Number30, "", {280, y + 5},
                      {.align = HAlign::Right, .box = {300, 30}, .hidden = true})};
 }

@@ -66,7 +66,7 @@ void CBattleResult::_callStarAct() {
 
     for (uint8_t star = 0; star < stars; ++star) {
         run(act::after(kStarGap * star, [this, star, stars] {
-            const Vec2 at = GetDistributionPos(star, stars % 2, 80, 320, 705);
+            const Vec2 at = GetDistributionPos(star, stars % 2, 80, 320, 710);
             _callStarEft(addPicture(m_stars, "icon_star.png", at, {.scale = 1.8f}));
             if (star + 1 == stars) _callExpAction();
         }));
@@ -117,8 +117,8 @@ void CBattleResult::showHeading(std::string_view picture) {
 void CBattleResult::_creatLevelUpAct(const T_Reward& reward) {
     m_phase = Phase::LevelReward;
     showHeading("LevelUpIcon.png");
-    addPicture(m_prizes, "CommonBg_3.png", {320, 395}, {.scale = {2, 1}});
-    addLabel(m_prizes, FontStyle::Text30, kLevelReward, {320, 395});
+    addPicture(m_prizes, "CommonBg_3.png", {320, 380}, {.scale = {2, 1}});
+    addLabel(m_prizes, FontStyle::Text30, kLevelReward, {250, 380});
     RewardSlot* slot = addRewardSlot(m_prizes, {320, 300},
                                      {.nameAt = {0, -70}, .nameColor = colors::kLemon, .qualityFrame = true});
     slot->show(reward);
@@ -137,11 +137,11 @@ void CBattleResult::_createGet() {
     run(act::after(kDropGap * static_cast<float>(std::max(count - 1, 0)) + kButtonsDelay,
                    [this] { showButtons(); }));
     if (entries.empty()) {
-        addLabel(m_prizes, FontStyle::Text30, kNoDrops, {320, 320});
+        addLabel(m_prizes, FontStyle::Text30, kNoDrops, {380, 300}, {.box = {300, 50}});
         return;
     }
 
-    CJXTableView* table = addList(m_prizes, {60, 190}, {.cell = {530, 125}, .view = {540, 250}});
+    CJXTableView* table = addList(m_prizes, {60, 190}, {.cell = {530, 120}, .view = {540, 250}});
     fillList(table, (count + kDropsPerRow - 1) / kDropsPerRow, [&](Node* cell, int row) {
         for (int index = row * kDropsPerRow; index < std::min(count, (row + 1) * kDropsPerRow); ++index) {
             addDropCell(cell, index, entries[index]);
@@ -150,7 +150,7 @@ void CBattleResult::_createGet() {
 }
 
 void CBattleResult::addDropCell(Node* row, int index, const BattleSpoils::Entry& entry) {
-    const Vec2 at(100 * (index % kDropsPerRow) + 60, 74);
+    const Vec2 at(100 * (index % kDropsPerRow) + 60, 62);
     RewardSlot* slot =
         addDropSlot(row, at, entry.drop,
                     {.nameWidth = 106,
@@ -160,7 +160,7 @@ void CBattleResult::addDropCell(Node* row, int index, const BattleSpoils::Entry&
         SetItemFrameBtn(slot->button(), entry.drop.id);
         if (isHeroFragment(entry.drop.id)) SetHeroCircleIcon(slot->icon(), heroOfFragment(entry.drop.id));
     }
-    if (entry.isRepeat) addPicture(row, "DungonGiftTimes.png", at + Vec2{0, 38});
+    if (entry.isRepeat) addPicture(row, "DungonGiftTimes.png", {at.x, 100});
 
     slot->icon()->setVisible(false);
     slot->run(act::after(kDropGap * static_cast<float>(index), [this, slot] {

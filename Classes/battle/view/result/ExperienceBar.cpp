@@ -21,7 +21,7 @@ float playerPercent() {
 }  // namespace
 
 bool ExperienceBar::init() {
-    addPicture(this, "icon_Lv.png", {-268, -2}, {.scale = 0.9f});
+    addPicture(this, "icon_Lv.png", {-258, -2}, {.scale = 0.9f});
     m_levelLabel = addLabel(this, FontStyle::Number30, "", {-200, 0}, {.anchor = anchors::kRight});
     addPicture(this, "ResultPro_ExpBG.png", {});
     m_bar = addProgressBar(this, "ResultPro_ExpBal.png", {}, {.color = kBarColor});

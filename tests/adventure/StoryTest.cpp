@@ -7,6 +7,8 @@
 #include "adventure/dungeons/CopyMap_Normal.h"
 #include "adventure/dungeons/WorldSpot.h"
 #include "adventure/entry/CReinSel.h"
+#include "battle/view/result/AddYrjpFriend.h"
+#include "battle/view/result/CBattleDefeat.h"
 #include "battle/view/result/CBattleResult.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
@@ -83,6 +85,13 @@ protected:
         if (!tapText(stage) || !waitMenu(MenuState::AidChoice)) return false;
         tap(kTopAidRow);
         return waitUntil(isAiming, "the player's turn", 30);
+    }
+
+    /// Enters Wreck Cove with the aid of a player who is no friend.
+    bool enterWithBasil() {
+        openWorld(kCoast);
+        return tapText("Wreck Cove") && waitMenu(MenuState::AidChoice) && tapText("Basil") &&
+               waitUntil(isAiming, "the player's turn");
     }
 
     bool waitForOk() {
@@ -517,11 +526,7 @@ TEST_F(StoryTest, TheVictoryScreenWaitsDuringALookAtADroppedHero) {
 
 TEST_F(StoryTest, AGrantedFriendRequestGoesOnWithWhatFollowsAVictory) {
     openMap();
-    openWorld(kCoast);
-    tapText("Wreck Cove");
-    waitMenu(MenuState::AidChoice);
-    tapText("Basil");
-    ASSERT_TRUE(waitUntil(isAiming, "the player's turn"));
+    ASSERT_TRUE(enterWithBasil());
     Settings::setInt(GameQuestion::offeredKey(), 0);
     endBattle(kWreckCove, 1);
     waitForOk();
@@ -533,6 +538,47 @@ TEST_F(StoryTest, AGrantedFriendRequestGoesOnWithWhatFollowsAVictory) {
     tapText("OK");
     EXPECT_EQ(server().count(MsgId::RequestFriendAdd), 1U);
     EXPECT_TRUE(popups().isShown(PopupKind::Questionnaire));
+}
+
+TEST_F(StoryTest, TheFriendOfferKeepsItsLayout) {
+    openMap();
+    ASSERT_TRUE(enterWithBasil());
+    endBattle(kWreckCove, 1);
+    waitForOk();
+    tapText("OK");
+    ASSERT_TRUE(waitText("Send a friend request?"));
+    const Node* layer = findPlaced(popup<AddYrjpFriend>(), "PromptFrame_BG.png")->getParent();
+    expectPlaced(layer, {{"Add friend", {320, 625}, 1, FontStyle::Text25},
+                         {"Basil", {240, 570}, 1, FontStyle::Outline24, 24 * 1.2f},
+                         {"PlayerLvBG.png", {150, 400}}});
+    // The name is drawn in its box, not from the position on.
+    const Node* name = findPlaced(layer, "Basil")->getChildren().front()->getChildren().front();
+    EXPECT_EQ(name->getContentSize().width, 300) << desktop::describeTree(*name);
+    const Node* frame = findPlaced(layer, "CommonBg_3.png");
+    for (const Node* child : layer->getChildren()) {
+        if (child->getPosition().x == 150 && child != frame && !child->getPictureName().empty() &&
+            !showsPicture(child, "PlayerLvBG.png")) {
+            EXPECT_EQ(child->getPositionY(), 490) << child->getPictureName();
+        }
+    }
+}
+
+TEST_F(StoryTest, TheDefeatScreenKeepsItsLayout) {
+    openMap();
+    openWorld(kCoast);
+    ASSERT_TRUE(enter("Wreck Cove"));
+    endBattle(kWreckCove, MSG_RESP_LEAVE_DUNGEON::kDefeat);
+    wait(2);
+    const Node* content = findPlaced(popup<CBattleDefeat>(), "DefeatColorBG.png")->getParent();
+    expectPlaced(content, {{"Coral Coast", {320, 831}, 1, FontStyle::Text30},
+                           {"DefeatTitle_0.png", {210, 891}},
+                           {"DefeatTitle_3.png", {420, 891}},
+                           {"Make your heroes stronger, then try again.", {445, 636}, 1, FontStyle::Text22},
+                           {"DefeatChange_0.png", {140, 471}},
+                           {"DefeatChange_2.png", {520, 471}}});
+    EXPECT_FLOAT_EQ(boxLeft(findPlaced(content, "Make your heroes stronger, then try again.")), -375);
+    for (const int tag : {2, 3, 5})
+        EXPECT_NE(dynamic_cast<const CJXButton*>(content->getChildByTag(tag)), nullptr);
 }
 
 TEST_F(StoryTest, ALeftBattleReturnsToTheHomePageWithoutAResult) {

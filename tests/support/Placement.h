@@ -39,6 +39,12 @@ inline const engine::Node* findPlaced(const engine::Node* root, std::string_view
     return nullptr;
 }
 
+/// The left edge of a label's text box, from the label's origin.
+inline float boxLeft(const engine::Node* label) {
+    const engine::Node* text = label->getChildren().front();
+    return text->getPositionX() - text->getAnchorPoint().x * text->getContentSize().width;
+}
+
 /// The first shown child of that class, depth first.
 template <class T>
 const T* findChild(const engine::Node* root) {

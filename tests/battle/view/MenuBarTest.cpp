@@ -80,12 +80,6 @@ TEST_F(MenuBarTest, AHeldIconTellsAboutItsHeroAndArmsNothing) {
     EXPECT_FALSE(battleLayer().isDoUniqueSkl());
 }
 
-/// The left edge of a bitmap text's box, from the label's origin.
-float boxLeft(const Node* label) {
-    const Node* text = label->getChildren().front();
-    return text->getPositionX() - text->getAnchorPoint().x * text->getContentSize().width;
-}
-
 TEST_F(MenuBarTest, TheLayerTheBarAndTheHeldPanelKeepTheirLayout) {
     for (int slot = 0; slot < 4; ++slot) {
         const Node* revive = battleLayer().getChildByTag(100 + slot);

@@ -21,7 +21,7 @@ bool AddYrjpFriend::init() {
     addShield(this);
     Layer* layer = addCenterLayer(this, kPinCenter, {320, 469});
     addPicture(layer, "PromptFrame_BG.png", {320, 500});
-    addLabel(layer, FontStyle::Text25, kTitle, {320, 640});
+    addLabel(layer, FontStyle::Text25, kTitle, {320, 625});
     createPlayerCard(layer);
 
     addLabel(layer, FontStyle::Text25, kQuestion, {400, 500}, {.maxWidth = 340});
@@ -35,9 +35,10 @@ bool AddYrjpFriend::init() {
 
 void AddYrjpFriend::createPlayerCard(Node* layer) {
     addPicture(layer, "CommonBg_3.png", {190, 570});
-    m_name = addLabel(layer, FontStyle::Outline24, kTitle, {75, 570}, {.anchor = anchors::kLeft});
-    m_frame = addPicture(layer, "", {150, 485});
-    m_icon = addPicture(layer, "", {150, 485});
+    m_name = addLabel(layer, FontStyle::Outline24, kTitle, {240, 570},
+                      {.box = {300, 50}, .valign = VAlign::Center});
+    m_frame = addPicture(layer, "", {150, 490});
+    m_icon = addPicture(layer, "", {150, 490});
     addPicture(layer, "new_03/PlayerLvBG.png", {150, 400});
     m_level = addLabel(layer, FontStyle::Text25, "0", {190, 400}, {.anchor = anchors::kRight});
     addPicture(layer, "FighterBg.png", {455, 570}, {.scale = {0.9f, 1}});

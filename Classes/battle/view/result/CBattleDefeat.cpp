@@ -22,13 +22,14 @@ constexpr Rgb kShortcutColor{254, 222, 163};
 struct Shortcut {
     TextId caption;
     int level;
+    int tag;
     HeroListState listState;
 };
 
 constexpr std::array kShortcuts{
-    Shortcut{kIntensify, kIntensifyLevel, HeroListState::Browse},
-    Shortcut{kEvolve, kEvolutionLevel, HeroListState::EvolutionTarget},
-    Shortcut{texts::kAdvance, kAdvanceLevel, HeroListState::Browse},
+    Shortcut{kIntensify, kIntensifyLevel, 2, HeroListState::Browse},
+    Shortcut{kEvolve, kEvolutionLevel, 3, HeroListState::EvolutionTarget},
+    Shortcut{texts::kAdvance, kAdvanceLevel, 5, HeroListState::Browse},
 };
 
 constexpr float kLettersY = 891;
@@ -40,18 +41,18 @@ bool CBattleDefeat::init() {
     if (!CBigCenterFrame::init(/*withCloseButton=*/false)) return false;
     addPicture(m_centerLayer, "DefeatColorBG.png", {320, 441});
     addPicture(m_centerLayer, "RibandBG.png", {320, 821});
-    m_place = addLabel(m_centerLayer, FontStyle::Text30, "", {320, 826}, {.maxWidth = 320});
+    m_place = addLabel(m_centerLayer, FontStyle::Text30, "", {320, 831}, {.maxWidth = 320});
     for (size_t letter = 0; letter < m_letters.size(); ++letter) {
         m_letters[letter] =
-            addPicture(m_centerLayer, formatString("DefeatTitle_%d.png", letter), Vec2(215 + 70 * letter, 0));
+            addPicture(m_centerLayer, formatString("DefeatTitle_%d.png", letter), Vec2(210 + 70 * letter, 0));
     }
     addPicture(m_centerLayer, "BeStrongIcon.png", {320, 721});
-    addLabel(m_centerLayer, FontStyle::Text22, kHint, {320, 636}, {.maxWidth = 540});
+    addLabel(m_centerLayer, FontStyle::Text22, kHint, {445, 636}, {.box = {750, 100}, .valign = VAlign::Top});
 
     for (size_t index = 0; index < kShortcuts.size(); ++index) {
         CJXButton* button =
-            addButton(m_centerLayer, formatString("DefeatChange_%d.png", index), Vec2(130 + 190 * index, 471),
-                      {.onClick = [this, index] { _callChangeScene(index); }});
+            addButton(m_centerLayer, formatString("DefeatChange_%d.png", index), Vec2(140 + 190 * index, 471),
+                      {.onClick = [this, index] { _callChangeScene(index); }, .tag = kShortcuts[index].tag});
         addLabel(button, FontStyle::Text25, kShortcuts[index].caption, {0, -90}, {.color = kShortcutColor});
         m_shortcuts[index] = button;
     }

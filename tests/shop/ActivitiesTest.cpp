@@ -10,9 +10,11 @@
 #include "net/protocol/PaymentRecords.h"
 #include "shop/activities/ActivityStatus.h"
 #include "shop/activities/CActivitiesMain.h"
+#include "shop/activities/CMonthCard.h"
 #include "shop/activities/PeachCutter.h"
 #include "tests/localserver/BareClient.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Placement.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -139,6 +141,13 @@ TEST_F(ActivitiesTest, TheMonthCardAndTheOpeningWeekEndOnTime) {
     EXPECT_THAT(availableActivities(), Not(Contains(ActivityPage::OpenServerReward)));
     player().setActiveState({});
     EXPECT_THAT(availableActivities(), ElementsAre(ActivityPage::PeachCutting));
+}
+
+TEST_F(ActivitiesTest, TheMonthCardsDailyAmountEndsBesideItsDiamond) {
+    open(ActivityPage::MonthCard);
+    const auto* card = findChild<CMonthCard>(mainMenu()->getActivitiesMain());
+    ASSERT_NE(card, nullptr);
+    expectPlaced(card, {{"Icon_Diamonds.png", {97, 268}}, {"100", {113, 236}, 1, FontStyle::Text20}});
 }
 
 TEST_F(ActivitiesTest, APeachGameReportsItsCutsOnce) {

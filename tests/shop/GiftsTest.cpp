@@ -10,6 +10,7 @@
 #include "localserver/game/Rules.h"
 #include "net/protocol/GiftRecords.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Placement.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -89,6 +90,16 @@ TEST_F(GiftsTest, TheDayToSignShowsWholeWhenTheSignInOpens) {
     const auto glow = desktop::findSight(desktop::Sight::Kind::Picture, "FrameAnimat_");
     ASSERT_TRUE(glow);
     EXPECT_GT(glow->area.size.height, 0.9f * glow->area.size.width);
+}
+
+TEST_F(GiftsTest, ASignInDaysAmountEndsNearerTheMiddleTheMoreDigitsItHas) {
+    arrive();
+    const auto* signIn = popups().find(PopupKind::MonthSignIn);
+    ASSERT_NE(signIn, nullptr);
+    // Gold, friend points and wood essence, on the first three days.
+    expectPlaced(signIn, {{"5000", {20, -30}, 1, FontStyle::Text20},
+                          {"100", {20, -30}, 1, FontStyle::Text20},
+                          {"2", {30, -30}, 1, FontStyle::Text20}});
 }
 
 TEST_F(GiftsTest, AUsedUpCalendarDoesNotOpenByItself) {

@@ -27,7 +27,9 @@ bool CMonthCard::init() {
     m_daysLeft = addLabel(panel, FontStyle::Text24, "", {540, 338});
     addPicture(panel, "ActiveAwardItemBG.png", {97, 268});
     addPicture(panel, "Icon_Diamonds.png", {97, 268});
-    m_amount = addLabel(panel, FontStyle::Text20, "", {139, 236}, {.anchor = anchors::kRight});
+    // The layout places the amount at 113 minus its width: it ends at 113, a longer one reaching further
+    // left.
+    m_amount = addLabel(panel, FontStyle::Text20, "", {113, 236}, {.anchor = anchors::kRight});
     addLabel(panel, FontStyle::Text20, texts::kDiamonds, {97, 206});
     m_claim = addButton(
         panel, "new_ui/btn_6.png", {535, 147},

@@ -33,6 +33,12 @@ T_Reward rewardOf(int day) {
     return {calendar().rewardTypes[day], calendar().amounts[day], calendar().rewardIds[day]};
 }
 
+/// Where a day's amount ends, from the day's centre: the more digits, the nearer the centre.
+float amountEndOf(int64_t amount) {
+    if (amount < 10) return 30;
+    return amount < 10000 ? 20 : 17;
+}
+
 void addDoubleBadge(Node* parent, int vipLevel) {
     Sprite* badge = addPicture(parent, "new_ui/MonSignVipBg.png", {0, 40});
     addPicture(badge, "new_ui/MonSignVipText.png", {65, 27});
@@ -101,9 +107,13 @@ void CMonthSignIn::_createCellContent(Node* cell, int row) {
 
 CMonthSignIn::DayView CMonthSignIn::addDay(Node* cell, Vec2 at, int day) {
     // Days stand 114 points apart: a name keeps a gap to the next.
-    RewardSlot* slot = addRewardSlot(
-        cell, at, {.amountFont = FontStyle::Text20, .nameWidth = 100, .source = RewardSource::MonthlySign});
-    slot->show(rewardOf(day));
+    const T_Reward reward = rewardOf(day);
+    RewardSlot* slot = addRewardSlot(cell, at,
+                                     {.amountAt = {amountEndOf(reward.amount), -30},
+                                      .amountFont = FontStyle::Text20,
+                                      .nameWidth = 100,
+                                      .source = RewardSource::MonthlySign});
+    slot->show(reward);
     const DayView view{slot, addGroup(slot)};
 
     const bool isTodays = day == m_btSignedDays && !m_bSignedToday;

@@ -3,6 +3,7 @@
 #include "net/protocol/ShopRecords.h"
 #include "net/protocol/StoreRecords.h"
 #include "tests/shop/SpendingTest.h"
+#include "tests/support/Placement.h"
 
 namespace {
 
@@ -91,6 +92,18 @@ TEST_F(RechargeTest, TheVipPopUpBrowsesEveryLevelRoundTheEnds) {
     tapText("Recharge");
     EXPECT_TRUE(popups().isShown(PopupKind::Recharge));
     EXPECT_FALSE(seesText("more diamonds to reach"));
+}
+
+TEST_F(RechargeTest, TheVipLevelArrowsCarryTheirTags) {
+    tap(kMoreDiamonds);
+    tapText("Benefits");
+    const engine::Node* previous = findPlaced(popups().find(PopupKind::Vip), "Left_Btn.png");
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(previous->getTag(), 100);
+    const auto* next = previous->getParent()->getChildByTag<engine::Node>(101);
+    ASSERT_NE(next, nullptr);
+    EXPECT_FLOAT_EQ(next->getPositionX(), 540);
+    EXPECT_FLOAT_EQ(next->getRotation(), 180);
 }
 
 TEST_F(RechargeTest, TheMoneyTreeCountsDownOnlyWhileHeartsFade) {

@@ -15,6 +15,8 @@ constexpr TextId kNoGiftAtLevelZero{40963};
 
 constexpr int kLevelCount = 11;
 constexpr float kBrowserY = 680;
+constexpr int kPreviousArrow = 100;
+constexpr int kNextArrow = 101;
 
 struct Privilege {
     TextId text{};
@@ -99,8 +101,9 @@ void GameVip::_createPrivilegeFace() {
     constexpr std::string_view kArrow = "new_ui/Left_Btn.png";
     Node* browser = addGroup(m_centerLayer, {0, kBrowserY});
     addPicture(browser, "new_ui/VipArrowBG.png", {320, 0});
-    addButton(browser, kArrow, {100, 0}, {.onClick = [this] { OnBtnArrowClick(-1); }});
-    addButton(browser, kArrow, {540, 0}, {.onClick = [this] { OnBtnArrowClick(1); }})->setRotation(180);
+    addButton(browser, kArrow, {100, 0}, {.onClick = [this] { OnBtnArrowClick(-1); }, .tag = kPreviousArrow});
+    addButton(browser, kArrow, {540, 0}, {.onClick = [this] { OnBtnArrowClick(1); }, .tag = kNextArrow})
+        ->setRotation(180);
     addPicture(browser, "icon_vip.png", {250, 0});
     m_shownLevelLabel =
         addLabel(browser, FontStyle::Number40, "", {320, 0}, {.color = colors::kGold, .fontSize = 50});

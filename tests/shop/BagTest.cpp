@@ -1,6 +1,7 @@
 #include "home/CMainMenu.h"
 #include "net/protocol/ShopRecords.h"
 #include "shop/bag/CItem.h"
+#include "shop/bag/CItemPatch.h"
 #include "shop/bag/ItemMain.h"
 #include "tests/shop/SpendingTest.h"
 #include "tests/support/Placement.h"
@@ -110,6 +111,24 @@ TEST_F(BagTest, FragmentsSortByReadinessAndAnExactComposeRemovesItsRow) {
     EXPECT_EQ(player().getItemNums(kOrb), orbs + 1);
     EXPECT_FALSE(seesText("Orb Chip"));
     EXPECT_TRUE(seesText("Star Chip"));
+}
+
+TEST_F(BagTest, AFragmentRowTagsItsFrameCountAndButton) {
+    emptyBag();
+    own(kOrbShard, 10);
+    openBag();
+    tapText("Compose");
+    const auto* tab = findChild<CItemPatch>(existingScreen<ItemMain>());
+    ASSERT_NE(tab, nullptr);
+    const struct {
+        std::string_view what;
+        int tag;
+    } tagged[] = {{"HeroIconFrame_5.png", kOrbShard}, {"10/10", 1000}, {"btn_6.png", 0}};
+    for (const auto& [what, tag] : tagged) {
+        const engine::Node* node = findPlaced(tab, what);
+        ASSERT_NE(node, nullptr) << what;
+        EXPECT_EQ(node->getTag(), tag) << what;
+    }
 }
 
 TEST_F(BagTest, TheOlderLayerShowsTheMaterials) {

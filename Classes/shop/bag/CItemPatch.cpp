@@ -32,9 +32,12 @@ int groupOf(const T_ItemPatchInfo& fragment) {
     return fragment.item->quality <= kTopQuality ? fragment.item->quality : 0;
 }
 
+/// The count's tag in its row.
+constexpr int kProgressTag = 1000;
+
 void addFragmentIcon(Node* cell, uint16_t fragmentId) {
     Node* slot = addGroup(cell, {66, 58}, {.scale = 0.9f});
-    addButton(slot, CreateItemFrameBtn(fragmentId), {}, {.inList = true});
+    addButton(slot, CreateItemFrameBtn(fragmentId), {}, {.inList = true, .tag = fragmentId});
     addPicture(slot, CreateItemIcon(fragmentId), {});
     addPicture(slot, "HeroFrame_lucency.png", {});
     addPicture(slot, "HeroPatchIcon_2.png", {});
@@ -80,18 +83,20 @@ void CItemPatch::_createItemPatchCell(const T_ItemPatchInfo& fragment) {
     addPicture(cell, "VipProgressIconBG.png", kBarAt, {.scale = 0.8f});
     addProgressBar(cell, "VipProgressIcon.png", kBarAt, {.scale = 0.8f})
         ->setPercentage(percentOf(fragment.count, piecesNeeded(id)));
-    m_rows[key] = {fragment, addLabel(cell, FontStyle::Number28, progressText(fragment), kBarAt)};
+    m_rows[key] = {
+        fragment, addLabel(cell, FontStyle::Number28, progressText(fragment), kBarAt, {.tag = kProgressTag})};
 
     constexpr Vec2 kButtonAt{522, 58};
     if (!isComposable(fragment)) {
         addButton(cell, "new_03/NotNeat.png", kButtonAt)->setStateEnabled(false);
         return;
     }
-    addButton(
-        cell, "new_ui/btn_6.png", kButtonAt,
-        {.caption = texts::kCompose, .font = FontStyle::Text30, .inList = true, .onClick = [this, key, id] {
-             ComposeBtnClick(key, id);
-         }});
+    addButton(cell, "new_ui/btn_6.png", kButtonAt,
+              {.caption = texts::kCompose,
+               .font = FontStyle::Text30,
+               .inList = true,
+               .onClick = [this, key, id] { ComposeBtnClick(key, id); },
+               .tag = static_cast<int>(key)});
 }
 
 void CItemPatch::removeRow(Key key) {

@@ -12,9 +12,9 @@
 class AwaitedAnswers {
 public:
     /// How long an awaited answer may take, in real seconds, whatever the battle's speed. Well past the wait
-    /// indicator's 10 s, so that a slow server that does answer is still heard and its late answer goes on as
-    /// it always has; short enough that a player who watches a frozen screen still gets the way out of a lost
-    /// link.
+    /// indicator's InputBlocker::kTimeoutSeconds, so that a slow server that does answer is still heard and
+    /// its late answer goes on as it always has; short enough that a player who watches a frozen screen
+    /// still gets the way out of a lost link.
     static constexpr int kQuietStepSeconds = 30;
 
     void noteSent(MessageView request);

@@ -18,6 +18,9 @@ namespace {
 constexpr int kMessagesPerFrame = 10;
 constexpr int kExitDialogZ = 1;
 
+// A slow answer that does come is still heard after the wait indicator has given up.
+static_assert(AwaitedAnswers::kQuietStepSeconds > InputBlocker::kTimeoutSeconds);
+
 }  // namespace
 
 CStateCenter& overlay() {

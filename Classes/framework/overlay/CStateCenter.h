@@ -41,7 +41,8 @@ public:
     /// Loads the battle's sheets over the next frames, then starts the battle and removes its wait id.
     void startBattleCacheLoading() { m_loadingBattleCache = true; }
 
-    // The wait indicator shows until its last id is removed, or for 10 s after the last registration.
+    // The wait indicator shows until its last id is removed, or for
+    // InputBlocker::kTimeoutSeconds after the last registration.
 
     void registerWaitControl(WaitId id = WaitId::Request);
     void unregisterWaitControl(WaitId id = WaitId::Request);

@@ -1,11 +1,5 @@
 #include "framework/overlay/InputBlocker.h"
 
-namespace {
-
-constexpr int kTimeoutSeconds = 10;
-
-}  // namespace
-
 bool InputBlocker::init() {
     if (!CJXLayer::init()) return false;
     setShield(true);

@@ -5,10 +5,12 @@
 
 #include "ui/widgets/CJXLayer.h"
 
-/// Swallows every touch while somebody has an id registered with it, but never for more than ten
-/// seconds after the last registration.
+/// Swallows every touch while somebody has an id registered with it, but never for more than
+/// kTimeoutSeconds after the last registration.
 class InputBlocker : public Creatable<InputBlocker, CJXLayer> {
 public:
+    static constexpr int kTimeoutSeconds = 10;
+
     bool init() override;
 
     void add(uint8_t id);

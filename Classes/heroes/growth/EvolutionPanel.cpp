@@ -13,6 +13,11 @@ constexpr std::array kSkillCaptions{TextId{40181}, TextId{60007}, TextId{40409}}
 constexpr Rgb kSkillColor{0, 246, 255};
 constexpr float kQuarterTurn = 90;
 
+/// Each column of the right panel stands its own distance from its place on the left.
+float columnX(bool after, float left, float shift) {
+    return after ? left + shift : left;
+}
+
 template <class Row>
 std::string nameOf(const Row* row) {
     return row ? textOf(row->name) : "";
@@ -22,8 +27,7 @@ std::string nameOf(const Row* row) {
 
 bool EvolutionPanel::init(Side side) {
     const bool after = side == Side::After;
-    // Each column of the right panel stands its own distance from its place on the left.
-    const auto x = [after](float left, float shift) { return after ? left + shift : left; };
+    const auto x = [after](float left, float shift) { return columnX(after, left, shift); };
     buildBackground(after);
     m_icon = addPicture(this, "", {x(135, 272), 670}, {.scale = 1.3});
     m_frame = addPicture(this, "", {x(135, 272), 670}, {.scale = 1.3});
@@ -47,7 +51,7 @@ void EvolutionPanel::buildBackground(bool mirrored) {
 }
 
 void EvolutionPanel::buildRows(bool after, Rgb valueColor) {
-    const auto x = [after](float left, float shift) { return after ? left + shift : left; };
+    const auto x = [after](float left, float shift) { return columnX(after, left, shift); };
     // The texts end where the rows' frames do.
     const float rowsEnd = after ? 569 : 298;
     const auto addValue = [&](FontStyle font, float start, float y, Rgb color) {

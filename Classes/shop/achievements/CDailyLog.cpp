@@ -15,14 +15,10 @@ namespace {
 constexpr TextId kNotYet{40106};
 
 constexpr float kScrollPerDay = 0.25f;
-constexpr float kRewardSpacing = 110;
 
 /// A day's currencies stand out by their size, and a large amount sits further left, under the icon.
-void addDayReward(Node* cell, Vec2 at, const T_Reward& reward) {
+void dressDayReward(RewardSlot* slot, const T_Reward& reward) {
     constexpr float kLargeAmount = 100;
-    RewardSlot* slot = addRewardSlot(
-        cell, at, {.border = "Frame.png", .borderScale = 0.8f, .source = RewardSource::DailyLogin});
-    slot->show(reward);
     const RewardType type = rewardTypeOf(RewardSource::DailyLogin, reward.type);
     if (type == RewardType::Diamonds) slot->icon()->setScale(1.3f);
     if (type == RewardType::Gold) slot->icon()->setScale(1.2f);
@@ -57,11 +53,11 @@ void CDailyLog::_createDailyLog(Node* cell, int index) {
     Sprite* banner = addPicture(cell, "new_ui/FriendsHint_FontBG.png", {320, 166});
     addPicture(banner, "new_ui/FriendsHint_Font.png", {96, 13});
     addLabel(banner, FontStyle::Text24, day, {128, 15});
-    float x = 85;
-    for (const T_Reward& reward : rewardsOf(day)) {
-        addDayReward(cell, {x, 96}, reward);
-        x += kRewardSpacing;
-    }
+    const std::vector<T_Reward> rewards = rewardsOf(day);
+    const std::vector<RewardSlot*> slots =
+        addRewardRow(cell, rewards, {85, 96}, 110,
+                     {.border = "Frame.png", .borderScale = 0.8f, .source = RewardSource::DailyLogin});
+    for (size_t slot = 0; slot < slots.size(); ++slot) dressDayReward(slots[slot], rewards[slot]);
 
     m_days[index] = {
         addClaimButton(

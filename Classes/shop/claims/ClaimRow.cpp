@@ -4,13 +4,16 @@
 
 #include "data/tables/CStaticDB.h"
 
-void addRewardRow(Node* parent, std::span<const T_Reward> rewards, Vec2 firstAt, float spacing,
-                  const RewardSlotOptions& options) {
+std::vector<RewardSlot*> addRewardRow(Node* parent, std::span<const T_Reward> rewards, Vec2 firstAt,
+                                      float spacing, const RewardSlotOptions& options) {
+    std::vector<RewardSlot*> slots;
     Vec2 at = firstAt;
     for (const T_Reward& reward : rewards) {
-        addRewardSlot(parent, at, options)->show(reward);
+        slots.push_back(addRewardSlot(parent, at, options));
+        slots.back()->show(reward);
         at.x += spacing;
     }
+    return slots;
 }
 
 bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt, const GiftRowOptions& options) {

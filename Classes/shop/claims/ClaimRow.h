@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "data/tables/CommonTexts.h"
 #include "shop/claims/ClaimState.h"
@@ -9,9 +10,9 @@
 // The two halves of a list row that offers rewards: the rewards side by side, and the button that claims
 // them.
 
-/// A slot for each reward, the first one centred on `firstAt`.
-void addRewardRow(Node* parent, std::span<const T_Reward> rewards, Vec2 firstAt, float spacing,
-                  const RewardSlotOptions& options = {});
+/// A slot for each reward, the first one centred on `firstAt`; the slots in the rewards' order.
+std::vector<RewardSlot*> addRewardRow(Node* parent, std::span<const T_Reward> rewards, Vec2 firstAt,
+                                      float spacing, const RewardSlotOptions& options = {});
 
 struct GiftRowOptions {
     uint8_t glowOpacity = kOpaque;

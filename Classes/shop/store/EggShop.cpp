@@ -20,6 +20,8 @@ constexpr Vec2 kFriendshipEggAt{165, 640};
 constexpr Vec2 kDiamondEggAt{467, 640};
 constexpr Vec2 kTenEggsAt{320, 425};
 constexpr float kAppearSeconds = 0.5f;
+/// The ten eggs' price label's tag within its egg.
+constexpr int kTenPriceTag = 1;
 
 MSG_REQUEST_RANDOM requestFor(EggKind kind, bool freeDrawReady) {
     if (kind == EggKind::Friendship) return {{}, DrawCurrency::Friendship, 1};
@@ -66,7 +68,7 @@ void EggShop::_createEggFace(Node* face) {
 
     constexpr Vec2 kBannerAt{0, -168};
     m_tenEggs = addEgg(face, "egg_DiamondTen.png", kTenEggsAt, EggKind::Ten);
-    m_tenPrice = addLabel(m_tenEggs, FontStyle::Number25, "2680", {164, -36}, {.tag = 1});
+    m_tenPrice = addLabel(m_tenEggs, FontStyle::Number25, "2680", {164, -36}, {.tag = kTenPriceTag});
     m_drawsLeftBanner = addPicture(m_tenEggs, "remainEgg.png", kBannerAt);
     m_drawsLeft = addLabel(m_drawsLeftBanner, FontStyle::Number22, "", {232, 46}, {.scale = 1.5f});
     m_guaranteedBanner = addPicture(m_tenEggs, "shallbeEgg.png", kBannerAt);

@@ -1,4 +1,3 @@
-#include <functional>
 #include <ranges>
 
 #include "data/tables/CStaticDB.h"
@@ -438,14 +437,7 @@ TEST_F(HeroListTest, ComposingUpdatesRowsBadgeAndHeroes) {
 
 TEST_F(HeroListTest, TheFragmentBadgeWidensForTwoDigits) {
     const auto badgeWidth = [] {
-        std::function<const Badge*(const Node*)> find = [&](const Node* node) -> const Badge* {
-            if (const auto* badge = dynamic_cast<const Badge*>(node)) return badge;
-            for (const Node* child : node->getChildren()) {
-                if (const Badge* badge = find(child)) return badge;
-            }
-            return nullptr;
-        };
-        const Badge* badge = find(&list());
+        const Badge* badge = findChild<Badge>(&list());
         EXPECT_TRUE(badge && badge->isVisible());
         return badge ? badge->getChildren().front()->getWorldBoundingBox().size.width : 0.0f;
     };

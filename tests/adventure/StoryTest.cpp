@@ -6,12 +6,16 @@
 #include "adventure/dungeons/CDungeon_Normal.h"
 #include "adventure/dungeons/CopyMap_Normal.h"
 #include "adventure/dungeons/WorldSpot.h"
+#include "adventure/entry/AidPanel.h"
+#include "adventure/entry/AidRow.h"
+#include "adventure/entry/CReadyInfo.h"
 #include "adventure/entry/CReinSel.h"
 #include "battle/view/result/AddYrjpFriend.h"
 #include "battle/view/result/CBattleDefeat.h"
 #include "battle/view/result/CBattleResult.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
+#include "data/tables/CommonTexts.h"
 #include "data/tables/Text.h"
 #include "engine/services/Settings.h"
 #include "home/CMainMenu.h"
@@ -623,3 +627,49 @@ TEST_F(StoryTest, ADefeatOffersItsShortcutsByLevelAndForgetsItsDrops) {
 }
 
 }  // namespace
+
+// No road shows the team's view before a battle, but it is built, and stands as laid out.
+using ReadyViewTest = HomeTest;
+
+TEST_F(ReadyViewTest, TheTeamAndTheAidHeroStandAsLaidOut) {
+    CReadyInfo* ready = mainMenu()->getReadyInfo();
+    ready->setVisible(true);
+    ready->setUpdate(true, 0);
+    const MSG_AID_DB aid = player().getAidInfos().begin()->second;
+    ready->refreshReinInfo(aid);
+
+    const Node* team = findPlaced(ready, "CommonBg_14.png");
+    EXPECT_EQ(team->getPosition(), Vec2(320, 665));
+    float x = 150;
+    for (const Node* child : team->getChildren()) {
+        if (!dynamic_cast<const CJXButton*>(child)) continue;
+        EXPECT_EQ(child->getPosition(), Vec2(x, 91));
+        x += 120;
+    }
+    EXPECT_EQ(x, 150 + 4 * 120);
+    expectPlaced(team, {{"FighterBg.png", {439, 168}},
+                        {textOf(texts::kFightValue), {370, 168}, 1, FontStyle::Text26}});
+    const auto* fight = dynamic_cast<const CJXLabelFont*>(team->getChildren().back());
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->getPosition(), Vec2(580, 166));
+    EXPECT_EQ(fight->getStyle(), FontStyle::Number34);
+    EXPECT_EQ(fight->getChildren().front()->getContentSize().width, 300);
+
+    const Node* panel = findChild<AidPanel>(ready)->getChildren().front();
+    expectPlaced(panel, {{"AttributeIconBall_1.png", {50, 190}, 0.75f},
+                         {"FriendSkillIcon_1.png", {135, 115}, 0.75f},
+                         {"Spr_2.png", {222, 138}},
+                         {aid.name.str(), {345, 190}, 1, FontStyle::Outline22, 26},
+                         {std::to_string(aid.heroLevel), {115, 58}, 1, FontStyle::Number34},
+                         {textOf(texts::kHp), {350, 182}, 1, FontStyle::Text24},
+                         {textOf(texts::kSpeed), {350, 112}, 1, FontStyle::Text24},
+                         {textOf(TextId{40457}), {282, 56}, 1, FontStyle::Text22},
+                         {std::to_string(aidCostOf(aid)), {370, 55}, 1, FontStyle::Number32}});
+    const Node* frame = findPlaced(panel, formatString("HeroIcon_%d.png", aid.heroBaseId))->getParent();
+    EXPECT_EQ(frame->getPosition(), Vec2(92, 154));
+    EXPECT_FLOAT_EQ(frame->getScale(), 1.2f);
+    // The name is drawn in its box, not from the position on.
+    EXPECT_EQ(
+        findPlaced(panel, aid.name.str())->getChildren().front()->getChildren().front()->getContentSize(),
+        Size(300, 60));
+}

@@ -14,24 +14,23 @@ constexpr TextId kFriendshipCost{40457};
 
 bool AidPanel::init(std::function<void()> onHeroClick) {
     Sprite* panel = addPicture(this, "CommonBg_14.png", {});
-    m_frame = addButton(panel, CreateHeroFrameBtn(kPlaceholderHero), {92, 140},
+    m_frame = addButton(panel, CreateHeroFrameBtn(kPlaceholderHero), {92, 154},
                         {.onClick = std::move(onHeroClick), .scale = 1.2f});
     m_icon = addPicture(m_frame, CreateHeroIcon(kPlaceholderHero), {});
-    m_attribute = addPicture(panel, "", {50, 180}, {.scale = 0.75f});
-    m_friendSkill = addPicture(panel, "", {135, 100}, {.scale = 0.75f});
-    m_attackType = addPicture(panel, "", {222, 125});
-    m_name =
-        addLabel(panel, FontStyle::Outline22, "", {180, 185}, {.anchor = anchors::kLeft, .fontSize = 26});
-    m_level = addLabel(panel, FontStyle::Number34, "", {92, 45});
+    m_attribute = addPicture(panel, "", {50, 190}, {.scale = 0.75f});
+    m_friendSkill = addPicture(panel, "", {135, 115}, {.scale = 0.75f});
+    m_attackType = addPicture(panel, "", {222, 138});
+    m_name = addLabel(panel, FontStyle::Outline22, "", {345, 190}, {.box = {300, 60}, .fontSize = 26});
+    m_level = addLabel(panel, FontStyle::Number34, "", {115, 58});
 
     float y = 182;
     for (const TextId stat : {texts::kHp, texts::kAttack, texts::kSpeed}) {
-        addLabel(panel, FontStyle::Text24, stat, {400, std::exchange(y, y - 35)});
+        addLabel(panel, FontStyle::Text24, stat, {350, std::exchange(y, y - 35)});
     }
-    addPicture(panel, "FighterBg.png", {455, 70});
-    addLabel(panel, FontStyle::Text24, texts::kFightValue, {400, 70}, {.color = colors::kGold});
-    addLabel(panel, FontStyle::Text22, kFriendshipCost, {330, 30}, {.anchor = anchors::kRight});
-    m_cost = addLabel(panel, FontStyle::Number32, "", {370, 30});
+    addPicture(panel, "FighterBg.png", {455, 84});
+    addLabel(panel, FontStyle::Text24, texts::kFightValue, {400, 84}, {.color = colors::kGold});
+    addLabel(panel, FontStyle::Text22, kFriendshipCost, {282, 56});
+    m_cost = addLabel(panel, FontStyle::Number32, "", {370, 55});
     return true;
 }
 

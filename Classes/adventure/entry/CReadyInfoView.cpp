@@ -34,19 +34,19 @@ bool CReadyInfo::init() {
 }
 
 void CReadyInfo::_createTeamInfo() {
-    Sprite* panel = addPicture(m_centerLayer, "CommonBg_14.png", {320, 655});
+    Sprite* panel = addPicture(m_centerLayer, "CommonBg_14.png", {320, 665});
     for (uint8_t slot = 0; slot < kFormationSlots; ++slot) {
         CJXButton* frame =
-            addButton(panel, CreateHeroFrameBtn(kPlaceholderHero), Vec2(120 + 120 * slot, 91),
+            addButton(panel, CreateHeroFrameBtn(kPlaceholderHero), Vec2(150 + 120 * slot, 91),
                       {.onClick = [this, slot] { OnHeroBtnPointClick(slot); }, .silent = true});
         m_team[slot] = {frame, addPicture(frame, CreateHeroIcon(kPlaceholderHero), {})};
     }
     addPicture(m_team[kCaptainSlot].frame, "CaptainIcon.png", {-37, 35}, {.scale = 0.9f});
 
-    addPicture(panel, "FighterBg.png", {439, 180});
-    addLabel(panel, FontStyle::Text26, texts::kFightValue, {370, 180}, {.color = colors::kGold});
-    m_teamFight = addLabel(panel, FontStyle::Number34, "", {440, 180},
-                           {.anchor = anchors::kLeft, .color = colors::kGold});
+    addPicture(panel, "FighterBg.png", {439, 168});
+    addLabel(panel, FontStyle::Text26, texts::kFightValue, {370, 168}, {.color = colors::kGold});
+    m_teamFight =
+        addLabel(panel, FontStyle::Number34, "", {580, 166}, {.box = {300, 50}, .color = colors::kGold});
 }
 
 void CReadyInfo::setUpdate(bool show, unsigned) {

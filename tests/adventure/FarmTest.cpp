@@ -5,6 +5,7 @@
 #include "home/CMainMenu.h"
 #include "localserver/LocalServer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Placement.h"
 
 namespace {
 
@@ -70,6 +71,15 @@ TEST_F(FarmTest, TapsSowSpeedUpAndHarvest) {
     wait(80);
     m_farm->setShow(true);
     EXPECT_TRUE(seesPicture("FarmGloves.png"));
+}
+
+TEST_F(FarmTest, ThePlantingGloveStandsInItsFieldsMiddle) {
+    openFarm();
+    tap(kFirstField);
+    tap(kGoldSeedSlot);
+    const Node* glove = findPlaced(m_farm, "FarmPlantingGlove.png");
+    ASSERT_NE(glove, nullptr);
+    EXPECT_EQ(glove->getPosition(), Vec2(0, 0));
 }
 
 TEST_F(FarmTest, AFriendsRipeCropIsStolenOnce) {

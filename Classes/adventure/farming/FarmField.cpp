@@ -22,7 +22,7 @@ bool FarmField::init(Actions actions) {
     m_speedUp =
         addButton(this, "Farm/FarmSpeedUpIcon.png", {50, 40}, {.onClick = std::move(actions.onSpeedUp)});
     m_plantingGlove =
-        addButton(this, "Farm/FarmPlantingGlove.png", {0, 40}, {.onClick = std::move(actions.onSow)});
+        addButton(this, "Farm/FarmPlantingGlove.png", {}, {.onClick = std::move(actions.onSow)});
     m_harvestGlove = addButton(this, "Farm/FarmGloves.png", {0, 120});
     setOnClick(m_harvestGlove, [this, harvest = std::move(actions.onHarvest)] {
         harvest(m_harvestGlove->getTouch()->location);

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
 #include "data/tables/rows/RewardText.h"
 #include "desktop/Sights.h"
 #include "framework/platform/PlatformManager.h"
 #include "framework/util/CalendarDay.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/GiftRecords.h"
+#include "shop/gifts/GameQuestion.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -142,6 +144,21 @@ TEST_F(GiftsTest, NewcomerGiftsAreClaimedOnceAndMadeUpForDiamondsAndASlot) {
     tapPicture("HeroIcon_26");
     waitMenu(MenuState::HeroDetail);
     EXPECT_EQ(front(), PopupKind::None);
+}
+
+TEST_F(GiftsTest, TheQuestionnairesRewardStandsAsLaidOut) {
+    arrive();
+    back();
+    back();
+    ASSERT_TRUE(popups().isShown(PopupKind::Questionnaire));
+    const Node* slot = findPlaced(popup<GameQuestion>(), "Icon_Diamonds.png")->getParent();
+    EXPECT_EQ(slot->getPosition(), Vec2(460, 790));
+    EXPECT_FLOAT_EQ(slot->getScale(), 1);
+    EXPECT_FLOAT_EQ(findChild<CJXButton>(slot)->getScale(), 0.8f);
+    const T_AchievementInfo* step = CStaticDB::Instance()->getAchievementInfoByMark(19, 1);
+    ASSERT_NE(step, nullptr);
+    expectPlaced(slot, {{std::to_string(step->reward.amount), {35, -30}, 1, FontStyle::Number18},
+                        {textOf(TextId{40093}), {0, -50}, 1, FontStyle::Text25}});
 }
 
 TEST_F(GiftsTest, TheQuestionnaireSendsItsLettersOnceAllIsAnswered) {

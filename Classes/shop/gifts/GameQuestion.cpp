@@ -75,9 +75,13 @@ bool GameQuestion::init() {
 void GameQuestion::addRewardLine() {
     addLabel(m_centerLayer, FontStyle::Text25, kRewardCaption, {250, 790},
              {.color = colors::kGold, .maxWidth = 320});
-    RewardSlot* slot =
-        addRewardSlot(m_centerLayer, {460, 795},
-                      {.nameFont = FontStyle::Text25, .scale = 0.8, .source = RewardSource::Achievement});
+    RewardSlot* slot = addRewardSlot(m_centerLayer, {460, 790},
+                                     {.amountAt = {35, -30},
+                                      .amountFont = FontStyle::Number18,
+                                      .frameScale = 0.8f,
+                                      .nameAt = {0, -50},
+                                      .nameFont = FontStyle::Text25,
+                                      .source = RewardSource::Achievement});
     for (const T_Reward& reward : firstRewardOf(kQuestionnaireSeries)) slot->show(reward);
 }
 

@@ -13,6 +13,10 @@ struct MenuBottomBar::Look {
 namespace {
 
 constexpr float kChosenScale = 1.2f;
+// The bar's tags: a button is tagged with its number, what lies behind it and its highlight with these.
+constexpr int kBackingTag = 101;
+constexpr int kGlassTag = 102;
+constexpr int kHighlightTag = 103;
 
 }  // namespace
 
@@ -36,19 +40,22 @@ bool MenuBottomBar::init(ButtonHandler onButton) {
 
 void MenuBottomBar::buildButton(Node* parent, const Look& look) {
     const bool large = look.button == MainButton::Dungeons;
-    addPicture(parent, large ? "MainBtn_maxBG.png" : "MainBtn_minBG.png", look.position);
+    addPicture(parent, large ? "MainBtn_maxBG.png" : "MainBtn_minBG.png", look.position,
+               {.tag = kBackingTag});
     addPicture(parent, large ? "transparentBtn_maxBg.png" : "transparentBtn_minBg.png", look.position,
-               {.z = 1});
+               {.tag = kGlassTag, .z = 1});
 
     Entry& entry = entryOf(look.button);
     entry.button = addButton(parent, formatString("MainBtn_%d.png", look.button), look.position,
                              {.onClick = [this, button = look.button] { m_onButton(button); },
                               .silent = true,
+                              .tag = codeOf(look.button),
                               .touchRange = look.touchRange,
                               .z = 2});
     entry.button->setHighlightMode(HighlightMode::GrowAndTint);
-    entry.highlight = addPicture(entry.button, "transparent_high.png", {},
-                                 {.hidden = true, .scale = large ? 0.85 : 0.57, .z = -1});
+    entry.highlight =
+        addPicture(entry.button, "transparent_high.png", {},
+                   {.hidden = true, .scale = large ? 0.85 : 0.57, .tag = kHighlightTag, .z = -1});
     addPicture(entry.button, formatString("Main_BtnName_%d.png", look.button), {0, look.nameY});
     entry.badge = addBadge(entry.button, large ? Vec2{28, 37} : Vec2{22, 30}, {.scale = 0.7});
 }

@@ -2,6 +2,7 @@
 
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
+#include "data/tables/rows/Codes.h"
 #include "framework/CGameManager.h"
 #include "framework/overlay/CStateCenter.h"
 #include "ui/Kit.h"
@@ -38,7 +39,9 @@ bool MenuTopBar::init(ButtonHandler onButton) {
 void MenuTopBar::buildNamePlate() {
     Sprite* plate = addPicture(m_content, "MainName_BG.png", {100, kPlateY});
     addButton(plate, "MainName_BG.png", plate->getContentCenter(),
-              {.onClick = [this] { m_onButton(InfoButton::Profile); }, .silent = true});
+              {.onClick = [this] { m_onButton(InfoButton::Profile); },
+               .silent = true,
+               .tag = codeOf(InfoButton::Profile)});
     m_name = addLabel(plate, FontStyle::Outline18, "", {130, 19});
     Sprite* seal = addPicture(plate, "lv_BG.png", {32, 20});
     m_level = addLabel(seal, FontStyle::Type2Size26, "", {34, 32});
@@ -62,7 +65,10 @@ void MenuTopBar::buildCurrencyPlates() {
 Sprite* MenuTopBar::addPlate(std::string_view picture, float x, InfoButton button, float plusX) {
     Sprite* plate = addPicture(m_content, picture, {x, kPlateY});
     addButton(plate, "icon_plusbtn.png", {plusX, 20},
-              {.onClick = [this, button] { m_onButton(button); }, .silent = true, .touchRange = 2});
+              {.onClick = [this, button] { m_onButton(button); },
+               .silent = true,
+               .tag = codeOf(button),
+               .touchRange = 2});
     return plate;
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <map>
+
 #include "data/player/CPlayer.h"
 #include "data/tables/CommonTexts.h"
 #include "desktop/DesktopHost.h"
@@ -11,8 +14,11 @@
 #include "home/CMainMenu.h"
 #include "home/CMoneyActionMg.h"
 #include "home/CTeamDisplay.h"
+#include "home/MenuBottomBar.h"
+#include "home/MenuTopBar.h"
 #include "shop/gifts/GameQuestion.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Placement.h"
 #include "ui/Kit.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -37,6 +43,45 @@ TEST_F(HomePageTest, TopBarFollowsThePlayer) {
     wait(3);
     EXPECT_TRUE(seesText("8765"));
     EXPECT_FALSE(seesPicture("SmallStar_2.png"));
+}
+
+TEST_F(HomePageTest, TheBarsButtonsCarryTheirNumbersAndWhatLiesBehindThemItsTags) {
+    const auto* bottom = findChild<MenuBottomBar>(mainMenu());
+    ASSERT_NE(bottom, nullptr);
+    const Node* bar = bottom->getChildren().front();
+    const std::array<Vec2, 5> places{{{54, 48}, {175, 48}, {320, 70}, {465, 48}, {586, 48}}};
+    for (int number = 1; number <= 5; ++number) {
+        SCOPED_TRACE(number);
+        const auto* button = bar->getChildByTag<CJXButton>(number);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getPosition(), places[number - 1]);
+        const auto* highlight = button->getChildByTag<Sprite>(103);
+        ASSERT_NE(highlight, nullptr);
+        EXPECT_TRUE(showsPicture(highlight, "transparent_high.png"));
+    }
+    // Behind each button its backing (101) and its glass (102), the dungeon button's the large ones.
+    std::map<int, std::vector<std::string>> behind;
+    for (const Node* child : bar->getChildren())
+        if (child->getTag() == 101 || child->getTag() == 102)
+            behind[child->getTag()].emplace_back(child->getPictureName());
+    EXPECT_THAT(behind[101],
+                testing::ElementsAre("MainBtn_minBG.png", "MainBtn_minBG.png", "MainBtn_maxBG.png",
+                                     "MainBtn_minBG.png", "MainBtn_minBG.png"));
+    EXPECT_THAT(behind[102], testing::Each(testing::StartsWith("transparentBtn_")));
+    EXPECT_EQ(behind[102].size(), 5U);
+
+    // The top bar's plates: the name plate is a button itself, the other three carry a plus.
+    const auto* top = findChild<MenuTopBar>(mainMenu());
+    ASSERT_NE(top, nullptr);
+    const std::array<std::string_view, 4> buttons{"MainName_BG.png", "icon_plusbtn.png", "icon_plusbtn.png",
+                                                  "icon_plusbtn.png"};
+    for (int tag = 1; tag <= 4; ++tag) {
+        SCOPED_TRACE(tag);
+        const auto* button = findTagged<CJXButton>(top, tag);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(showsPicture(button->getSprite(), buttons[tag - 1]));
+        EXPECT_FLOAT_EQ(button->getParent()->getPositionY(), 928);
+    }
 }
 
 TEST_F(HomePageTest, ALongNameStaysOnItsPlate) {

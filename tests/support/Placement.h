@@ -56,6 +56,16 @@ const T* findChild(const engine::Node* root) {
     return nullptr;
 }
 
+/// The first node below `root`, depth first and hidden ones included, of that class and with that tag.
+template <class T>
+const T* findTagged(const engine::Node* root, int tag) {
+    for (const engine::Node* child : root->getChildren()) {
+        if (const auto* found = dynamic_cast<const T*>(child); found && child->getTag() == tag) return found;
+        if (const T* found = findTagged<T>(child, tag)) return found;
+    }
+    return nullptr;
+}
+
 /// Checks each placement against the first match below `root`.
 inline void expectPlaced(const engine::Node* root, std::initializer_list<Placement> placements) {
     for (const Placement& expected : placements) {

@@ -11,6 +11,8 @@
 #include "home/mail/CReadMail.h"
 #include "home/records/CHeroAtlas.h"
 #include "home/records/PlayerInfoFrame.h"
+#include "home/settings/CSettingMain.h"
+#include "home/settings/CSetting_Sound.h"
 #include "localserver/families/MailFamily.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/MailRecords.h"
@@ -167,6 +169,34 @@ TEST_F(RecordsTest, TheCatalogueCountsNewHeroesAndTheDetailStepsThroughIt) {
     ASSERT_NE(lacking, tables.heroAtlas().end());
     server().withGame([&](localserver::Game& game) { addHero(game, lacking->second); });
     EXPECT_TRUE(waitText(progress(collected.size() + 1)));
+}
+
+TEST_F(RecordsTest, TheSettingsCaptionsAndSwitchesCarryTheirTags) {
+    openFromSlideBar("HomeButtomBtn_4.png", MenuState::Settings);
+    const auto* settings = existingScreen<CSettingMain>();
+    for (int option = 1; option <= 6; ++option) {
+        SCOPED_TRACE(option);
+        const auto* button = findTagged<CJXButton>(settings, option);
+        ASSERT_NE(button, nullptr);
+        const auto* caption = button->getChildByTag<CJXLabelFont>(1);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getPosition(), (Vec2{0, -80}));
+        EXPECT_EQ(caption->getStyle(), FontStyle::Text24);
+    }
+
+    tapPicture("SetIcons_1.png");
+    const auto* sound = popup<CSetting_Sound>();
+    ASSERT_NE(sound, nullptr);
+    for (const auto& [tag, at] : {std::pair{1, Vec2{475, 562}}, std::pair{2, Vec2{475, 459}}}) {
+        const auto* toggle = findTagged<CJXButton>(sound, tag);
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->getPosition(), at);
+        EXPECT_TRUE(showsPicture(toggle->getSprite(), "SwitchBtn_1.png"));
+    }
+    const engine::Node* ok = findPlaced(sound, "OK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->getTag(), 101);
+    EXPECT_EQ(ok->getParent()->getPosition(), (Vec2{320, 370}));
 }
 
 TEST_F(RecordsTest, TheSoundSwitchesSurviveARestartAndLogoutLeadsToTheLogin) {

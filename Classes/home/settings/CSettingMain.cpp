@@ -90,7 +90,7 @@ void CSettingMain::addOption(Option option, TextId caption) {
     CJXButton* button =
         addButton(m_centerLayer, formatString("new_ui/SetIcons_%d.png", option), place,
                   {.onClick = [option] { OnOptionPetBtnClicked(option); }, .tag = codeOf(option)});
-    addLabel(button, FontStyle::Text24, caption, {0, -80}, {.color = kCaptionColor});
+    SetBtnTxt(button, caption, FontStyle::Text24, {0, -80}, kCaptionColor);
 }
 
 Node* CSettingMain::buttonOf(Option option) const {

@@ -14,6 +14,7 @@ constexpr TextId kEffects{40103};
 constexpr TextId kContinue{40543};
 constexpr TextId kLeaveBattle{40188};
 constexpr TextId kConfirmLeaving{40116};
+constexpr int kOkCaptionTag = 101;
 
 /// The dungeons before it teach the game, and cannot be left.
 constexpr uint16_t kFirstLeavableDungeon = 5;
@@ -49,6 +50,7 @@ bool CSetting_Sound::init() {
                               {.caption = kLeaveBattle, .font = FontStyle::Text22, .onClick = [this] {
                                    OnExitBattleBtnClicked();
                                }});
+    captionOf(m_okButton)->setTag(kOkCaptionTag);
     setEnterBattle(false);
     _initSoundSwitchState();
     return true;
@@ -59,7 +61,9 @@ CJXButton* CSetting_Sound::addSwitch(Switch which, TextId caption) {
     addPicture(m_centerLayer, "btn_7.png", {320, 565 - 100 * row}, {.scale = 0.75});
     addLabel(m_centerLayer, FontStyle::Text32, caption, {180, 567 - 100 * row});
     return addButton(m_centerLayer, switchPicture(true), {475, 562 - 103 * row},
-                     {.onClick = [this, which] { OnSwitchBtnClicked(which); }, .touchRange = 1.5});
+                     {.onClick = [this, which] { OnSwitchBtnClicked(which); },
+                      .tag = static_cast<int>(which) + 1,
+                      .touchRange = 1.5});
 }
 
 void CSetting_Sound::_initSoundSwitchState() {
@@ -71,7 +75,7 @@ void CSetting_Sound::setEnterBattle(bool inBattle) {
     const PveBattle* battle = gameManager().getPveBattle();
     const bool canLeave = inBattle && battle && battle->GetBaseID() >= kFirstLeavableDungeon;
     m_okButton->setPosition(canLeave ? Vec2{455, 364} : Vec2{320, 370});
-    captionOf(m_okButton)->setString(canLeave ? kContinue : texts::kOk);
+    m_okButton->getChildByTag<CJXLabelFont>(kOkCaptionTag)->setString(canLeave ? kContinue : texts::kOk);
     m_leaveButton->setVisible(canLeave);
 }
 

@@ -7,6 +7,7 @@
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
 #include "home/friends/CFriends.h"
+#include "home/friends/CIntercourseMenu.h"
 #include "home/friends/PlayerCell.h"
 #include "shop/gifts/GameQuestion.h"
 #include "tests/support/GameTest.h"
@@ -192,6 +193,18 @@ TEST_F(SocialMenuTest, OnlyTheFriendsEntryLeadsAnywhere) {
     EXPECT_EQ(mainMenu()->getLayerState(), MenuState::SocialMenu);
     tapPicture("IntercourseFriendBG.png");
     EXPECT_TRUE(waitMenu(MenuState::Friends));
+}
+
+TEST_F(FriendsTest, TheSocialMenusEntriesAreTaggedByTheirKeys) {
+    const CIntercourseMenu* menu = mainMenu()->getIntercourseMenu();
+    ASSERT_NE(menu, nullptr);
+    for (const auto& [key, picture] :
+         {std::pair{1, "IntercourseFriendBG.png"}, {2, "IntercourseUnionBG.png"}}) {
+        const auto* entry = findTagged<CJXButton>(menu, key);
+        ASSERT_NE(entry, nullptr) << key;
+        EXPECT_TRUE(showsPicture(entry->getSprite(), picture));
+        EXPECT_EQ(entry->getPosition(), (Vec2{290, 60}));
+    }
 }
 
 }  // namespace

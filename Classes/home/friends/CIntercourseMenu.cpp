@@ -29,8 +29,9 @@ bool CIntercourseMenu::init() {
 
 void CIntercourseMenu::_createViewContent(Node* cell, Entry entry) {
     const EntryLook& look = kEntries[codeOf(entry)];
-    addButton(cell, look.picture, {290, 60},
-              {.inList = true, .onClick = [entry] { OnOptionBgBtnClicked(entry); }});
+    addButton(
+        cell, look.picture, {290, 60},
+        {.inList = true, .onClick = [entry] { OnOptionBgBtnClicked(entry); }, .tag = codeOf(entry) + 1});
     addLabel(cell, FontStyle::Text38, look.caption, {290, 52});
 }
 

@@ -3,10 +3,16 @@
 #include "data/player/CPlayer.h"
 #include "framework/overlay/CStateCenter.h"
 #include "home/CMainMenu.h"
+#include "home/ranks/FightRankFrame.h"
+#include "home/ranks/PlayerCeilFrame.h"
 #include "home/ranks/RankMain.h"
+#include "home/ranks/WBDamageRankFrame.h"
 #include "localserver/LocalServer.h"
 #include "net/protocol/WorldBossRecords.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Placement.h"
+#include "ui/icons/HeroIconFrame.h"
+#include "ui/kit/TabBar.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -82,6 +88,37 @@ TEST_F(RanksTest, EachDamageTabKeepsItsOwnPages) {
     tapText("Previous");
     tapText("Total");
     EXPECT_EQ(server().count(MsgId::RequestWorldBossRank), 3U);
+}
+
+TEST_F(RanksTest, ARowsHeroesThePageNumberAndTheDamageTabsStandAsLaidOut) {
+    popups().show(PopupKind::FightRanks);
+    waitText("1/3");
+    const auto* ranks = popup<FightRankFrame>();
+    ASSERT_NE(ranks, nullptr);
+    // "Page" stands in a box of 300, from its left edge; the number is centred.
+    const engine::Node* page = findPlaced(ranks, "Page");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getPosition(), (Vec2{332, -36}));
+    EXPECT_FLOAT_EQ(boxLeft(page), -150);
+    expectPlaced(ranks, {{"1/3", {372, -36}, 1, FontStyle::Text30}});
+
+    const auto* row = findChild<PlayerCeilFrame>(ranks);
+    ASSERT_NE(row, nullptr);
+    for (int slot = 0; slot < 4; ++slot) {
+        SCOPED_TRACE(slot);
+        const auto* hero = row->getChildByTag<HeroIconFrame>(100 + slot);
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(hero->getPosition(), (Vec2{-220.0f + 96 * slot, -8}));
+    }
+
+    popups().hide(PopupKind::FightRanks);
+    popups().show(PopupKind::BossDamageRanks);
+    runFrames(3);
+    const auto* tabs = findChild<TabBar>(popup<WBDamageRankFrame>());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->getPosition(), (Vec2{133, 790}));
+    expectPlaced(tabs,
+                 {{"One fight", {0, 0}, 1, FontStyle::Text26}, {"Total", {0, 0}, 1, FontStyle::Text26}});
 }
 
 TEST_F(RanksTest, TheBossListGivesThePlayersStandingFromItsFirstRecord) {

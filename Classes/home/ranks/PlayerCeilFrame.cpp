@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kMedalRanks = 3;
+constexpr int kFirstHeroTag = 100;  // the formation's four heroes are tagged 100 to 103
 
 }  // namespace
 
@@ -44,8 +45,9 @@ void PlayerCeilFrame::buildHead() {
 
 void PlayerCeilFrame::buildHeroes() {
     float x = -220;
+    int tag = kFirstHeroTag;
     for (HeroIconFrame*& icon : m_heroes) {
-        icon = addNode(this, HeroIconFrame::create(), {x, -8}, {.scale = 0.7843});
+        icon = addNode(this, HeroIconFrame::create(), {x, -8}, {.scale = 0.7843, .tag = tag++});
         icon->getButton()->setSwallowsTouches(false);
         for (const TouchEvent event : {TouchEvent::Click, TouchEvent::LongPress}) {
             setOnClick(

@@ -2,6 +2,7 @@
 #include "data/tables/CStaticDB.h"
 #include "framework/overlay/CStateCenter.h"
 #include "heroes/formation/CHeroMenu.h"
+#include "heroes/formation/ComparisonPanel.h"
 #include "heroes/formation/Fetters.h"
 #include "net/protocol/FormationRecords.h"
 #include "tests/heroes/HeroScreenTest.h"
@@ -234,3 +235,71 @@ TEST_F(FormationTest, TheServerMaySwitchTheFormationOrRefuseTo) {
 }
 
 }  // namespace
+
+TEST_F(FormationTest, TheComparisonStandsWhereItsLayoutSays) {
+    const uint32_t unicorn = receiveHero(kUnicorn, 50);
+    const uint32_t current = player().getCurFormation()[1];
+    openFormation();
+    tapSlotIcon(1);
+    tapInGrid(unicorn);
+    const Node* popup = popups().find(PopupKind::HeroComparison);
+    ASSERT_TRUE(popup && popup->isVisible());
+
+    const HeroValueManager& values = *HeroValueManager::Instance();
+    const T_HeroInfo& kind = findOwnedHero(current)->kind;
+    const CStaticDB& tables = *CStaticDB::Instance();
+    const auto* panel = findChild<ComparisonPanel>(popup);  // the current hero's, built first
+    ASSERT_NE(panel, nullptr);
+    expectPlaced(
+        panel,
+        {{"change_TitleFont_1.png", {308, 280}},
+         {"HeroFrame_lucency.png", {67, 209}},
+         {"icon_Lv.png", {238, 225}, 0.8f},
+         {"change_AttibuteBG.png", {470, 241}},
+         {textOf(texts::kSpeed), {470, 180}, 1, FontStyle::Text22},
+         {std::to_string(values.getHeroHpSelf(current)), {512, 241}, 1, FontStyle::Number26},
+         {"FightIconBG.png", {320, 190}, 0.8f},
+         {"FriendsIcons_Fight.png", {240, 190}},
+         {std::to_string(values.getHeroFightSelf(current)), {262, 190}, 1, FontStyle::Number30},
+         {textOf(tables.getSkillInfo(kind.ActiveSklID)->description), {126, 133}, 1, FontStyle::Text20}});
+    const auto attribute = std::ranges::find_if(panel->getChildren(), [](const Node* child) {
+        return child->getPictureName().starts_with("AttributeIconBall_");
+    });
+    ASSERT_NE(attribute, panel->getChildren().end());
+    EXPECT_EQ((*attribute)->getPosition(), (Vec2{35, 240}));
+    expectPlaced(popup,
+                 {{"ArrowIcon.png", {120, 520}}, {"btn_5.png", {200, 150}}, {"btn_6.png", {440, 150}}});
+    EXPECT_EQ(captionOf(dynamic_cast<const CJXButton*>(findPlaced(popup, "btn_6.png")))->getPosition(),
+              (Vec2{2, 1}));
+    // The candidate's arrows stand on the value plates.
+    const Node* arrow = findPlaced(popup, "HeroAttup.png");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(showsPicture(arrow->getParent(), "change_NumberBG.png"));
+    EXPECT_EQ(arrow->getPosition(), (Vec2{108, 16}));
+}
+
+TEST_F(FormationTest, TheSortMenuStandsWhereItsLayoutSays) {
+    openFormation();
+    tapPicture("ChangeHeroBtn.png");
+    waitMenu(MenuState::HeroList);
+    tapText("Sort");
+    const Node* popup = popups().find(PopupKind::SortMenu);
+    ASSERT_TRUE(popup && popup->isVisible());
+    expectPlaced(popup, {{"announcement_BG.png", {320, 500}, 2},
+                         {"SortBtn_BG.png", {146, 145}, 0.5f},
+                         {"sorting_title.png", {143, 228}, 0.5f},
+                         {"btn_6.png", {84, 40}, 0.5f},
+                         {"btn_19.png", {214, 40}, 0.5f}});
+    const Node* background = findPlaced(popup, "announcement_BG.png");
+    // The list sorts by quality: that key is marked, the first one was unmarked, the rest are as built.
+    for (int key = 0; key < 8; ++key) {
+        SCOPED_TRACE(key);
+        const auto* button = dynamic_cast<const CJXButton*>(background->getChildByTag(key));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getPosition(), (Vec2{48 + 63.5f * static_cast<float>(key % 4),
+                                               171.5f - 58 * static_cast<float>(key / 4)}));
+        EXPECT_FLOAT_EQ(button->getScaleX(), 0.5f);
+        const Rgb expected = key == 2 ? Rgb{0, 232, 131} : key == 0 ? colors::kWhite : Rgb{225, 225, 225};
+        EXPECT_EQ(captionOf(button)->getColor(), expected);
+    }
+}

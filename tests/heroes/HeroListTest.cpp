@@ -306,6 +306,26 @@ TEST_F(HeroListTest, TheStarFilterCountsOnlyOnceConfirmed) {
     }
 }
 
+TEST_F(HeroListTest, TheStarChoicesCentreTheirStarsWhereTheirLayoutSays) {
+    openSelling();
+    hold({400, 722}, 1);
+    const Node* popup = popups().find(PopupKind::AutoSelect);
+    ASSERT_TRUE(popup && popup->isVisible());
+    // Star k of a choice of n stars stands at 10 - 12.5 n + 25 k on the choice's button.
+    for (const Vec2 choice : {Vec2{150, 550}, Vec2{325, 490}}) {
+        const Node* layer = findPlaced(popup, "PromptFrame_BG.png")->getParent();
+        const auto button = std::ranges::find_if(
+            layer->getChildren(), [choice](const Node* child) { return child->getPosition() == choice; });
+        ASSERT_NE(button, layer->getChildren().end());
+        const auto* stars = findChild<StarRow>(*button);
+        ASSERT_NE(stars, nullptr);
+        const Node* first = stars->getChildren().front();
+        const float count = static_cast<float>(
+            std::ranges::count_if(stars->getChildren(), [](const Node* star) { return star->isVisible(); }));
+        EXPECT_FLOAT_EQ(stars->getPositionX() + first->getPositionX(), 10 - 12.5f * count);
+    }
+}
+
 TEST_F(HeroListTest, BuyingSlotsAddsCellsUntilTheLimit) {
     openSelling();
     CJXTableView* grid = shownList(&list());

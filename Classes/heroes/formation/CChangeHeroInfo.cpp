@@ -10,6 +10,7 @@
 namespace {
 
 constexpr TextId kChange{40314};
+constexpr Vec2 kCaptionOffset{2, 1};
 
 }  // namespace
 
@@ -18,12 +19,16 @@ bool CChangeHeroInfo::init() {
     Node* layer = addCenterLayer(this);
     m_currentPanel = addNode(layer, ComparisonPanel::create("new_ui/change_TitleFont_1.png"), {4, 543});
     m_candidatePanel = addNode(layer, ComparisonPanel::create("new_ui/change_TitleFont_2.png"), {4, 223});
-    for (const float x : {120.0f, 520.0f}) addPicture(layer, "ArrowIcon.png", {x, 535});
-    addButton(
-        layer, "new_ui/btn_5.png", {200, 170},
-        {.caption = texts::kCancel, .font = FontStyle::Text26, .onClick = [this] { OnCancleBtnClicked(); }});
-    addButton(layer, "new_ui/btn_6.png", {440, 170},
-              {.caption = kChange, .font = FontStyle::Text26, .onClick = [this] { OnChangeBtnClicked(); }});
+    for (const float x : {120.0f, 520.0f}) addPicture(layer, "ArrowIcon.png", {x, 520});
+    addButton(layer, "new_ui/btn_5.png", {200, 150},
+              {.caption = texts::kCancel,
+               .captionAt = kCaptionOffset,
+               .font = FontStyle::Text26,
+               .onClick = [this] { OnCancleBtnClicked(); }});
+    addButton(layer, "new_ui/btn_6.png", {440, 150},
+              {.caption = kChange, .captionAt = kCaptionOffset, .font = FontStyle::Text26, .onClick = [this] {
+                   OnChangeBtnClicked();
+               }});
     return true;
 }
 

@@ -28,7 +28,7 @@ Caption descriptionOf(const Row* row) {
 
 bool ComparisonPanel::init(std::string_view titlePicture) {
     addMirroredHalves(this, "ui_half/changeHero_BG.png", {158, 152}, {473, 152});
-    addPicture(this, titlePicture, {315, 280});
+    addPicture(this, titlePicture, {308, 280});
     buildPortrait();
     buildValues();
     buildSkills();
@@ -36,60 +36,64 @@ bool ComparisonPanel::init(std::string_view titlePicture) {
 }
 
 void ComparisonPanel::buildPortrait() {
-    const Vec2 at{77, 214};
+    const Vec2 at{67, 209};
     m_frame = addPicture(this, "", at);
     m_icon = addPicture(this, "", at);
     addPicture(this, "HeroFrame_lucency.png", at);
-    m_attribute = addPicture(this, "", {40, 250});
-    m_attackType = addPicture(this, "", {175, 212});
-    addPicture(this, "icon_Lv.png", {248, 232}, {.scale = 0.8});
-    m_level = addLabel(this, FontStyle::Number26, "", {274, 232},
+    m_attribute = addPicture(this, "", {35, 240});
+    // The friend skill shows in the passive skill's row; this one stays hidden.
+    m_hiddenFriendSkill = addPicture(this, "", {100, 177}, {.hidden = true, .scale = 0.6});
+    m_attackType = addPicture(this, "", {165, 207});
+    addPicture(this, "icon_Lv.png", {238, 225}, {.scale = 0.8});
+    m_level = addLabel(this, FontStyle::Number26, "", {262, 228},
                        {.anchor = anchors::kLeft, .color = colors::kGold});
 }
 
+// The arrows beside the values stand on the candidate's panel only: the current hero is the one compared
+// with.
 void ComparisonPanel::buildValues() {
-    const auto addValue = [this](FontStyle font, Vec2 at, float arrowX) {
-        return Value{addLabel(this, font, "", at, {.anchor = anchors::kLeft, .maxWidth = arrowX - at.x - 12}),
-                     addPicture(this, "", {arrowX, at.y}, {.hidden = true})};
+    const auto addValue = [this](Node* plate, FontStyle font, Vec2 at, Vec2 arrowAt, float room) {
+        return Value{addLabel(this, font, "", at, {.anchor = anchors::kLeft, .maxWidth = room}),
+                     addPicture(plate, "", arrowAt, {.hidden = true})};
     };
     const auto addRow = [&](TextId caption, float y) {
-        addPicture(this, "new_ui/change_NumberBG.png", {545, y});
-        addPanel(this, "change_AttibuteBG.png", {452, y}, {80, 28});
-        addLabel(this, FontStyle::Text20, caption, {452, y}, {.maxWidth = 74});
-        return addValue(FontStyle::Number22, {500, y}, 592);
+        Sprite* plate = addPicture(this, "new_ui/change_NumberBG.png", {545, y});
+        addPicture(this, "change_AttibuteBG.png", {470, y});
+        addLabel(this, FontStyle::Text22, caption, {470, y}, {.maxWidth = 68});
+        return addValue(plate, FontStyle::Number26, {512, y}, {108, 16}, 66);
     };
     m_values[kHp] = addRow(texts::kHp, 241);
     m_values[kAttack] = addRow(texts::kAttack, 211);
-    m_values[kSpeed] = addRow(texts::kSpeed, 181);
+    m_values[kSpeed] = addRow(texts::kSpeed, 180);
 
-    addPanel(this, "FightIconBG.png", {314, 190}, {176, 36});
-    addPicture(this, "FriendsIcons_Fight.png", {248, 190});
-    m_values[kFight] = addValue(FontStyle::Number28, {274, 190}, 386);
+    Sprite* fightPlate = addPicture(this, "FightIconBG.png", {320, 190}, {.scale = 0.8});
+    addPicture(this, "FriendsIcons_Fight.png", {240, 190});
+    m_values[kFight] = addValue(fightPlate, FontStyle::Number30, {262, 190}, {200, 20}, 120);
 }
 
-CJXLabelFont* ComparisonPanel::addSkillRow(int row, float textWidth) {
+CJXLabelFont* ComparisonPanel::addSkillRow(int row, FontStyle font, float textWidth) {
     const float y = kSkillRowY[row];
     addPanel(this, "change_describeBG.png", {315, y}, {584, 38});
     addPanel(this, "heroInfo_SkillBG.png", {71, y}, {96, 38});
     addPicture(this, formatString("skillname_%d.png", row + 1), {71, y});
-    return addLabel(this, FontStyle::Text18, "", {126, y}, {.anchor = anchors::kLeft, .maxWidth = textWidth});
+    return addLabel(this, font, "", {126, y}, {.anchor = anchors::kLeft, .maxWidth = textWidth});
 }
 
 void ComparisonPanel::buildSkills() {
     const auto addFigure = [this](float y) {
-        return addLabel(this, FontStyle::Number22, "", {600, y}, {.anchor = anchors::kRight});
+        return addLabel(this, FontStyle::Number28, "", {602, y}, {.anchor = anchors::kRight, .maxWidth = 56});
     };
-    m_activeSkill = addSkillRow(0, 366);
+    m_activeSkill = addSkillRow(0, FontStyle::Text20, 366);
     addLabel(this, FontStyle::Text18, texts::kSkillRounds, {534, kSkillRowY[0]},
              {.color = colors::kGold, .maxWidth = 68});
     m_activeRounds = addFigure(kSkillRowY[0]);
 
-    m_passiveSkill = addSkillRow(1, 326);
-    m_friendSkill = addPicture(this, "", {472, kSkillRowY[1]}, {.scale = 0.6});
-    addPicture(this, "heroInfo_power.png", {520, kSkillRowY[1]});
+    m_passiveSkill = addSkillRow(1, FontStyle::Text18, 314);
+    m_friendSkill = addPicture(this, "", {462, kSkillRowY[1]}, {.scale = 0.6});
+    addPicture(this, "heroInfo_power.png", {512, kSkillRowY[1]});
     m_passiveAttack = addFigure(kSkillRowY[1]);
 
-    m_talent = addSkillRow(2, 470);
+    m_talent = addSkillRow(2, FontStyle::Text20, 470);
 }
 
 void ComparisonPanel::_refreshHeroInfo(uint32_t onlyId) {
@@ -102,6 +106,7 @@ void ComparisonPanel::_refreshHeroInfo(uint32_t onlyId) {
     SetAttributeIcon(m_attribute, kind.ID);
     SetAtkTypeIcon(m_attackType, kind.ID);
     SetFreSkillIcon(m_friendSkill, kind.ID);
+    SetFreSkillIcon(m_hiddenFriendSkill, kind.ID);
     m_level->setString(hero->record.level);
 
     const auto values = valuesOf(onlyId);

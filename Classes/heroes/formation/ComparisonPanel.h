@@ -4,6 +4,7 @@
 
 #include "framework/Prelude.h"
 #include "ui/KitFwd.h"
+#include "ui/widgets/FontStyle.h"
 
 /// One hero of the comparison pop-up, with its values and skills. It is 631 x 304, placed by its corner.
 class ComparisonPanel : public Creatable<ComparisonPanel, Node> {
@@ -26,7 +27,7 @@ private:
     void buildPortrait();
     void buildValues();
     void buildSkills();
-    CJXLabelFont* addSkillRow(int row, float textWidth);
+    CJXLabelFont* addSkillRow(int row, FontStyle font, float textWidth);
 
     uint32_t m_hero = 0;
     Sprite* m_frame = nullptr;
@@ -34,6 +35,7 @@ private:
     Sprite* m_attribute = nullptr;
     Sprite* m_attackType = nullptr;
     Sprite* m_friendSkill = nullptr;
+    Sprite* m_hiddenFriendSkill = nullptr;
     CJXLabelFont* m_level = nullptr;
     std::array<Value, kValueCount> m_values{};
     CJXLabelFont* m_activeSkill = nullptr;

@@ -303,3 +303,16 @@ TEST_F(FormationTest, TheSortMenuStandsWhereItsLayoutSays) {
         EXPECT_EQ(captionOf(button)->getColor(), expected);
     }
 }
+
+TEST_F(FormationTest, AFightersMarkShowsAtItsOwnSizeOnItsGreyedIcon) {
+    openFormation();
+    tapSlotIcon(1);
+    wait(1);
+    for (const std::string_view picture : {"InTeamIcon.png", "FormationTargetIcon.png"}) {
+        SCOPED_TRACE(picture);
+        const Node* mark = findPlaced(shownList(&list()), picture);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_FLOAT_EQ(mark->getScaleX(), 1);
+        EXPECT_EQ(mark->getParent()->getColor(), (Rgb{128, 128, 128}));
+    }
+}

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr Rgb kMarkedTint{128, 128, 128};
+constexpr float kUnmarkedScale = 1.333f;
 
 /// Empty for the keys that the cell shows anyway.
 Caption sortedFigure(uint32_t onlyId, HeroSortKey key) {
@@ -35,7 +36,7 @@ bool HeroGridCell::init(const Handler& onTap, const Handler& onHold) {
     m_icon = addButton(m_content, CreateHeroCircleIconBtn(kPlaceholderHero), {},
                        {.inList = true, .onClick = [this, onTap] { onTap(m_hero); }, .scale = kScale});
     m_icon->on(TouchEvent::LongPress, [this, onHold] { onHold(m_hero); });
-    m_statusMark = addPicture(m_icon, "", {}, {.hidden = true, .scale = 1.333});
+    m_statusMark = addPicture(m_icon, "", {}, {.hidden = true, .scale = kUnmarkedScale});
     m_badgeHolder = addGroup(m_icon);
     m_selectionMarks = addGroup(m_icon, {}, {.hidden = true});
     addPicture(m_selectionMarks, "HeroSelect.png", {});
@@ -77,8 +78,10 @@ void HeroGridCell::showMaterialBadge(std::string_view picture) {
         ->run(act::forever(act::sequence(act::fadeOut(1.2f), act::delay(1), act::fadeIn(1.2f))));
 }
 
+// The mark is built larger than it shows; each mark that is set shows at its own size.
 void HeroGridCell::setStatusMark(std::string_view picture) {
     setPicture(m_statusMark, picture);
+    if (!picture.empty()) m_statusMark->setScale(1);
     m_statusMark->setVisible(!picture.empty());
     m_icon->setColor(picture.empty() ? colors::kWhite : kMarkedTint);
 }

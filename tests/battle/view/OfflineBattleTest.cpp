@@ -169,6 +169,23 @@ TEST_F(OfflineBattleTest, AMonsterViewDressedAgainDropsItsOldNumbers) {
     EXPECT_EQ(view.getChildCount(), children);
 }
 
+TEST_F(OfflineBattleTest, AMonsterViewNotYetDressedKeepsItsBarHiddenAtItsFirstSize) {
+    const size_t monsters = pveBattle().monsters().size();
+    ASSERT_LT(monsters, kSlotsPerWave);
+    const BTMonsterUI& spare = *battleLayer().getMonsterUI(static_cast<uint8_t>(monsters));
+    ASSERT_FALSE(spare.isVisible());
+    int parts = 0;
+    for (const Node* child : spare.getChildren()) {
+        const std::string_view picture = child->getPictureName();
+        if (!picture.starts_with("EliteMonHpFrame") && !picture.starts_with("Monster")) continue;
+        SCOPED_TRACE(picture);
+        ++parts;
+        EXPECT_FALSE(child->isVisible());
+        EXPECT_FLOAT_EQ(child->getScaleX(), 1.5f);
+    }
+    EXPECT_EQ(parts, 4);
+}
+
 TEST_F(OfflineBattleTest, EachMonsterStandsOnItsShadowUntilItFalls) {
     wait(3);  // the shadows fade in as the monsters land
     const size_t monsters = pveBattle().monsters().size();

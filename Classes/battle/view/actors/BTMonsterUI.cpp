@@ -15,6 +15,7 @@ constexpr uint16_t kFirstElementHint = 40950;  // plus the element
 
 constexpr float kWordGrowth = 32;
 constexpr float kSmallMarkScale = 0.6f;
+constexpr float kUndressedBarScale = 1.5f;  // until a monster's size sets it
 constexpr uint8_t kFewestCalmRounds = 2;
 constexpr std::array<float, Monster::kSkillSlots> kRoundsLabelAngles{315, 135, 225, 45, 0};
 
@@ -27,8 +28,10 @@ Element dungeonElement() {
 
 bool BTMonsterUI::init() {
     BTCreatureUI::init();
-    m_eliteFrame = addPicture(this, "EliteMonHpFrame.png", {}, {.hidden = true});
+    m_eliteFrame = addPicture(this, "EliteMonHpFrame.png", {}, {.hidden = true, .scale = kUndressedBarScale});
     m_hpBar.addTo(this, "MonstersHp_Prg.png");
+    m_hpBar.setScale(kUndressedBarScale);
+    m_hpBar.setVisible(false);
     m_weakPoint = addChild(WeakPointMark::create());
 
     const Element favoured = dungeonElement();

@@ -7,6 +7,7 @@
 #include "framework/firstrun/CInitSelPet.h"
 #include "home/CMainMenu.h"
 #include "tests/battle/view/BattleViewTest.h"
+#include "tests/support/Placement.h"
 #include "ui/guide/CGuide.h"
 #include "ui/guide/CNewFuncOpen.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -122,6 +123,7 @@ class GuideTest : public HomeTest {
 protected:
     static constexpr uint16_t kFormationGuide = 5;
     static constexpr uint16_t kShopGuide = 7;
+    static constexpr uint16_t kRefiningGuide = 12;  // level 13, the one notice of two lines
 
     void offer(uint16_t guideId) {
         player().setGuidePrg(0);
@@ -144,6 +146,25 @@ TEST_F(GuideTest, OnlyATapInsideTheHoleGetsThrough) {
     EXPECT_TRUE(waitMenu(MenuState::Shop));
     popups().openGuide(kShopGuide);
     EXPECT_FALSE(popup<CGuide>()->isRunning());
+}
+
+TEST_F(GuideTest, ANoticesPanelAndLinesStandWhereTheLayoutSays) {
+    offer(kRefiningGuide);
+    const engine::Node* panel = findPlaced(popup<CNewFuncOpen>(), "NewFuncBg.png")->getParent();
+    EXPECT_EQ(panel->getPosition(), (Vec2{320, 480}));
+    EXPECT_EQ(panel->getAnchorPoint(), anchors::kCenter);
+    EXPECT_EQ(panel->getContentSize(), (Size{411, 278}));
+
+    const std::string first = textOf(TextId{40839});
+    const std::string middle = textOf(TextId{40840});
+    expectPlaced(panel, {
+                            {.what = "OpenNewFuncText.png", .at = {130, 205}},
+                            {.what = first, .at = {460, 205}, .style = FontStyle::Text28},
+                            {.what = middle, .at = {460, 160}, .style = FontStyle::Text28},
+                        });
+    // Each text begins at the left edge of its box of 500.
+    EXPECT_FLOAT_EQ(boxLeft(findPlaced(panel, first)), -250);
+    EXPECT_FLOAT_EQ(boxLeft(findPlaced(panel, middle)), -250);
 }
 
 TEST_F(GuideTest, AnyNoticeButTheFirstCanBeSkipped) {

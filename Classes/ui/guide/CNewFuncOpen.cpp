@@ -33,25 +33,32 @@ constexpr Announcement kAnnouncements[]{
 
 }  // namespace
 
+void CNewFuncOpen::Line::setVisible(bool visible) const {
+    frame->setVisible(visible);
+    text->setVisible(visible);
+}
+
 bool CNewFuncOpen::init() {
     logInfo("CNewFuncOpen::init");
     if (!CJXUpdateLayer::init()) return false;
 
     addShield(this);
-    Node* panel = addGroup(addCenterLayer(this), kDesignCenter - kPanel.center());
+    Node* panel = addGroup(addCenterLayer(this), kDesignCenter);
+    panel->setContentSize(kPanel);
+    panel->setAnchorPoint(anchors::kCenter);
     addMirroredHalves(panel, "ui_half/NewFuncBg.png", {104, 139}, {308, 139});
     addPicture(panel, "NewFuncTitle.png", {205, 245});
 
+    // A text begins at x 210, the left edge of its box, and shrinks rather than run off the panel.
     const auto addLine = [panel](float y) {
-        Node* group = addGroup(panel, {0, y});
-        addPicture(group, "OpenNewFuncText.png", {130, 0});
-        return Line{group, addLabel(group, FontStyle::Text28, "", {210, 0},
-                                    {.anchor = anchors::kLeft, .color = colors::kGreen, .maxWidth = 176})};
+        return Line{addPicture(panel, "OpenNewFuncText.png", {130, y}),
+                    addLabel(panel, FontStyle::Text28, "", {460, y},
+                             {.box = {500, 50}, .color = colors::kGreen, .maxWidth = 176})};
     };
     m_firstLine = addLine(205);
     m_middleLine = addLine(160);
     // No level announces three lines: the last frame stays empty and hidden.
-    addLine(115).group->setVisible(false);
+    addLine(115).setVisible(false);
 
     addButton(panel, "new_ui/btn_19.png", {205, 75},
               {.caption = kGo, .captionAt = {2, 0}, .font = FontStyle::Text26, .onClick = [this] {
@@ -73,14 +80,14 @@ void CNewFuncOpen::setUpdate(bool show, unsigned) {
         m_guideIds.empty() ? nullptr : CStaticDB::Instance()->getGuideInfo(m_guideIds.front());
     const uint8_t level = guide ? guide->triggerLevel : 0;
     m_closeButton->setVisible(level != kFirstNoticeLevel);
-    m_firstLine.group->setVisible(false);
+    m_firstLine.setVisible(false);
 
     const auto announcement = std::ranges::find(kAnnouncements, level, &Announcement::level);
     if (announcement == std::end(kAnnouncements)) return;
     m_middleLine.text->setString(announcement->middleLine);
     if (announcement->firstLine == TextId{}) return;
     m_firstLine.text->setString(announcement->firstLine);
-    m_firstLine.group->setVisible(true);
+    m_firstLine.setVisible(true);
 }
 
 void CNewFuncOpen::OnSureBtnClick() {

@@ -23,8 +23,10 @@ public:
 
 private:
     struct Line {
-        Node* group = nullptr;
+        Sprite* frame = nullptr;
         CJXLabelFont* text = nullptr;
+
+        void setVisible(bool visible) const;
     };
 
     void OnSureBtnClick();

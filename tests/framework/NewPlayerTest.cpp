@@ -4,6 +4,7 @@
 #include "data/player/CPlayer.h"
 #include "data/tables/Text.h"
 #include "framework/CGameManager.h"
+#include "framework/firstrun/CCartoon.h"
 #include "framework/firstrun/CInitSelPet.h"
 #include "home/CMainMenu.h"
 #include "tests/battle/view/BattleViewTest.h"
@@ -68,6 +69,17 @@ TEST_F(NewPlayerTest, TheTutorialBringsItsHeroesInAndRefusesTheWrongAngle) {
     ASSERT_TRUE(fight());
     EXPECT_EQ(server().count(MsgId::RequestLeaveDungeon), 1U);
     EXPECT_NE(player().getDungeonScore(kTutorialDungeon), 0);
+}
+
+TEST_F(NewPlayerTest, TheCartoonPlaysOnItsOwnBlackLayer) {
+    const auto& children = popup<CCartoon>()->getChildren();
+    const auto black = std::ranges::find_if(children, [](const engine::Node* child) {
+        return dynamic_cast<const engine::ColorLayer*>(child) && child->getZOrder() == 0;
+    });
+    ASSERT_NE(black, children.end());
+    EXPECT_EQ((*black)->getColor(), colors::kBlack);
+    EXPECT_EQ((*black)->getOpacity(), kOpaque);
+    EXPECT_TRUE((*black)->isVisible());
 }
 
 TEST_F(NewPlayerTest, AnAnswerThatComesAfterTheSummaryStartsTheBattleItself) {

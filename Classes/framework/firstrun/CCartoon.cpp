@@ -45,6 +45,7 @@ bool CCartoon::init() {
     if (!CJXUpdateLayer::init()) return false;
 
     addChild(CJXShield::create(E_LAYER_TYPE::Opaque), -1)->openShield(true);
+    addChild(ColorLayer::create(colors::kBlack.withAlpha(kOpaque)));
     Layer* center = addCenterLayer(this);
     for (size_t number = 0; number < m_armatures.size(); ++number) {
         m_armatures[number] = addArmature(center, armatureName(number), kDesignCenter,

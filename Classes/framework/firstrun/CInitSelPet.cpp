@@ -61,6 +61,8 @@ void CInitSelPet::buildStats(Node* panel) {
     for (int index = 0; Sprite * &star : m_stars) {
         star = addPicture(panel, "icon_star.png", {60 + 27.0f * static_cast<float>(index++), 453}, {.z = 2});
     }
+    // Our sky is bare behind the figures: a plate of our own keeps them readable, left of the middle pet.
+    addPicture(panel, "new_ui/InitSelPet_StatsBG.png", {116, 395});
     for (int number = 1; Stat & stat : m_stats) {
         const float y = 455 - 30.0f * static_cast<float>(number);
         stat.bar = addPicture(panel, formatString("heroInfoPro_%d.png", number), {89, y},

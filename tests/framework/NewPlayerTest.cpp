@@ -5,6 +5,7 @@
 #include "data/tables/Text.h"
 #include "framework/CGameManager.h"
 #include "framework/firstrun/CCartoon.h"
+#include "framework/firstrun/CInitName.h"
 #include "framework/firstrun/CInitSelPet.h"
 #include "home/CMainMenu.h"
 #include "tests/battle/view/BattleViewTest.h"
@@ -12,6 +13,7 @@
 #include "ui/guide/CGuide.h"
 #include "ui/guide/CNewFuncOpen.h"
 #include "ui/popups/CTipLayerCenter.h"
+#include "ui/widgets/JXEditBox.h"
 
 namespace {
 
@@ -129,6 +131,25 @@ TEST_F(NewPlayerTest, ThePetsTurnBySwipesAndOnlyASoundNameIsSent) {
     EXPECT_EQ(server().count(MsgId::RequestPlayerName), 0U);
     submit("六六六六六六");
     EXPECT_EQ(player().getName(), "六六六六六六");
+}
+
+TEST_F(NewPlayerTest, TheNameBoxLiesInsideItsField) {
+    popups().openCartoon(CartoonKind::AfterFirstBattle);
+    tapPicture("SkipBtn.png");
+    ASSERT_TRUE(waitScene(E_Scene_State::StartingPet) && followGuide());
+    tapText("OK");
+    ASSERT_TRUE(waitMenu(MenuState::Home) && followGuide());
+    ASSERT_TRUE(waitUntil([] { return popups().isShown(PopupKind::NameEntry); }, "the name entry"));
+
+    const engine::Node* field = findPlaced(popup<CInitName>(), "FreSearchBg.png");
+    const auto* box = findChild<JXEditBox>(field);
+    ASSERT_TRUE(field && box);
+    EXPECT_EQ(box->getPosition(), (Vec2{0, 7}));
+    const Rect outer = field->getWorldBoundingBox();
+    const Rect inner = box->getWorldBoundingBox();
+    EXPECT_GE(inner.minX(), outer.minX());
+    EXPECT_LE(inner.maxX(), outer.maxX());
+    EXPECT_NEAR(inner.center().y, outer.center().y, 1);
 }
 
 class GuideTest : public HomeTest {

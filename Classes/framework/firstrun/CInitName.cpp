@@ -53,7 +53,8 @@ bool CInitName::init() {
               {.onClick = [this] { OnRandNameBtnClick(); }, .silent = true});
 
     Sprite* field = addPicture(center, "new_ui/FreSearchBg.png", {320, 490}, {.scale = 1.3});
-    m_nameBox = addNode(field, JXEditBox::create(330, 30, 5, 0, 25), {14, 10}, {.scale = 0.77});
+    // At the field's corner the box, shrunk about its middle, fits inside our field; 7 up centres its text.
+    m_nameBox = addNode(field, JXEditBox::create(330, 30, 5, 0, 25), {0, 7}, {.scale = 0.77});
     m_nameBox->SetDefaultTextColor(colors::kGreen);
     m_nameBox->SetInputTextColor(colors::kGreen);
     m_nameBox->SetCursorColor(colors::kWhite);

@@ -26,6 +26,7 @@ public:
     /// Left and top at first.
     void setHorizontalAlignment(HAlign alignment);
     void setVerticalAlignment(VAlign alignment);
+    HAlign getHorizontalAlignment() const { return m_horizontal; }
     /// Lines break at spaces and between Chinese characters, and inside a word only when it is wider
     /// than the box.
     int getLineCount() const { return static_cast<int>(m_lines.size()); }

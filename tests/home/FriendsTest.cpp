@@ -4,9 +4,12 @@
 #include "data/managers/CFriendsManager.h"
 #include "data/player/CPlayer.h"
 #include "engine/services/Settings.h"
+#include "engine/text/BitmapLabel.h"
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
+#include "home/friends/CFriendFunction.h"
 #include "home/friends/CFriends.h"
+#include "home/friends/CGiving.h"
 #include "home/friends/CIntercourseMenu.h"
 #include "home/friends/PlayerCell.h"
 #include "shop/gifts/GameQuestion.h"
@@ -49,6 +52,36 @@ TEST_F(FriendsTest, ACellAndABadgeStandWhereTheirLayoutsSay) {
     EXPECT_EQ(badge->getPosition(), (Vec2{55, 25}));
     EXPECT_FLOAT_EQ(badge->getScale(), 1);
     expectPlaced(badge, {{"NumTipBg.png", {0, 0}, 0.8f}, {"3", {1, 0}, 1, FontStyle::Text18}});
+}
+
+TEST_F(FriendsTest, AGiftsRowAndTheFriendsChoicesStandWhereTheirLayoutsSay) {
+    tapText("Cleo");
+    const auto* choices = popup<CFriendFunction>();
+    ASSERT_TRUE(choices && choices->isVisible());
+    const engine::Node* layer = findPlaced(choices, "FrienUi_BG.png")->getParent();
+    for (const auto& [tag, caption] : {std::pair{1, "Send gift"}, {2, "Delete"}, {3, "Close"}}) {
+        const auto* button = layer->getChildByTag<CJXButton>(tag);
+        ASSERT_NE(button, nullptr) << tag;
+        EXPECT_EQ(captionOf(button)->getString(), caption);
+    }
+    tapText("Close");
+
+    tapText("Gifts");
+    const auto* gifts = existingScreen<CFriends>() ? findChild<CGiving>(existingScreen<CFriends>()) : nullptr;
+    ASSERT_NE(gifts, nullptr);
+    const auto* cell = findChild<PlayerCell>(gifts);
+    ASSERT_NE(cell, nullptr);
+    // The amount is right aligned in a 500-point box, so it ends at x 585.
+    expectPlaced(cell, {{"just now", {380, 38}, 1, FontStyle::Text18},
+                        {"+2 stamina", {335, 30}, 1, FontStyle::Text18}});
+    const engine::Node* amount = findPlaced(cell, "+2 stamina");
+    EXPECT_FLOAT_EQ(boxLeft(amount), -250);
+    EXPECT_EQ(findChild<engine::BitmapLabel>(amount)->getHorizontalAlignment(), engine::HAlign::Right);
+    EXPECT_EQ(captionOf(static_cast<const CJXButton*>(findPlaced(cell, "btn_6.png")))->getPosition(),
+              (Vec2{0, 2}));
+    EXPECT_EQ(
+        captionOf(static_cast<const CJXButton*>(findPlaced(gifts, "FriendsAll_Btn.png")))->getPosition(),
+        (Vec2{0, -2}));
 }
 
 TEST_F(FriendsTest, TheListPagesAndShrinksWhenItsLastFriendsGo) {

@@ -32,7 +32,8 @@ bool CFriendFunction::init() {
                           .captionAt = {0, 3},
                           .captionColor = kCaptionColor,
                           .font = FontStyle::Text26,
-                          .onClick = [this, choice] { OnFunctionBtnClick(choice); }});
+                          .onClick = [this, choice] { OnFunctionBtnClick(choice); },
+                          .tag = static_cast<int>(choice)});
     };
     m_giveButton = addChoice(658, texts::kGiveGift, Choice::Give);
     addChoice(578, kDelete, Choice::Delete);

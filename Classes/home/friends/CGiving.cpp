@@ -27,6 +27,7 @@ bool CGiving::init() {
     m_giftsLeft = addLabel(this, FontStyle::Text22, "", {20, 230}, {.anchor = anchors::kLeft});
     m_receiveAll = addButton(this, "FriendsAll_Btn.png", {320, 239},
                              {.caption = kReceiveAll,
+                              .captionAt = {0, -2},
                               .disabledPicture = "unFriendsAll_Btn.png",
                               .font = FontStyle::Text22,
                               .onClick = OnReceiveSentBtnClick,
@@ -36,11 +37,12 @@ bool CGiving::init() {
 
 PlayerCell* CGiving::_createBaseInfoLy(Row& row) {
     PlayerCell* cell = PlayerCell::create(PlayerCell::Options{.showsLevel = false});
-    row.age = addLabel(cell, FontStyle::Text18, "", {390, 30}, {.color = kAgeColor});
-    row.amount = addLabel(cell, FontStyle::Text18, "", {590, 26}, {.anchor = anchors::kRight});
-    addButton(
-        cell, "new_ui/btn_6.png", {535, 75},
-        {.caption = texts::kClaim, .font = FontStyle::Text22, .onClick = [&row] { OnReceiveBtnClick(row); }});
+    row.age = addLabel(cell, FontStyle::Text18, "", {380, 38}, {.color = kAgeColor});
+    row.amount = addLabel(cell, FontStyle::Text18, "", {335, 30}, {.align = HAlign::Right, .box = {500, 50}});
+    addButton(cell, "new_ui/btn_6.png", {535, 75},
+              {.caption = texts::kClaim, .captionAt = {0, 2}, .font = FontStyle::Text22, .onClick = [&row] {
+                   OnReceiveBtnClick(row);
+               }});
     return cell;
 }
 

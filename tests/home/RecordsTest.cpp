@@ -4,6 +4,7 @@
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
 #include "engine/services/TemporaryFolder.h"
+#include "engine/text/BitmapLabel.h"
 #include "framework/CGameManager.h"
 #include "framework/util/TimeUtil.h"
 #include "home/CMainMenu.h"
@@ -149,6 +150,14 @@ TEST_F(RecordsTest, TheCatalogueCountsNewHeroesAndTheDetailStepsThroughIt) {
         return std::to_string(count) + '/' + std::to_string(tables.heroAtlas().size());
     };
     EXPECT_TRUE(seesText(progress(collected.size())));
+    // The count ends at the right edge of its 300-point box at (440, 150), at x 590.
+    const engine::Node* count = findPlaced(existingScreen<CHeroAtlas>(), progress(collected.size()));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getPosition(), (Vec2{440, 150}));
+    const auto* digits = findChild<engine::BitmapLabel>(count);
+    ASSERT_NE(digits, nullptr);
+    EXPECT_EQ(digits->getHorizontalAlignment(), engine::HAlign::Right);
+    EXPECT_FLOAT_EQ(boxLeft(count), -150);
 
     const uint16_t first = tables.getBaseIdByAtlasId(*collected.begin());
     const uint16_t second = tables.getBaseIdByAtlasId(*std::next(collected.begin()));

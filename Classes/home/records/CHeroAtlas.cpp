@@ -25,7 +25,8 @@ bool CHeroAtlas::init() {
     Layer* layer = addCenterLayer(this, kPinBottom, {320, 469});
     _createView(layer);
     addLabel(layer, FontStyle::Text24, kCollected, {470, 151}, {.z = 1});
-    m_progress = addLabel(layer, FontStyle::Number30, "", {600, 150}, {.anchor = anchors::kRight, .z = 1});
+    m_progress = addLabel(layer, FontStyle::Number30, "", {440, 150},
+                          {.align = HAlign::Right, .box = {300, 60}, .z = 1});
     addBackButton(this, [this] { OnBackBtnClicked(); });
     _initData();
     return true;

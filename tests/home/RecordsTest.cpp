@@ -5,6 +5,7 @@
 #include "data/tables/CStaticDB.h"
 #include "engine/services/TemporaryFolder.h"
 #include "engine/text/BitmapLabel.h"
+#include "engine/text/OutlineLabel.h"
 #include "framework/CGameManager.h"
 #include "framework/util/TimeUtil.h"
 #include "home/CMainMenu.h"
@@ -77,6 +78,15 @@ TEST_F(RecordsTest, AMailsRowAndItsPageStandWhereTheirLayoutsSay) {
                           {"Gold", {0, -52}, 1, FontStyle::Text20}});
     EXPECT_EQ(findPlaced(reader, "Gold")->getParent()->getPosition(), (Vec2{90, 340}));
     EXPECT_FLOAT_EQ(findPlaced(reader, "Gold")->getParent()->getScale(), 1);
+
+    // The body's lines are centred in its box.
+    const engine::Node* body = findPlaced(reader, "The server took a nap.\nPlease accept these gifts.");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->getPositionX(), 330);
+    const auto* lines = findChild<engine::OutlineLabel>(body);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->getHorizontalAlignment(), engine::HAlign::Center);
+    EXPECT_FLOAT_EQ(lines->getBox().width, 484);
 }
 
 TEST_F(RecordsTest, AMailIndexBeyond32BitsAsksForTheListOnce) {

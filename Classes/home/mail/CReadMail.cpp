@@ -41,8 +41,13 @@ bool CReadMail::init() {
     // The paper of the notice, its two halves meeting in the middle.
     addPicture(m_centerLayer, "new_ui/NoticeShading.png", {320, 750});
     addPicture(m_centerLayer, "new_ui/NoticeShading.png", {320, 450}, {.rotation = 180});
+    // The text begins 25 points below the paper's top edge at 750.
     m_body = addLabel(m_centerLayer, FontStyle::Outline18, "", {330, 585},
-                      {.box = {484, 280}, .color = colors::kBlack, .fontSize = 22, .valign = VAlign::Top});
+                      {.align = HAlign::Center,
+                       .box = {484, 280},
+                       .color = colors::kBlack,
+                       .fontSize = 22,
+                       .valign = VAlign::Top});
     m_attachmentsCaption = addLabel(m_centerLayer, FontStyle::Text22, kAttachments, {100, 410});
     for (size_t slot = 0; slot < kSlots; ++slot) {
         const float x = 90 + 120 * static_cast<float>(slot);

@@ -2,6 +2,7 @@
 #include "heroes/summon/CEggTwisted.h"
 #include "heroes/summon/SummonCell.h"
 #include "tests/heroes/HeroScreenTest.h"
+#include "tests/support/Placement.h"
 #include "ui/dialogs/CCommonTip.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -89,6 +90,27 @@ TEST_F(SummonResultsTest, AFragmentInTheGridShowsItsHerosStarsAtTheirSizeBeneath
         EXPECT_NEAR(fragment[i].minX() - fragment[0].minX(), hero[i].minX() - hero[0].minX(), 0.5)
             << "star " << i;
         EXPECT_LE(fragment[i].maxX(), 640) << "star " << i;
+    }
+}
+
+TEST_F(SummonResultsTest, TheDrawAgainButtonAndTheSmallStarsStandWhereTheirLayoutsSay) {
+    present({kPup});
+    waitText("Fire Pup");
+    const Node* again = findPlaced(&results(), "btn_30.png");
+    ASSERT_NE(again, nullptr);
+    expectPlaced(again, {{textOf(TextId{40488}), {-45, 0}, 1, FontStyle::Text26},
+                         {"Icon_Diamonds.png", {0, 0}, 0.4f},  // small enough to clear the caption
+                         {"280", {50, 0}, 1, FontStyle::Number28}});
+    // The price is centred on its place, as the caption is.
+    EXPECT_FLOAT_EQ(findPlaced(again, "280")->getChildren().front()->getAnchorPoint().x, 0.5f);
+    tapText("Close");
+
+    present({kPup, kPup, kPup, kPup, kPup, kPup, kPup, kPup, kPup, kHarePieces});
+    waitUntil([] { return cells() == 10; }, "ten results");
+    for (const SummonCell* cell : {cellList().front(), cellList().back()}) {
+        const auto& stars = cell->picture()->getChildren();
+        ASSERT_FALSE(stars.empty());
+        for (std::size_t i = 0; i < stars.size(); ++i) EXPECT_EQ(stars[i]->getTag(), static_cast<int>(i));
     }
 }
 

@@ -85,11 +85,11 @@ void CEggTwisted::buildButtons() {
 
     CJXButton* again = addButton(
         m_buttons, "btn_30.png", {320, 70},
-        {.caption = kDrawAgain, .captionAt = {-56, 0}, .font = FontStyle::Text26, .onClick = [this] {
+        {.caption = kDrawAgain, .captionAt = {-45, 0}, .font = FontStyle::Text26, .onClick = [this] {
              _callContinue();
          }});
-    m_currency = addPicture(again, "", {}, {.scale = 0.5});
-    m_price = addLabel(again, FontStyle::Number28, "", {22, 0}, {.anchor = anchors::kLeft});
+    m_currency = addPicture(again, "", {}, {.scale = 0.4f});
+    m_price = addLabel(again, FontStyle::Number28, "", {50, 0});
 }
 
 void CEggTwisted::addItemID(const T_EggInfo& result) {

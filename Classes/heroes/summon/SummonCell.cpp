@@ -44,7 +44,7 @@ bool SummonCell::init(const T_EggInfo& result, bool alone) {
 Sprite* SummonCell::addStar(int index) {
     const Vec2 at = GetDistributionPos(static_cast<uint8_t>(index), 1, kStarSpacing * m_starScale,
                                        m_picture->getContentCenter().x, m_starRowY);
-    Sprite* star = addPicture(m_picture, "", at, {.scale = kStarScale * m_starScale, .z = 1});
+    Sprite* star = addPicture(m_picture, "", at, {.scale = kStarScale * m_starScale, .tag = index, .z = 1});
     setStarStyle(star, m_hero ? m_hero->starStyle : StarStyle::Plain);
     return star;
 }

@@ -4,6 +4,7 @@
 #include "framework/overlay/CStateCenter.h"
 #include "heroes/HeroNumbers.h"
 #include "heroes/detail/CHeroInfo.h"
+#include "heroes/detail/HeroProduce.h"
 #include "heroes/formation/Fetters.h"
 #include "heroes/growth/AdvanceGains.h"
 #include "heroes/growth/CHeroAdvance.h"
@@ -167,6 +168,44 @@ TEST_F(GrowthTest, TheCatalogueLeadsToAHerosSources) {
     tap({487, 491});
     EXPECT_FALSE(popups().isShown(PopupKind::HeroSources));
     EXPECT_EQ(mainMenu()->getLayerState(), MenuState::Shop);
+}
+
+TEST_F(GrowthTest, AHerosSourcesStandWhereTheirLayoutSays) {
+    mainMenu()->setLayerState(MenuState::HeroAtlas);
+    auto* detail = menuScreen<CHeroInfo>();
+    detail->setShowMode(HeroInfoShowMode::HeroAtlas);
+    detail->showHeroInfoByBaseId(kEmberPup);
+    tapPicture("HeroProduceBtn.png");
+    const Node* sources = popup<HeroProduce>();
+    const std::string name = textOf(CStaticDB::Instance()->getHeroInfo(kEmberPup)->name);
+    const std::string caption = textOf(TextId{40942});
+    const std::string owned = std::to_string(player().getItemNums(kEmberPup + kHeroFragmentIdOffset));
+    expectPlaced(sources, {{name, {300, 790}, 1, FontStyle::Text34},
+                           {caption, {340, 740}, 1, FontStyle::Text34},
+                           {owned, {530, 740}, 1, FontStyle::Text34}});
+    // Each stands centred on its place.
+    for (const std::string& text : {name, caption, owned})
+        EXPECT_FLOAT_EQ(findPlaced(sources, text)->getChildren().front()->getAnchorPoint().x, 0.5f) << text;
+
+    // The story stage, then the summons.
+    const CJXTableView* cells = shownList(sources);
+    ASSERT_NE(cells, nullptr);
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        const Node* cell = cells->getCellContent(index);
+        expectPlaced(cell, {{"HeroProduceCell.png", {314, 45}}, {"btn_6.png", {480, 53}}});
+        EXPECT_EQ(findPlaced(cell, "btn_6.png")->getTag(), index);
+        const auto* title = cell->getChildByTag<CJXLabelFont>(102);
+        const auto* hint = cell->getChildByTag<CJXLabelFont>(103);
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(title->getPosition(), (Vec2{250, 65}));
+        EXPECT_FLOAT_EQ(boxLeft(title), -150) << "a box of 300, its text at the left";
+        EXPECT_EQ(hint->getPosition(), (Vec2{90, 35}));
+        EXPECT_EQ(title->getStyle(), FontStyle::Text22);
+        EXPECT_EQ(hint->getStyle(), FontStyle::Text22);
+        EXPECT_NE(cell->getChildByTag(101), nullptr);
+    }
 }
 
 TEST_F(GrowthTest, IntensifyingTwiceOffersExactlyThePicturedHeroes) {

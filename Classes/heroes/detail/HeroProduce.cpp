@@ -25,6 +25,10 @@ constexpr TextId kPlaceHint{40935};       // %s: the dungeon or world
 
 constexpr uint16_t kFirstShownHero = 125;
 
+constexpr int kCellPictureTag = 101;
+constexpr int kCellTitleTag = 102;
+constexpr int kCellHintTag = 103;
+
 enum class Source : uint16_t {
     None = 0,
     BossShop = 1,
@@ -101,11 +105,10 @@ bool HeroProduce::init() {
     addPicture(m_centerLayer, "HeroProduceBG.png", {320, 500});
     m_icon = addNode(m_centerLayer, HeroIconBaseFrame::create(), {150, 765});
     m_icon->refreshByHeroBaseID(kFirstShownHero);
-    m_name = addLabel(m_centerLayer, FontStyle::Text34, "", {220, 790},
-                      {.anchor = anchors::kLeft, .maxWidth = 320});
-    addLabel(m_centerLayer, FontStyle::Text34, kOwnedFragments, {220, 740},
-             {.anchor = anchors::kLeft, .maxWidth = 240});
-    m_fragments = addLabel(m_centerLayer, FontStyle::Text34, "", {540, 740}, {.anchor = anchors::kRight});
+    // Centred at x 300, a long name stops short of the icon, which ends at x 203.
+    m_name = addLabel(m_centerLayer, FontStyle::Text34, "", {300, 790}, {.maxWidth = 180});
+    addLabel(m_centerLayer, FontStyle::Text34, kOwnedFragments, {340, 740});
+    m_fragments = addLabel(m_centerLayer, FontStyle::Text34, "", {530, 740});
     m_list = addList(m_centerLayer, {7, 156}, {.cell = {628, 87}, .view = {628, 535}});
     return true;
 }
@@ -120,22 +123,23 @@ void HeroProduce::refreshProduceByBaseID(uint16_t baseId) {
     const bool obtainable =
         !hero->sources.empty() && Source{hero->sources.front().sourceKind} != Source::None;
     fillList(m_list, obtainable ? hero->sources.size() : 0,
-             [&](Node* cell, int index) { _refreshCellinfo(hero->sources[index], cell); });
+             [&](Node* cell, int index) { _refreshCellinfo(hero->sources[index], cell, index); });
 }
 
-void HeroProduce::_refreshCellinfo(const T_HeroProducer& source, Node* cell) {
+void HeroProduce::_refreshCellinfo(const T_HeroProducer& source, Node* cell, int index) {
     const Description description = describe(source);
-    addPicture(cell, "HeroProduceCell.png", {314, 45});
-    addLabel(cell, FontStyle::Text22, description.title, {100, 63},
-             {.anchor = anchors::kLeft, .color = colors::kGold});
-    addLabel(cell, FontStyle::Text22, description.hint, {100, 31},
-             {.anchor = anchors::kLeft, .maxWidth = 305});
-    addButton(cell, "new_ui/btn_6.png", {480, 46},
+    addPicture(cell, "HeroProduceCell.png", {314, 45}, {.tag = kCellPictureTag});
+    addLabel(cell, FontStyle::Text22, description.title, {250, 65},
+             {.box = {300, 50}, .color = colors::kGold, .tag = kCellTitleTag});
+    // The hint begins where its box of 400 would, and shrinks to end before the route button at x 412.
+    addLabel(cell, FontStyle::Text22, description.hint, {90, 35},
+             {.anchor = anchors::kLeft, .maxWidth = 315, .tag = kCellHintTag});
+    addButton(cell, "new_ui/btn_6.png", {480, 53},
               {.icon = "GotoText.png",
                .iconAt = {0, 2},
                .inList = true,
                .onClick = [this, kind = source.sourceKind] { _onSelAcvtiveBtnClicked(kind); },
-               .scale = 0.9});
+               .tag = index});
 }
 
 void HeroProduce::_onSelAcvtiveBtnClicked(uint16_t sourceKind) {

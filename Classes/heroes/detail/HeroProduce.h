@@ -18,7 +18,8 @@ public:
     void refreshProduceByBaseID(uint16_t baseId);
 
 private:
-    void _refreshCellinfo(const T_HeroProducer& source, Node* cell);
+    /// A cell's route button is tagged with the source's place in the hero's list.
+    void _refreshCellinfo(const T_HeroProducer& source, Node* cell, int index);
     void _onSelAcvtiveBtnClicked(uint16_t sourceKind);
 
     HeroIconBaseFrame* m_icon = nullptr;

@@ -11,6 +11,7 @@
 #include "heroes/growth/CHeroEvolution.h"
 #include "heroes/growth/CHeroIntensify.h"
 #include "heroes/growth/EvolutionPanel.h"
+#include "heroes/growth/HeroRefing.h"
 #include "heroes/growth/IntensifyFigures.h"
 #include "net/protocol/GrowthRecords.h"
 #include "net/protocol/HeroRequests.h"
@@ -418,6 +419,7 @@ TEST_F(GrowthTest, RefiningRollsTheGodJadeAndARefusalDoesNotLookLikeIt) {
     waitText("God jade +");
     waitText(total);
     EXPECT_TRUE(seesPicture("DesbalRefingbtn.png"));
+    EXPECT_EQ(findPlaced(existingScreen<HeroRefing>(), total)->getZOrder(), 2) << "over its bar";
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ bool HeroRefing::init() {
     addPicture(top, "heroRefingGodjadeBg.png", {320, 835});
     addPicture(top, "TextIcon_30.png", {285, 835});
     m_godJade = addLabel(top, FontStyle::Number30, m_godJadeBefore, {385, 835},
-                         {.anchor = anchors::kLeft, .maxWidth = 100});
+                         {.anchor = anchors::kLeft, .maxWidth = 100, .z = 2});
     return true;
 }
 

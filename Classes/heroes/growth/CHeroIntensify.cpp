@@ -42,7 +42,7 @@ bool CHeroIntensify::init() {
     m_capNotice = addLabel(layer, FontStyle::Text26, kCapReached, {320, 400}, {.color = colors::kGold});
     buildSlots(layer);
     buildCosts(layer);
-    m_levelUp = addArmature(addGroup(layer, {317, 620}), "Js_LvUp2", {}, {.hidden = true});
+    m_levelUp = addArmature(layer, "Js_LvUp2", {317, 620}, {.hidden = true});
     addBackButton(this, [this] { OnBackBtnClicked(); });
     return true;
 }

@@ -359,14 +359,23 @@ TEST_F(HeroListTest, AFragmentRowAndTheSellPanelStandWhereTheirLayoutsSay) {
     const std::string count =
         formatString("%d/%d", player().getItemNums(itemId), HeroFragmentList::piecesNeeded(itemId));
     expectPlaced(row, {{"MonthCardNameBG.png", {250, 70}},
-                       {"VipProgressIconBG.png", {300, 30}},
+                       {"VipProgressIconBG.png", {300, 30}, 0.85f},
                        {count, {300, 30}, 1, FontStyle::Number28},
-                       {"btn_6.png", {536, 60}},
+                       {"btn_6.png", {536, 60}, 0.9f},
                        {textOf(texts::kCompose), {0, 2}, 1, FontStyle::Text30}});
+    // The caption ends before the bar, the stars before the compose button.
+    const Rect caption =
+        findPlaced(row, textOf(texts::kProgress))->getChildren().front()->getWorldBoundingBox();
+    EXPECT_LT(caption.maxX(), findPlaced(row, "VipProgressIconBG.png")->getWorldBoundingBox().minX());
     const auto* stars = findChild<StarRow>(row);
     ASSERT_NE(stars, nullptr);
     EXPECT_EQ(stars->getPosition(), (Vec2{340, 72}));
     EXPECT_FLOAT_EQ(stars->getChildren()[1]->getPositionX() - stars->getChildren()[0]->getPositionX(), 30);
+    const auto* compose = dynamic_cast<const CJXButton*>(findPlaced(row, "btn_6.png"));
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(stars->getChildren().size(), 5U) << "the first row is a hero of five stars";
+    EXPECT_LE(stars->getChildren().back()->getWorldBoundingBox().maxX(),
+              compose->getSprite()->getWorldBoundingBox().minX() + 0.5f);
 
     tap({178, 780});  // the heroes tab
     tapPicture("HeroOperation_Sell.png");

@@ -53,8 +53,11 @@ void addPortrait(Node* row, uint16_t baseId) {
 
 void addProgress(Node* row, uint16_t owned, uint16_t needed) {
     addLabel(row, FontStyle::Text22, texts::kProgress, {160, 30}, {.maxWidth = 64});
-    addPicture(row, "VipProgressIconBG.png", {300, 30});
-    addProgressBar(row, "VipProgressIcon.png", {300, 30})->setPercentage(percentOf(owned, needed));
+    // Smaller than our bar's picture, so that it begins after the caption, at x 198.
+    constexpr float kBarScale = 0.85f;
+    addPicture(row, "VipProgressIconBG.png", {300, 30}, {.scale = kBarScale});
+    addProgressBar(row, "VipProgressIcon.png", {300, 30}, {.scale = kBarScale})
+        ->setPercentage(percentOf(owned, needed));
     addLabel(row, FontStyle::Number28, formatString("%d/%d", owned, needed), {300, 30});
 }
 
@@ -125,7 +128,9 @@ void HeroFragmentList::_createHeroPatchCell(const T_ItemInfo& fragment, uint16_t
                    .captionAt = {0, 2},
                    .font = FontStyle::Text30,
                    .inList = true,
-                   .onClick = [itemId] { _ComposeBtnClick(itemId); }});
+                   .onClick = [itemId] { _ComposeBtnClick(itemId); },
+                   // The size of the picture for too few pieces, so that it clears the fifth star at x 460.
+                   .scale = 0.9f});
     } else {
         addPicture(row, "new_03/NotNeat.png", kComposeAt);
     }

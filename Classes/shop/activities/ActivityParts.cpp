@@ -42,11 +42,10 @@ CJXButton* addTopUpButton(Node* parent, Vec2 at) {
 CJXTableView* addGiftList(Node* page, std::string_view background, float rowHeight) {
     Layer* layer = addCenterLayer(page, kPinBottom);
     addPicture(layer, background, {320, 350});
-    CJXTableView* list =
-        addList(layer, {100, 176},
-                {.cell = {530, rowHeight}, .snaps = false, .view = {530, 400 + addedListHeight()}});
+    // The strip reaches above the list's lower edge: drawn under the rows, the last row ends whole on it.
     addPicture(layer, "new_ui/HeroListBaseNum_BG.png", {320, 165});
-    return list;
+    return addList(layer, {100, 176},
+                   {.cell = {530, rowHeight}, .snaps = false, .view = {530, 400 + addedListHeight()}});
 }
 
 bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, uint8_t glowOpacity) {

@@ -94,7 +94,8 @@ void HeroSheet::buildFetters() {
         addPicture(row, "btn_1.png", {783, 0}, {.scale = 1.29});
         m_fetters[i] = {
             row, addLabel(row, FontStyle::Text22, "", {885, 0}, {.box = {300, 50}, .valign = VAlign::Center}),
-            addLabel(row, FontStyle::Text21, "", {858, 0}, {.anchor = anchors::kLeft, .maxWidth = 390})};
+            // Begins just after the button and breaks onto a second line at the plate's end.
+            addLabel(row, FontStyle::Text21, "", {1162, 0}, {.box = {605, 100}, .valign = VAlign::Center})};
     }
 }
 

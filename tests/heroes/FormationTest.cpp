@@ -47,6 +47,16 @@ TEST_F(FormationTest, ThePanelStandsWhereItsLayoutSays) {
                              {hp, {-40, 0}, 1, FontStyle::Number24}});
 }
 
+// The comparison's skill rows are narrower than the detail's, and their sample texts fit them too.
+TEST_F(FormationTest, EveryHerosSkillsFitTheComparisonsRowsUnshrunk) {
+    auto* panel = mainMenu()->addChild(ComparisonPanel::create("new_ui/change_TitleFont_1.png"));
+    for (const auto& [id, hero] : CStaticDB::Instance()->heroes()) {
+        SCOPED_TRACE(textOf(hero.name));
+        panel->_refreshHeroInfo(receiveHero(id));
+        expectNoTextShrunk(panel);
+    }
+}
+
 TEST_F(FormationTest, ReplacingGoesThroughTheComparisonAndARefusalChangesNothing) {
     const uint32_t unicorn = receiveHero(kUnicorn, 50);
     Formation team = player().getCurFormation();

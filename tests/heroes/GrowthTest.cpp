@@ -157,26 +157,12 @@ TEST_F(GrowthTest, TheDetailsValuesAndFetterNamesStandWhereTheirLayoutSays) {
 TEST_F(GrowthTest, EveryHerosDescriptionsFitTheirRowsUnshrunk) {
     openDetail(player().getCurFormation()[0]);
     auto* detail = existingScreen<CHeroInfo>();
-    const auto expectUnshrunk = [](const auto& self, const Node* node) -> void {
-        for (const Node* child : node->getChildren()) {
-            if (!child->isVisible()) continue;
-            const auto* label = dynamic_cast<const CJXLabelFont*>(child);
-            if (!label) {
-                self(self, child);
-                continue;
-            }
-            const FontSpec font = fontSpecOf(label->getStyle());
-            if (label->getString().empty() || !font.file.ends_with(".fnt")) continue;
-            EXPECT_FLOAT_EQ(label->getChildren().front()->getScale(), label->getFontSize() / font.cellSize)
-                << label->getString();
-        }
-    };
     ASSERT_GT(CStaticDB::Instance()->heroes().size(), 50U);
     for (const auto& [id, hero] : CStaticDB::Instance()->heroes()) {
         SCOPED_TRACE(textOf(hero.name));
         detail->showHeroInfoByBaseId(id);
         runFrames(1);
-        expectUnshrunk(expectUnshrunk, detail);
+        expectNoTextShrunk(detail);
     }
 }
 

@@ -28,6 +28,22 @@ protected:
         return nullptr;
     }
 
+    /// Every shown bitmap text below the node stands at its style's size, not shrunk to fit its box.
+    static void expectNoTextShrunk(const Node* node) {
+        for (const Node* child : node->getChildren()) {
+            if (!child->isVisible()) continue;
+            const auto* label = dynamic_cast<const CJXLabelFont*>(child);
+            if (!label) {
+                expectNoTextShrunk(child);
+                continue;
+            }
+            const FontSpec font = fontSpecOf(label->getStyle());
+            if (label->getString().empty() || !font.file.ends_with(".fnt")) continue;
+            EXPECT_FLOAT_EQ(label->getChildren().front()->getScale(), label->getFontSize() / font.cellSize)
+                << label->getString();
+        }
+    }
+
     void openList() {
         tapPicture("HomeBuildBtn_3.png");
         waitMenu(MenuState::HeroList);

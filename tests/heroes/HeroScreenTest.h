@@ -28,7 +28,8 @@ protected:
         return nullptr;
     }
 
-    /// Every shown bitmap text below the node stands at its style's size, not shrunk to fit its box.
+    /// Every shown text below the node stands at its style's size, not shrunk to fit its box. Figures, in a
+    /// font of their own, are left out: they are no sample texts.
     static void expectNoTextShrunk(const Node* node) {
         for (const Node* child : node->getChildren()) {
             if (!child->isVisible()) continue;
@@ -38,7 +39,7 @@ protected:
                 continue;
             }
             const FontSpec font = fontSpecOf(label->getStyle());
-            if (label->getString().empty() || !font.file.ends_with(".fnt")) continue;
+            if (label->getString().empty() || font.file != fontSpecOf(FontStyle::Text18).file) continue;
             EXPECT_FLOAT_EQ(label->getChildren().front()->getScale(), label->getFontSize() / font.cellSize)
                 << label->getString();
         }

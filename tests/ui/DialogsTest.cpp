@@ -6,6 +6,7 @@
 #include "framework/CGameManager.h"
 #include "framework/overlay/CStateCenter.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Placement.h"
 #include "ui/Kit.h"
 #include "ui/dialogs/CCommonReward.h"
 #include "ui/dialogs/CGameNotice.h"
@@ -147,6 +148,11 @@ TEST_F(DialogsTest, ShareTellsTheHostOfTheHeroAndStaysOpen) {
     EXPECT_EQ(shares[0].arguments[0], "2");
     EXPECT_THAT(shares[0].arguments[1],
                 testing::HasSubstr(textOf(CStaticDB::Instance()->getHeroInfo(kHero)->name)));
+    for (int channel = 1; channel <= 3; ++channel) {
+        const Node* button = findPlaced(popup<CGameShare>(), formatString("Share_%d.png", channel));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getTag(), channel) << "the host is told the channel by the button's tag";
+    }
     tapPicture("btn_close_1.png");
     EXPECT_EQ(popups().isSecShow(), PopupKind::None);
 }

@@ -31,7 +31,7 @@ bool CGameShare::init() {
     addPicture(panel, CreateHeroCircleIcon(kMascotHero), {70, 200}, {.scale = 1.1});
     for (uint8_t channel = 1; channel <= kChannels; ++channel) {
         addButton(panel, formatString("new_ui/Share_%d.png", channel), {30 + 150 * channel, 100},
-                  {.onClick = [this, channel] { OnShareClick(channel); }});
+                  {.onClick = [this, channel] { OnShareClick(channel); }, .tag = channel});
     }
     addButton(panel, "new_ui/btn_close_1.png", {580, 200},
               {.onClick = [this] { OnCloseClick(); }, .touchRange = 1.2});

@@ -11,7 +11,9 @@
 #include "ui/dialogs/CCommonReward.h"
 #include "ui/dialogs/CGameNotice.h"
 #include "ui/dialogs/CGameShare.h"
+#include "ui/guide/CGuide.h"
 #include "ui/guide/CPlot.h"
+#include "ui/guide/GuideIds.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -155,6 +157,29 @@ TEST_F(DialogsTest, ShareTellsTheHostOfTheHeroAndStaysOpen) {
     }
     tapPicture("btn_close_1.png");
     EXPECT_EQ(popups().isSecShow(), PopupKind::None);
+}
+
+// The tutorial passes from the story's speakers to the guide's character and back in one frame.
+TEST_F(DialogsTest, ThePlotsSpeakersTalkInTheColoursOfTheGuidesCharacter) {
+    // The frame's labels: the speaker's name first, then the words.
+    const auto colorsOfFrame = [](const Node* overlay) {
+        std::vector<Rgb> colors;
+        const Node* frame = findPlaced(overlay, "GuideResumeFrame.png");
+        EXPECT_NE(frame, nullptr);
+        if (!frame) return colors;
+        for (const Node* child : frame->getChildren()) {
+            if (const auto* label = dynamic_cast<const CJXLabelFont*>(child))
+                colors.push_back(label->getColor());
+        }
+        return colors;
+    };
+    popup<CGuide>()->startGuide(kNameEntryGuide);
+    const std::vector<Rgb> guide = colorsOfFrame(popup<CGuide>());
+    ASSERT_EQ(guide.size(), 2U);
+    popup<CGuide>()->stop();
+
+    ASSERT_TRUE(popup<CPlot>()->openPlotById(CPlot::kStartingPetPlot));
+    EXPECT_THAT(colorsOfFrame(popup<CPlot>()), testing::ElementsAre(guide[0], guide[1], guide[1]));
 }
 
 TEST_F(DialogsTest, PlotPagesTurnOnceTheSpeakerHasComeInAndThePetPlotOnlyCloses) {

@@ -15,12 +15,12 @@
 #include "ui/Kit.h"
 #include "ui/guide/DragDemonstration.h"
 #include "ui/guide/GuideIds.h"
+#include "ui/guide/SpeechColors.h"
 
 namespace {
 
 constexpr TextId kCharacterName{40670};
 constexpr uint16_t kCharacter = 126;
-constexpr Rgb kDialogColor{252, 131, 0};
 constexpr Rgba kDimming = colors::kBlack.withAlpha(128);
 
 constexpr int kLastGuide = 32;  // one bit each
@@ -80,9 +80,9 @@ bool CGuide::init() {
     m_finger = addChild(DragDemonstration::create());
 
     m_dialogFrame = addPicture(this, "GuideResumeFrame.png", {});
-    addLabel(m_dialogFrame, FontStyle::Text26, kCharacterName, {102, 160}, {.color = colors::kGreen});
+    addLabel(m_dialogFrame, FontStyle::Text26, kCharacterName, {102, 160}, {.color = speech::kSpeakerName});
     m_dialog = addLabel(m_dialogFrame, FontStyle::Text26, "", {230, 45},
-                        {.box = {430, 180}, .color = kDialogColor, .valign = VAlign::Top});
+                        {.box = {430, 180}, .color = speech::kWords, .valign = VAlign::Top});
     m_character = addPicture(this, CreateHeroDisplay(kCharacter), {});
     SetHeroDisplayScale(m_character, 1, kCharacter);
 

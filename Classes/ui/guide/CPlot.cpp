@@ -6,6 +6,7 @@
 #include "framework/CGameManager.h"
 #include "ui/Kit.h"
 #include "ui/guide/CGuide.h"
+#include "ui/guide/SpeechColors.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -25,11 +26,12 @@ bool CPlot::init() {
     addShield(this);
     Layer* center = addCenterLayer(this);
     m_frame = addPicture(center, "GuideResumeFrame.png", {320, 90});
-    m_name = addLabel(m_frame, FontStyle::Text26, "", {}, {.maxWidth = 180});
-    m_leftText =
-        addLabel(m_frame, FontStyle::Text26, "", {230, 45}, {.box = kTextBox, .valign = VAlign::Top});
-    m_rightText = addLabel(m_frame, FontStyle::Text26, "", {405, 45},
-                           {.align = HAlign::Right, .box = kTextBox, .valign = VAlign::Top});
+    m_name = addLabel(m_frame, FontStyle::Text26, "", {}, {.color = speech::kSpeakerName, .maxWidth = 180});
+    m_leftText = addLabel(m_frame, FontStyle::Text26, "", {230, 45},
+                          {.box = kTextBox, .color = speech::kWords, .valign = VAlign::Top});
+    m_rightText =
+        addLabel(m_frame, FontStyle::Text26, "", {405, 45},
+                 {.align = HAlign::Right, .box = kTextBox, .color = speech::kWords, .valign = VAlign::Top});
     m_portrait = addPicture(center, CreateHeroDisplay(1), kRightSpeaker);
     _setPosInfo();
 

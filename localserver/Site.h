@@ -22,7 +22,9 @@ struct Site {
 
     bool maintenance = false;
     std::string maintenanceMessage = "The server is resting. Please come back later.";
-    std::string notice;
+    /// Shown when a login reaches home, and from the settings; a backslash and an n break the line.
+    std::string notice =
+        "Welcome to Pandemora!\\nNew heroes wait in the summon eggs. Good luck on your journey.";
 
     /// A client below the required version is asked to update; below the prompt version as well, it must.
     std::string requiredVersion = "0.0.0";

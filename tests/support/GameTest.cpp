@@ -8,6 +8,8 @@
 bool GameTest::launch(desktop::Options options) {
     options.headless = true;
     if (!Driver::launch(options)) return false;
+    // The sample notice would greet every login; a test that wants a notice gives its own.
+    if (run().server()) server().withSite([](localserver::Site& site) { site.notice.clear(); });
     if (!m_giftsKept && !options.newPlayer && run().server()) {
         server().withGame(localserver::forgoTodaysGifts);
     }

@@ -98,9 +98,11 @@ void CModeSel::createAgreementLine() {
 }
 
 void CModeSel::addModeButton(Mode mode, const char* picture, float y) {
-    CJXButton* button =
-        addButton(m_modeLayer, picture, {320, y},
-                  {.onClick = [this, mode] { OnBgBtnClicked(mode); }, .scale = kWideButton, .silent = true});
+    CJXButton* button = addButton(m_modeLayer, picture, {320, y},
+                                  {.onClick = [this, mode] { OnBgBtnClicked(mode); },
+                                   .scale = kWideButton,
+                                   .silent = true,
+                                   .tag = static_cast<int>(mode)});
     addLabel(button, FontStyle::Outline32, kModeCaptions[static_cast<std::size_t>(mode)], {},
              {.scale = {1 / kWideButton.x, 1}});
 }

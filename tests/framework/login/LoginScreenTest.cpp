@@ -10,6 +10,7 @@
 #include "framework/startup/LaunchState.h"
 #include "net/protocol/LoginRecords.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Placement.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 using localserver::Site;
@@ -198,6 +199,27 @@ TEST_F(LoginScreen, ADeveloperLogsInWithATypedDeviceId) {
     const auto request = server().last<MSG_REQUEST_DEVICE_LOGIN>();
     EXPECT_EQ(request->loginId.view(), std::string(32, '7'));
     EXPECT_TRUE(request->accountUid.empty());
+}
+
+TEST_F(LoginScreen, TheDevelopersModeButtonsAreTaggedByTheirMode) {
+    const struct {
+        LoginType type;
+        std::vector<float> heights;  // of the buttons tagged 0, 1, ...
+    } cases[]{{LoginType::DeviceMac, {560, 485, 410, 335}}, {LoginType::DeviceId, {495}}};
+    for (const auto& [type, heights] : cases) {
+        restartAs(type);
+        const CModeSel* screen = gameManager().getModeSel();
+        for (int tag = 0; tag < 4; ++tag) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << tag);
+            const auto* button = findTagged<CJXButton>(screen, tag);
+            if (tag >= std::ssize(heights)) {
+                EXPECT_EQ(button, nullptr);
+                continue;
+            }
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->getPosition(), engine::Vec2(320, heights[static_cast<std::size_t>(tag)]));
+        }
+    }
 }
 
 TEST_F(LoginScreen, ADeviceIdWithABlankIsRefused) {

@@ -127,6 +127,10 @@ TEST_F(Marquee, TemplatesAreFilledByKind) {
              Case{4052, NoticeTemplate::Numbers, 3, "{8:%s%n} has climbed to floor {4:70000} of the tower!"},
              Case{40855, NoticeTemplate::Numbers, 3,
                   "{8:%s%n} has taken place {5:3} against the world boss, with {4:70000} damage!"},
+             Case{4053, NoticeTemplate::Hero, 1, "{8:%s%n} has summoned {7:Fire Pup}!"},    // 1 star
+             Case{4053, NoticeTemplate::Hero, 11, "{8:%s%n} has summoned {1:Fire Dog}!"},   // 2 stars
+             Case{4053, NoticeTemplate::Hero, 16, "{8:%s%n} has summoned {3:Wild Hare}!"},  // 3 stars
+             Case{4053, NoticeTemplate::Hero, 26, "{8:%s%n} has summoned {6:Fire Lion}!"},  // 4 stars
              Case{4053, NoticeTemplate::Hero, 95, "{8:%s%n} has summoned {2:Unicorn}!"},
              Case{4053, NoticeTemplate::Hero, 60000, "{8:%s%n} has summoned !"},
              Case{4054, NoticeTemplate::Dungeon, 101, "{8:%s%n} has cleared {3:Mossy Path}!"},

@@ -3,6 +3,7 @@
 #include "data/managers/PlayerBaseInfoManager.h"
 #include "data/managers/StoreManager.h"
 #include "data/player/CPlayer.h"
+#include "desktop/DesktopHost.h"
 #include "engine/services/Settings.h"
 #include "framework/CGameManager.h"
 #include "framework/login/CDownXML.h"
@@ -204,6 +205,31 @@ TEST_F(PlayerMessages, AMailListOfSeveralPagesReplacesTheBox) {
     runFrames(3);
     EXPECT_EQ(player().mailbox().mails.size(), 6u);
     EXPECT_EQ(gameManager().session().unreadMails, 5);
+}
+
+TEST_F(PlayerMessages, OnlyAFirstChargeAchievementMarksTheFirstCharge) {
+    for (const auto& [achievement, marked] :
+         {std::pair{1999, false}, {2000, true}, {2999, true}, {3000, false}}) {
+        player().activities().firstRechargeClaimed = false;
+        arrive(10602, {static_cast<uint8_t>(achievement), static_cast<uint8_t>(achievement >> 8)});
+        EXPECT_EQ(player().activities().firstRechargeClaimed, marked) << achievement;
+        closePopups();
+    }
+}
+
+TEST_F(PlayerMessages, ThePeachWindowsAreRemindedAtTheirHourAndMinute) {
+    MessageBytes windows(17);
+    windows[9] = 12;   // byte 13: the first window's hour
+    windows[10] = 18;  // the second's
+    windows[11] = 30;  // byte 15: the first window's minute
+    windows[12] = 45;
+    arrive(12307, windows);
+    std::vector<std::string> times;
+    for (const auto& push : host().received("Push")) {
+        if (push.arguments[0].starts_with("CutPeach_"))
+            times.push_back(push.arguments[0] + " " + push.arguments[3]);
+    }
+    EXPECT_THAT(times, testing::IsSupersetOf({"CutPeach_1 12:30:0", "CutPeach_2 18:45:0"}));
 }
 
 TEST_F(PlayerMessages, AnEmptyAnnouncementKeepsTheNotice) {

@@ -4,6 +4,7 @@
 #include "data/player/CPlayer.h"
 #include "framework/overlay/CStateCenter.h"
 #include "net/Requests.h"
+#include "net/protocol/ActivityClaims.h"
 #include "net/protocol/MsgId.h"
 #include "tests/support/GameTest.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -61,6 +62,7 @@ TEST_F(RefusalTexts, EachRefusalSaysWhatFailed) {
 TEST_F(RefusalTexts, AGrantedPurchaseOrSwitchIsCountedAndSaid) {
     const int elitePurchases = player().getElitePurchases();
     const int dailyRefreshes = player().getDailyTaskRefreshes();
+    player().activities().growthPlan = 0;
     const auto answer = [this](MsgId id, uint8_t result, std::string_view text) {
         server().pushBytes(framed(id, {result}));
         runFrames(2);
@@ -70,9 +72,11 @@ TEST_F(RefusalTexts, AGrantedPurchaseOrSwitchIsCountedAndSaid) {
     answer(MsgId::RespEliteBuy, 1, "Purchase complete");
     answer(MsgId::RespRefreshDailyTask, 1, "Your daily tasks have been refreshed.");
     answer(MsgId::RespCurHeroFormation, 2, "The formation has been switched.");
+    answer(MsgId::RespBuyGrowthPlan, 1, "Purchase complete");
     EXPECT_EQ(player().getElitePurchases(), elitePurchases + 1);
     EXPECT_EQ(player().getDailyTaskRefreshes(), dailyRefreshes + 1);
     EXPECT_EQ(player().getCurHeroFormation(), 2);
+    EXPECT_EQ(player().activities().growthPlan, static_cast<uint32_t>(kGrowthPlanBought));
 }
 
 }  // namespace

@@ -138,6 +138,13 @@ TEST_F(PlayerModel, CountsDownToFullStaminaAndSchedulesTheReminder) {
     EXPECT_THAT(takeHostEvents(), ElementsAre(reminder + "0|0"));
 }
 
+TEST_F(PlayerModel, SoulStonesGrowByTheStepOfTheirType) {
+    // base + (n - 1) * step, for base 10 and n = 4
+    const std::pair<int, int> cases[]{{1, 16}, {2, 25}, {3, 40}, {4, 55}, {5, 100}, {6, 145}, {0, 0}, {7, 0}};
+    for (const auto& [type, stones] : cases)
+        EXPECT_EQ(CPlayer::getSoulStoneNums(10, type, 4), stones) << type;
+}
+
 TEST_F(PlayerModel, HeroListsAddUpAndAreClampedToWhatArrived) {
     player().initAddHeroInfos(RawMessage(6 + 46).u8(4, 2).i32(6, 1).i32(29, 2).u8(33, 4));
     RawMessage second(6 + 46 + 10);

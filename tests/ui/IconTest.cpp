@@ -1,5 +1,7 @@
 #include "data/managers/PlayerBaseInfoManager.h"
+#include "tests/support/Placement.h"
 #include "tests/ui/KitTest.h"
+#include "ui/icons/HeroDebrisIconFrame.h"
 #include "ui/icons/HeroIconFrame.h"
 #include "ui/icons/ItemIconFrame.h"
 
@@ -131,6 +133,48 @@ TEST_F(KitIcons, HeroesAndItemsGetAQualityFrameAndCurrenciesKeepIt) {
     frame->refresh(RewardType::Item, kUnknown, 4);
     EXPECT_THAT(picturesIn(frame), ElementsAre("HeroIconFrame_2.png", kHareIcon));
     EXPECT_THAT(textsIn(frame), Contains("3"));
+}
+
+TEST_F(KitIcons, TheItemIconReadsOnlyItsOwnCodingsOfTheShops) {
+    constexpr uint16_t kCore = 8;
+    const struct {
+        RewardSource source;
+        uint8_t type;
+        uint16_t id;
+        std::string_view picture;  // "Public/GoldIcon_1.png" and the name "1": nothing shown
+    } cases[]{
+        {RewardSource::ShopExchange, 7, kHare, kHareIcon},
+        {RewardSource::ShopExchange, 2, kCore, "PetItem_8.png"},
+        {RewardSource::ShopExchange, 1, 0, ""},
+        {RewardSource::Fusion, 7, kHare, kHareIcon},
+        {RewardSource::Fusion, 3, kHare, ""},
+        {RewardSource::ShopPurchase, 1, 0, "Icon_Diamonds.png"},
+        {RewardSource::ShopPurchase, 3, 0, "Public/GoldIcon_2.png"},  // 5000: the middle heap here
+        {RewardSource::ShopPurchase, 5, kCore, "PetItem_8.png"},
+        {RewardSource::ShopPurchase, 6, 0, "MonsterSoulStone.png"},
+        {RewardSource::ShopPurchase, 7, kHare, ""},
+    };
+    for (const auto& [source, type, id, picture] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(source) << " " << int{type});
+        ItemIconFrame* frame = ItemIconFrame::create();
+        frame->setSource(source);
+        frame->refresh(type, id, 5000);
+        EXPECT_THAT(picturesIn(frame), Contains(picture.empty() ? "Public/GoldIcon_1.png" : picture));
+        EXPECT_THAT(textsIn(frame), Contains("5000"));
+        EXPECT_EQ(textsIn(frame).back() == "1", picture.empty());
+    }
+}
+
+TEST_F(KitIcons, AFragmentsCountEndsFurtherLeftAsItGrows) {
+    HeroDebrisIconFrame* frame = HeroDebrisIconFrame::create();
+    for (const auto& [count, right] :
+         {std::pair{7, 37.f}, {99, 37.f}, {100, 31.f}, {999, 31.f}, {1000, 25.f}}) {
+        frame->refreshByHeroDebrisBaseID(kHareFragment, static_cast<uint16_t>(count), false);
+        const auto* label = findChild<CJXLabelFont>(frame);
+        EXPECT_FLOAT_EQ(label->getPositionX() + label->getLabelContentSize().width / 2, right) << count;
+        EXPECT_EQ(label->getPositionY(), -36);
+    }
+    EXPECT_THAT(picturesIn(frame), ElementsAre("HeroIconFrame_2.png", kHareIcon, kFragmentMarkPicture));
 }
 
 TEST_F(KitIcons, AHeroIconComesBackAfterThePlaceholder) {

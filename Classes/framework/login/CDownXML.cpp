@@ -35,7 +35,7 @@ std::string requestAddressOf(std::string_view address) {
 void forgetPatchesOfOlderClient() {
     if (Version_StrToInt(Settings::getString(kLastVersionKey, g_strVer)) >= Version_StrToInt(g_strVer))
         return;
-    Settings::setString(kSmallVersionKey, "0");
+    Settings::setString(kSmallVersionKey, kNoPatchNumber);
     Settings::setString(kLastVersionKey, g_strVer);
 }
 

@@ -71,7 +71,7 @@ void CCurlResDown::postHttpVersion(const std::string& listAddress) {
     }
     m_listRetry.cancel();
     m_patches = {};
-    m_smallVersion = Settings::getString(kSmallVersionKey, "0");
+    m_smallVersion = Settings::getString(kSmallVersionKey, kNoPatchNumber);
     logInfo("=========postHttpVersion url:%s", listAddress.c_str());
     requestPatchList(listAddress);
 }

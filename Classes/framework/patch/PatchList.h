@@ -8,6 +8,8 @@
 // Settings keys: the highest patch number installed, and the client version that it belongs to.
 constexpr std::string_view kSmallVersionKey = "SmallVersion";
 constexpr std::string_view kLastVersionKey = "LastVersion";
+// The stored patch number when no patch is installed, and what it is reset to when the patched files go.
+constexpr std::string_view kNoPatchNumber = "0";
 
 /// One line of the patch list.
 struct St_UpdateInfo {

@@ -44,7 +44,7 @@ void PatchRepair::watch(const std::string& patchFolder) {
 // The folder's mark says what it holds. A folder without one was filled before runs marked their folders:
 // its number stands, unless the folder holds no file at all.
 void PatchRepair::agreeOnPatchNumber(const std::string& patchFolder) {
-    const std::string stored = engine::Settings::getString(kSmallVersionKey, "0");
+    const std::string stored = engine::Settings::getString(kSmallVersionKey, kNoPatchNumber);
     const auto storedNumber = static_cast<int>(leadingNumber(stored));
     const int held = markedPatchNumber(patchFolder).value_or(holdsAnyFile(patchFolder) ? storedNumber : 0);
     if (std::to_string(held) == stored) return;
@@ -62,6 +62,6 @@ bool PatchRepair::dropUnreadable(const std::string& patchFolder, const std::stri
     fs::remove(path, error);
     if (error) engine::logError("cannot remove %s: %s", path.c_str(), error.message().c_str());
     markPatchNumber(patchFolder, 0);
-    engine::Settings::setString(kSmallVersionKey, "0");
+    engine::Settings::setString(kSmallVersionKey, kNoPatchNumber);
     return !error;
 }

@@ -76,7 +76,7 @@ bool CSettingMain::init() {
     if (isQuestionnaireAnswered()) closeQuetionBtn();
 
     const std::string version =
-        formatString("Ver: %s:%s", g_strVer, Settings::getString(kSmallVersionKey, "0"));
+        formatString("Ver: %s:%s", g_strVer, Settings::getString(kSmallVersionKey, kNoPatchNumber));
     addLabel(this, FontStyle::Text20, version, {450, 200},
              {.align = HAlign::Right, .box = {300, 50}, .color = kVersionColor, .pin = kPinBottom});
     addBackButton(this, [this] { OnBackBtnClicked(); });

@@ -12,6 +12,7 @@
 #include "framework/login/CMidAddressManager.h"
 #include "framework/login/CModeSel.h"
 #include "framework/overlay/CStateCenter.h"
+#include "framework/patch/PatchList.h"
 #include "framework/platform/PlatformManager.h"
 #include "framework/startup/LaunchState.h"
 #include "net/NetWorker.h"
@@ -104,7 +105,7 @@ MSG_REQUEST_ENTER_GAME enterGameRequest(const MSG_RESP_DEVICE_LOGIN& pass) {
     request.accountNumber = login.accountNumberText();
     request.channel = login.channel;
     request.field3 = login.field3;
-    request.version = formatString("%s:%s", g_strVer, Settings::getString("SmallVersion", "0"));
+    request.version = formatString("%s:%s", g_strVer, Settings::getString(kSmallVersionKey, kNoPatchNumber));
     request.accountAgain = login.account;
     request.accountAddress = login.accountAddress;
     request.field10 = login.field10;

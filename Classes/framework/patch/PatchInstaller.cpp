@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/tables/rows/Cells.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "framework/patch/CZipArchive.h"
@@ -45,12 +46,12 @@ bool removeEverything(const fs::path& path) {
     std::error_code error;
     fs::remove_all(path, error);
     if (!error) return true;
-    for (auto entry = fs::recursive_directory_iterator(path, error);
-         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    visitBelow(path, [](const fs::directory_entry& entry) {
         std::error_code ignored;
-        if (entry->is_directory(ignored))
-            fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    }
+        if (entry.is_directory(ignored))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        return true;
+    });
     fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, error);
     fs::remove_all(path, error);
     return !isPresent(path);
@@ -65,8 +66,7 @@ std::vector<fs::path> setAsideBeside(const fs::path& place) {
          !error && entry != fs::directory_iterator(); entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         const std::string_view number = std::string_view(name).substr(std::min(prefix.size(), name.size()));
-        if (name.starts_with(prefix) && !number.empty() &&
-            std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
+        if (name.starts_with(prefix) && !number.empty() && leadingDigitCount(number) == number.size()) {
             leftovers.push_back(entry->path());
         }
     }
@@ -85,15 +85,12 @@ bool shareFile(const fs::path& from, const fs::path& to) {
 /// Each entry below `folder` with its path relative to it, folders before what they hold. False when the
 /// folder could not be read whole.
 bool listBelow(const fs::path& folder, std::vector<std::pair<fs::path, bool>>& entries) {
-    std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator(folder, error);
-         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    return visitBelow(folder, [&](const fs::directory_entry& entry) {
         std::error_code typeError;
-        const bool isDirectory = entry->symlink_status(typeError).type() == fs::file_type::directory;
-        entries.emplace_back(entry->path().lexically_relative(folder), isDirectory);
-        if (typeError) return false;
-    }
-    return !error;
+        const bool isDirectory = entry.symlink_status(typeError).type() == fs::file_type::directory;
+        entries.emplace_back(entry.path().lexically_relative(folder), isDirectory);
+        return !typeError;
+    });
 }
 
 }  // namespace
@@ -124,6 +121,15 @@ uint64_t PatchInstaller::mostUnpackedBytes(int64_t listedSize) {
     constexpr uint64_t kLargestCounted = (UINT64_MAX - kUnpackedAllowance) / kMostUnpackedPerListedByte;
     const auto size = static_cast<uint64_t>(std::max<int64_t>(listedSize, 0));
     return std::min(size, kLargestCounted) * kMostUnpackedPerListedByte + kUnpackedAllowance;
+}
+
+bool visitBelow(const fs::path& folder, const std::function<bool(const fs::directory_entry& entry)>& visit) {
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (!visit(*entry)) return false;
+    }
+    return !error;
 }
 
 fs::path patchFolderPath(const fs::path& folder) {

@@ -62,6 +62,11 @@ private:
     bool m_draftReady = false;
 };
 
+/// Shows `visit` each entry below `folder`, a folder before what it holds, until it returns false. False
+/// when it stopped early or the folder could not be read whole.
+bool visitBelow(const std::filesystem::path& folder,
+                const std::function<bool(const std::filesystem::directory_entry& entry)>& visit);
+
 /// The patch folder's path without its final "/", which a rename of the folder needs.
 std::filesystem::path patchFolderPath(const std::filesystem::path& folder);
 

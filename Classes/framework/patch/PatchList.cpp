@@ -67,8 +67,7 @@ private:
         // Stored as "SmallVersion", a number beyond an int would come back as another patch's.
         const std::string_view digits = name.substr(dot + 1);
         const int64_t listed = leadingNumber(digits);
-        if (listed > std::numeric_limits<int>::max() ||
-            std::min(digits.find_first_not_of("0123456789"), digits.size()) > kMostDigits) {
+        if (listed > std::numeric_limits<int>::max() || leadingDigitCount(digits) > kMostDigits) {
             engine::logError("patch number out of range: %s", m_entry.name.c_str());
             return;
         }

@@ -15,13 +15,13 @@ namespace fs = std::filesystem;
 namespace {
 
 bool holdsAnyFile(const std::string& folder) {
-    std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator(folder, error);
-         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    bool found = false;
+    visitBelow(folder, [&found](const fs::directory_entry& entry) {
         std::error_code ignored;
-        if (!entry->is_directory(ignored)) return true;
-    }
-    return false;
+        found = !entry.is_directory(ignored);
+        return !found;
+    });
+    return found;
 }
 
 /// The part of `path` under the folder, or nothing for a path outside it: a folder named without its final

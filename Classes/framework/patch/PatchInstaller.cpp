@@ -102,11 +102,12 @@ PatchInstaller::PatchInstaller(const fs::path& patchFolder, PatchFolderMoves mov
       m_retiredFolder(besidePatchFolder(m_patchFolder, kRetiredEnding)),
       m_moves(std::move(moves)) {
     recoverPatchFolder(m_patchFolder, m_moves);
-    m_draftReady = clearPlace(m_draftFolder) && CZipArchive::createDirectory(m_draftFolder.string() + "/");
+    m_draftReady = !m_patchFolder.empty() && clearPlace(m_draftFolder) &&
+                   CZipArchive::createDirectory(m_draftFolder.string() + "/");
 }
 
 PatchInstaller::~PatchInstaller() {
-    m_moves.removeAll(m_draftFolder);
+    if (!m_patchFolder.empty()) m_moves.removeAll(m_draftFolder);
 }
 
 void PatchFolderMoves::renameAsIs(const fs::path& from, const fs::path& to, std::error_code& error) {
@@ -141,6 +142,11 @@ fs::path patchFolderPath(const fs::path& folder) {
 // before was set aside under a name of its own, and is tried again.
 void recoverPatchFolder(const fs::path& patchFolder, const PatchFolderMoves& moves) {
     const fs::path folder = patchFolderPath(patchFolder);
+    // An empty path would name ".unpacking" and its kind in the current folder, which are not ours.
+    if (folder.empty()) {
+        logError("no patch folder is named: nothing beside it is recovered");
+        return;
+    }
     const fs::path retired = besidePatchFolder(folder, kRetiredEnding);
     for (const char* ending : {kDraftEnding, kNextEnding, kRetiredEnding}) {
         for (const fs::path& leftover : setAsideBeside(besidePatchFolder(folder, ending)))

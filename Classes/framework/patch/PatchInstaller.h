@@ -32,7 +32,7 @@ struct PatchFolderMoves {
 class PatchInstaller {
 public:
     /// With or without a final "/", the folder is the same. What an interrupted run left beside it is
-    /// thrown away first (`recoverPatchFolder`).
+    /// thrown away first (`recoverPatchFolder`). An empty path installs nothing and touches nothing.
     explicit PatchInstaller(const std::filesystem::path& patchFolder, PatchFolderMoves moves = {});
     /// Throws away the draft.
     ~PatchInstaller();
@@ -72,7 +72,7 @@ std::filesystem::path patchFolderPath(const std::filesystem::path& folder);
 
 /// Puts back a patch folder that a run cut off in its swap left aside, and throws away what runs left
 /// beside it. Called before the patch folder is searched or made, or a folder made in its place would
-/// take the patched files' place for good.
+/// take the patched files' place for good. An empty path is refused.
 void recoverPatchFolder(const std::filesystem::path& patchFolder, const PatchFolderMoves& moves = {});
 
 /// The patch number that the folder's own mark says its files are of; none for a folder that has no

@@ -190,6 +190,26 @@ TEST_F(PatchInstallerTest, ALeftoverThatCannotBeRemovedIsSetAsideAndTheRunGoesOn
     }
 }
 
+// An empty path once named ".unpacking", ".next" and ".old" in the current folder, and threw them away.
+TEST_F(PatchInstallerTest, AnEmptyPathTouchesNothingBesideTheCurrentFolder) {
+    const fs::path startedIn = fs::current_path();
+    fs::current_path(m_root.path());
+    const std::vector<std::string> others{".unpacking", ".next", ".old"};
+    for (const std::string& name : others) {
+        fs::create_directory(m_root.path() + name);
+        engine::Files::replace(m_root.path() + name + "/theirs", name);
+    }
+
+    recoverPatchFolder("");
+    EXPECT_THAT(m_log, testing::Contains(testing::HasSubstr("no patch folder")));
+    EXPECT_FALSE(installInto(""));
+    fs::current_path(startedIn);
+
+    expectAlone(kInstalled, others);
+    for (const std::string& name : others)
+        EXPECT_EQ(engine::Files::read(m_root.path() + name + "/theirs"), name) << name;
+}
+
 TEST(PatchInstaller, TheUnpackingBoundGrowsWithTheListedSizeAndNeverWraps) {
     const std::vector<int64_t> sizes{-1,       0, 1, 20480, INT32_MAX, int64_t{1} << 40, INT64_MAX / 32 + 1,
                                      INT64_MAX};

@@ -135,8 +135,7 @@ TEST_F(DailyDungeonsTest, ABattleLowersTheActiveAttemptsAndAPurchaseRaisesThem) 
     back();
     waitMenu(MenuState::DungeonMaps);
     for (const int badge : {5, total - 1}) {
-        EXPECT_EQ(std::ranges::count(desktop::lookAtScreen(), std::to_string(badge), &desktop::Sight::name),
-                  1);
+        EXPECT_EQ(timesOnScreen(std::to_string(badge)), 1);
     }
 
     tapText("Treasure Vault");

@@ -47,10 +47,6 @@ constexpr uint16_t kFireflyGlade = 104;
 constexpr uint16_t kSweepItem = 30004;
 constexpr uint16_t kSeed = 60001;
 
-int timesSeen(std::string_view name) {
-    return static_cast<int>(std::ranges::count(desktop::lookAtScreen(), name, &Sight::name));
-}
-
 std::string nameOf(RewardType type, uint16_t id) {
     return textOf(rewardName(type, id));
 }
@@ -99,7 +95,7 @@ protected:
     }
 
     bool waitForOk() {
-        return waitUntil([] { return timesSeen("OK") != 0; }, "the OK button", 20);
+        return waitUntil([] { return timesOnScreen("OK") != 0; }, "the OK button", 20);
     }
 
     /// Ends the battle with the server's word, without playing it.
@@ -187,12 +183,12 @@ TEST_F(StoryTest, AFirstClearAddsTheNextStageAndUsesUpTheAidHero) {
     EXPECT_EQ(player().getAidInfos().size(), offers - 1);
 
     ASSERT_TRUE(fight() && waitForOk());
-    EXPECT_EQ(timesSeen("icon_star.png"), player().getDungeonScore(kWreckCove));
+    EXPECT_EQ(timesOnScreen("icon_star.png"), player().getDungeonScore(kWreckCove));
     leaveVictory();
     waitMenu(MenuState::NormalStages);
     wait(1);
     EXPECT_TRUE(seesText("Sunken Gate"));
-    EXPECT_EQ(timesSeen("icon_customs.png"), 1);
+    EXPECT_EQ(timesOnScreen("icon_customs.png"), 1);
 }
 
 TEST_F(StoryTest, AWorldsLastStageReturnsToTheMapAndOpensTheNextWorld) {
@@ -281,14 +277,14 @@ TEST_F(StoryTest, StarChestsAreClaimedInOrder) {
 
     server().refuse(MsgId::RequestDungeonStarReward);
     tap(kChests[0]);
-    EXPECT_EQ(timesSeen("Receive_Icon.png"), 0);
+    EXPECT_EQ(timesOnScreen("Receive_Icon.png"), 0);
 
     const int32_t gold = player().getGold();
     const int32_t diamonds = player().getCredit();
     for (const Vec2 chest : kChests) tap(chest);  // the last is a star out of reach
     wait(3);
     EXPECT_EQ(server().count(MsgId::RequestDungeonStarReward), 3U);
-    EXPECT_EQ(timesSeen("Receive_Icon.png"), 2);
+    EXPECT_EQ(timesOnScreen("Receive_Icon.png"), 2);
     EXPECT_EQ(player().getGold(), gold + 3000);
     EXPECT_EQ(player().getCredit(), diamonds + 50);
 }
@@ -299,7 +295,7 @@ TEST_F(StoryTest, TheInformationPopupShowsOnlyItsOwnStageAndTheBackKeyLeadsHome)
     inform("Boar Hollow");
     wait(0.5f);
     const std::string hero = nameOf(RewardType::Hero, 3);
-    EXPECT_EQ(timesSeen("500"), 1);
+    EXPECT_EQ(timesOnScreen("500"), 1);
     tapDrop(hero);
     waitMenu(MenuState::HeroDetail);
     back();
@@ -310,14 +306,14 @@ TEST_F(StoryTest, TheInformationPopupShowsOnlyItsOwnStageAndTheBackKeyLeadsHome)
     waitMenu(MenuState::DungeonMaps);
 
     openWorld(kCoast);
-    const int costsInTheList = timesSeen("6");
+    const int costsInTheList = timesOnScreen("6");
     inform("Tide Pools");
     wait(0.5f);
     for (const char* own : {"900", "225", "Finish with at least 50% HP", "Win within 12 rounds"}) {
-        EXPECT_EQ(timesSeen(own), 1) << own;
+        EXPECT_EQ(timesOnScreen(own), 1) << own;
     }
-    EXPECT_EQ(timesSeen("6"), costsInTheList + 1);
-    EXPECT_EQ(timesSeen(hero) + timesSeen("500") + timesSeen(nameOf(RewardType::Item, 23)), 0);
+    EXPECT_EQ(timesOnScreen("6"), costsInTheList + 1);
+    EXPECT_EQ(timesOnScreen(hero) + timesOnScreen("500") + timesOnScreen(nameOf(RewardType::Item, 23)), 0);
     tapDrop(nameOf(RewardType::Item, 24));
     EXPECT_EQ(menuState(), MenuState::NormalStages);
 
@@ -336,7 +332,7 @@ TEST_F(StoryTest, TheDropPopupShowsOnlyItsOwnDungeon) {
     drops.setShow(true, 0);
     wait(0.5f);
     const std::string hero = nameOf(RewardType::Hero, 3);
-    EXPECT_EQ(timesSeen(nameOf(RewardType::Item, 23)), 1) << "two kinds of monster drop it";
+    EXPECT_EQ(timesOnScreen(nameOf(RewardType::Item, 23)), 1) << "two kinds of monster drop it";
     // The grid does not scroll, so any release on the hero opens it, not only one near where it began.
     const Vec2 heroName =
         desktop::findSight(Sight::Kind::Text, nameOf(RewardType::Hero, 4)).value().area.center();
@@ -346,8 +342,8 @@ TEST_F(StoryTest, TheDropPopupShowsOnlyItsOwnDungeon) {
     waitText("Firefly Glade");
 
     drops.setDungeonId(202);
-    EXPECT_EQ(timesSeen(hero) + timesSeen(nameOf(RewardType::Item, 23)), 0);
-    EXPECT_EQ(timesSeen(nameOf(RewardType::Item, 22)), 1);
+    EXPECT_EQ(timesOnScreen(hero) + timesOnScreen(nameOf(RewardType::Item, 23)), 0);
+    EXPECT_EQ(timesOnScreen(nameOf(RewardType::Item, 22)), 1);
 }
 
 TEST_F(StoryTest, ALinkLostInABattleLeadsToTheOfferToResumeAtItsWave) {
@@ -381,29 +377,29 @@ TEST_F(StoryTest, ASweepRunsStarsExperienceLevelUpAndDrops) {
     });
     openWorld(kWood);
     const int sweepItems = player().getItemNums(kSweepItem);
-    const int starsOfTheList = timesSeen("icon_star.png");
+    const int starsOfTheList = timesOnScreen("icon_star.png");
     rigSweep(3, {21, 22, 21, 21, 10026, 23, 24, 25, kSeed});
     sweep("Firefly Glade");
     EXPECT_EQ(int{server().last<MSG_REQUEST_CLEAN_OUT>().value().dungeonId}, kFireflyGlade);
     EXPECT_EQ(player().getItemNums(kSweepItem), sweepItems - 1);
 
     wait(1);
-    EXPECT_EQ(timesSeen("icon_star.png"), starsOfTheList);
+    EXPECT_EQ(timesOnScreen("icon_star.png"), starsOfTheList);
     EXPECT_TRUE(seesText("/1240"));
     wait(3.6f);
-    EXPECT_EQ(timesSeen("icon_star.png"), starsOfTheList + 3);
+    EXPECT_EQ(timesOnScreen("icon_star.png"), starsOfTheList + 3);
     waitText("Level reward");
     wait(3);
     EXPECT_TRUE(seesText("/1342") && seesText("140"));
-    EXPECT_EQ(timesSeen("OK"), 0) << "the reward waits for a tap";
+    EXPECT_EQ(timesOnScreen("OK"), 0) << "the reward waits for a tap";
 
     tap(kBareVictoryScreen);
     ASSERT_TRUE(waitForOk());
     EXPECT_FALSE(seesText("Level reward"));
-    EXPECT_EQ(timesSeen(nameOf(RewardType::Item, 21)), 1);
-    EXPECT_EQ(timesSeen(nameOf(RewardType::Hero, 3)), 1);
+    EXPECT_EQ(timesOnScreen(nameOf(RewardType::Item, 21)), 1);
+    EXPECT_EQ(timesOnScreen(nameOf(RewardType::Hero, 3)), 1);
     // An item that is no fragment shows itself, not a hero numbered after it.
-    EXPECT_EQ(timesSeen(formatString("PetItem_%d.png", kSeed)), 1);
+    EXPECT_EQ(timesOnScreen(formatString("PetItem_%d.png", kSeed)), 1);
 }
 
 TEST_F(StoryTest, TheVictoryScreenKeepsItsLayout) {
@@ -495,7 +491,7 @@ TEST_F(StoryTest, ATapSkipsTheExperienceAndItsFinalNumbersStay) {
     sweep("Firefly Glade");
     wait(3.4f);
     tap(kBareVictoryScreen);
-    for (int frame = 0; frame < 40; ++frame, runFrames(1)) ASSERT_EQ(timesSeen("1150"), 1) << frame;
+    for (int frame = 0; frame < 40; ++frame, runFrames(1)) ASSERT_EQ(timesOnScreen("1150"), 1) << frame;
     EXPECT_TRUE(seesText("Nothing dropped"));
 }
 
@@ -512,7 +508,7 @@ TEST_F(StoryTest, TheVictoryScreenWaitsDuringALookAtADroppedHero) {
     back();
     wait(1);
     EXPECT_TRUE(popups().isShown(PopupKind::Victory));
-    EXPECT_EQ(timesSeen("OK"), 1);
+    EXPECT_EQ(timesOnScreen("OK"), 1);
     EXPECT_EQ(menuState(), MenuState::NormalStages);
 
     // A player who never comes back to it gets a fresh screen for the next victory.
@@ -525,7 +521,7 @@ TEST_F(StoryTest, TheVictoryScreenWaitsDuringALookAtADroppedHero) {
     sweep("Firefly Glade");
     ASSERT_TRUE(waitForOk());
     EXPECT_TRUE(seesText("Nothing dropped"));
-    EXPECT_EQ(timesSeen(hero), 0);
+    EXPECT_EQ(timesOnScreen(hero), 0);
 }
 
 TEST_F(StoryTest, AGrantedFriendRequestGoesOnWithWhatFollowsAVictory) {

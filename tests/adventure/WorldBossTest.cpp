@@ -51,7 +51,7 @@ TEST_F(WorldBossTest, AFightStartsWithTheServersHpAndItsDamageIsRanked) {
     EXPECT_FALSE(seesPicture("complete.png"));
     server().push(MSG_RESP_BOSS_RANK_DATA{{}, {}, 1, 50'000});
     runFrames(3);
-    EXPECT_EQ(std::ranges::count(desktop::lookAtScreen(), "complete.png", &desktop::Sight::name), 2);
+    EXPECT_EQ(timesOnScreen("complete.png"), 2);
 }
 
 TEST_F(WorldBossTest, AFightNeedsAChallengeAndAnOpenBoss) {

@@ -9,12 +9,6 @@ namespace {
 
 using localserver::Game;
 
-constexpr const char* kLinkLost = "The connection was lost.";
-
-long countPictures(std::string_view name) {
-    return std::ranges::count(desktop::lookAtScreen(), name, &desktop::Sight::name);
-}
-
 class FreshCounts;
 
 /// A count that a screen shows, and how the server comes to count otherwise than the client believes.
@@ -122,7 +116,7 @@ const StaleCount kCounts[]{
      .open = [](FreshCounts& test) { test.openFromHome("HomeBuildBtn_1.png", MenuState::Tower); },
      .diverge =
          [](FreshCounts& test) { test.changeWhileAway([](Game& game) { game.player.base.towerPlays = 2; }); },
-     .showsServersCount = [] { return countPictures("Heart_Empty.png") == 2; }},
+     .showsServersCount = [] { return timesOnScreen("Heart_Empty.png") == 2; }},
     {.name = "WorldBossChallenges",
      .open = [](FreshCounts& test) { test.openFromHome("HomeBuildBtn_2.png", MenuState::WorldBoss); },
      .diverge =
@@ -130,7 +124,7 @@ const StaleCount kCounts[]{
              test.changeWhileAway([](Game& game) { game.player.base.bossChallenges = 1; });
          },
      // one more stands on the fight button
-     .showsServersCount = [] { return countPictures("icon_customs.png") == 2; }},
+     .showsServersCount = [] { return timesOnScreen("icon_customs.png") == 2; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(, FreshCounts, testing::ValuesIn(kCounts),

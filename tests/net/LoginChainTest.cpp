@@ -17,8 +17,6 @@ using localserver::Site;
 using testing::ElementsAre;
 using enum MsgId;
 
-constexpr const char* kLinkLost = "The connection was lost.";
-
 std::string textAt(const MessageBytes& message, std::size_t offset) {
     return reinterpret_cast<const char*>(&message.at(offset));
 }

@@ -18,7 +18,6 @@ namespace {
 
 using enum MsgId;
 
-constexpr const char* kLinkLost = "The connection was lost.";
 constexpr float kQuietStep = AwaitedAnswers::kQuietStepSeconds;
 constexpr uint16_t kStage = 104;
 

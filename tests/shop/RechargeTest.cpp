@@ -24,9 +24,7 @@ TEST_F(RechargeTest, APurchaseGoesThroughTheHostAndPaysDoubleOnce) {
     EXPECT_TRUE(seesText("could not be placed"));
     EXPECT_TRUE(host().received("BuyItem").empty());
 
-    const auto doubleMarks = [] {
-        return std::ranges::count(desktop::lookAtScreen(), "TextIcon_24.png", &desktop::Sight::name);
-    };
+    const auto doubleMarks = [] { return timesOnScreen("TextIcon_24.png"); };
     EXPECT_EQ(doubleMarks(), 2);
     tap(kBuySixty);
     waitText("60/5000");

@@ -2,8 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "desktop/GameRun.h"
 #include "localserver/families/GiftFamily.h"
+
+int timesOnScreen(std::string_view name) {
+    return static_cast<int>(std::ranges::count(desktop::lookAtScreen(), name, &desktop::Sight::name));
+}
 
 bool GameTest::launch(desktop::Options options) {
     options.headless = true;

@@ -4,12 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "desktop/Driver.h"
 #include "localserver/LocalServer.h"
 
 namespace desktop {
 class DesktopHost;
 }
+
+// What the game says when its link to the server is lost.
+inline constexpr const char* kLinkLost = "The connection was lost.";
+
+// How many texts and pictures of exactly that name are on screen, those lying under others included.
+int timesOnScreen(std::string_view name);
 
 // The game has not started yet: call launch(), change the server or its player, then logIn().
 class GameTest : public testing::Test, protected desktop::Driver {

@@ -84,6 +84,64 @@ TEST_F(HomePageTest, TheBarsButtonsCarryTheirNumbersAndWhatLiesBehindThemItsTags
     }
 }
 
+/// Each button below the node, hidden ones included, by the picture it shows; and each light by its tag.
+void collectTags(const Node* node, std::map<std::string, int>& buttons, std::vector<int>& lights) {
+    for (const Node* child : node->getChildren()) {
+        if (const auto* button = dynamic_cast<const CJXButton*>(child)) {
+            buttons[std::string(button->getSprite()->getPictureName())] = child->getTag();
+        } else if (showsPicture(child, "light.png")) {
+            lights.push_back(child->getTag());
+        }
+        collectTags(child, buttons, lights);
+    }
+}
+
+TEST_F(HomePageTest, ThePagesButtonsCarryTheirNumbersAsTagsAndTheBarStandsOnTop) {
+    std::map<std::string, int> buttons;
+    std::vector<int> lights;
+    collectTags(&home(), buttons, lights);
+    const std::array<std::pair<std::string_view, int>, 16> expected{{
+        {"HomeBuildBtn_1.png", 1},
+        {"HomeBuildBtn_2.png", 2},
+        {"HomeBuildBtn_3.png", 3},
+        {"HomeBuildBtn_4.png", 4},
+        {"HomeBuildBtn_5.png", 5},
+        {"HomeTopBtn_1.png", 1},
+        {"HomeTopBtn_2.png", 2},
+        {"HomeTopBtn_3.png", 3},
+        {"HomeTopBtn_4.png", 4},
+        {"HomeTopBtn_5.png", 5},
+        {"FirstCharge.png", 7},
+        {"HomeButtomBtn_1.png", 1},
+        {"HomeButtomBtn_2.png", 2},
+        {"HomeButtomBtn_3.png", 3},
+        {"HomeButtomBtn_4.png", 4},
+        {"HomeButArrowBtn.png", Node::kNoTag},
+    }};
+    for (const auto& [picture, tag] : expected) {
+        SCOPED_TRACE(picture);
+        ASSERT_TRUE(buttons.contains(std::string(picture)));
+        EXPECT_EQ(buttons.at(std::string(picture)), tag);
+    }
+    // The newcomer gift's button shows the frames of its animation.
+    const auto gift = std::ranges::find_if(
+        buttons, [](const auto& entry) { return entry.first.starts_with("NewGiftIcon"); });
+    ASSERT_NE(gift, buttons.end());
+    EXPECT_EQ(gift->second, 6);
+    EXPECT_THAT(lights, testing::ElementsAre(100, 101, 102, 103, 104));
+
+    const Node* toggle = findPlaced(&home(), "HomeButArrowBtn.png");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->getZOrder(), 101);
+    bool barFound = false;
+    for (const Node* sibling : toggle->getParent()->getChildren()) {
+        if (!showsPicture(sibling, "HomeButtonBtnBg.png")) continue;
+        barFound = true;
+        EXPECT_EQ(sibling->getZOrder(), 100);
+    }
+    EXPECT_TRUE(barFound);
+}
+
 TEST_F(HomePageTest, ALongNameStaysOnItsPlate) {
     using desktop::Sight;
     player().setName("WhisperingWoodsman");  // the most letters a name may have

@@ -1,3 +1,4 @@
+#include "engine/text/BitmapLabel.h"
 #include "heroes/summon/CEggTwisted.h"
 #include "heroes/summon/SummonCell.h"
 #include "home/CMainMenu.h"
@@ -35,6 +36,19 @@ TEST_F(ShopTest, TheTabsAndTheTenEggsStandWhereTheLayoutSays) {
                         {"egg_DiamondTen.png", {320, 425}},
                         {"2680", {164, -36}, 1, FontStyle::Number25}});
     EXPECT_EQ(findPlaced(shop, "2680")->getTag(), 1);
+
+    // The count of draws until the guaranteed one is drawn at its style's size, and the tab's badge at its
+    // picture's.
+    const engine::Node* banner = findPlaced(shop, "remainEgg.png");
+    ASSERT_NE(banner, nullptr);
+    expectPlaced(banner, {{"9", {232, 46}, 1, FontStyle::Number22}});
+    const auto* digits = findChild<engine::BitmapLabel>(findPlaced(banner, "9"));
+    ASSERT_NE(digits, nullptr);
+    EXPECT_FLOAT_EQ(digits->getScaleX(), 22.0f / 32);
+    const engine::Node* badge = findPlaced(shop, "NumTipBg.png");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getParent()->getPosition(), (Vec2{55, 25}));
+    EXPECT_FLOAT_EQ(badge->getParent()->getScaleX(), 1);
 }
 
 TEST_F(ShopTest, TheFreeDrawStartsTheCountDownAndTheNextOneCosts) {

@@ -1,5 +1,6 @@
 #include "home/page/HomeSlideBar.h"
 
+#include "data/tables/rows/Codes.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -7,6 +8,8 @@ namespace {
 constexpr Vec2 kBarIn{326, 181};
 constexpr Vec2 kBarOut{900, 181};
 constexpr float kSlideSeconds = 0.2f;
+/// The toggle stands one above the bar.
+constexpr int kBarZ = 100;
 
 constexpr std::array kButtons{HomeSlideButton::FightRanks, HomeSlideButton::HeroAtlas,
                               HomeSlideButton::Achievements, HomeSlideButton::Settings};
@@ -18,17 +21,17 @@ bool HomeSlideBar::init(TapHandler onTap) {
     m_shield->openShield(false);
 
     Node* content = addCenterLayer(this, kPinBottom);
-    m_bar = addPicture(content, "HomeButtonBtnBg.png", kBarOut);
+    m_bar = addPicture(content, "HomeButtonBtnBg.png", kBarOut, {.z = kBarZ});
     for (size_t i = 0; i < kButtons.size(); ++i) {
         const HomeSlideButton id = kButtons[i];
         CJXButton* button = addButton(m_bar, formatString("HomeButtomBtn_%d.png", id), {93 + 120 * i, 35},
-                                      {.onClick = [onTap, id] { onTap(id); }});
+                                      {.onClick = [onTap, id] { onTap(id); }, .tag = codeOf(id)});
         if (id == HomeSlideButton::Achievements)
             m_achievementBadge = addBadge(button, {25, 25}, {.scale = 0.7});
     }
 
-    CJXButton* toggle =
-        addButton(content, "HomeButArrowBtn.png", {611, 183}, {.onClick = [this] { OnArrowBtnClicked(); }});
+    CJXButton* toggle = addButton(content, "HomeButArrowBtn.png", {611, 183},
+                                  {.onClick = [this] { OnArrowBtnClicked(); }, .z = kBarZ + 1});
     m_arrow = addPicture(toggle, "HomeButArrow.png", {0, -1});
     m_arrowBadge = addBadge(toggle, {18, 28}, {.scale = 0.7});
 

@@ -16,6 +16,8 @@ constexpr std::array kRow{
     RowPlace{HomeTopButton::MonthSignIn, 585, 20},
 };
 constexpr float kRowY = 790;
+/// A light's tag is its button's number plus this.
+constexpr int kFirstLightTag = 99;
 constexpr Vec2 kGiftPlace{585, 700};
 
 size_t indexOf(HomeTopButton button) {
@@ -35,7 +37,8 @@ bool HomeTopButtons::init(TapHandler onTap) {
 HomeTopButtons::Entry& HomeTopButtons::addEntry(HomeTopButton button, std::string_view picture,
                                                 Vec2 position) {
     Entry& entry = m_entries[indexOf(button)];
-    entry.button = addButton(m_content, picture, position, {.onClick = [this, button] { m_onTap(button); }});
+    entry.button = addButton(m_content, picture, position,
+                             {.onClick = [this, button] { m_onTap(button); }, .tag = codeOf(button)});
     return entry;
 }
 
@@ -44,7 +47,8 @@ void HomeTopButtons::buildRow() {
         Entry& entry =
             addEntry(place.button, formatString("HomeTopBtn_%d.png", place.button), {place.x, kRowY});
         entry.badge = addBadge(entry.button, {place.badgeX, 28}, {.scale = 0.7});
-        entry.light = addPicture(m_content, "light.png", {place.x, kRowY}, {.z = -1});
+        entry.light = addPicture(m_content, "light.png", {place.x, kRowY},
+                                 {.tag = kFirstLightTag + codeOf(place.button), .z = -1});
         entry.light->run(spinning(10));
         entry.light->run(blinking(1));
     }

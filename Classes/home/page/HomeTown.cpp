@@ -44,9 +44,11 @@ bool HomeTown::init(TapHandler onTap) {
 }
 
 CJXButton* HomeTown::addBuilding(HomeBuilding building, Vec2 position, Vec2 platePosition) {
-    CJXButton* button =
-        addButton(m_ground, formatString("HomeBuildBtn_%d.png", building), position,
-                  {.onClick = [this, building] { m_onTap(building); }, .scale = kOnGround, .z = kBuildingZ});
+    CJXButton* button = addButton(m_ground, formatString("HomeBuildBtn_%d.png", building), position,
+                                  {.onClick = [this, building] { m_onTap(building); },
+                                   .scale = kOnGround,
+                                   .tag = codeOf(building),
+                                   .z = kBuildingZ});
     button->setHighlightMode(HighlightMode::Grow);
 
     Sprite* plate =

@@ -64,8 +64,8 @@ void CShopMain::buildTabs() {
                         .otherColor = colors::kWhite,
                         .spacing = 155});
     showUnswitchedTabs(*m_tabs);
-    m_eggBadge = addBadge(m_tabs->button(codeOf(ShopTab::Eggs)), {55, 25}, {.scale = 0.7f});
-    m_mysteryBadge = addBadge(m_tabs->button(codeOf(ShopTab::Mystery)), {55, 25}, {.scale = 0.7f});
+    m_eggBadge = addBadge(m_tabs->button(codeOf(ShopTab::Eggs)), {55, 25});
+    m_mysteryBadge = addBadge(m_tabs->button(codeOf(ShopTab::Mystery)), {55, 25});
     refreshMysteryBadge();
 
     addButton(layer, "btn_23.png", {560, 805},

@@ -70,7 +70,7 @@ void EggShop::_createEggFace(Node* face) {
     m_tenEggs = addEgg(face, "egg_DiamondTen.png", kTenEggsAt, EggKind::Ten);
     m_tenPrice = addLabel(m_tenEggs, FontStyle::Number25, "2680", {164, -36}, {.tag = kTenPriceTag});
     m_drawsLeftBanner = addPicture(m_tenEggs, "remainEgg.png", kBannerAt);
-    m_drawsLeft = addLabel(m_drawsLeftBanner, FontStyle::Number22, "", {232, 46}, {.scale = 1.5f});
+    m_drawsLeft = addLabel(m_drawsLeftBanner, FontStyle::Number22, "", {232, 46});
     m_guaranteedBanner = addPicture(m_tenEggs, "shallbeEgg.png", kBannerAt);
 }
 

@@ -19,7 +19,8 @@ inline CJXTableView* addRankList(Node* frame) {
     return addList(frame, {38, 106}, {.cell = {560, 135}, .snaps = false, .view = {560, 558}});
 }
 
-inline void addRankPlates(Node* cell) {
-    addPicture(cell, "TowerRankCellBG.png", {283, 64});
+/// A row's plate may carry the row's tag.
+inline void addRankPlates(Node* cell, int plateTag = Node::kNoTag) {
+    addPicture(cell, "TowerRankCellBG.png", {283, 64}, {.tag = plateTag});
     addPicture(cell, "TowerRankInfoBg.png", {283, 64});
 }

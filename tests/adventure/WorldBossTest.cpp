@@ -1,3 +1,6 @@
+#include <numeric>
+
+#include "adventure/boss/CBossAwardRank.h"
 #include "adventure/boss/CBossHarmRank.h"
 #include "adventure/boss/WorldBossShop.h"
 #include "data/managers/WorldBossManager.h"
@@ -7,6 +10,7 @@
 #include "tests/adventure/AdventureTest.h"
 #include "tests/support/Placement.h"
 #include "ui/kit/RewardSlot.h"
+#include "ui/widgets/CJXTableView.h"
 
 namespace {
 
@@ -91,6 +95,37 @@ TEST_F(WorldBossTest, TheAwardsMakeRoomOnlyWhenBothOwnRanksAreLong) {
     EXPECT_NEAR(rankCaptionX(1000, 12), shortRanks, 1) << "only the last fight's rank long";
     EXPECT_NEAR(rankCaptionX(1000, 2000), shortRanks - 40, 1);
     EXPECT_NEAR(rankCaptionX(-1, -1), shortRanks - 40, 1) << "unranked, which 16 bits keep as 65535";
+}
+
+TEST_F(WorldBossTest, TheAwardRowsTagTheirMedalsRanksAndGoals) {
+    tapPicture("SuperMonster_Btn2.png");
+    const auto* awards = popup<CBossAwardRank>();
+    for (const auto& [what, tag] :
+         {std::pair{"TextIcon_9.png", 104}, {"TextIcon_11.png", 104}, {"No. 4 to 50", 105}}) {
+        SCOPED_TRACE(what);
+        const engine::Node* node = findPlaced(awards, what);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getTag(), tag);
+    }
+    back();
+
+    // A goal's row plate carries the row's number.
+    tapPicture("SuperMonster_Btn4.png");
+    const auto* goals = findChild<CJXTableView>(popup<CBossAwardRank>());
+    ASSERT_NE(goals, nullptr);
+    std::vector<int> tags;
+    const std::function<void(const engine::Node*)> collect = [&](const engine::Node* node) {
+        for (const engine::Node* child : node->getChildren()) {
+            if (showsPicture(child, "TowerRankCellBG.png")) tags.push_back(child->getTag());
+            collect(child);
+        }
+    };
+    collect(goals);
+    std::ranges::sort(tags);
+    std::vector<int> rows(tags.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    EXPECT_FALSE(tags.empty());
+    EXPECT_EQ(tags, rows);
 }
 
 TEST_F(WorldBossTest, TheShopExchangesCoinsAndDescribesItsGoods) {

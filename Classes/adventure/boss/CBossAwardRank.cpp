@@ -16,6 +16,10 @@ constexpr TextId kLastFightDamage{40662};
 /// By E_BossRank_Type.
 constexpr std::array kTitles{TextId{40644}, TextId{40646}, TextId{40645}};
 
+// The tags of a rank row's medal or its ranks' text.
+constexpr int kMedalTag = 104;
+constexpr int kRanksTag = 105;
+
 constexpr int kFirstLongRank = 1000;
 constexpr float kLongRankShift = -40;
 
@@ -43,9 +47,9 @@ void fillRankAwards(CJXTableView* list, const std::vector<T_HarmAwardRank>& awar
     fillList(list, awards.size(), [&awards](Node* cell, int index) {
         addRankPlates(cell);
         if (index < std::ssize(kMedals)) {
-            addPicture(cell, kMedals[index], {100, 70});
+            addPicture(cell, kMedals[index], {100, 70}, {.tag = kMedalTag});
         } else {
-            addLabel(cell, FontStyle::Text22, ranksOf(awards[index]), {120, 70});
+            addLabel(cell, FontStyle::Text22, ranksOf(awards[index]), {120, 70}, {.tag = kRanksTag});
         }
         addRewards(cell, awards[index].rewards);
     });
@@ -71,13 +75,13 @@ bool CBossAwardRank::init() {
     fillRankAwards(lastFight, tables.bossLastFightRankAwards());
     fillRankAwards(total, tables.bossTotalRankAwards());
     fillList(thresholds, tables.bossDamageAwards().size(), [&](Node* cell, int index) {
-        _createViewPrizeRankContent(cell, tables.bossDamageAwards()[index]);
+        _createViewPrizeRankContent(cell, tables.bossDamageAwards()[index], index);
     });
     return true;
 }
 
-void CBossAwardRank::_createViewPrizeRankContent(Node* cell, const T_AccumulativeHarmRank& award) {
-    addRankPlates(cell);
+void CBossAwardRank::_createViewPrizeRankContent(Node* cell, const T_AccumulativeHarmRank& award, int row) {
+    addRankPlates(cell, row);
     addPicture(cell, "new_ui/battleBtn_BG.png", {50, 95});
     addLabel(cell, FontStyle::Text22, formatText(kDamageReached, award.threshold), {20, 30},
              {.anchor = anchors::kLeft, .maxWidth = 300});

@@ -35,7 +35,7 @@ private:
         Node* marks = nullptr;
     };
 
-    void _createViewPrizeRankContent(Node* cell, const T_AccumulativeHarmRank& award);
+    void _createViewPrizeRankContent(Node* cell, const T_AccumulativeHarmRank& award, int row);
 
     std::array<CJXTableView*, 3> m_lists{};  ///< by E_BossRank_Type
     std::vector<Threshold> m_thresholds;

@@ -128,6 +128,31 @@ TEST_F(WorldBossTest, TheAwardRowsTagTheirMedalsRanksAndGoals) {
     EXPECT_EQ(tags, rows);
 }
 
+TEST_F(WorldBossTest, TheDamagePushMarksTheGoalsReachedAndNoneIsUnmarked) {
+    // The sample goals are 10000, 50000, 200000 and 1000000 points of damage in all.
+    const auto marked = [] {
+        int count = 0;
+        const std::function<void(const engine::Node*)> visit = [&](const engine::Node* node) {
+            for (const engine::Node* child : node->getChildren()) {
+                if (!child->isVisible()) continue;
+                if (showsPicture(child, "Tick_Icon.png")) ++count;
+                visit(child);
+            }
+        };
+        visit(popup<CBossAwardRank>());
+        return count;
+    };
+    tapPicture("SuperMonster_Btn4.png");
+    ASSERT_EQ(marked(), 0) << "the fixture has dealt no damage yet";
+    auto* awards = popup<CBossAwardRank>();
+    awards->refreshHarm(0, 49'999);
+    EXPECT_EQ(marked(), 1);
+    awards->refreshHarm(0, 50'000);
+    EXPECT_EQ(marked(), 2);
+    awards->refreshHarm(0, 0);
+    EXPECT_EQ(marked(), 2) << "marks stay";
+}
+
 TEST_F(WorldBossTest, TheShopExchangesCoinsAndDescribesItsGoods) {
     constexpr Vec2 kFirstExchange{540, 690};
     const auto gold = player().getGold();

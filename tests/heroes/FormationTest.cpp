@@ -1,6 +1,7 @@
 #include "data/HeroValueManager.h"
 #include "data/tables/CStaticDB.h"
 #include "framework/overlay/CStateCenter.h"
+#include "heroes/detail/CHeroInfo.h"
 #include "heroes/formation/CHeroMenu.h"
 #include "heroes/formation/ComparisonPanel.h"
 #include "heroes/formation/Fetters.h"
@@ -35,6 +36,17 @@ protected:
         return waitUntil([text] { return seesText(text); }, text, 15);
     }
 };
+
+TEST_F(FormationTest, TheDetailStepsRoundTheTeamFromTheLastSlotToTheFirst) {
+    const Formation team = player().getCurFormation();
+    ASSERT_EQ(team.size(), 4U);
+    for (const uint32_t id : team) ASSERT_NE(id, 0U);
+    EXPECT_EQ(CHeroInfo::getNextTeamID(team[3]), team[0]);
+    EXPECT_EQ(CHeroInfo::getUpTeamID(team[0]), team[3]);
+    EXPECT_EQ(CHeroInfo::getNextTeamID(team[1]), team[2]);
+    EXPECT_EQ(CHeroInfo::getUpTeamID(team[2]), team[1]);
+    EXPECT_EQ(CHeroInfo::getNextTeamID(0xFFFFFFF0U), 0U) << "a hero outside the team";
+}
 
 TEST_F(FormationTest, ThePanelStandsWhereItsLayoutSays) {
     openFormation();

@@ -34,6 +34,24 @@ protected:
     static int64_t wealth() { return int64_t{player().getGold()} + player().getCredit(); }
 };
 
+TEST_F(ActivitiesTest, TheVipGiftAsksOncePerLevelAndIsClaimedOnce) {
+    const size_t asked = server().count(MsgId::RequestVipRewardInfo);
+    open(ActivityPage::VipReward);
+    EXPECT_EQ(server().count(MsgId::RequestVipRewardInfo), asked + 1);
+    open(ActivityPage::MonthCard);
+    open(ActivityPage::VipReward);
+    EXPECT_EQ(server().count(MsgId::RequestVipRewardInfo), asked + 1) << "the same level is on show";
+
+    tapText("Claim");
+    waitText("VIP gift");
+    tapText("OK");
+    const auto* claim = dynamic_cast<const CJXLayer*>(findPlaced(mainMenu(), "Claimed")->getParent());
+    ASSERT_NE(claim, nullptr);
+    EXPECT_FALSE(claim->isStateEnabled());
+    tap({535, 147});
+    EXPECT_EQ(server().count(MsgId::RequestObtainVipReward), 1U);
+}
+
 TEST_F(ActivitiesTest, ARefusalLeavesARewardClaimableAndAGrantDoesNot) {
     open(ActivityPage::GrowthPlan);
     EXPECT_FALSE(seesPicture("ReciveBtn.png"));

@@ -51,6 +51,30 @@ TEST_F(ShopTest, TheTabsAndTheTenEggsStandWhereTheLayoutSays) {
     EXPECT_FLOAT_EQ(badge->getParent()->getScaleX(), 1);
 }
 
+TEST_F(ShopTest, TheChosenTabStandsHigherWithAnOrangeCaptionAtTwentySix) {
+    openShop();
+    tapText("Items");
+    wait(0.5f);
+    const auto* shop = existingScreen<CShopMain>();
+    struct Tab {
+        std::string_view caption;
+        float y;
+        int z;
+        engine::Rgb color;
+        float size;
+    };
+    for (const auto& [caption, y, z, color, size] :
+         {Tab{"Items", 8, 1, engine::colors::kOrange, 26}, Tab{"Summon", 0, 0, engine::colors::kWhite, 24}}) {
+        SCOPED_TRACE(caption);
+        const auto* label = dynamic_cast<const CJXLabelFont*>(findPlaced(shop, caption));
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(label->getFontSize(), size);
+        EXPECT_EQ(label->getColor(), color);
+        EXPECT_FLOAT_EQ(label->getParent()->getPositionY(), y);
+        EXPECT_EQ(label->getParent()->getZOrder(), z);
+    }
+}
+
 TEST_F(ShopTest, TheFreeDrawStartsTheCountDownAndTheNextOneCosts) {
     give(PlayerAttribute::Diamonds, 0);
     openShop();

@@ -1,6 +1,7 @@
 #include "adventure/tower/CClimbTower.h"
 #include "adventure/tower/CTowerEnterInfo.h"
 #include "adventure/tower/CTowerRewardPre.h"
+#include "adventure/tower/TowerFloors.h"
 #include "adventure/tower/TowerSpot.h"
 #include "data/player/CPlayer.h"
 #include "framework/CGameManager.h"
@@ -122,6 +123,16 @@ TEST_F(TowerTest, WithoutAttemptsOneIsBoughtAndTheFloorEntered) {
     const auto request = server().last<MSG_REQUEST_ENTER_DUNGEON>().value();
     EXPECT_EQ(int{request.baseID}, 30006);
     EXPECT_EQ(request.replacepos, kNoAidPosition);
+}
+
+TEST_F(TowerTest, AClearedTowerSaysSoAndEntersNothing) {
+    tapMarkedFigure();
+    player().tower().currentFloor = static_cast<uint8_t>(towerFloorCount() + 1);
+    const size_t entered = server().count(MsgId::RequestEnterDungeon);
+    tapText("Go!");
+    EXPECT_TRUE(waitText("You have cleared the whole tower."));
+    EXPECT_FALSE(popups().isShown(PopupKind::TowerEntry));
+    EXPECT_EQ(server().count(MsgId::RequestEnterDungeon), entered);
 }
 
 TEST_F(TowerTest, ASweepCountsDownSurvivesALoginAndEndsOnItsPush) {

@@ -175,6 +175,13 @@ TEST_F(RecordsTest, TheCatalogueCountsNewHeroesAndTheDetailStepsThroughIt) {
     EXPECT_EQ(existingScreen<CHeroAtlas>()->getUpBaseID(first), last);
     EXPECT_EQ(existingScreen<CHeroAtlas>()->getNextBaseID(last), first);
 
+    // Each slot's button carries its atlas id.
+    for (const uint16_t atlasId : collected) {
+        const auto* slot = findTagged<CJXButton>(existingScreen<CHeroAtlas>(), atlasId);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_TRUE(slot->isVisible());
+    }
+
     tapText("NO." + std::to_string(*collected.begin()));
     ASSERT_TRUE(waitMenu(MenuState::HeroDetail));
     drag({500, 600}, {150, 600}, 0.15f);

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <span>
+
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
 #include "data/tables/rows/RewardText.h"
@@ -102,6 +105,23 @@ TEST_F(GiftsTest, ASignInDaysAmountEndsNearerTheMiddleTheMoreDigitsItHas) {
     expectPlaced(signIn, {{"5000", {20, -30}, 1, FontStyle::Text20},
                           {"100", {20, -30}, 1, FontStyle::Text20},
                           {"2", {30, -30}, 1, FontStyle::Text20}});
+
+    // Each day's button carries the day of the month; the day to sign has its glow (102) and a day that
+    // pays double its badge (100).
+    const auto& calendar = player().getMonthSigningInfo();
+    for (int day = 1; day <= calendar.days; ++day) {
+        SCOPED_TRACE(day);
+        const auto* button = findTagged<CJXButton>(signIn, day);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(showsPicture(button->getSprite(), "ActiveAwardItemBG.png"));
+    }
+    const int today = std::popcount(uint32_t{calendar.signedDays});
+    EXPECT_NE(findTagged<Sprite>(findTagged<CJXButton>(signIn, today + 1)->getParent(), 102), nullptr);
+    const auto unsignedDays = std::span(calendar.doubleFromVip).subspan(today, calendar.days - today);
+    const auto doubled = std::ranges::find_if(unsignedDays, [](uint8_t level) { return level != 0; });
+    ASSERT_NE(doubled, unsignedDays.end()) << "an unsigned day that pays double";
+    const int doubledDay = today + static_cast<int>(doubled - unsignedDays.begin()) + 1;
+    EXPECT_NE(findTagged<Sprite>(findTagged<CJXButton>(signIn, doubledDay)->getParent(), 100), nullptr);
 }
 
 TEST_F(GiftsTest, AUsedUpCalendarDoesNotOpenByItself) {

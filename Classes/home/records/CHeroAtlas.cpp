@@ -49,8 +49,9 @@ void CHeroAtlas::_createViewCell(Node* row, int firstAtlasId) {
 
         Slot& slot = m_slots[atlasId - 1];
         slot.frame = addPicture(row, CreateHeroFrame(kPlaceholderHero), place, {.scale = 0.9});
-        slot.icon = addButton(row, CreateHeroIconBtn(kPlaceholderHero), place,
-                              {.hidden = true, .inList = true, .onClick = open, .scale = 0.9});
+        slot.icon =
+            addButton(row, CreateHeroIconBtn(kPlaceholderHero), place,
+                      {.hidden = true, .inList = true, .onClick = open, .scale = 0.9, .tag = atlasId});
         setOnClick(slot.icon, open, TouchEvent::LongPress);
         slot.questionMark = addPicture(row, "new_03/QueMarkIcon.png", place);
         addLabel(row, FontStyle::Text20, formatString("NO.%d", atlasId), {place.x - 39, 28},

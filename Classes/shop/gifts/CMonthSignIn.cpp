@@ -19,6 +19,9 @@ constexpr TextId kTodayIsOpen{40724};
 constexpr TextId kTodayIsSigned{40725};
 
 constexpr int kDaysPerRow = 5;
+// The tags of a day's doubling badge and of the glow around the day to sign.
+constexpr int kDoubleBadgeTag = 100;
+constexpr int kGlowTag = 102;
 
 const MSG_RESP_MONTHSIGNING_INFO& calendar() {
     return player().getMonthSigningInfo();
@@ -40,7 +43,7 @@ float amountEndOf(int64_t amount) {
 }
 
 void addDoubleBadge(Node* parent, int vipLevel) {
-    Sprite* badge = addPicture(parent, "new_ui/MonSignVipBg.png", {0, 40});
+    Sprite* badge = addPicture(parent, "new_ui/MonSignVipBg.png", {0, 40}, {.tag = kDoubleBadgeTag});
     addPicture(badge, "new_ui/MonSignVipText.png", {65, 27});
     addLabel(badge, FontStyle::Text22, vipLevel, {65, 27}, {.color = colors::kYellow});
 }
@@ -114,12 +117,13 @@ CMonthSignIn::DayView CMonthSignIn::addDay(Node* cell, Vec2 at, int day) {
                                       .nameWidth = 100,
                                       .source = RewardSource::MonthlySign});
     slot->show(reward);
+    slot->button()->setTag(day + 1);  // the day of the month
     const DayView view{slot, addGroup(slot)};
 
     const bool isTodays = day == m_btSignedDays && !m_bSignedToday;
     slot->button()->setTouchEnabled(isTodays);
     if (isTodays) {
-        addRewardGlow(view.trim, {-1, -1}, {.scale = 1.55});
+        addRewardGlow(view.trim, {-1, -1}, {.scale = 1.55, .tag = kGlowTag});
         setOnClick(
             slot->button(), [this] { OnRewardBgBtnClicked(); }, TouchEvent::Click);
     }

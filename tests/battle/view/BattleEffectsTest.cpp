@@ -190,4 +190,36 @@ TEST_F(BattleEffectsTest, TheSampleHeroesUseEverySkillShapeAndUniqueEffect) {
     EXPECT_EQ(uniqueEffects.size(), codeOf(SkillEffect::BuffMonsters));
 }
 
+TEST_F(BattleEffectsTest, EachElementHasItsFriendSkillMuzzleFlashAndBombPieces) {
+    wait(3);
+    const auto shownArmature = [](std::string_view name) -> const Node* {
+        for (const Node* child : battleLayer().getChildren())
+            if (child->isVisible() && child->getPictureName() == name) return child;
+        return nullptr;
+    };
+    effects().callFriendSkillEft(Element::Water, std::nullopt);
+    const Node* water = shownArmature("Js_FriendSkill_3");
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->getPosition(), (Vec2{320, 700}));
+    effects().callFriendSkillEft(Element::Light, Vec2{100, 200});
+    const Node* light = shownArmature("Js_FriendSkill_1");
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->getPosition(), (Vec2{100, 200}));
+
+    // Light's beam starts with its second and third flash at twice their size; water's bomb has three parts.
+    effects().playRayLaserEffect({E_Object_Type::Hero, 900, 30, 1, Element::Light}, kMiddle, 30, 0.4f, 1000);
+    EXPECT_EQ(countOnLayer("BattleSkill/LasetParticle_1_4_2"), 1);
+    EXPECT_EQ(countOnLayer("BattleSkill/LasetParticle_1_4_3"), 1);
+    EXPECT_EQ(countOnLayer("BattleSkill/LasetParticle_1_4_1"), 0);
+    for (const Node* child : battleLayer().getChildren()) {
+        if (child->getPictureName().starts_with("BattleSkill/LasetParticle_1_4_")) {
+            EXPECT_FLOAT_EQ(child->getScaleX(), 2);
+        }
+    }
+    effects().playBombEffect(kMiddle, Element::Water, kZEffect);
+    effects().playBombEffect(kMiddle, Element::Fire, kZEffect);
+    EXPECT_EQ(countOnLayer("BattleSkill/BombPu_2_"), 3);
+    EXPECT_EQ(countOnLayer("BattleSkill/BombPu_1_"), 2);
+}
+
 }  // namespace

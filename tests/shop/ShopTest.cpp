@@ -31,8 +31,9 @@ TEST_F(ShopTest, TheTabsAndTheTenEggsStandWhereTheLayoutSays) {
     openShop();
     const auto* shop = existingScreen<CShopMain>();
     ASSERT_NE(shop, nullptr);
+    // Until the first switch only the chosen tab's caption is set to 24; the others keep their style's 28.
     expectPlaced(shop, {{"Summon", {0, 0}, 1, FontStyle::Text28, 24},
-                        {"Items", {0, 0}, 1, FontStyle::Text28, 24},
+                        {"Items", {0, 0}, 1, FontStyle::Text28},
                         {"egg_DiamondTen.png", {320, 425}},
                         {"2680", {164, -36}, 1, FontStyle::Number25}});
     EXPECT_EQ(findPlaced(shop, "2680")->getTag(), 1);

@@ -27,13 +27,16 @@ bool canSummon() {
     return player().getLvl() >= kSummonLevel;
 }
 
-/// The captions get their colours with the first switch of tabs.
+/// The captions get their colours with the first switch of tabs; until then only the chosen one is set to
+/// 24, and the others keep their style's size.
 void showUnswitchedTabs(const TabBar& tabs) {
     for (int tab = 0; const CJXButton* button = tabs.button(tab); ++tab) {
         CJXLabelFont* caption = captionOf(button);
         if (!caption) continue;
-        caption->setColor(tab == tabs.selected() ? colors::kWhite : colors::kGray);
-        if (tab == tabs.selected()) caption->setFontSize(24);
+        const bool chosen = tab == tabs.selected();
+        caption->setColor(chosen ? colors::kWhite : colors::kGray);
+        caption->setFontSize(chosen ? 24 : fontSpecOf(caption->getStyle()).size);
+        caption->setString(caption->getString());  // a new size forgets the shrinking that made it fit
     }
 }
 

@@ -61,8 +61,9 @@ void CInitSelPet::buildStats(Node* panel) {
     for (int index = 0; Sprite * &star : m_stars) {
         star = addPicture(panel, "icon_star.png", {60 + 27.0f * static_cast<float>(index++), 453}, {.z = 2});
     }
-    // Our sky is bare behind the figures: a plate of our own keeps them readable, left of the middle pet.
-    addPicture(panel, "new_ui/InitSelPet_StatsBG.png", {116, 395});
+    // Our sky is bare behind the figures: a plate of our own keeps them readable. It reaches x 343, past the
+    // longest bar of the starting pets (the Red Fox's speed, to x 327), and stays below the middle pet.
+    addPicture(panel, "new_ui/InitSelPet_StatsBG.png", {178, 395});
     for (int number = 1; Stat & stat : m_stats) {
         const float y = 455 - 30.0f * static_cast<float>(number);
         stat.bar = addPicture(panel, formatString("heroInfoPro_%d.png", number), {89, y},

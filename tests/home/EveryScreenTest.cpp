@@ -52,7 +52,7 @@ TEST_F(EveryScreenTest, RefiningNamesItselfAndTheEventListKeepsTheTitleItFinds) 
     };
     ASSERT_TRUE(launch() && logIn());
     for (const auto& [state, title] :
-         {std::pair{MenuState::Refining, "My Heroes"}, {MenuState::ActivitySelection, "Home"}}) {
+         {std::pair{MenuState::Refining, "Refining"}, {MenuState::ActivitySelection, "Home"}}) {
         SCOPED_TRACE(title);
         mainMenu()->setLayerState(state);
         wait(1);

@@ -142,6 +142,18 @@ TEST_F(RecordsTest, TheProfileCountsStaminaDownAndClosesOnATapOutside) {
     EXPECT_EQ(mainMenu()->getLayerState(), MenuState::Home);
 }
 
+// A VIP level raises the stamina cap, and stamina comes back up to that raised cap: the time to full
+// counts the points short of it, not of the level's own cap.
+TEST_F(RecordsTest, TheTimeToFullStaminaCountsUpToTheCapTheProfileShows) {
+    const int cap = CStaticDB::Instance()->getPlayerAttLimit(E_Att_Limit_Type::StaminaCap);
+    ASSERT_GT(cap, CStaticDB::Instance()->getPlayerInfo(player().getLvl())->staminaCap) << "a VIP player";
+    server().withGame(
+        [cap](localserver::Game& game) { setAttribute(game, PlayerAttribute::Stamina, cap - 3); });
+    wait(2);
+    ASSERT_GT(player().getManualRecoverTime(), 0);
+    EXPECT_EQ(player().getMauRecFullTime(), player().getManualRecoverTime() + 2 * 180);
+}
+
 TEST_F(RecordsTest, TheProfilesNameRowStandsAtItsHeight) {
     tapText("Pandora");
     const auto* card = findChild<PlayerInfoFrame>(mainMenu());

@@ -234,11 +234,13 @@ void CPlayer::setMauRecFullTime(int32_t seconds) {
 }
 
 void CPlayer::renewMauRecFullTime() {
-    const T_PlayerInfo* row = CStaticDB::Instance()->getPlayerInfo(m_level);
-    if (!row) return;
+    if (!CStaticDB::Instance()->getPlayerInfo(m_level))
+        return;  // a level the table lacks: nothing is counted
 
+    // Stamina comes back up to the cap the profile shows, the level's own raised by the VIP level's bonus.
     // The first missing point comes when the running count-down ends.
-    const int64_t missing = int64_t{row->staminaCap} - m_stamina;
+    const int64_t cap = CStaticDB::Instance()->getPlayerAttLimit(E_Att_Limit_Type::StaminaCap);
+    const int64_t missing = cap - m_stamina;
     setMauRecFullTime(missing < 1 ? 0
                                   : clampedTo32(m_recoverSeconds + (missing - 1) * kSecondsPerStaminaPoint));
     platform().registerPushNotification("ManualRecover", textOf(kStaminaIsFull), AlarmRepeat::Once, "",

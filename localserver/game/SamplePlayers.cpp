@@ -13,6 +13,9 @@ constexpr uint8_t kVeteranVipLevel = 5;
 constexpr std::size_t kVeteranHeroes = 60;
 constexpr uint16_t kVeteranTeamLevel = 20;
 constexpr int32_t kAllGuides = ~0;
+// The veteran has played today: short of full stamina by more than the friends' gifts bring, so the
+// profile's count-downs run and the gifts leave stamina under its cap.
+constexpr int32_t kVeteranStaminaSpent = 20;
 
 void makeAnyPlayer(Game& game) {
     MSG_RESP_PLAYER_DATA_BASE& base = game.player.base;
@@ -113,6 +116,7 @@ void makeSamplePlayer(Game& game) {
         clearVeteranStages(game);
     }
     game.player.base.stamina = staminaCap(game);
+    if (game.isVeteran()) game.player.base.stamina -= kVeteranStaminaSpent;
 }
 
 }  // namespace localserver

@@ -57,7 +57,7 @@ TEST_F(LocalServerLink, OneSettlingAnswersEveryRequestWrittenBeforeIt) {
 }
 
 TEST_F(LocalServerLink, EachMischiefStrikesOnceInTheOrderGiven) {
-    logIn();
+    logIn(PlayerKind::New);  // full stamina: no recovery push comes between the answers
     constexpr MsgId kAsk = MsgId::RequestMailMaxIndex;
     server->swallow(kAsk);
     server->refuse(kAsk);
@@ -177,7 +177,7 @@ TEST_F(LocalServerRules, ExperienceCarriesOverSeveralLevels) {
 }
 
 TEST_F(LocalServerRules, StaminaComesBackAPointEveryThreeMinutesUpToTheCap) {
-    logIn();
+    logIn(PlayerKind::New);  // starts with full stamina
     const int32_t cap = the<MSG_RESP_PLAYER_DATA_BASE>().stamina;
     onServer([](Game& game) { EXPECT_TRUE(pay(game, Stamina, 5)); });
     letPass(1);

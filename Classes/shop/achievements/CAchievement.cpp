@@ -51,7 +51,7 @@ void CAchievement::_createAchievement(Series& series, Node* cell) {
                                  .rewardBorder = "Frame.png",
                                  .nameColor = kNameColor,
                                  .onClaim = [this, &series] { OnSureClick(series); },
-                                 .stateColors = {.claimable = colors::kGreen, .claimed = kDoneColor}};
+                                 .stateColors = {.claimed = kDoneColor}};
     series.view = cell->addChild(GoalRow::create(options));
     series.view->reward().setSource(RewardSource::Achievement);
     series.showStep();

@@ -5,9 +5,9 @@
 
 class CJXTableView;
 
-/// The colour of the word that tells each state.
+/// The colour of the word that tells each state. "Reached!" is green in every list of goals.
 struct ClaimStateColors {
-    Rgb claimable = colors::kWhite;
+    Rgb claimable = colors::kGreen;
     Rgb claimed = colors::kWhite;
     Rgb unreached = colors::kWhite;
 };

@@ -109,7 +109,7 @@ void CTask::_createThreadTask() {
     const GoalRowOptions options{.amountAt = {27, -30},
                                  .buttonAt = kPanelCorner + Vec2{535, 120} - rowAt,
                                  .onClaim = [this] { OnThreadSureBtnClick(); },
-                                 .stateColors = {.claimable = colors::kGreen, .unreached = colors::kRed}};
+                                 .stateColors = {.unreached = colors::kRed}};
     m_threadRow = addNode(m_threadPanel, GoalRow::create(options), rowAt);
     showThreadTask(*current);
 

@@ -10,7 +10,9 @@
 namespace {
 
 constexpr float kPlateY = 928;
-constexpr float kNameRoom = 120;  // from the level seal to the name plate's end, about the name's centre
+// From the level seal to a little short of the name plate's rim, about the name's centre: a long name keeps
+// clear of the rim and of the stamina bolt beyond it.
+constexpr float kNameRoom = 104;
 
 CJXLabelFont* addAmount(Node* plate, Vec2 at, float maxWidth = 0) {
     return addLabel(plate, FontStyle::Number22, "", at, {.color = colors::kGold, .maxWidth = maxWidth});

@@ -85,10 +85,11 @@ TEST_F(HomePageTest, TheBarsButtonsCarryTheirNumbersAndWhatLiesBehindThemItsTags
 }
 
 /// Each button below the node, hidden ones included, by the picture it shows; and each light by its tag.
-void collectTags(const Node* node, std::map<std::string, int>& buttons, std::vector<int>& lights) {
+void collectTags(const Node* node, std::map<std::string, const CJXButton*>& buttons,
+                 std::vector<int>& lights) {
     for (const Node* child : node->getChildren()) {
         if (const auto* button = dynamic_cast<const CJXButton*>(child)) {
-            buttons[std::string(button->getSprite()->getPictureName())] = child->getTag();
+            buttons[std::string(button->getSprite()->getPictureName())] = button;
         } else if (showsPicture(child, "light.png")) {
             lights.push_back(child->getTag());
         }
@@ -97,15 +98,16 @@ void collectTags(const Node* node, std::map<std::string, int>& buttons, std::vec
 }
 
 TEST_F(HomePageTest, ThePagesButtonsCarryTheirNumbersAsTagsAndTheBarStandsOnTop) {
-    std::map<std::string, int> buttons;
+    std::map<std::string, const CJXButton*> buttons;
     std::vector<int> lights;
     collectTags(&home(), buttons, lights);
-    const std::array<std::pair<std::string_view, int>, 16> expected{{
+    const std::array<std::pair<std::string_view, int>, 17> expected{{
         {"HomeBuildBtn_1.png", 1},
         {"HomeBuildBtn_2.png", 2},
         {"HomeBuildBtn_3.png", 3},
         {"HomeBuildBtn_4.png", 4},
         {"HomeBuildBtn_5.png", 5},
+        {"HomeBuildBtn_6.png", 6},
         {"HomeTopBtn_1.png", 1},
         {"HomeTopBtn_2.png", 2},
         {"HomeTopBtn_3.png", 3},
@@ -121,14 +123,16 @@ TEST_F(HomePageTest, ThePagesButtonsCarryTheirNumbersAsTagsAndTheBarStandsOnTop)
     for (const auto& [picture, tag] : expected) {
         SCOPED_TRACE(picture);
         ASSERT_TRUE(buttons.contains(std::string(picture)));
-        EXPECT_EQ(buttons.at(std::string(picture)), tag);
+        EXPECT_EQ(buttons.at(std::string(picture))->getTag(), tag);
     }
     // The newcomer gift's button shows the frames of its animation.
     const auto gift = std::ranges::find_if(
         buttons, [](const auto& entry) { return entry.first.starts_with("NewGiftIcon"); });
     ASSERT_NE(gift, buttons.end());
-    EXPECT_EQ(gift->second, 6);
+    EXPECT_EQ(gift->second->getTag(), 6);
     EXPECT_THAT(lights, testing::ElementsAre(100, 101, 102, 103, 104));
+    // The sixth building is a button that takes no touches.
+    EXPECT_FALSE(buttons.at("HomeBuildBtn_6.png")->isTouchEnabled());
 
     const Node* toggle = findPlaced(&home(), "HomeButArrowBtn.png");
     ASSERT_NE(toggle, nullptr);

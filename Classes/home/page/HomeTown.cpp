@@ -13,6 +13,7 @@ constexpr float kOnGround = 1 / kGroundScale;
 constexpr int kCloudZ = 2;
 constexpr int kForegroundZ = 3;
 constexpr int kBuildingZ = 4;
+constexpr int kFarmTag = 6;  // numbered after the five that open something
 
 constexpr Vec2 kTowerOrbAt{75, 220};
 constexpr std::array kSmallOrbsAt{Vec2{63.2, 534.4}, Vec2{181.6, 571.2}};
@@ -94,8 +95,10 @@ void HomeTown::buildVillage() {
     mail->setTouchRangeSca(1.4f);
     m_mailbox = addArmature(mail->getSprite(), "Js_Mailbox", {42, -10});
 
-    // The farm is scenery: it opens nothing.
-    addPicture(m_ground, "HomeBuildBtn_6.png", {454.4, 483.2}, {.scale = kOnGround, .z = kBuildingZ});
+    // The farm is a button that takes no touches: it opens nothing.
+    addButton(m_ground, "HomeBuildBtn_6.png", {454.4, 483.2},
+              {.scale = kOnGround, .tag = kFarmTag, .z = kBuildingZ})
+        ->setStateEnabled(false);
 }
 
 void HomeTown::showBadge(HomeBuilding building, bool show) {

@@ -16,6 +16,7 @@
 #include "shop/gifts/GameQuestion.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
+#include "ui/kit/RewardSlot.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -106,14 +107,18 @@ TEST_F(GiftsTest, ASignInDaysAmountEndsNearerTheMiddleTheMoreDigitsItHas) {
                           {"100", {20, -30}, 1, FontStyle::Text20},
                           {"2", {30, -30}, 1, FontStyle::Text20}});
 
-    // Each day's button carries the day of the month; the day to sign has its glow (102) and a day that
-    // pays double its badge (100).
+    // Each day's button carries the day of the month, its icon 1 and its amount 2; the day to sign has its
+    // glow (102) and a day that pays double its badge (100).
     const auto& calendar = player().getMonthSigningInfo();
     for (int day = 1; day <= calendar.days; ++day) {
         SCOPED_TRACE(day);
         const auto* button = findTagged<CJXButton>(signIn, day);
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(showsPicture(button->getSprite(), "ActiveAwardItemBG.png"));
+        const auto* slot = dynamic_cast<const RewardSlot*>(button->getParent());
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(findTagged<Sprite>(slot, 1), slot->icon());
+        EXPECT_EQ(findTagged<CJXLabelFont>(slot, 2), slot->amountLabel());
     }
     const int today = std::popcount(uint32_t{calendar.signedDays});
     EXPECT_NE(findTagged<Sprite>(findTagged<CJXButton>(signIn, today + 1)->getParent(), 102), nullptr);

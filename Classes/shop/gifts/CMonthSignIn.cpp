@@ -19,7 +19,9 @@ constexpr TextId kTodayIsOpen{40724};
 constexpr TextId kTodayIsSigned{40725};
 
 constexpr int kDaysPerRow = 5;
-// The tags of a day's doubling badge and of the glow around the day to sign.
+// The tags of a day's icon and amount, of its doubling badge and of the glow around the day to sign.
+constexpr int kIconTag = 1;
+constexpr int kAmountTag = 2;
 constexpr int kDoubleBadgeTag = 100;
 constexpr int kGlowTag = 102;
 
@@ -118,6 +120,8 @@ CMonthSignIn::DayView CMonthSignIn::addDay(Node* cell, Vec2 at, int day) {
                                       .source = RewardSource::MonthlySign});
     slot->show(reward);
     slot->button()->setTag(day + 1);  // the day of the month
+    slot->icon()->setTag(kIconTag);
+    slot->amountLabel()->setTag(kAmountTag);
     const DayView view{slot, addGroup(slot)};
 
     const bool isTodays = day == m_btSignedDays && !m_bSignedToday;

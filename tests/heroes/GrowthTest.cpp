@@ -5,6 +5,7 @@
 #include "heroes/HeroNumbers.h"
 #include "heroes/detail/CHeroInfo.h"
 #include "heroes/detail/HeroProduce.h"
+#include "heroes/detail/HeroSheet.h"
 #include "heroes/formation/Fetters.h"
 #include "heroes/growth/AdvanceGains.h"
 #include "heroes/growth/CHeroAdvance.h"
@@ -150,6 +151,34 @@ TEST_F(GrowthTest, TheDetailsValuesAndFetterNamesStandWhereTheirLayoutSays) {
     expectPlaced(detail, {{std::to_string(numbers.hp), {382, 0}, 1, FontStyle::Number20},
                           {std::to_string(numbers.attack), {382, 0}, 1, FontStyle::Number20},
                           {textOf(teamFetters().front().fetter->nameId()), {885, 0}, 1, FontStyle::Text22}});
+}
+
+TEST_F(GrowthTest, TheDetailsLevelStandsOnItsPlateAndMovesRightForThreeDigits) {
+    const uint32_t tiger = player().getCurFormation()[0];
+    openDetail(tiger);
+    auto* sheet = const_cast<HeroSheet*>(findChild<HeroSheet>(existingScreen<CHeroInfo>()));
+    ASSERT_NE(sheet, nullptr);
+    const HeroNumbers numbers = HeroNumbers::ofOwned(tiger);
+    T_HeroInfo kind = *CStaticDB::Instance()->getHeroInfo(player().getHeroInfo(tiger)->baseId);
+    struct Case {
+        uint8_t level;
+        uint16_t cap;
+        float rightEdge;
+    };
+    for (const Case& shown : {Case{7, 60, 359}, Case{99, 99, 359}, Case{99, 100, 372}, Case{100, 100, 372}}) {
+        const std::string text = formatString("%d/%d", shown.level, shown.cap);
+        SCOPED_TRACE(text);
+        kind.levelCap = shown.cap;
+        sheet->show(kind, shown.level, numbers);
+        runFrames(1);
+        const auto level = desktop::findSight(desktop::Sight::Kind::Text, text);
+        const auto plate = desktop::findSight(desktop::Sight::Kind::Picture, "heroInfo_lvBG.png");
+        const auto lv = desktop::findSight(desktop::Sight::Kind::Picture, "icon_Lv.png");
+        ASSERT_TRUE(level && plate && lv);
+        EXPECT_NEAR(level->area.maxX(), shown.rightEdge, 1);
+        EXPECT_GE(level->area.minX(), lv->area.maxX());
+        EXPECT_LE(level->area.maxX(), plate->area.maxX());
+    }
 }
 
 // The descriptions of skills, talents and fetters are sample texts of ours: each must fit its row unshrunk,

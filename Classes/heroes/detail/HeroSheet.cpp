@@ -16,6 +16,11 @@ constexpr float kFullHp = 10000;
 constexpr float kFullAttack = 10000;
 constexpr float kFullSpeed = 200;
 
+// The level ends on its plate; three digits stand 13 points further right, to keep clear of the "Lv" picture.
+constexpr float kLevelEnd = 359;
+constexpr float kLongLevelEnd = 372;
+constexpr int kFirstLongLevel = 100;
+
 }  // namespace
 
 bool HeroSheet::init() {
@@ -51,8 +56,8 @@ void HeroSheet::buildSummary() {
 
     addPicture(this, "new_ui/heroInfo_lvBG.png", {320, 453});
     addPicture(this, "icon_Lv.png", {235, 453});
-    m_level =
-        addLabel(this, FontStyle::Number26, "", {372, 453}, {.anchor = anchors::kRight, .maxWidth = 112});
+    m_level = addLabel(this, FontStyle::Number26, "", {kLevelEnd, 453},
+                       {.anchor = anchors::kRight, .maxWidth = 112});
     addPicture(this, "HeroInfo_FigBG.png", {515, 453});
     addPicture(this, "FriendsIcons_Fight.png", {405, 453});
     m_fight = addLabel(this, FontStyle::Number26, "", {515, 453});
@@ -106,6 +111,8 @@ void HeroSheet::show(const T_HeroInfo& kind, uint8_t level, const HeroNumbers& n
     SetAttributeIcon(m_element, kind.ID);
     SetAtkTypeIcon(m_attackType, kind.ID);
     m_level->setString(formatString("%d/%d", level, kind.levelCap));
+    const bool isLong = level >= kFirstLongLevel || kind.levelCap >= kFirstLongLevel;
+    m_level->setPositionX(isLong ? kLongLevelEnd : kLevelEnd);
     m_passiveType->setString(GetPassiveTypeResume(kind.PassiveType));
     // The stars that the hero has are centred; the hollow one hangs over.
     m_stars->showHeroWithNextStar(kind);

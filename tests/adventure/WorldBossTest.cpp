@@ -5,6 +5,7 @@
 #include "adventure/boss/WorldBossShop.h"
 #include "data/managers/WorldBossManager.h"
 #include "data/player/CPlayer.h"
+#include "data/tables/CommonTexts.h"
 #include "net/protocol/BattleRecords.h"
 #include "net/protocol/WorldBossRecords.h"
 #include "tests/adventure/AdventureTest.h"
@@ -95,6 +96,19 @@ TEST_F(WorldBossTest, TheAwardsMakeRoomOnlyWhenBothOwnRanksAreLong) {
     EXPECT_NEAR(rankCaptionX(1000, 12), shortRanks, 1) << "only the last fight's rank long";
     EXPECT_NEAR(rankCaptionX(1000, 2000), shortRanks - 40, 1);
     EXPECT_NEAR(rankCaptionX(-1, -1), shortRanks - 40, 1) << "unranked, which 16 bits keep as 65535";
+}
+
+TEST_F(WorldBossTest, TheAwardsHeadCaptionStandsAtItsSize) {
+    for (const auto& [tab, caption] : {std::pair{"SuperMonster_Btn2.png", textOf(TextId{40662})},
+                                       {"SuperMonster_Btn3.png", textOf(texts::kTotalDamage)},
+                                       {"SuperMonster_Btn4.png", textOf(texts::kTotalDamage)}}) {
+        SCOPED_TRACE(tab);
+        tapPicture(tab);
+        const auto* label = dynamic_cast<const CJXLabelFont*>(findPlaced(popup<CBossAwardRank>(), caption));
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(drawnFontSize(*label), label->getFontSize());
+        back();
+    }
 }
 
 TEST_F(WorldBossTest, TheAwardRowsTagTheirMedalsRanksAndGoals) {

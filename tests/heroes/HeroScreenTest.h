@@ -7,6 +7,7 @@
 #include "home/CMainMenu.h"
 #include "localserver/game/Rules.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Placement.h"
 #include "ui/Kit.h"
 
 class HeroScreenTest : public HomeTest {
@@ -38,10 +39,8 @@ protected:
                 expectNoTextShrunk(child);
                 continue;
             }
-            const FontSpec font = fontSpecOf(label->getStyle());
-            if (label->getString().empty() || font.file != fontSpecOf(FontStyle::Text18).file) continue;
-            EXPECT_FLOAT_EQ(label->getChildren().front()->getScale(), label->getFontSize() / font.cellSize)
-                << label->getString();
+            if (label->getString().empty() || !isInTextFont(*label)) continue;
+            EXPECT_FLOAT_EQ(drawnFontSize(*label), label->getFontSize()) << label->getString();
         }
     }
 

@@ -66,6 +66,16 @@ const T* findTagged(const engine::Node* root, int tag) {
     return nullptr;
 }
 
+/// The size at which a label draws its text, smaller than its style's when it shrinks to fit.
+inline float drawnFontSize(const CJXLabelFont& label) {
+    return label.getChildren().front()->getScale() * fontSpecOf(label.getStyle()).cellSize;
+}
+
+/// Whether a label is in the font of texts, not in that of figures.
+inline bool isInTextFont(const CJXLabelFont& label) {
+    return fontSpecOf(label.getStyle()).file == fontSpecOf(FontStyle::Text18).file;
+}
+
 /// Checks each placement against the first match below `root`.
 inline void expectPlaced(const engine::Node* root, std::initializer_list<Placement> placements) {
     for (const Placement& expected : placements) {

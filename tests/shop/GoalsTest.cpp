@@ -9,6 +9,8 @@
 #include "localserver/game/Rules.h"
 #include "net/Requests.h"
 #include "net/protocol/TaskRecords.h"
+#include "shop/achievements/CAchievement.h"
+#include "shop/achievements/CDailyLog.h"
 #include "shop/claims/GoalRow.h"
 #include "shop/tasks/CTask.h"
 #include "tests/support/GameTest.h"
@@ -228,8 +230,9 @@ TEST_F(GoalsTest, TheTaskSectionsStandWhereTheirLayoutsSay) {
     EXPECT_EQ(placeIn(findPlaced(story, "btn_19.png"), panel), (corner + Vec2{535, 120}));
 }
 
-// An achievement's amount ends 112 points into its row, a large one 101; its claim caption has the default
-// style of a button's text.
+// An achievement's amount ends 112 points into its row, a large one 101; its gold keeps its size and the
+// description wraps at 440 points, to fit our row; the name shrinks from 280 points on; its claim caption has
+// the default style of a button's text. The pages stand in their container with tags 100 and 101.
 TEST_F(GoalsTest, AnAchievementRowStandsWhereItsLayoutSays) {
     start();
     openAchievements();
@@ -237,7 +240,20 @@ TEST_F(GoalsTest, AnAchievementRowStandsWhereItsLayoutSays) {
     ASSERT_NE(row, nullptr);
     ASSERT_GT(std::stoi(row->reward().amountLabel()->getString()), 100);
     EXPECT_EQ(placeIn(row->reward().amountLabel(), row), (Vec2{101, 72}));
-    expectPlaced(row, {{"Claim", {0, 0}, 1, FontStyle::Text22}});
+    expectPlaced(row, {{"Claim", {0, 0}, 1, FontStyle::Text22}, {"Icon_Golds.png", {0, 0}, 1}});
+
+    const auto* name = dynamic_cast<const CJXLabelFont*>(findPlaced(row, "Rising Star I"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_FLOAT_EQ(name->getAdaptiveWidth(), 280);
+    const engine::Node* description = findPlaced(row, "Reach level 5.");
+    ASSERT_NE(description, nullptr);
+    const auto* lines = findChild<engine::Label>(description);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_FLOAT_EQ(lines->getBox().width, 440);
+
+    const auto* page = findTagged<CAchievement>(mainMenu(), 101);
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(findTagged<CDailyLog>(page->getParent(), 100), nullptr);
 }
 
 // Gold and diamonds stand larger than other rewards; a large amount sits further left.

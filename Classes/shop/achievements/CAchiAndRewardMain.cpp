@@ -15,6 +15,8 @@ constexpr TextId kAchievementsTab{40414};
 
 constexpr Vec2 kLayersAt{320, 460};
 constexpr int kHighestShownCount = 99;
+/// Page n stands in the page container with tag 100 + n.
+constexpr int kPageTagBase = 100;
 
 }  // namespace
 
@@ -25,8 +27,10 @@ bool CAchiAndRewardMain::init() {
     addPicture(this, "Figure_Down.png", {320, 140}, {.pin = kPinBottom});
     addTabs();
     Layer* pages = addCenterLayer(this, kPinBottom, kLayersAt);
-    m_dailyLog = pages->addChild(CDailyLog::create());
-    m_achievements = pages->addChild(CAchievement::create());
+    m_dailyLog =
+        pages->addChild(CDailyLog::create(), 0, kPageTagBase + codeOf(AchievementPage::DailyRewards));
+    m_achievements =
+        pages->addChild(CAchievement::create(), 0, kPageTagBase + codeOf(AchievementPage::Achievements));
     m_achievements->setShow(false);
     addBackButton(this, [this] { OnBackBtnClicked(); });
 

@@ -50,6 +50,7 @@ void CAchievement::_createAchievement(Series& series, Node* cell) {
                                  .rewardFrame = "ActiveAwardItemBG.png",
                                  .rewardBorder = "Frame.png",
                                  .nameColor = kNameColor,
+                                 .nameWidth = 280,
                                  .onClaim = [this, &series] { OnSureClick(series); },
                                  .stateColors = {.claimed = kDoneColor}};
     series.view = cell->addChild(GoalRow::create(options));

@@ -25,7 +25,8 @@ bool GoalRow::init(const GoalRowOptions& options) {
                               .qualityFrame = true});
 
     addPicture(this, "CommonName_BG.png", {275, 138});
-    m_name = addLabel(this, fonts.name, "", {275, 138}, {.color = options.nameColor, .maxWidth = 224});
+    m_name = addLabel(this, fonts.name, "", {275, 138},
+                      {.color = options.nameColor, .maxWidth = options.nameWidth});
     m_description = addLabel(this, fonts.description, "", {380, 82}, {.box = {440, 60}});
 
     constexpr Vec2 kBarAt{235, 28};

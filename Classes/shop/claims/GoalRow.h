@@ -33,6 +33,7 @@ struct GoalRowOptions {
     std::string_view rewardFrame = "ItemsFrameBG.png";
     std::string_view rewardBorder;  ///< drawn at 0.8 over the frame
     Rgb nameColor = colors::kGreen;
+    float nameWidth = 224;  ///< a longer name shrinks
     std::function<void()> onClaim;
     ClaimStateColors stateColors;
 };

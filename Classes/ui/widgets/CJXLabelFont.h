@@ -24,6 +24,7 @@ public:
     void setFontSize(float size);
     /// A bitmap text that is wider shrinks to fit. Zero or less switches that off.
     void setAdaptiveWidth(float width);
+    float getAdaptiveWidth() const { return m_adaptiveWidth; }
     /// Before scaling.
     Size getLabelContentSize() const;
     /// As drawn: after the font's scale, any shrinking to fit and the scale set on the label.

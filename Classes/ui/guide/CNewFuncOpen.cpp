@@ -13,6 +13,10 @@ namespace {
 
 constexpr TextId kGo{40847};
 constexpr Size kPanel{411, 278};
+/// A line's text begins at the left edge of its box and shrinks rather than run off the panel.
+constexpr float kTextLeft = 210;
+constexpr Size kTextBox{500, 50};
+constexpr float kTextWidest = 176;
 /// Its guide cannot be skipped.
 constexpr uint8_t kFirstNoticeLevel = 2;
 
@@ -49,11 +53,10 @@ bool CNewFuncOpen::init() {
     addMirroredHalves(panel, "ui_half/NewFuncBg.png", {104, 139}, {308, 139});
     addPicture(panel, "NewFuncTitle.png", {205, 245});
 
-    // A text begins at x 210, the left edge of its box, and shrinks rather than run off the panel.
     const auto addLine = [panel](float y) {
         return Line{addPicture(panel, "OpenNewFuncText.png", {130, y}),
-                    addLabel(panel, FontStyle::Text28, "", {460, y},
-                             {.box = {500, 50}, .color = colors::kGreen, .maxWidth = 176})};
+                    addLabel(panel, FontStyle::Text28, "", {kTextLeft + kTextBox.width / 2, y},
+                             {.box = kTextBox, .color = colors::kGreen, .maxWidth = kTextWidest})};
     };
     m_firstLine = addLine(205);
     m_middleLine = addLine(160);

@@ -12,6 +12,8 @@ constexpr TextId kPassiveType{40812};
 constexpr std::array kSkillCaptions{TextId{40181}, TextId{60007}, TextId{40409}};
 constexpr Rgb kSkillColor{0, 246, 255};
 constexpr float kQuarterTurn = 90;
+// The heights of the skill rows, from the top; their frames are not evenly spaced.
+constexpr std::array kSkillRowY{386.0f, 354.0f, 323.0f};
 
 /// Each column of the right panel stands its own distance from its place on the left.
 float columnX(bool after, float left, float shift) {
@@ -67,7 +69,7 @@ void EvolutionPanel::buildRows(bool after, Rgb valueColor) {
         const float statY = 494 - 36.0f * static_cast<float>(row);
         addLabel(this, FontStyle::Text22, kStatCaptions[row], {x(99, 271), statY});
         m_stats[row] = addValue(FontStyle::Number28, x(167, 283), statY, valueColor);
-        const float skillY = std::array{386.0f, 354.0f, 323.0f}[row];
+        const float skillY = kSkillRowY[row];
         addLabel(this, FontStyle::Text18, kSkillCaptions[row], {x(110, 278), skillY}, {.color = kSkillColor});
         m_skills[row] = addValue(FontStyle::Text18, x(150, 283), skillY, kSkillColor);
     }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Rgb kMarkedTint{128, 128, 128};
 constexpr float kUnmarkedScale = 1.333f;
+constexpr float kMarkScale = 1;
 
 /// Empty for the keys that the cell shows anyway.
 Caption sortedFigure(uint32_t onlyId, HeroSortKey key) {
@@ -81,7 +82,7 @@ void HeroGridCell::showMaterialBadge(std::string_view picture) {
 // The mark is built larger than it shows; each mark that is set shows at its own size.
 void HeroGridCell::setStatusMark(std::string_view picture) {
     setPicture(m_statusMark, picture);
-    if (!picture.empty()) m_statusMark->setScale(1);
+    if (!picture.empty()) m_statusMark->setScale(kMarkScale);
     m_statusMark->setVisible(!picture.empty());
     m_icon->setColor(picture.empty() ? colors::kWhite : kMarkedTint);
 }

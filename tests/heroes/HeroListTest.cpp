@@ -403,7 +403,7 @@ TEST_F(HeroListTest, ThePickBarsCountBarAndGridCellsStandWhereTheirLayoutsSay) {
     EXPECT_EQ(level->getPosition(), (Vec2{-46, -36}));
     // Drawn at half its style's size, as the skill icon beside it.
     EXPECT_EQ(level->getStyle(), FontStyle::Text32);
-    EXPECT_FLOAT_EQ(level->getChildren().front()->getScaleX() * fontSpecOf(FontStyle::Text32).cellSize, 16);
+    EXPECT_FLOAT_EQ(drawnFontSize(*level), 16);
 
     back();
     tapPicture("MainBtn_2.png");

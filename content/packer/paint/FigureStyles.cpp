@@ -34,6 +34,11 @@ Colour groundOf(const Motif& motif) {
     return motif.main().darker(growthOf(motif).depth);
 }
 
+/// The upper right corner of a face, where a portrait or a medal shows what its creature carries.
+Box carriedCorner(Box face) {
+    return face.part(0.6, -0.02, 1.04, 0.42);
+}
+
 /// The first emoji fills the face; a second, something that a grown creature carries, stands in the box
 /// `carried`, clear of the marks that screens lay on an icon's left side and its foot.
 void paintCreature(Canvas& canvas, const Motif& motif, Box face, Box carried) {
@@ -63,7 +68,7 @@ void paintTile(Canvas& canvas, const Motif& motif, Colour rim, const std::functi
 
 void paintPortrait(Canvas& canvas, const Motif& motif) {
     paintTile(canvas, motif, motif.second(motif.main().darker(0.65)),
-              [&](Box face) { paintCreature(canvas, motif, face, face.part(0.6, -0.02, 1.04, 0.42)); });
+              [&](Box face) { paintCreature(canvas, motif, face, carriedCorner(face)); });
 }
 
 /// The motif's caption alone, for styles that paint their own thing in place of emoji.
@@ -125,7 +130,7 @@ void paintMedal(Canvas& canvas, const Motif& motif) {
     canvas.within(oval(face), [&] { paintSunburst(canvas, face, groundOf(motif)); });
     canvas.stroke(oval(face), motif.main().darker(0.55), std::max(1.0, face.shortSide() / 55));
     const Box inner = face.scaled(0.86);
-    paintCreature(canvas, motif, inner, inner.part(0.6, -0.02, 1.04, 0.42));
+    paintCreature(canvas, motif, inner, carriedCorner(inner));
 }
 
 void paintBubble(Canvas& canvas, const Motif& motif) {

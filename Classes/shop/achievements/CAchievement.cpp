@@ -15,6 +15,10 @@ namespace {
 
 constexpr Rgb kNameColor{255, 134, 1};
 constexpr Rgb kDoneColor{206, 179, 50};
+// Where a reward's amount ends, from the row's left edge; an amount above kLargeAmount ends further left.
+constexpr int64_t kLargeAmount = 100;
+constexpr float kAmountEnd = 112;
+constexpr float kLargeAmountEnd = 101;
 
 const T_AchievementInfo* findStep(uint16_t series, int step) {
     return CStaticDB::Instance()->getAchievementInfoByMark(series, static_cast<uint16_t>(step));
@@ -62,8 +66,8 @@ void CAchievement::Series::showStep() const {
     const T_Reward reward = step->reward;
     const int64_t amount = reward.type == RewardType::Hero ? 1 : reward.amount;
     view->reward().show(reward.type, reward.id, amount);
-    // The amount ends 112 points from the row's left edge, a large one 101.
-    view->reward().amountLabel()->setPositionX((amount > 100 ? 101 : 112) - GoalRow::kRewardAt.x);
+    view->reward().amountLabel()->setPositionX((amount > kLargeAmount ? kLargeAmountEnd : kAmountEnd) -
+                                               GoalRow::kRewardAt.x);
     view->describe(step->name, step->description);
     showProgress();
 }

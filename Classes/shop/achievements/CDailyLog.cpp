@@ -15,6 +15,7 @@ namespace {
 constexpr TextId kNotYet{40106};
 
 constexpr float kScrollPerDay = 0.25f;
+constexpr float kRewardSpacing = 110;
 
 /// A day's currencies stand out by their size, and a large amount sits further left, under the icon.
 void dressDayReward(RewardSlot* slot, const T_Reward& reward) {
@@ -55,7 +56,7 @@ void CDailyLog::_createDailyLog(Node* cell, int index) {
     addLabel(banner, FontStyle::Text24, day, {128, 15});
     const std::vector<T_Reward> rewards = rewardsOf(day);
     const std::vector<RewardSlot*> slots =
-        addRewardRow(cell, rewards, {85, 96}, 110,
+        addRewardRow(cell, rewards, {85, 96}, kRewardSpacing,
                      {.border = "Frame.png", .borderScale = 0.8f, .source = RewardSource::DailyLogin});
     for (size_t slot = 0; slot < slots.size(); ++slot) dressDayReward(slots[slot], rewards[slot]);
 

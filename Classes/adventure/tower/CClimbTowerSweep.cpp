@@ -36,7 +36,7 @@ void CClimbTower::buildSweep(Node* buttonLayer, Node* panelLayer) {
     const LabelOptions fromLeft{.anchor = anchors::kLeft};
     m_sweepPanel = addNode(panelLayer, DrawLine({640, 100}, colors::kBlack.withAlpha(128)), kDesignCenter);
     m_sweepCaption = addLabel(m_sweepPanel, FontStyle::Text26, "", {260, 75}, fromLeft);
-    addLabel(m_sweepPanel, FontStyle::Text26, kFloorsSwept, {140, 25});
+    addLabel(m_sweepPanel, FontStyle::Text26, kFloorsSwept, {150, 25});
     m_sweepFloors = addLabel(m_sweepPanel, FontStyle::Text26, "", {185, 24}, fromLeft);
     addLabel(m_sweepPanel, FontStyle::Text26, kTimeLeft, {390, 25});
     m_sweepClock = addLabel(m_sweepPanel, FontStyle::Text26, "", {460, 24}, fromLeft);

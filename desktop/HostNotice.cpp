@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "ui/Kit.h"
+#include "ui/widgets/CJXTip.h"
 
 namespace desktop {
 namespace {
@@ -20,7 +21,7 @@ void showHostNotice(std::string_view heading, std::string_view detail) {
     if (!scene) return;
     Layer* layer = addCenterLayer(scene);
     layer->setZOrder(kOverEverything);
-    NineSlice* plate = addPanel(layer, "new_ui/TipBacking.png", kAt, kPlate);
+    NineSlice* plate = addPanel(layer, CJXTip::kPlatePicture, kAt, kPlate);
     CJXLabelFont* title = addLabel(layer, FontStyle::Text30, std::string(heading), kAt + Vec2{0, 22},
                                    {.color = colors::kYellow, .maxWidth = kWidest});
     CJXLabelFont* line =

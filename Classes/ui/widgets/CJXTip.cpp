@@ -16,7 +16,6 @@ constexpr float kRiseSeconds = 1.9f;
 /// Each text stands on a dark plate a little wider than itself. Queued tips rise one behind the other, a
 /// pace apart, so a plate is no taller than that gap, less a point, and the plates of successive tips never
 /// meet; the letters stay inside their plate all the same, since a line's box is taller than its letters.
-constexpr std::string_view kBacking = "new_ui/TipBacking.png";
 constexpr int kBackingTag = 1;
 constexpr float kBackingMarginX = 32;
 constexpr float kBackingHeight = kRise * CJXTip::kQueuePace / kRiseSeconds - 1;
@@ -38,7 +37,7 @@ Action riseAndFade() {
 
 NineSlice* backingOf(CJXLabelFont* label) {
     if (auto* backing = label->getChildByTag<NineSlice>(kBackingTag)) return backing;
-    return addPanel(label, kBacking, {}, {}, {.tag = kBackingTag, .z = -1});
+    return addPanel(label, CJXTip::kPlatePicture, {}, {}, {.tag = kBackingTag, .z = -1});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/Prelude.h"
@@ -24,6 +25,8 @@ public:
     static constexpr float kQueuePace = 0.6f;
     /// Starts the oldest queued tip.
     void TipFloatingAction();
+    /// The picture of the dark plate under each line, which other notices over the game share.
+    static constexpr std::string_view kPlatePicture = "new_ui/TipBacking.png";
     /// The dark plate that a line of this layer stands on; null before the line first showed.
     static const Node* plateOf(const CJXLabelFont* line);
 

@@ -101,10 +101,14 @@ TEST_F(Overlay, TimedRequestsFollowGameTimeButTheActiveDungeonsTheClock) {
     EXPECT_EQ(server().count(MsgId::RequestActive), 4u);
     EXPECT_EQ(server().count(MsgId::RequestMailMaxIndex), 2u);
     EXPECT_EQ(server().count(MsgId::RequestDungeonActive), 0u);
+    // A screen's own request, answered like the timed one, leaves the period where it was.
+    CMainMenu::SentActiveMsg(false);
+    wait(1);
+    EXPECT_EQ(server().count(MsgId::RequestDungeonActive), 1u);
 
     Clock::advance(840'000);
     wait(2);
-    EXPECT_EQ(server().count(MsgId::RequestDungeonActive), 1u);
+    EXPECT_EQ(server().count(MsgId::RequestDungeonActive), 2u);
 }
 
 TEST_F(Overlay, APeachWindowIsOpenFromTheMinuteAfterItsStartToTheEndOfTheHour) {

@@ -105,10 +105,6 @@ void CStateCenter::_scheSecondEvent() {
     m_secondEvents->tick(m_linkUp && gameManager().session().gameServerLogin);
 }
 
-void CStateCenter::noteActiveDungeonRefresh() {
-    m_secondEvents->noteActiveDungeonRefresh();
-}
-
 void CStateCenter::enableAchievementTips() {
     m_secondEvents->enableAchievementTips();
 }

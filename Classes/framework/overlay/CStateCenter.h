@@ -36,8 +36,6 @@ public:
 
     /// From now on, reached achievements are announced once a second.
     void enableAchievementTips();
-    /// Puts the next timed refresh of the active dungeons a whole period away.
-    void noteActiveDungeonRefresh();
     /// Loads the battle's sheets over the next frames, then starts the battle and removes its wait id.
     void startBattleCacheLoading() { m_loadingBattleCache = true; }
 

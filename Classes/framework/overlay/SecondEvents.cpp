@@ -69,9 +69,6 @@ void SecondEvents::tick(bool loggedIn) {
 void SecondEvents::refreshActiveDungeons() {
     if (GetCurTime() - m_lastActiveDungeonRefresh < kActiveDungeonRefreshSeconds) return;
     CMainMenu::SentActiveMsg(false);
-    noteActiveDungeonRefresh();
-}
-
-void SecondEvents::noteActiveDungeonRefresh() {
+    // Counted from this request only: the answers to the screens' own requests leave the period as it is.
     m_lastActiveDungeonRefresh = GetCurTime();
 }

@@ -10,7 +10,6 @@ public:
     void tick(bool loggedIn);
 
     void enableAchievementTips() { m_achievementTips = true; }
-    void noteActiveDungeonRefresh();
 
 private:
     /// Comes round once in every so many counts.

@@ -14,7 +14,6 @@
 
 void NetWorker::_msg_Function_RespActiveDungeon(MessageView message) {
     player().setActiveInfo(decode<MSG_RESP_DUNGEON_ACTIVE>(message));
-    overlay().noteActiveDungeonRefresh();
     player().setActiveTimes();
     if (CMainMenu* menu = mainMenu()) menu->setFightTipShow();
 }

@@ -34,6 +34,37 @@ TEST_F(KitText, ALongTextShrinksInStepsAndAShortOneRecovers) {
     EXPECT_FLOAT_EQ(text->getScale(), font.size / font.cellSize);
 }
 
+// A tab's caption changes size, a button's caption is enlarged: either must stay within its widest width.
+TEST_F(KitText, AFittedTextKeepsItsFitAndItsCallersScaleThroughNewSizesAndTexts) {
+    constexpr float kWidest = 100;
+    constexpr float kCallers = 1.25f;
+    constexpr std::string_view kLong = "Much too long a text";
+    CJXLabelFont* label = addLabel(scene(), FontStyle::Text30, kLong, {}, {.maxWidth = kWidest});
+    const Node* text = label->getChildren()[0];
+    const float width = label->getLabelContentSize().width;
+    const auto fitsJust = [&](std::string_view step) {
+        const float fit = text->getScaleX() / kCallers;
+        EXPECT_FLOAT_EQ(text->getScaleY(), text->getScaleX()) << step;
+        EXPECT_LE(fit * width, kWidest + 0.01f) << step;
+        EXPECT_GT((fit + 0.02f) * width, kWidest) << step;
+    };
+    const float fitAt30 = text->getScale();
+
+    label->setScale(kCallers);
+    fitsJust("scaled");
+    label->setString(kLong);
+    fitsJust("the same text again");
+    label->setFontSize(40);
+    fitsJust("a larger size");
+    label->setFontSize(30);
+    EXPECT_FLOAT_EQ(text->getScale(), fitAt30 * kCallers);
+
+    label->setString(7);
+    EXPECT_FLOAT_EQ(text->getScale(), 30.0f / 32 * kCallers);
+    label->setScaleX(1);
+    EXPECT_FLOAT_EQ(label->getShownSize().width, label->getLabelContentSize().width * 30 / 32);
+}
+
 // The narrowest box that shows a hero's or an item's name is the 94 points under each icon of the drop list.
 TEST_F(KitText, EverySampleHeroAndItemNameFitsTheNarrowestNameBox) {
     std::vector<TextId> names;

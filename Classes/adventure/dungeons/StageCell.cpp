@@ -32,9 +32,7 @@ bool StageCell::init(const T_DungeonInfo& stage, int number, const Actions& acti
     m_newMark->run(pulsing(0.3f, 0.7f, 0.8f));
     m_sweepButton = addButton(this, "new_ui/btn_6.png", {227, -14},
                               {.caption = kSweep, .captionAt = {2, 0}, .onClick = actions.sweep});
-    CJXLabelFont* caption = captionOf(m_sweepButton);
-    caption->setScaleX(kSweepCaptionScale);
-    caption->setScaleY(kSweepCaptionScale);
+    captionOf(m_sweepButton)->setScale(kSweepCaptionScale);
 
     showScore(player().getDungeonScore(stage.id));
     return true;

@@ -36,7 +36,6 @@ void showUnswitchedTabs(const TabBar& tabs) {
         const bool chosen = tab == tabs.selected();
         caption->setColor(chosen ? colors::kWhite : colors::kGray);
         caption->setFontSize(chosen ? 24 : fontSpecOf(caption->getStyle()).size);
-        caption->setString(caption->getString());  // a new size forgets the shrinking that made it fit
     }
 }
 

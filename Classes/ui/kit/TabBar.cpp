@@ -35,8 +35,6 @@ void TabBar::select(int tab) {
         if (CJXLabelFont* caption = captionOf(tabButton)) {
             caption->setColor(chosen ? m_options.chosenColor : m_options.otherColor);
             caption->setFontSize(chosen ? m_options.chosenSize : m_options.otherSize);
-            // A new size forgets the shrinking that made the caption fit.
-            caption->setString(caption->getString());
         }
     }
 }

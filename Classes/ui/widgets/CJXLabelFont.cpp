@@ -31,7 +31,8 @@ bool CJXLabelFont::init(FontStyle style, const Caption& text) {
     if (font.cellSize > 0) m_cellSize = font.cellSize;
     m_bitmap = BitmapLabel::create(m_text, font.file);
     m_inner = addChild(m_bitmap);
-    m_bitmap->setScale(fontScale());
+    m_fitScale = fontScale();
+    m_bitmap->setScale(m_fitScale);
     return true;
 }
 
@@ -69,10 +70,8 @@ void CJXLabelFont::setString(const Caption& text) {
         return;
     }
     m_bitmap->setString(m_text);
-    if (m_adaptiveWidth > 0) {
-        scaleBitmap(fontScale());
-        Adaptive();
-    }
+    // With no widest width the text keeps the scale it has, whatever its length.
+    if (m_adaptiveWidth > 0) Adaptive();
 }
 
 void CJXLabelFont::setFontSize(float size) {
@@ -80,7 +79,7 @@ void CJXLabelFont::setFontSize(float size) {
     if (m_outline) {
         m_outline->setFontSize(size);
     } else {
-        m_bitmap->setScale(fontScale());
+        Adaptive();
     }
 }
 
@@ -90,16 +89,17 @@ void CJXLabelFont::setAdaptiveWidth(float width) {
 }
 
 void CJXLabelFont::Adaptive() {
-    const float width = m_bitmap->getTextSize().width;
-    float scale = fontScale();
-    if (scale * width <= m_adaptiveWidth) return;
-    while (scale * width > m_adaptiveWidth && scale > kShrinkStep) scale -= kShrinkStep;
-    scaleBitmap(scale);
+    m_fitScale = fontScale();
+    if (m_adaptiveWidth > 0) {
+        const float width = m_bitmap->getTextSize().width;
+        while (m_fitScale * width > m_adaptiveWidth && m_fitScale > kShrinkStep) m_fitScale -= kShrinkStep;
+    }
+    scaleBitmap();
 }
 
-void CJXLabelFont::scaleBitmap(float scale) {
-    m_bitmap->setScaleX(scale * m_extraScale.x);
-    m_bitmap->setScaleY(scale * m_extraScale.y);
+void CJXLabelFont::scaleBitmap() {
+    m_bitmap->setScaleX(m_fitScale * m_extraScale.x);
+    m_bitmap->setScaleY(m_fitScale * m_extraScale.y);
 }
 
 Size CJXLabelFont::getLabelContentSize() const {
@@ -112,17 +112,18 @@ Size CJXLabelFont::getShownSize() const {
 }
 
 void CJXLabelFont::setScale(float scale) {
-    m_inner->setScale(m_bitmap ? fontScale() * scale : scale);
+    setScaleX(scale);
+    setScaleY(scale);
 }
 
 void CJXLabelFont::setScaleX(float scale) {
     m_extraScale.x = scale;
-    m_inner->setScaleX(m_bitmap ? fontScale() * scale : scale);
+    m_inner->setScaleX(m_bitmap ? m_fitScale * scale : scale);
 }
 
 void CJXLabelFont::setScaleY(float scale) {
     m_extraScale.y = scale;
-    m_inner->setScaleY(m_bitmap ? fontScale() * scale : scale);
+    m_inner->setScaleY(m_bitmap ? m_fitScale * scale : scale);
 }
 
 std::string CJXLabelFont::getTraits() const {

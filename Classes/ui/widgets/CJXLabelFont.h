@@ -21,6 +21,7 @@ public:
 
     void setString(const Caption& text);
     const std::string& getString() const { return m_text; }
+    /// A bitmap text is fitted again to its widest width at the new size.
     void setFontSize(float size);
     /// A bitmap text that is wider shrinks to fit. Zero or less switches that off.
     void setAdaptiveWidth(float width);
@@ -30,6 +31,7 @@ public:
     /// As drawn: after the font's scale, any shrinking to fit and the scale set on the label.
     Size getShownSize() const;
 
+    /// Kept, and multiplies whatever shrinking makes the text fit, so a new text or size leaves it as it was.
     void setScale(float scale) override;
     void setScaleX(float scale) override;
     void setScaleY(float scale) override;
@@ -56,7 +58,8 @@ public:
 
 private:
     float fontScale() const { return m_fontSize / m_cellSize; }
-    void scaleBitmap(float scale);
+    void scaleBitmap();
+    /// Starts again from the font's scale and shrinks as far as the widest width needs.
     void Adaptive();
 
     // One of the two is set, and is also the inner node. Both are kept, since an action may remove them.
@@ -70,6 +73,7 @@ private:
     float m_fontSize = 0;
     float m_cellSize = 32;
     float m_adaptiveWidth = -1;
+    float m_fitScale = 1;  ///< the font's scale, less any shrinking to fit
     Vec2 m_extraScale{1, 1};
     Rgb m_savedColor = colors::kWhite;
 };

@@ -104,7 +104,7 @@ Apply rotating(Node& node, float from, float to) {
 }
 
 Apply scaling(Node& node, Vec2 to) {
-    return [&node, from = Vec2{node.getScaleX(), node.getScaleY()}, to](float progress) {
+    return [&node, from = node.givenScale(), to](float progress) {
         const Vec2 scale = mix(from, to, progress);
         node.setScaleX(scale.x);
         node.setScaleY(scale.y);
@@ -206,7 +206,8 @@ Action scaleBy(float seconds, float factorX, float factorY) {
     return timed(
         seconds,
         [=](Node& node) {
-            return scaling(node, {node.getScaleX() * factorX, node.getScaleY() * factorY});
+            const Vec2 from = node.givenScale();
+            return scaling(node, {from.x * factorX, from.y * factorY});
         },
         [=] { return scaleBy(seconds, 1 / factorX, 1 / factorY); });
 }

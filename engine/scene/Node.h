@@ -120,6 +120,9 @@ public:
     float getScale() const { return m_scale.x; }
     float getScaleX() const { return m_scale.x; }
     float getScaleY() const { return m_scale.y; }
+    /// The scale last set on the node, which a scale action starts from. A node that passes its scale on to a
+    /// node inside it answers with the scale it was given, though its own stays 1.
+    virtual Vec2 givenScale() const { return m_scale; }
 
     /// Clockwise degrees.
     virtual void setRotation(float degrees);

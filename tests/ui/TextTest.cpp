@@ -65,6 +65,24 @@ TEST_F(KitText, AFittedTextKeepsItsFitAndItsCallersScaleThroughNewSizesAndTexts)
     EXPECT_FLOAT_EQ(label->getShownSize().width, label->getLabelContentSize().width * 30 / 32);
 }
 
+// A label passes its scale on to its text, so a scale action must start from the scale the label was given.
+TEST_F(KitText, AScaleActionOnALabelStartsFromTheScaleItWasGiven) {
+    CJXLabelFont* label = addLabel(scene(), FontStyle::Text30, "1: Press", {});
+    const Node* text = label->getChildren()[0];
+    const float atFull = text->getScale();
+    label->setScale(1.3f);
+    label->run(act::scaleTo(1, 0.7f));
+    play(0.5f);
+    EXPECT_NEAR(text->getScale(), atFull * 1.0f, 0.05f);
+    play(1);
+    EXPECT_FLOAT_EQ(text->getScale(), atFull * 0.7f);
+
+    label->setScale(0);
+    label->run(act::scaleBy(1, 2));
+    play(1.1f);
+    EXPECT_FLOAT_EQ(text->getScale(), 0);
+}
+
 // The narrowest box that shows a hero's or an item's name is the 94 points under each icon of the drop list.
 TEST_F(KitText, EverySampleHeroAndItemNameFitsTheNarrowestNameBox) {
     std::vector<TextId> names;

@@ -35,6 +35,7 @@ public:
     void setScale(float scale) override;
     void setScaleX(float scale) override;
     void setScaleY(float scale) override;
+    Vec2 givenScale() const override { return m_extraScale; }
     void setAnchorPoint(Vec2 anchor) override { m_inner->setAnchorPoint(anchor); }
     void setOpacity(uint8_t opacity) override { m_inner->setOpacity(opacity); }
     uint8_t getOpacity() const override { return m_inner->getOpacity(); }

@@ -13,7 +13,8 @@ std::optional<uint32_t> g_fixedSeed;
 }  // namespace
 
 void Random::seedFromClock() {
-    g_generator.seed(g_fixedSeed.value_or(static_cast<uint32_t>(Clock::seconds())));
+    // Milliseconds, so that two starts within a second draw differently; the low 32 bits are enough.
+    g_generator.seed(g_fixedSeed.value_or(static_cast<uint32_t>(Clock::milliseconds())));
 }
 
 void Random::fixSeed(std::optional<uint32_t> seed) {

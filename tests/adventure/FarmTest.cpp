@@ -118,6 +118,24 @@ TEST_F(FarmTest, ACropIsAskedForOnceAndStrayFieldsAreIgnored) {
     EXPECT_FALSE(seesPicture("FarmTree0.png"));
 }
 
+TEST_F(FarmTest, AFarmOfMoreFieldsThanTheScreenShowsIsKeptWhole) {
+    constexpr uint8_t kFields = 30;
+    const auto widen = [](auto& answer) {
+        while (answer.count < kFields) {
+            answer.entries.append(
+                answer.count, MSG_FARM_DB{.fieldId = static_cast<uint16_t>(answer.count + 1), .level = 1});
+        }
+    };
+    server().alter<MSG_RESP_FARM_INFO>(widen);
+    server().alter<MSG_RESP_FARM_VISIT_INFO>(widen);
+    openFarm();
+    EXPECT_EQ(CFarmManager::Instance()->GetFarmInfo().size(), kFields);
+    EXPECT_TRUE(CFarmManager::Instance()->GetFarmInfo().contains(kFields));
+    m_farm->_onFriendCellBtnClicked(kNeighbour);
+    wait(0.5f);
+    EXPECT_EQ(CFarmManager::Instance()->GetFriendFarmInfo().size(), kFields);
+}
+
 TEST_F(FarmTest, TheAnswersToAddingAndUpgradingAFieldEndTheWait) {
     const auto askAndAnswer = [this](auto ask, auto answer) {
         ask();

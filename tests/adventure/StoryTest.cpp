@@ -5,6 +5,7 @@
 #include "adventure/dungeons/CDropInfo.h"
 #include "adventure/dungeons/CDungeon_Normal.h"
 #include "adventure/dungeons/CopyMap_Normal.h"
+#include "adventure/dungeons/StarChestView.h"
 #include "adventure/dungeons/WorldSpot.h"
 #include "adventure/entry/AidPanel.h"
 #include "adventure/entry/AidRow.h"
@@ -27,6 +28,7 @@
 #include "tests/battle/view/BattleViewTest.h"
 #include "tests/support/Placement.h"
 #include "ui/guide/CGuide.h"
+#include "ui/kit/RewardSlot.h"
 #include "ui/kit/TabBar.h"
 #include "ui/pictures/RewardPictures.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -154,6 +156,27 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
                           {"50", {0, -22}, 1, FontStyle::Text18},
                           {"Sweep", {2, 0}, 1, FontStyle::Text24}});
     EXPECT_NEAR(drawnScale(stages, "Sweep"), 1.25f * 24 / 32, 0.01);
+
+    // The chests' frames are drawn small, and their rewards by kind: the gold, the diamonds, a hero, an item.
+    const auto expectChestScales = [stages](std::array<float, 3> iconScales) {
+        std::vector<const RewardSlot*> slots;
+        const Node* bar = findPlaced(stages, "customsTop_BG.png");
+        ASSERT_NE(bar, nullptr);
+        for (const Node* child : bar->getChildren()) {
+            if (dynamic_cast<const StarChestView*>(child)) slots.push_back(findChild<RewardSlot>(child));
+        }
+        ASSERT_EQ(slots.size(), iconScales.size());
+        for (std::size_t chest = 0; chest < slots.size(); ++chest) {
+            SCOPED_TRACE(chest);
+            EXPECT_FLOAT_EQ(slots[chest]->getScaleX(), 1);
+            EXPECT_FLOAT_EQ(slots[chest]->button()->getScaleX(), 0.7f);
+            EXPECT_FLOAT_EQ(slots[chest]->icon()->getScaleX(), iconScales[chest]);
+        }
+    };
+    expectChestScales({1, 1, 0.9f * 0.8f});
+    back();
+    openWorld(kCoast);
+    expectChestScales({0.8f, 1, 0.9f * 0.8f});
 }
 
 TEST_F(StoryTest, AnAidRowsOwnerAndAdvanceStandAsLaidOut) {

@@ -385,6 +385,31 @@ TEST_F(GrowthTest, TheEvolutionResultLeavesTheFiguresOfAHeroThatHasGoneBlank) {
     EXPECT_FALSE(seesText(HeroNumbers::ofKind(kEmberHound, 20, 0).speedText()));
 }
 
+/// The nodes below `root` in the order in which they are drawn: children sorted by depth, those behind first.
+void collectDrawn(const Node* node, std::vector<const Node*>& drawn) {
+    const auto& children = node->getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getZOrder() < 0; ++child) collectDrawn(*child, drawn);
+    drawn.push_back(node);
+    for (; child != children.end(); ++child) collectDrawn(*child, drawn);
+}
+
+/// Whether every shown node of the one picture is drawn after every shown node of the other.
+testing::AssertionResult isDrawnOver(const Node* root, std::string_view upper, std::string_view lower) {
+    std::vector<const Node*> drawn;
+    collectDrawn(root, drawn);
+    std::ptrdiff_t firstUpper = -1;
+    std::ptrdiff_t lastLower = -1;
+    for (std::ptrdiff_t i = 0; i < std::ssize(drawn); ++i) {
+        if (!drawn[i]->isVisible()) continue;
+        if (showsPicture(drawn[i], upper) && firstUpper < 0) firstUpper = i;
+        if (showsPicture(drawn[i], lower)) lastLower = i;
+    }
+    if (firstUpper >= 0 && lastLower >= 0 && firstUpper > lastLower) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << upper << " at " << firstUpper << ", " << lower << " at " << lastLower;
+}
+
 TEST_F(GrowthTest, TheAdvanceDemandsAndGainsStandWhereTheirLayoutsSay) {
     const uint32_t target = receiveHero(kUnicorn);
     changeHero(target, [](MSG_HERO_DB& hero) { hero.advance = 109; });  // the next step takes a duplicate
@@ -400,6 +425,27 @@ TEST_F(GrowthTest, TheAdvanceDemandsAndGainsStandWhereTheirLayoutsSay) {
     const auto* price = dynamic_cast<const CJXLabelFont*>(cost->getParent()->getChildren().back());
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->getPosition(), (Vec2{160, 19}));
+
+    // The lights of the stages shine over the stage buttons, their circles and the gains panel.
+    for (const std::string_view below :
+         {"AdvenceTrainBtn_1.png", "TrainMoveCircle.png", "AttUpInfoBg.png", "TrainLine_8.png"}) {
+        EXPECT_TRUE(isDrawnOver(screen, "Train.plist", below));
+    }
+    // The duplicate's status begins where its box would.
+    auto* advance = menuScreen<CHeroAdvance>();
+    ASSERT_GT(player().getCommonHeroNum(target), 0U);
+    for (const auto& [status, begin] : {std::pair{"Choose", -37.0f}, std::pair{"None", -42.0f}}) {
+        const Node* label = findPlaced(screen, status);
+        ASSERT_NE(label, nullptr) << status;
+        EXPECT_EQ(label->getPosition(), (Vec2{begin, -30})) << status;
+        EXPECT_FLOAT_EQ(boxLeft(label), 0) << status;
+        std::vector<uint32_t> others;
+        for (const auto& [onlyId, hero] : player().getHeroes()) {
+            if (onlyId != target && seriesOf(onlyId) == seriesOf(target)) others.push_back(onlyId);
+        }
+        for (const uint32_t other : others) player().delHeroInfo(other);
+        advance->setTatgetID(target);
+    }
 }
 
 TEST_F(GrowthTest, AdvancingRemovesTheDuplicateOnlyOnSuccess) {
@@ -422,6 +468,7 @@ TEST_F(GrowthTest, AdvancingRemovesTheDuplicateOnlyOnSuccess) {
     EXPECT_TRUE(player().getHeroInfo(duplicate));
 
     confirm();
+    EXPECT_TRUE(isDrawnOver(existingScreen<CHeroAdvance>(), "HeroAdvance_2.plist", "AttUpInfoBg.png"));
     EXPECT_FALSE(player().getHeroInfo(duplicate));
     EXPECT_EQ(player().getHeroInfo(target)->stars(), 2);
     tap({189, 346});  // the first stage of the new star

@@ -167,6 +167,28 @@ TEST_F(HeroListTest, EachStateHidesWhatCannotBePicked) {
     EXPECT_FALSE(hiddenHeroes({IntensifyTarget}).contains(lion));
 }
 
+TEST_F(HeroListTest, TheFetterPickMarksTheReplacedHeroOnlyAsACurrentJunior) {
+    const uint32_t captain = player().getCurFormation()[0];
+    const uint32_t junior = receiveHero(kEmberPup);
+    const uint32_t otherJunior = receiveHero(kPuddleFrog);
+    const uint32_t idle = receiveHero(kBlazeLion);
+    const std::size_t formation = player().getCurHeroFormation();
+    player().setJuniorFormaiton(formation, 8, junior);
+    player().setJuniorFormaiton(formation, 9, otherJunior);
+
+    using enum HeroListState;
+    const std::tuple<PickContext, uint32_t, std::string_view> cases[]{
+        {{JuniorHero, junior}, junior, "new_03/FormationTargetIcon.png"},
+        {{JuniorHero, junior}, otherJunior, "new_03/FatterIcon.png"},
+        {{JuniorHero, captain}, captain, "new_03/InTeamIcon.png"},
+        {{JuniorHero, idle}, idle, ""},
+        {{FormationChange, idle}, idle, "new_03/FormationTargetIcon.png"},
+    };
+    for (const auto& [pick, hero, mark] : cases) {
+        EXPECT_EQ(statusMarkOf(hero, pick), mark) << "state " << +codeOf(pick.state) << ", hero " << hero;
+    }
+}
+
 TEST_F(HeroListTest, ThePreviewOfOfferingsExceedsTheChargeByTheTrainedOnesBaseValue) {
     const CStaticDB& tables = *CStaticDB::Instance();
     const auto base = static_cast<uint32_t>(tables.getHeroInfo(kEmberPup)->offeredExp);

@@ -1,18 +1,29 @@
 #include "adventure/dungeons/StarChestView.h"
 
+#include "data/tables/CStaticDB.h"
 #include "data/tables/rows/DungeonRows.h"
 #include "ui/Kit.h"
 
 namespace {
 
 constexpr Rgb kDimmed{128, 128, 128};
+constexpr float kFrameScale = 0.7f;
+/// A hero or an item is drawn smaller than a currency, which fills the frame.
+constexpr float kFigureScale = 0.8f;
+
+bool isFigure(const StarChest& chest) {
+    return chest.type == RewardType::Hero ||
+           (chest.type == RewardType::Item && CStaticDB::Instance()->getItemInfo(chest.id));
+}
 
 }  // namespace
 
 bool StarChestView::init(std::function<void()> onClaim) {
-    m_slot = addRewardSlot(
-        this, {},
-        {.frame = "ItemsFrameBG.png", .nameWidth = 0, .scale = 0.7f, .source = RewardSource::Achievement});
+    m_slot = addRewardSlot(this, {},
+                           {.frame = "ItemsFrameBG.png",
+                            .frameScale = kFrameScale,
+                            .nameWidth = 0,
+                            .source = RewardSource::Achievement});
     // The amount stands centred under the chest at its font's own size, not at the slot's scale.
     m_slot->amountLabel()->setVisible(false);
     m_amount = addLabel(this, FontStyle::Text18, "", {0, -22}, {.z = 2});
@@ -27,6 +38,7 @@ bool StarChestView::init(std::function<void()> onClaim) {
 void StarChestView::show(const StarChest& chest, State state) {
     const bool claimable = state == State::Claimable;
     m_slot->show(chest.type, chest.id, chest.amount);
+    if (isFigure(chest)) m_slot->icon()->setScale(m_slot->icon()->getScale() * kFigureScale);
     m_slot->setColor(claimable ? colors::kWhite : kDimmed);
     m_slot->button()->setStateEnabled(claimable);
     m_glow->setVisible(claimable);

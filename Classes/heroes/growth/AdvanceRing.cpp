@@ -23,7 +23,8 @@ constexpr std::array<Vec2, kLastAdvanceStage - 1> kLinePlaces{
 
 }  // namespace
 
-bool AdvanceRing::init(const std::function<void()>& onStageTapped) {
+bool AdvanceRing::init(const std::function<void()>& onStageTapped, Node* lights) {
+    m_lights = lights;
     m_magicCircle = addPicture(this, "new_ui/AdvanceMagicCircle.png", kCenter, {.opacity = 100});
     m_hero = addPicture(this, "", kCenter);
     m_name = addLabel(this, FontStyle::Text22, "", {320, 340}, {.maxWidth = 180});
@@ -31,7 +32,6 @@ bool AdvanceRing::init(const std::function<void()>& onStageTapped) {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         m_lines[i] = addPicture(this, formatString("new_ui/TrainLine_%d.png", i + 1), kLinePlaces[i]);
     }
-    m_lights = addGroup(this);
     for (std::size_t i = 0; i < m_stages.size(); ++i) {
         m_stages[i] = {addButton(this, formatString("new_ui/AdvenceTrainBtn_%d.png", i + 1), kStagePlaces[i],
                                  {.onClick = onStageTapped}),

@@ -13,7 +13,8 @@ struct OwnedHero;
 /// that it has reached are lit, and the next one can be pressed.
 class AdvanceRing : public Creatable<AdvanceRing, Node> {
 public:
-    bool init(const std::function<void()>& onStageTapped);
+    /// The lights go into `lights`, a group in the ring's own coordinates that draws over the whole screen.
+    bool init(const std::function<void()>& onStageTapped, Node* lights);
 
     void show(const OwnedHero& hero);
     void startTurning();

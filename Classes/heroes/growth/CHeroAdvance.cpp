@@ -30,6 +30,11 @@ constexpr TextId kDuplicateNotChosenTitle{40790};
 constexpr TextId kMaterialsShort{40762};
 
 constexpr int kSlotCount = 4;
+/// Where the duplicate's status begins: where its box of 200 at x 63, or at 58 for none, would begin it.
+constexpr Vec2 kChooseDuplicateAt{-37, -30};
+constexpr Vec2 kNoDuplicateAt{-42, -30};
+constexpr int kLightsZ = 1;
+constexpr int kSuccessZ = 2;
 constexpr float kSkyHeight = 490;
 
 bool isOwned(ItemCount material) {
@@ -46,17 +51,19 @@ bool CHeroAdvance::init() {
     logInfo("CHeroAdvance::init");
     if (!GrowthScreen::init()) return false;
 
-    Node* upper = addCenterLayer(this);
-    _createShowInfo(upper);
+    m_upper = addCenterLayer(this);
+    _createShowInfo(m_upper);
     _createDemandInfo(addCenterLayer(this, kPinBottom));
-    _createAttUpInfo(upper);
+    _createAttUpInfo(m_upper);
     addBackButton(this, [this] { OnBackBtnClicked(); });
     return true;
 }
 
 void CHeroAdvance::_createShowInfo(Node* layer) {
     addPicture(layer, "new_ui/Sky.jpg", {320, 520}, {.scale = {1, 1 + GetAdaptiveAddHeight() / kSkyHeight}});
-    m_ring = layer->addChild(AdvanceRing::create([this] { OnTrainBtnClicked(); }));
+    // The stages' lights shine over the stage buttons and over the open gains panel too.
+    Node* lights = addGroup(layer, {}, {.z = kLightsZ});
+    m_ring = layer->addChild(AdvanceRing::create([this] { OnTrainBtnClicked(); }, lights));
 }
 
 void CHeroAdvance::_createAttUpInfo(Node* layer) {
@@ -174,7 +181,8 @@ void CHeroAdvance::addDuplicateSlot() {
     m_duplicateIcon->run(blinking());
     const bool available = player().getCommonHeroNum(m_target) > 0;
     m_duplicateStatus = addLabel(slot, FontStyle::Text18, available ? kChooseDuplicate : kNoDuplicate,
-                                 {0, -30}, {.color = costColor(available)});
+                                 available ? kChooseDuplicateAt : kNoDuplicateAt,
+                                 {.anchor = anchors::kLeft, .color = costColor(available)});
 }
 
 void CHeroAdvance::showPrice(const AdvanceStep& step) {
@@ -224,7 +232,7 @@ void CHeroAdvance::sentAdvanceMsg() const {
 void CHeroAdvance::respAdvanceInfo() {
     if (m_offering != 0) player().delHeroInfo(m_offering);
     for (const char* file : {"Particle/HeroAdvance_1.plist", "Particle/HeroAdvance_2.plist"}) {
-        playParticles(m_ring, file, {320, 500}, {.scale = 1.5, .z = 2});
+        playParticles(m_upper, file, {320, 500}, {.scale = 1.5, .z = kSuccessZ});
     }
     setTatgetID(m_target);
 }

@@ -49,6 +49,7 @@ private:
 
     uint32_t m_offering = 0;
 
+    Node* m_upper = nullptr;
     AdvanceRing* m_ring = nullptr;
     AdvanceGains* m_gains = nullptr;
     Node* m_demands = nullptr;

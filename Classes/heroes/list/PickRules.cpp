@@ -128,7 +128,11 @@ std::string_view statusMarkOf(uint32_t onlyId, const PickContext& pick) {
     switch (pick.state) {
         case Inert: return {};
         case AdvanceOffering: return onlyId == pick.advanceOffering ? kChosenMark : std::string_view{};
-        case JuniorHero:
+        case JuniorHero: {
+            const bool fights = player().isInCurFormation(onlyId);
+            if (!fights && onlyId == pick.subject && isCurrentJunior(onlyId)) return kReplacedMark;
+            return serviceMark(onlyId, fights);
+        }
         case FormationChange:
             return onlyId == pick.subject ? kReplacedMark
                                           : serviceMark(onlyId, player().isInCurFormation(onlyId));

@@ -24,9 +24,10 @@ struct [[gnu::packed]] FieldRequest : SequencedRequest<Id> {
 
 using MSG_REQUEST_FARM_INFO = SequencedRequest<MsgId::RequestFarmInfo>;
 
+// The farm screen shows kMaxFarmFields; the lists keep as many as a message holds.
 struct [[gnu::packed]] MSG_RESP_FARM_INFO : Response<MsgId::RespFarmInfo> {
     uint8_t count = 0;
-    WireArray<MSG_FARM_DB, kMaxFarmFields> entries;
+    WireArray<MSG_FARM_DB, roomFrom<MSG_FARM_DB>(5)> entries;
 
     auto fields() const { return counted(entries, count); }
     std::size_t wireSize() const { return sizeUpTo(entries, count); }
@@ -108,7 +109,7 @@ static_assert(sizeof(MSG_REQUEST_FARM_VISIT_INFO) == 16);
 struct [[gnu::packed]] MSG_RESP_FARM_VISIT_INFO : Response<MsgId::RespFarmVisitInfo> {
     int64_t ownerId = 0;
     uint8_t count = 0;
-    WireArray<MSG_FARM_DB, kMaxFarmFields> entries;
+    WireArray<MSG_FARM_DB, roomFrom<MSG_FARM_DB>(13)> entries;
 
     auto fields() const { return counted(entries, count); }
     std::size_t wireSize() const { return sizeUpTo(entries, count); }

@@ -5,6 +5,7 @@
 #include "battle/view/actors/BTHeroUI.h"
 #include "battle/view/effects/BattleEffects.h"
 #include "battle/view/effects/CSpreadBullet.h"
+#include "battle/view/effects/CTrack.h"
 #include "battle/view/hud/BattleDrops.h"
 #include "battle/view/hud/BattleHud.h"
 #include "battle/view/hud/OutcomeBanners.h"
@@ -105,6 +106,28 @@ TEST_F(BattleEffectsTest, BeamsAndBulletsGoWhereTheirShapeSays) {
     };
     EXPECT_NEAR(heightReached(E_Object_Type::Hero), monster.y - 25, 30);
     EXPECT_GT(heightReached(E_Object_Type::Monster), 970);
+}
+
+TEST_F(BattleEffectsTest, ATracksHeadPointsFromItsStartToItsTarget) {
+    const SkillLook look{E_Object_Type::Hero, 900, 30, 1, Element::Fire};
+    const std::pair<Vec2, float> cases[]{{kMiddle, 0},
+                                         {kMiddle + Vec2{100, 0}, 0},
+                                         {kMiddle + Vec2{0, 100}, -90},
+                                         {kMiddle + Vec2{-100, -100}, 135}};
+    for (const auto& [target, rotation] : cases) {
+        effects().playTrackEffect(look, kMiddle, target, kZEffect);
+        runFrames(2);
+        const auto& children = battleLayer().getChildren();
+        const auto found = std::ranges::find_if(
+            children, [](const Node* node) { return dynamic_cast<const CTrack*>(node) != nullptr; });
+        ASSERT_NE(found, children.end());
+        const Node* track = *found;
+        const auto head = std::ranges::find_if(
+            track->getChildren(), [](const Node* node) { return node->getPictureName().ends_with(".png"); });
+        ASSERT_NE(head, track->getChildren().end());
+        EXPECT_FLOAT_EQ((*head)->getRotation(), rotation) << target.x << ", " << target.y;
+        wait(1);
+    }
 }
 
 TEST_F(BattleEffectsTest, AKillsDropsFlyOnceInEitherOrder) {

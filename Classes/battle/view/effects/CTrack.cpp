@@ -33,7 +33,9 @@ void CTrack::_start() {
     const Action flight = act::bezierTo(seconds, m_start, drawControlPoint(), m_target);
     const std::string path = "Particle/" + m_name;
 
-    Sprite* head = addPicture(this, path + ".png", m_start, {.rotation = way.heading() - 90, .z = 1});
+    // From the start towards the target; 0 when the two are one point.
+    const float rotation = -engine::toDegrees(std::atan2(way.y, way.x));
+    Sprite* head = addPicture(this, path + ".png", m_start, {.rotation = rotation, .z = 1});
     head->run(act::sequence(flight, act::delay(kLingerSeconds), act::fadeOut(kFadeSeconds)));
     addParticles(this, path + ".plist", m_start)->run(flight);
     run(act::sequence(act::delay(seconds + kLingerSeconds + kFadeSeconds), act::removeSelf()));

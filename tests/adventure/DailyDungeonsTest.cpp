@@ -1,5 +1,6 @@
 #include "adventure/dungeons/CCopyMain.h"
 #include "adventure/dungeons/CDropInfo.h"
+#include "adventure/dungeons/CDungeon_Active.h"
 #include "adventure/dungeons/CopyMap_Active.h"
 #include "data/player/CPlayer.h"
 #include "framework/util/TimeUtil.h"
@@ -143,6 +144,43 @@ TEST_F(DailyDungeonsTest, ABattleLowersTheActiveAttemptsAndAPurchaseRaisesThem) 
     tapText("Buy more");
     confirmPurchase();
     EXPECT_EQ(map().getAttemptsLeft(), total);
+}
+
+TEST_F(DailyDungeonsTest, TheActiveWorldsAndStagesCarryTheirIdsAsTagsAndTheirTextsFit) {
+    openTab("Daily");
+    const auto* world = findTagged<CJXButton>(&map(), kVault);
+    ASSERT_NE(world, nullptr);
+    EXPECT_TRUE(showsPicture(world->getSprite(), "btn_10.png"));
+    EXPECT_EQ(world->getPosition(), (Vec2{320, 61}));
+
+    tapText("Treasure Vault");
+    waitMenu(MenuState::ActiveStages);
+    const auto* stages = existingScreen<CDungeon_Active>();
+    for (const uint16_t stage : {kFirstVaultStage, uint16_t{kFirstVaultStage + 1}}) {
+        SCOPED_TRACE(stage);
+        const auto* row = findTagged<CJXButton>(stages, stage);
+        const auto* buy = findTagged<CJXButton>(stages, stage + 100);
+        ASSERT_TRUE(row && buy);
+        EXPECT_EQ(row->getPosition(), (Vec2{305, 64}));
+        EXPECT_EQ(buy->getParent(), row);
+        EXPECT_EQ(buy->getPosition(), (Vec2{200, 20}));
+    }
+    // Our texts fit, unshrunk, between their neighbours: the stamina before its cost, the advised power
+    // between the sword icon and the power's box.
+    struct Span {
+        TextId text;
+        float from, to;
+    };
+    for (const auto [text, from, to] : {Span{TextId{40381}, -145, -70}, Span{TextId{40230}, -234, -106}}) {
+        SCOPED_TRACE(textOf(text));
+        const auto* label = dynamic_cast<const CJXLabelFont*>(findPlaced(stages, textOf(text)));
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(drawnFontSize(*label), fontSpecOf(label->getStyle()).size);
+        const engine::Node* drawn = label->getChildren().front();
+        const float width = drawn->getContentSize().width * drawn->getScale();
+        EXPECT_GE(label->getPositionX() - width / 2, from);
+        EXPECT_LE(label->getPositionX() + width / 2, to);
+    }
 }
 
 // Some gates stand before a world on the map, the others before a stage in the world's list.

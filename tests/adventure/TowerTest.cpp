@@ -2,6 +2,7 @@
 #include "adventure/tower/CTowerEnterInfo.h"
 #include "adventure/tower/CTowerRewardPre.h"
 #include "adventure/tower/TowerFloors.h"
+#include "adventure/tower/TowerPicture.h"
 #include "adventure/tower/TowerSpot.h"
 #include "data/player/CPlayer.h"
 #include "framework/CGameManager.h"
@@ -52,15 +53,7 @@ protected:
     }
 };
 
-TEST_F(TowerTest, TheEntryPopupTheRewardsAndTheLockStandAsLaidOut) {
-    const auto* spot = findChild<TowerSpot>(&tower());
-    ASSERT_NE(spot, nullptr);
-    const auto lock = std::ranges::find_if(spot->getChildren(), [](const engine::Node* child) {
-        return showsPicture(child, "icon_lock.png") && !dynamic_cast<const CJXButton*>(child);
-    });
-    ASSERT_NE(lock, spot->getChildren().end());
-    EXPECT_FLOAT_EQ((*lock)->getScaleX(), 2.5f);
-
+TEST_F(TowerTest, TheEntryPopupAndTheRewardsStandAsLaidOut) {
     tapMarkedFigure();
     const auto* entry = popup<CTowerEnterInfo>();
     expectPlaced(entry, {{"Goal", {110, 190}, 1, FontStyle::Text30}, {"Go!", {2, 0}, 1, FontStyle::Text26}});
@@ -74,6 +67,65 @@ TEST_F(TowerTest, TheEntryPopupTheRewardsAndTheLockStandAsLaidOut) {
     ASSERT_NE(reward, nullptr);
     EXPECT_FLOAT_EQ(reward->getScaleX(), 1.1f);
     EXPECT_EQ(reward->nameLabel()->getPosition(), (Vec2{0, -57}));
+}
+
+TEST_F(TowerTest, TheSpotsCarryTheirTagsAndARaisedSegmentComesToTheFront) {
+    auto* picture = tower().addChild(TowerPicture::create(std::function<void()>{}));
+    const int top = towerFloorCount();
+    picture->layOut(top);
+
+    // The floors above the top show the lock as the figure's own picture, tagged 0, grey like a floor below.
+    const auto* lock = findTagged<CJXButton>(picture, 0);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(showsPicture(lock->getSprite(), "icon_lock.png"));
+    EXPECT_TRUE(lock->isVisible());
+    EXPECT_FLOAT_EQ(lock->getScaleX(), 2.5f);
+    EXPECT_EQ(lock->getColor(), colors::kGray);
+    EXPECT_FALSE(findTagged<engine::Sprite>(lock->getParent(), 300)->isVisible()) << "a lock has no shadow";
+
+    const auto* figure = findTagged<CJXButton>(picture, top);
+    ASSERT_NE(figure, nullptr);
+    const engine::Node* spot = figure->getParent();
+    const auto* shadow = findTagged<engine::Sprite>(spot, 300);
+    const auto* bubble = findTagged<engine::Sprite>(spot, 200);
+    const auto* arrow = findTagged<engine::Sprite>(spot, 100);
+    ASSERT_TRUE(shadow && bubble && arrow);
+    EXPECT_TRUE(shadow->isVisible());
+    EXPECT_FALSE(bubble->isVisible());
+    EXPECT_TRUE(showsPicture(arrow, "ArrowIcon.png"));
+    EXPECT_FLOAT_EQ(arrow->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(arrow->getRotation(), 180);
+    // It bobs 15 points up from 180 above the pedestal's foot, which is 36 below its centre.
+    float lowest = arrow->getPositionY();
+    float highest = lowest;
+    for (int frame = 0; frame < 30; ++frame) {
+        runFrames(1);
+        lowest = std::min(lowest, arrow->getPositionY());
+        highest = std::max(highest, arrow->getPositionY());
+    }
+    EXPECT_NEAR(lowest, 144, 0.5);
+    EXPECT_NEAR(highest, 159, 0.5);
+
+    // Two climbs that each raise a segment: by their heights, the segments' places in the drawing order.
+    picture->layOut(9);
+    picture->climbTo(10);
+    picture->climbTo(12);
+    const engine::Node* base = findPlaced(picture, "Tower_Base.png");
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->getZOrder(), 0);
+    std::map<float, int> zByHeight;
+    for (const engine::Node* child : base->getParent()->getChildren()) {
+        if (child->getPictureName().starts_with("Tower_") && child != base) {
+            zByHeight[child->getPositionY()] = child->getZOrder();
+        }
+    }
+    EXPECT_EQ(zByHeight, (std::map<float, int>{{1314, 0}, {1539, 1}, {1764, 2}, {1989, 4}, {2214, 5}}));
+
+    // Laid out at 6 the picture shows floors 2 to 11, and the climb to 8 already raises 2 and 3 to 12 and 13.
+    picture->layOut(6);
+    EXPECT_EQ(findTagged<CJXButton>(picture, 12), nullptr);
+    picture->climbTo(8);
+    for (const int floor : {12, 13}) EXPECT_NE(findTagged<CJXButton>(picture, floor), nullptr) << floor;
 }
 
 TEST_F(TowerTest, EachWinShowsItsRewardAndLeavesOneFigureToTap) {

@@ -1,5 +1,6 @@
 #include "data/HeroValueManager.h"
 #include "data/tables/CStaticDB.h"
+#include "data/tables/GameText.h"
 #include "framework/overlay/CStateCenter.h"
 #include "heroes/detail/CHeroInfo.h"
 #include "heroes/formation/CHeroMenu.h"
@@ -149,6 +150,44 @@ TEST_F(FormationTest, TheFetterViewsTitleAndRowsStandWhereTheirLayoutsSay) {
         findChild<HeroIconBaseFrame>(findPlaced(&screen(), "FetterCeilFrame.png")->getParent());
     ASSERT_NE(partner, nullptr);
     EXPECT_EQ(partner->getPosition(), (Vec2{55, 65}));
+}
+
+TEST_F(FormationTest, TheFetterViewsSlotsAndRowPartsCarryTheirTags) {
+    openFormation();
+    tapText("Fetters");
+    const engine::Node* top = findPlaced(&screen(), "Fetter_InfoTitle.png")->getParent();
+    for (int slot = 0; slot < 10; ++slot) {
+        SCOPED_TRACE(slot);
+        const auto* button = findTagged<CJXButton>(top, slot);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getPosition(), (Vec2{slot < 5 ? 68.0f : 572.0f, 705 - 123.0f * (slot % 5)}));
+    }
+
+    // The captain's "First Steps", whose partners are the other three of the team.
+    const TeamFetter first = teamFetters().front();
+    const engine::Node* row = findPlaced(&screen(), "FetterCeilFrame.png")->getParent();
+    const auto textTagged = [row](int tag) {
+        const auto* label = findTagged<CJXLabelFont>(row, tag);
+        return label ? label->getString() : "(none)";
+    };
+    const auto* owner = findTagged<CJXLabelFont>(row, 5);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->getString(), textOf(first.owner->name));
+    EXPECT_EQ(owner->getColor(), colors::kWhite) << "only the fetter's name and bonus are coloured";
+    EXPECT_EQ(textTagged(6), textOf(first.fetter->nameId()));
+    EXPECT_EQ(textTagged(7), GetFetterResume(*first.fetter));
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const float x = 55 + 90.0f * static_cast<float>(k);
+        const auto* icon = findTagged<HeroIconBaseFrame>(row, 10 + k);
+        const auto* marker = findTagged<engine::Sprite>(row, 30 + k);
+        ASSERT_TRUE(icon && marker);
+        EXPECT_EQ(icon->getPosition(), (Vec2{x, 65}));
+        EXPECT_EQ(marker->getPosition(), (Vec2{x, 65}));
+        EXPECT_TRUE(showsPicture(marker, "AddHero_BG.png"));
+        EXPECT_EQ(textTagged(20 + k),
+                  textOf(CStaticDB::Instance()->getHeroNameByFetterID(first.partners()[k])));
+    }
 }
 
 TEST_F(FormationTest, SwappingExchangesTwoSlotsAndTheirFetterRows) {

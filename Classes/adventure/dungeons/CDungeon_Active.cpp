@@ -22,6 +22,8 @@ constexpr TextId kStaminaCost{40381};
 constexpr TextId kBuyAttempt{40714};
 
 constexpr Rgb kPowerNotReached{179, 179, 179};
+/// A dungeon's buy button carries its id plus this, its row the id itself.
+constexpr int kBuyButtonTagOffset = 100;
 
 const CStaticDB& tables() {
     return *CStaticDB::Instance();
@@ -106,21 +108,23 @@ CDungeon_Active::Cell CDungeon_Active::_createActiveDungeonViewContent(Node* par
                                                                        int difficulty) {
     CJXButton* row =
         addDailyRow(parent, /*isOpen=*/true, {305, 64}, [&dungeon] { OnActiveDungeonBtnClicked(dungeon); });
+    row->setTag(dungeon.id);
     addPanel(row, "CommonBg_2.png", {-25, 4}, {240, 36});
     addLabel(row, FontStyle::Text28, dungeon.name, {-25, 5}, {.maxWidth = 230});
     addPicture(row, "DifficulBg.png", {-183, -13});
     addPicture(row, formatString("DifficulIcon_%d_1.png", difficulty), {-183, -13});
-    addLabel(row, FontStyle::Text20, kStaminaCost, {-105, -30}, {.maxWidth = 66});
+    addLabel(row, FontStyle::Text20, kStaminaCost, {-105, -30});
     addLabel(row, FontStyle::Text20, dungeon.staminaCost, {-60, -31});
     addLabel(row, FontStyle::Text22, kAttemptsLeft, {190, -30}, {.maxWidth = 96});
     addPicture(row, "FighterBg.png", {-137, 47});
     addPicture(row, "FightBgIcon.png", {-250, 49});
-    addLabel(row, FontStyle::Text22, kRecommendedPower, {-171, 49},
-             {.color = colors::kGold, .maxWidth = 120});
+    addLabel(row, FontStyle::Text22, kRecommendedPower, {-171, 49}, {.color = colors::kGold});
 
     addButton(row, "CopyInfo_Btn.png", {-260, -10},
               {.onClick = [&dungeon] { OnDropBtnClicked(dungeon.id); }});
-    addRowButton(row, kBuyAttempt, {200, 20}, [&dungeon] { OnBuyTimesBtnClicked(dungeon); });
+    addRowButton(row, kBuyAttempt, {200, 20}, [&dungeon] {
+        OnBuyTimesBtnClicked(dungeon);
+    })->setTag(dungeon.id + kBuyButtonTagOffset);
 
     const Cell cell{
         .dungeon = &dungeon,

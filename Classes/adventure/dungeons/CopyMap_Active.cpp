@@ -213,6 +213,7 @@ CJXButton* CopyMap_Active::_createActiveViewContent(Node* cell, const T_WorldInf
         popups().noticeGuideContinue();
         _onActiveIconBtnClicked(world);
     });
+    row->setTag(world.id);
     addPicture(row, formatString("new_ui/IconActiveType_%d.png", world.subType), {-210, 0});
     addPicture(row, "CommonName_BG.png", {37, -20});
     addLabel(row, FontStyle::Text30, world.name, {-59, -21}, {.anchor = anchors::kLeft, .maxWidth = 210});

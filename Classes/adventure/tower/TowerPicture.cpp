@@ -49,7 +49,7 @@ void TowerPicture::_createTower() {
 }
 
 void TowerPicture::buildBase() {
-    Node* base = addPicture(m_tower, "Tower_Base.png", {320, 300}, {.z = -1});
+    Node* base = addPicture(m_tower, "Tower_Base.png", {320, 300});
     for (int number = 0; const Vec2 at : {Vec2{250, 330}, {590, 420}, {540, 570}, {40, 520}, {470, 330}}) {
         addFloating(base, "Crystal", ++number, at);
     }
@@ -129,7 +129,9 @@ void TowerPicture::recycleLowestSegment() {
     const auto count = static_cast<int>(m_segments.size());
     Segment& lowest = m_segments[m_lowestSegment];
     lowest.sprite->setPositionY(lowest.sprite->getPositionY() + kSegmentHeight * static_cast<float>(count));
-    lowest.sprite->setZOrder(lowest.sprite->getZOrder() + count);
+    // The raised segment comes to the front and the others step back one, which keeps the lowest at 0.
+    for (const Segment& segment : m_segments) segment.sprite->setZOrder(segment.sprite->getZOrder() - 1);
+    lowest.sprite->setZOrder(count);
     label(lowest, lowest.lowerFloor + 2 * count);
     m_lowestSegment = (m_lowestSegment + 1) % m_segments.size();
 }

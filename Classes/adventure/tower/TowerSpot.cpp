@@ -7,8 +7,16 @@
 namespace {
 
 constexpr Vec2 kFigureAt{0, 56};
-constexpr Vec2 kArrowAt{0, 128};
+/// 180 above the pedestal's foot, over the figure's head; it bobs 15 points higher.
+constexpr Vec2 kArrowAt{0, 144};
+constexpr Vec2 kArrowBob{0, 15};
 constexpr float kLockScale = 2.5f;
+constexpr std::string_view kLockPicture = "icon_lock.png";
+
+// The spot's children by tag. The figure's is the floor it shows, 0 for the lock.
+constexpr int kArrowTag = 100;
+constexpr int kBubbleTag = 200;
+constexpr int kShadowTag = 300;
 constexpr float kShadowScale = 0.35f;
 constexpr float kDropHeight = 1000;
 constexpr float kDropDelay = 0.6f;
@@ -18,35 +26,41 @@ constexpr float kDropDelay = 0.6f;
 bool TowerSpot::init(Look look, std::function<void()> onTap) {
     m_look = look;
     m_pedestal = addPicture(this, "HeroBase.png", {});
-    m_shadow = addPicture(this, "", kFigureAt);
-    m_lock = addPicture(this, "icon_lock.png", kFigureAt, {.color = colors::kGray, .scale = kLockScale});
-    // The lock's picture only stands in until the spot has a floor.
-    m_figure =
-        addButton(this, "icon_lock.png", kFigureAt, {.onClick = std::move(onTap), .scale = look.figureScale});
-    m_arrow = addPicture(this, "ArrowIcon.png", kArrowAt, {.hidden = true, .rotation = 180, .scale = 0.7});
+    m_shadow = addPicture(this, "", kFigureAt, {.tag = kShadowTag});
+    m_figure = addButton(this, kLockPicture, kFigureAt,
+                         {.onClick = std::move(onTap), .scale = kLockScale, .tag = kLockedFloor});
+    // Nothing shows it: the tower's figures are monsters, which have no attribute.
+    addPicture(this, "", kFigureAt, {.hidden = true, .tag = kBubbleTag});
+    m_arrow =
+        addPicture(this, "ArrowIcon.png", kArrowAt, {.hidden = true, .rotation = 180, .tag = kArrowTag});
     return true;
 }
 
 void TowerSpot::_setHeroIcon(int floor) {
     const T_DungeonInfo* dungeon = towerFloorInfo(floor);
-    m_floor = dungeon ? floor : 0;
-    m_lock->setVisible(!dungeon);
-    if (!dungeon) return;
-
+    m_floor = dungeon ? floor : kLockedFloor;
+    m_figure->setTag(m_floor);
+    if (!dungeon) {
+        setPicture(m_figure, kLockPicture);
+        m_figure->setScale(kLockScale);
+        return;
+    }
     SetMonsterShader(m_shadow, dungeon->bossFigureId, kShadowScale);
     SetHeroDisplayBtn(m_figure, dungeon->bossFigureId, /*byPicture=*/true);
+    m_figure->setScale(m_look.figureScale);
 }
 
 void TowerSpot::showProgress(int floorToFight, bool dropIn) {
-    const bool isReached = m_floor != 0 && m_floor <= floorToFight;
-    const bool isNext = isReached && m_floor == floorToFight;
+    // A lock stands below every floor, so it is grey and cannot be tapped.
+    const bool isReached = m_floor <= floorToFight;
+    const bool isNext = m_floor == floorToFight;
 
     m_figure->stopAllActions();
     m_figure->setPosition(kFigureAt);
     m_figure->setVisible(isReached);
     m_figure->setStateEnabled(isNext);
     m_figure->setColor(isNext ? colors::kWhite : colors::kGray);
-    m_shadow->setVisible(isReached);
+    m_shadow->setVisible(isReached && m_floor != kLockedFloor);
     m_arrow->stopAllActions();
     m_arrow->setVisible(false);
     if (!isNext) return;
@@ -74,5 +88,5 @@ void TowerSpot::_callMoveEnd() {
 void TowerSpot::markAsNext() {
     m_arrow->setVisible(true);
     m_arrow->setPosition(kArrowAt);
-    m_arrow->run(bobbing(0.3f, {0, 6}));
+    m_arrow->run(bobbing(0.3f, kArrowBob));
 }

@@ -25,11 +25,12 @@ private:
     void _callMoveEnd();
     void markAsNext();
 
+    static constexpr int kLockedFloor = 0;
+
     Look m_look{};
-    int m_floor = 0;  ///< 0: locked
+    int m_floor = kLockedFloor;
     Sprite* m_pedestal = nullptr;
     Sprite* m_shadow = nullptr;
     CJXButton* m_figure = nullptr;
-    Sprite* m_lock = nullptr;
     Sprite* m_arrow = nullptr;
 };

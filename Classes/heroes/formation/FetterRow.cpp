@@ -9,6 +9,14 @@ namespace {
 
 constexpr std::size_t kMaxPartnersShown = 4;
 
+// The row's children by tag.
+constexpr int kOwnerTag = 5;
+constexpr int kNameTag = 6;
+constexpr int kBonusTag = 7;
+constexpr int kPartnerIconTag = 10;  // + the partner's place, as the two below
+constexpr int kPartnerNameTag = 20;
+constexpr int kPartnerMarkerTag = 30;
+
 constexpr FontStyle kBonusFont = FontStyle::Text18;
 constexpr Size kBonusPlate{224, 54};
 constexpr Vec2 kBonusStart{144, 138};  // its left end, and its middle
@@ -20,7 +28,10 @@ CJXLabelFont* addBonus(Node* row, const std::string& text, float fontSize) {
     // A bitmap text wraps at its box's width in font units, but the box is centred in points.
     const float boxWidth = kBonusWrap * fontSpecOf(kBonusFont).cellSize / fontSize;
     return addLabel(row, kBonusFont, text, {kBonusStart.x + boxWidth / 2, kBonusStart.y},
-                    {.box = {boxWidth, kBonusPlate.height}, .fontSize = fontSize, .valign = VAlign::Center});
+                    {.box = {boxWidth, kBonusPlate.height},
+                     .fontSize = fontSize,
+                     .tag = kBonusTag,
+                     .valign = VAlign::Center});
 }
 
 }  // namespace
@@ -28,9 +39,10 @@ CJXLabelFont* addBonus(Node* row, const std::string& text, float fontSize) {
 bool FetterRow::init(const TeamFetter& fetter, const PartnerHandler& onPartner) {
     m_fetter = fetter;
     addPicture(this, "new_ui/FetterCeilFrame.png", {190, 90});
-    addLabel(this, FontStyle::Text18, fetter.owner->name, {190, 180}, {.color = colors::kGold});
+    addLabel(this, FontStyle::Text18, fetter.owner->name, {190, 180}, {.tag = kOwnerTag});
     addPanel(this, "change_AttibuteBG.png", {60, 150}, {116, 28});
-    m_name = addLabel(this, FontStyle::Text18, fetter.fetter->nameId(), {60, 150}, {.maxWidth = 108});
+    m_name = addLabel(this, FontStyle::Text18, fetter.fetter->nameId(), {60, 150},
+                      {.maxWidth = 108, .tag = kNameTag});
     addPanel(this, "TitleInfo_BG.png", {250, 138}, kBonusPlate);
     const std::string bonus = GetFetterResume(*fetter.fetter);
     m_bonus = addBonus(this, bonus, kBonusSize);
@@ -46,8 +58,10 @@ bool FetterRow::init(const TeamFetter& fetter, const PartnerHandler& onPartner) 
 }
 
 void FetterRow::addPartner(uint16_t series, const PartnerHandler& onPartner) {
-    const Vec2 at{55 + 90 * static_cast<float>(m_partners.size()), 65};
-    auto* icon = addNode(this, HeroIconBaseFrame::create(), at, {.scale = 0.65});
+    const int place = static_cast<int>(m_partners.size());
+    const Vec2 at{55 + 90 * static_cast<float>(place), 65};
+    auto* icon =
+        addNode(this, HeroIconBaseFrame::create(), at, {.scale = 0.65, .tag = kPartnerIconTag + place});
     icon->refreshByHeroBaseID(series);  // a series is numbered after one of its heroes
     CJXButton* button = icon->getButton();
     button->setSwallowsTouches(false);
@@ -57,9 +71,10 @@ void FetterRow::addPartner(uint16_t series, const PartnerHandler& onPartner) {
     button->on(TouchEvent::LongPress, playClick);
 
     addLabel(this, FontStyle::Text18, CStaticDB::Instance()->getHeroNameByFetterID(series), {at.x, 25},
-             {.maxWidth = 76});
-    m_partners.push_back(
-        {series, icon, addPicture(this, "AddHero_BG.png", at, {.hidden = true, .scale = 0.65})});
+             {.maxWidth = 76, .tag = kPartnerNameTag + place});
+    m_partners.push_back({series, icon,
+                          addPicture(this, "AddHero_BG.png", at,
+                                     {.hidden = true, .scale = 0.65, .tag = kPartnerMarkerTag + place})});
 }
 
 void FetterRow::showActivation() {

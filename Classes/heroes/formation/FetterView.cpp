@@ -37,7 +37,8 @@ void FetterView::addJuniorSlot(Node* layer, std::size_t slot, const SlotHandler&
                   705 - step * static_cast<float>(slot % kSlotsPerSide)};
     m_juniors[slot] = {
         .frame = addPicture(layer, qualityFramePicture(1), at),
-        .button = addButton(layer, kEmptySlot, at, {.onClick = [onTap, slot] { onTap(slot); }}),
+        .button = addButton(layer, kEmptySlot, at,
+                            {.onClick = [onTap, slot] { onTap(slot); }, .tag = static_cast<int>(slot)}),
         .name = addLabel(layer, FontStyle::Text20, "", {at.x, at.y - 56}, {.maxWidth = 112}),
     };
 }

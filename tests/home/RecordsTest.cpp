@@ -161,7 +161,7 @@ TEST_F(RecordsTest, TheProfilesNameRowStandsAtItsHeight) {
     expectPlaced(card, {{"icon_vip.png", {75, 800}, 0.9f},
                         {"name_Titlebg.png", {315, 800}},
                         {"Pandora", {315, 800}, 1, FontStyle::Outline28},
-                        {"new_ui/btn_6.png", {535, 800}, 0.9f}});
+                        {"new_ui/btn_6.png", {535, 800}}});
 }
 
 TEST_F(RecordsTest, TheCatalogueCountsNewHeroesAndTheDetailStepsThroughIt) {

@@ -11,6 +11,7 @@
 #include "shop/activities/ActivityStatus.h"
 #include "shop/activities/CActivitiesMain.h"
 #include "shop/activities/CMonthCard.h"
+#include "shop/activities/OpenServerReward.h"
 #include "shop/activities/PeachCutter.h"
 #include "tests/localserver/BareClient.h"
 #include "tests/support/GameTest.h"
@@ -88,6 +89,47 @@ TEST_F(ActivitiesTest, ARefusalLeavesARewardClaimableAndAGrantDoesNot) {
         tap(button);
         EXPECT_EQ(server().count(request), 2U);
     }
+}
+
+// The opening week's claim button carries its day and the mark the day plus 100; a slot's frame carries the
+// item or the hero it shows, and a top hero's frame stands at 0.9 under a light that the row draws over all
+// its slots. Every slot keeps a hidden border.
+TEST_F(ActivitiesTest, TheOpeningWeeksRowsTagTheirButtonsAndSlots) {
+    open(ActivityPage::OpenServerReward);
+    const auto* page = findChild<OpenServerReward>(mainMenu());
+    ASSERT_NE(page, nullptr);
+    constexpr uint16_t kSkipPass = 30004;
+    constexpr uint16_t kLastDaysHero = 95;
+    const struct {
+        int tag;
+        std::string_view picture;
+        float scale;
+    } tagged[] = {{3, "ReciveBtn.png", 1},
+                  {103, "ReciveTex.png", 1},
+                  {kSkipPass, "ActiveAwardItemBG.png", 1},
+                  {kLastDaysHero, "HeroIconFrame_5.png", 0.9f}};
+    for (const auto& [tag, picture, scale] : tagged) {
+        const Node* node = findTagged<Node>(page, tag);
+        ASSERT_NE(node, nullptr) << tag;
+        const auto* button = dynamic_cast<const CJXButton*>(node);
+        EXPECT_TRUE(showsPicture(button ? button->getSprite() : node, picture)) << tag;
+        EXPECT_FLOAT_EQ(node->getScale(), scale) << tag;
+    }
+
+    const Node* heroSlot = findTagged<Node>(page, kLastDaysHero)->getParent();
+    const Node* row = heroSlot->getParent();
+    const auto glow = std::ranges::find_if(row->getChildren(), [](const Node* child) {
+        return child->getPictureName().starts_with("FrameAnimat_");
+    });
+    ASSERT_NE(glow, row->getChildren().end());
+    EXPECT_TRUE((*glow)->isVisible());
+    EXPECT_EQ((*glow)->getZOrder(), 102);
+    EXPECT_EQ((*glow)->getPosition(), heroSlot->getPosition() + Vec2(0, -2));
+    const auto border = std::ranges::find_if(
+        heroSlot->getChildren(), [](const Node* child) { return child->getPictureName() == "Frame.png"; });
+    ASSERT_NE(border, heroSlot->getChildren().end());
+    EXPECT_FALSE((*border)->isVisible());
+    EXPECT_FLOAT_EQ((*border)->getScale(), 0.8f);
 }
 
 TEST_F(ActivitiesTest, ARechargeOpensTheFirstRewardAndAnExactlyMetTier) {

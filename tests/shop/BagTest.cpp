@@ -5,6 +5,7 @@
 #include "shop/bag/ItemMain.h"
 #include "tests/shop/SpendingTest.h"
 #include "tests/support/Placement.h"
+#include "ui/kit/Builders.h"
 
 namespace {
 
@@ -113,8 +114,10 @@ TEST_F(BagTest, FragmentsSortByReadinessAndAnExactComposeRemovesItsRow) {
     EXPECT_TRUE(seesText("Star Chip"));
 }
 
+// A fragment short of pieces keeps a tagged button, whose caption is hidden.
 TEST_F(BagTest, AFragmentRowTagsItsFrameCountAndButton) {
     emptyBag();
+    own(kRainbowShard, 3);
     own(kOrbShard, 10);
     openBag();
     tapText("Compose");
@@ -123,12 +126,16 @@ TEST_F(BagTest, AFragmentRowTagsItsFrameCountAndButton) {
     const struct {
         std::string_view what;
         int tag;
-    } tagged[] = {{"HeroIconFrame_5.png", kOrbShard}, {"10/10", 1000}, {"btn_6.png", 0}};
+    } tagged[] = {{"HeroIconFrame_5.png", kOrbShard}, {"10/10", 1000}, {"btn_6.png", 1}, {"NotNeat.png", 0}};
     for (const auto& [what, tag] : tagged) {
         const engine::Node* node = findPlaced(tab, what);
         ASSERT_NE(node, nullptr) << what;
         EXPECT_EQ(node->getTag(), tag) << what;
     }
+    const auto* shortButton = dynamic_cast<const CJXButton*>(findPlaced(tab, "NotNeat.png"));
+    ASSERT_NE(shortButton, nullptr);
+    ASSERT_NE(captionOf(shortButton), nullptr);
+    EXPECT_FALSE(captionOf(shortButton)->isVisible());
 }
 
 TEST_F(BagTest, TheOlderLayerShowsTheMaterials) {

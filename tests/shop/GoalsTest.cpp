@@ -228,6 +228,40 @@ TEST_F(GoalsTest, TheTaskSectionsStandWhereTheirLayoutsSay) {
     EXPECT_EQ(placeIn(&story->reward(), panel), (corner + Vec2{83, 120}));
     EXPECT_EQ(placeIn(story->reward().amountLabel(), panel), (corner + Vec2{110, 90}));
     EXPECT_EQ(placeIn(findPlaced(story, "btn_19.png"), panel), (corner + Vec2{535, 120}));
+    const engine::Node* background = findPlaced(story, "PlayerInfoLvBG.png");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getContentSize(), (Size{605, 170}));
+
+    // The texts' boxes (a label keeps no height), by their middles: the row's own labels, told apart by their
+    // styles. The left-aligned ones begin at x 160, with the name plate.
+    const auto labelOf = [](const GoalRow* row, FontStyle style) -> const CJXLabelFont* {
+        for (const Node* child : row->getChildren()) {
+            const auto* label = dynamic_cast<const CJXLabelFont*>(child);
+            if (label && label->getStyle() == style) return label;
+        }
+        return nullptr;
+    };
+    const struct {
+        const GoalRow* row;
+        FontStyle style;
+        float middle;
+        float width;
+        engine::HAlign align;
+    } boxes[] = {
+        {daily, FontStyle::Text22, 360, 400, engine::HAlign::Left},
+        {story, FontStyle::Text22, 360, 400, engine::HAlign::Left},
+        {story, FontStyle::Text26, 460, 600, engine::HAlign::Left},
+        {story, FontStyle::Number26, 235, 300, engine::HAlign::Center},
+    };
+    for (const auto& [row, style, middle, width, align] : boxes) {
+        const CJXLabelFont* label = labelOf(row, style);
+        ASSERT_NE(label, nullptr) << static_cast<int>(style);
+        EXPECT_FLOAT_EQ(label->getPosition().x, middle) << static_cast<int>(style);
+        const auto* text = findChild<engine::Label>(label);
+        ASSERT_NE(text, nullptr) << static_cast<int>(style);
+        EXPECT_FLOAT_EQ(text->getBox().width, width) << static_cast<int>(style);
+        EXPECT_EQ(text->getHorizontalAlignment(), align) << static_cast<int>(style);
+    }
 }
 
 // An achievement's amount ends 112 points into its row, a large one 101; its gold keeps its size and the

@@ -51,7 +51,7 @@ void PlayerInfoFrame::createNameRow() {
     addPicture(m_centerLayer, "name_Titlebg.png", {315, kY});
     m_name = addLabel(m_centerLayer, FontStyle::Outline28, "", {315, kY});
     addButton(m_centerLayer, "new_ui/btn_6.png", {535, kY},
-              {.caption = kChangeName, .onClick = _onChangeNameBtnClick, .scale = 0.9});
+              {.caption = kChangeName, .onClick = _onChangeNameBtnClick});
 }
 
 void PlayerInfoFrame::createLevelBlock() {

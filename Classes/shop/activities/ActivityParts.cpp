@@ -48,14 +48,20 @@ CJXTableView* addGiftList(Node* page, std::string_view background, float rowHeig
                    {.cell = {530, rowHeight}, .snaps = false, .view = {530, 400 + addedListHeight()}});
 }
 
-bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, uint8_t glowOpacity) {
-    return addGiftRow(row, rewards, {105, 83}, {.glowOpacity = glowOpacity, .onHeroClick = showOfferedHero});
+bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, GiftRowOptions options) {
+    options.onHeroClick = showOfferedHero;
+    return addGiftRow(row, rewards, {105, 83}, options);
 }
 
-ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<void()> onClaim) {
-    return addClaimButton(
-        row, at,
-        {.caption = {}, .markAt = markAt - at, .onClaim = std::move(onClaim), .picture = "ReciveBtn.png"});
+ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<void()> onClaim, int buttonTag,
+                               int markTag) {
+    return addClaimButton(row, at,
+                          {.buttonTag = buttonTag,
+                           .caption = {},
+                           .markAt = markAt - at,
+                           .markTag = markTag,
+                           .onClaim = std::move(onClaim),
+                           .picture = "ReciveBtn.png"});
 }
 
 float addedListHeight() {

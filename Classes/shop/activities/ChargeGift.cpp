@@ -29,7 +29,7 @@ void ChargeGift::_creatInfo(Node* row, Tier& tier) {
     const std::string amount = formatString("%d.png", wholePartOf(tier.offer.threshold));
     if (SpriteFrameCache::find(amount)) addPicture(row, amount, {159, 155});
     constexpr uint8_t kDimmedGlow = 200;
-    if (!addGiftSlots(row, tier.offer.rewards, kDimmedGlow)) return;
+    if (!addGiftSlots(row, tier.offer.rewards, {.glowOpacity = kDimmedGlow})) return;
 
     tier.claim = addRowClaimButton(row, {445, 90}, {435, 90}, [this, &tier] { OnReciveBtnClicked(tier); });
     tier.missing = addLabel(row, FontStyle::Text20, "", {435, 155}, {.maxWidth = 160});

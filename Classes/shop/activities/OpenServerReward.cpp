@@ -43,10 +43,21 @@ bool OpenServerReward::init() {
 void OpenServerReward::_creatInfo(Node* row, int day) {
     addPicture(row, "OpenSevCellBG.png", {280, 90});
     addPicture(row, "OpenSevTime.png", {170, 155});
-    if (!addGiftSlots(row, m_days[day].rewards)) return;
+    // A top hero's light lies over the whole row, two points below its frame.
+    constexpr int kGlowZ = 102;
+    if (!addGiftSlots(row, m_days[day].rewards,
+                      {.glowAt = {0, -2},
+                       .glowZ = kGlowZ,
+                       .heroFrameScale = 0.9f,
+                       .hiddenBorder = "Frame.png",
+                       .tagFrames = true})) {
+        return;
+    }
 
-    m_days[day].claim =
-        addRowClaimButton(row, {445, 90}, {435, 90}, [this, day] { OnReciveBtnClicked(day); });
+    // The mark's tag follows the button's: the day, and the day plus 100.
+    constexpr int kMarkTagStep = 100;
+    m_days[day].claim = addRowClaimButton(
+        row, {445, 90}, {435, 90}, [this, day] { OnReciveBtnClicked(day); }, day, day + kMarkTagStep);
     m_days[day].claim->setState(stateOf(day));
     addLabel(row, FontStyle::Text24, dateOf(day, "%d   %d"), {123, 155}, {.color = kDateColor});
 }

@@ -86,17 +86,18 @@ void CItemPatch::_createItemPatchCell(const T_ItemPatchInfo& fragment) {
     m_rows[key] = {
         fragment, addLabel(cell, FontStyle::Number28, progressText(fragment), kBarAt, {.tag = kProgressTag})};
 
+    // A fragment short of pieces shows its button disabled, with the caption hidden.
     constexpr Vec2 kButtonAt{522, 58};
-    if (!isComposable(fragment)) {
-        addButton(cell, "new_03/NotNeat.png", kButtonAt)->setStateEnabled(false);
-        return;
-    }
-    addButton(cell, "new_ui/btn_6.png", kButtonAt,
-              {.caption = texts::kCompose,
-               .font = FontStyle::Text30,
-               .inList = true,
-               .onClick = [this, key, id] { ComposeBtnClick(key, id); },
-               .tag = static_cast<int>(key)});
+    const bool composable = isComposable(fragment);
+    CJXButton* compose = addButton(cell, composable ? "new_ui/btn_6.png" : "new_03/NotNeat.png", kButtonAt,
+                                   {.caption = texts::kCompose,
+                                    .font = FontStyle::Text30,
+                                    .inList = true,
+                                    .onClick = [this, key, id] { ComposeBtnClick(key, id); },
+                                    .tag = static_cast<int>(key)});
+    if (composable) return;
+    compose->setStateEnabled(false);
+    captionOf(compose)->setVisible(false);
 }
 
 void CItemPatch::removeRow(Key key) {

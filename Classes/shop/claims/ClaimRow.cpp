@@ -24,8 +24,15 @@ bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt, con
     addRewardRow(parent, {gifts.begin(), unknownHero}, firstAt, 110,
                  {.bubble = true,
                   .bubbleSwipe = options.swipe,
+                  .border = options.hiddenBorder,
+                  .borderScale = 0.8f,
+                  .borderHidden = true,
                   .glow = true,
                   .glowOpacity = options.glowOpacity,
+                  .glowAt = options.glowAt,
+                  .glowZ = options.glowZ,
+                  .heroFrameScale = options.heroFrameScale,
+                  .tagFrame = options.tagFrames,
                   .nameAt = {0, kNameLine - firstAt.y},
                   .nameColor = colors::kLemon,
                   .nameWidth = 104,
@@ -40,8 +47,9 @@ bool ClaimButton::init(const ClaimButtonOptions& options) {
                           .font = options.font,
                           .hidden = true,
                           .inList = true,
-                          .onClick = options.onClaim});
-    m_mark = addPicture(this, options.mark, options.markAt, {.hidden = true});
+                          .onClick = options.onClaim,
+                          .tag = options.buttonTag});
+    m_mark = addPicture(this, options.mark, options.markAt, {.hidden = true, .tag = options.markTag});
     return true;
 }
 

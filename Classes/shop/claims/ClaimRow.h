@@ -16,8 +16,13 @@ std::vector<RewardSlot*> addRewardRow(Node* parent, std::span<const T_Reward> re
 
 struct GiftRowOptions {
     uint8_t glowOpacity = kOpaque;
+    Vec2 glowAt;    ///< see RewardSlotOptions
+    int glowZ = 0;  ///< see RewardSlotOptions
+    float heroFrameScale = 1;
+    std::string_view hiddenBorder;  ///< kept in every slot at 0.8, never shown
     std::function<void(uint16_t heroId)> onHeroClick;
     ItemBubbleSwipe swipe = ItemBubbleSwipe::RightOrUp;
+    bool tagFrames = false;  ///< see RewardSlotOptions::tagFrame
 };
 
 /// The row of a gift package, whose items show their summary and whose heroes are passed to `onHeroClick`.
@@ -26,11 +31,13 @@ struct GiftRowOptions {
                               const GiftRowOptions& options);
 
 struct ClaimButtonOptions {
+    int buttonTag = Node::kNoTag;
     Caption caption = texts::kClaim;  ///< `{}` for a picture that has its own
     FontStyle font = FontStyle::Text24;
     std::string_view mark = "ReciveTex.png";  ///< stands for a claimed reward; may be empty
     Vec2 markAt;                              ///< from the button's centre
-    std::function<void()> onClaim;            ///< after the click sound
+    int markTag = Node::kNoTag;
+    std::function<void()> onClaim;  ///< after the click sound
     std::string_view picture = "new_ui/btn_19.png";
 };
 

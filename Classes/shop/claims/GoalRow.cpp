@@ -14,7 +14,7 @@ constexpr TextId kReached{40364};
 bool GoalRow::init(const GoalRowOptions& options) {
     m_stateColors = options.stateColors;
     const GoalRowFonts& fonts = options.fonts;
-    addPanel(this, "PlayerInfoLvBG.png", {320, 86}, {605, 164});
+    addPanel(this, "PlayerInfoLvBG.png", {320, 86}, options.panel);
     m_reward = addRewardSlot(this, kRewardAt,
                              {.amountAt = options.amountAt,
                               .amountFont = fonts.amount,
@@ -24,15 +24,31 @@ bool GoalRow::init(const GoalRowOptions& options) {
                               .nameWidth = 0,
                               .qualityFrame = true});
 
-    addPicture(this, "CommonName_BG.png", {275, 138});
-    m_name = addLabel(this, fonts.name, "", {275, 138},
-                      {.color = options.nameColor, .maxWidth = options.nameWidth});
-    m_description = addLabel(this, fonts.description, "", {380, 82}, {.box = {440, 60}});
+    constexpr Vec2 kPlateAt{275, 138};
+    constexpr float kTextLeft = 160;
+    addPicture(this, "CommonName_BG.png", kPlateAt);
+    // A name aligned to the left begins with the description.
+    const Vec2 nameAt = options.nameAlign == HAlign::Left
+                            ? Vec2{kTextLeft + options.nameBox.width / 2, kPlateAt.y}
+                            : kPlateAt;
+    m_name = addLabel(this, fonts.name, "", nameAt,
+                      {.align = options.nameAlign,
+                       .box = options.nameBox,
+                       .color = options.nameColor,
+                       .maxWidth = options.nameWidth});
+    m_description = addLabel(this, fonts.description, "", {kTextLeft + options.descriptionBox.width / 2, 82},
+                             {.box = options.descriptionBox});
 
     constexpr Vec2 kBarAt{235, 28};
     addPicture(this, "AchievenmentPro_BG.png", kBarAt);
     m_bar = addProgressBar(this, "AchievenmentPro_Bar.png", kBarAt);
-    if (fonts.progressCaptionApart) {
+    if (options.progressBox != Size{}) {
+        constexpr float kBarLeft = 45;
+        m_progressCaption = addLabel(this, FontStyle::Text20, texts::kProgress, {kBarLeft, kBarAt.y},
+                                     {.anchor = anchors::kLeft});
+        m_progress =
+            addLabel(this, fonts.progress, "", kBarAt, {.align = HAlign::Center, .box = options.progressBox});
+    } else if (fonts.progressCaptionApart) {
         constexpr float kGap = 4;
         m_progressCaption = addLabel(this, FontStyle::Text20, texts::kProgress, kBarAt - Vec2{kGap, 0},
                                      {.anchor = anchors::kRight});

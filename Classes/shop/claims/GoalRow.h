@@ -32,8 +32,17 @@ struct GoalRowOptions {
     GoalRowFonts fonts;
     std::string_view rewardFrame = "ItemsFrameBG.png";
     std::string_view rewardBorder;  ///< drawn at 0.8 over the frame
+    Size panel{605, 164};
     Rgb nameColor = colors::kGreen;
     float nameWidth = 224;  ///< a longer name shrinks
+    /// The name's box: a name aligned to the left begins where the description does, a centred one stands on
+    /// the name plate's middle.
+    Size nameBox;
+    HAlign nameAlign = HAlign::Center;
+    Size descriptionBox{440, 60};  ///< its left edge stays where the name plate begins
+    /// The count stands centred in a box of this size on the bar, and "Progress" at the bar's left end;
+    /// without one the two stand side by side at the bar's middle.
+    Size progressBox;
     std::function<void()> onClaim;
     ClaimStateColors stateColors;
 };

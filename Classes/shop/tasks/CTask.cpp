@@ -36,6 +36,9 @@ constexpr Vec2 kAtTheTop{0, 270};
 
 enum class Payment : uint8_t { None = 0, Diamonds = 1 };
 
+// Where a task's description wraps, in both sections.
+constexpr Size kDescriptionBox{400, 150};
+
 /// The screen shows no other.
 TaskReward firstRewardOf(const T_TaskInfo& task) {
     return task.rewards.empty() ? TaskReward{} : task.rewards.front();
@@ -108,6 +111,11 @@ void CTask::_createThreadTask() {
     const Vec2 rowAt = kPanelCorner + kRewardAt - GoalRow::kRewardAt;
     const GoalRowOptions options{.amountAt = {27, -30},
                                  .buttonAt = kPanelCorner + Vec2{535, 120} - rowAt,
+                                 .panel = {605, 170},
+                                 .nameBox = {600, 50},
+                                 .nameAlign = HAlign::Left,
+                                 .descriptionBox = kDescriptionBox,
+                                 .progressBox = {300, 30},
                                  .onClaim = [this] { OnThreadSureBtnClick(); },
                                  .stateColors = {.unreached = colors::kRed}};
     m_threadRow = addNode(m_threadPanel, GoalRow::create(options), rowAt);
@@ -189,7 +197,9 @@ void CTask::_createDailyTask() {
 
 void CTask::_createDailyTaskContent(Node* cell, DailyRow& row) {
     row.view = cell->addChild(GoalRow::create(
-        GoalRowOptions{.amountAt = {15, -27}, .onClaim = [this, &row] { OnDailySureBtnClick(row); }}));
+        GoalRowOptions{.amountAt = {15, -27}, .descriptionBox = kDescriptionBox, .onClaim = [this, &row] {
+                           OnDailySureBtnClick(row);
+                       }}));
     row.finishNow =
         addButton(row.view, "new_ui/btn_5.png", GoalRow::kButtonAt,
                   {.caption = kFinishNow, .font = FontStyle::Text20, .inList = true, .onClick = [this, &row] {

@@ -28,6 +28,10 @@ uint16_t heroOf(RewardType type, uint16_t id) {
     return type == RewardType::Item && isHeroFragment(id) ? heroOfFragment(id) : 0;
 }
 
+PictureOptions glowLook(const RewardSlotOptions& options) {
+    return {.opacity = options.glowOpacity, .scale = kGlowScale, .z = options.glowZ};
+}
+
 }  // namespace
 
 bool RewardSlot::init(const RewardSlotOptions& options) {
@@ -35,9 +39,10 @@ bool RewardSlot::init(const RewardSlotOptions& options) {
     m_button = addButton(this, options.frame, {}, {.inList = true, .scale = options.frameScale});
     m_plainFrame = m_button->getSprite()->getFrame();
     if (!options.border.empty())
-        m_border = addPicture(this, options.border, {}, {.scale = options.borderScale});
+        m_border = addPicture(this, options.border, {},
+                              {.hidden = options.borderHidden, .scale = options.borderScale});
     m_icon = addRewardIcon(this, {});
-    if (options.glow) m_glow = addRewardGlow(this, {}, {.opacity = options.glowOpacity, .scale = kGlowScale});
+    if (options.glow && options.glowZ == 0) m_glow = addRewardGlow(this, options.glowAt, glowLook(options));
     m_amount =
         addLabel(this, options.amountFont, "", options.amountAt, {.anchor = anchors::kRight, .maxWidth = 88});
     m_name = addLabel(
@@ -76,12 +81,18 @@ void RewardSlot::showHeroTrim(uint16_t heroId, bool isWholeHero) {
         m_button->setNormalStateFrame(hero ? findPicture(qualityFramePicture(hero->Star))
                                            : m_plainFrame.get());
         // A hero's frame covers the border.
-        if (m_border) m_border->setVisible(!hero);
+        if (m_border) m_border->setVisible(!hero && !m_options.borderHidden);
     }
-    if (m_glow) m_glow->setVisible(isWholeHero && hero && hero->Star >= kGlowingQuality);
+    m_button->setScale((isWholeHero && hero ? m_options.heroFrameScale : 1) * m_options.frameScale);
+    const bool glows = m_options.glow && isWholeHero && hero && hero->Star >= kGlowingQuality;
+    if (glows && !m_glow && getParent()) {
+        m_glow = addRewardGlow(getParent(), getPosition() + m_options.glowAt, glowLook(m_options));
+    }
+    if (m_glow) m_glow->setVisible(glows);
 }
 
 void RewardSlot::bindTouches(uint16_t itemId, uint16_t heroId) {
+    if (m_options.tagFrame) m_button->setTag(heroId != 0 ? heroId : itemId != 0 ? itemId : Node::kNoTag);
     if (m_options.bubble) detachItemBubble(m_button);
     if (m_options.onHeroClick) m_button->unregisterEvent(m_options.heroEvent);
 

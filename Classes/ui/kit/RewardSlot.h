@@ -18,8 +18,16 @@ struct RewardSlotOptions {
     float frameScale = 1;     ///< the frame alone; icon and texts keep their size
     std::string_view border;  ///< a picture over the frame and under the icon; none when empty
     float borderScale = 1;
-    bool glow = false;  ///< a light runs round a hero of the top quality
+    bool borderHidden = false;  ///< kept, but never shown
+    bool glow = false;          ///< a light runs round a hero of the top quality
     uint8_t glowOpacity = kOpaque;
+    Vec2 glowAt;  ///< from the slot's centre
+    /// From 1 on, the light stands on the slot's parent at this z, over the slots beside it. It is made when
+    /// the slot first shows such a hero, and stays where the slot then stood.
+    int glowZ = 0;
+    float heroFrameScale = 1;  ///< the frame of a whole hero, icon included
+    /// The frame's tag names what it shows: the item, the hero, or the hero of a fragment.
+    bool tagFrame = false;
     /// What calls onHeroClick. A slot in a list that scrolls needs Click: it moves along with the finger,
     /// so that the end of every drag begun on it would be a release inside.
     TouchEvent heroEvent = TouchEvent::Click;

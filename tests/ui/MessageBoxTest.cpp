@@ -7,6 +7,7 @@
 #include "framework/overlay/CStateCenter.h"
 #include "net/protocol/DungeonRequests.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Placement.h"
 #include "ui/Kit.h"
 #include "ui/dialogs/CCommonTip.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -122,6 +123,12 @@ TEST_F(MessageBoxTest, PurchasesSendTheirBytesOrOfferARecharge) {
 
 TEST_F(MessageBoxTest, FullSlotsCloseByATouchOutsideOrOfferMoreUpToTheLimit) {
     showMessage("full", TipType::HeroSlotsFull);
+    // The option's tag tells the handler which was chosen.
+    for (const auto& [tag, caption] : {std::pair<int, uint16_t>{0, 40226}, {1, 40228}, {2, 40229}}) {
+        const auto* option = findTagged<CJXButton>(&box(), tag);
+        ASSERT_NE(option, nullptr) << tag;
+        EXPECT_EQ(captionOf(option)->getString(), textOf(TextId{caption}));
+    }
     tap({320, 560});
     EXPECT_TRUE(box().isVisible());
     tap({320, 150});

@@ -97,12 +97,12 @@ public:
 
 private:
     // CBattleUILoading.cpp
-    enum class E_BattleLoad_State : uint8_t { BaseUI = 1 };
+    enum class E_BattleLoad_State : uint8_t { None = 0, BaseUI = 1, Done = 2 };
     /// Does one frame's share of a stage; true when the stage is complete.
     using LoadStep = bool (CBattleUI::*)();
     void _registerLoadEvt(E_BattleLoad_State stage, LoadStep step) { m_loadStages.emplace(stage, step); }
     void _loadingBattle(float dt);
-    /// Works on the earliest stage that is left; true when none is.
+    /// Works on the current stage, a frame at a time; true once all are done.
     bool _load();
     bool _load_BaseUI();
     void createMonsterViews();
@@ -133,7 +133,8 @@ private:
     bool m_uniqueSkillArmed = false;
     LoadingCurtain* m_curtain = nullptr;
     std::map<E_BattleLoad_State, LoadStep> m_loadStages;
-    size_t m_LoadBaseUISum = 0;
+    E_BattleLoad_State m_loadStage = E_BattleLoad_State::None;
+    int m_LoadBaseUISum = 0;
 
     BTMapMg* m_map = nullptr;
     CAngleSel* m_arrow = nullptr;

@@ -1,5 +1,7 @@
 // The battle layer builds its views a few in each frame, behind a curtain.
 
+#include <algorithm>
+
 #include "battle/sim/PveBattle.h"
 #include "battle/view/CBattleMenu.h"
 #include "battle/view/CBattleUI.h"
@@ -36,39 +38,59 @@ void CBattleUI::_loadingBattle(float dt) {
     pveBattle().InitBatchUpdate();
 }
 
+// A stage that has no step still takes a frame, as the first one does.
 bool CBattleUI::_load() {
-    const auto stage = m_loadStages.begin();
-    if (stage != m_loadStages.end() && (this->*stage->second)()) m_loadStages.erase(stage);
-    return m_loadStages.empty();
+    if (m_loadStage >= E_BattleLoad_State::Done) return true;
+    const auto stage = m_loadStages.find(m_loadStage);
+    if (stage == m_loadStages.end() || (this->*stage->second)()) {
+        m_loadStage = static_cast<E_BattleLoad_State>(static_cast<uint8_t>(m_loadStage) + 1);
+    }
+    return m_loadStage >= E_BattleLoad_State::Done;
 }
 
+// The counter moves in uneven strides, which the log shows; a step builds what the next one may rely on.
 bool CBattleUI::_load_BaseUI() {
-    using Step = void (*)(CBattleUI&);
-    static constexpr Step kSteps[] = {
-        [](CBattleUI& ui) { ui.m_map = ui.addChild(BTMapMg::create(), kZMap); },
-        [](CBattleUI& ui) {
-            ui.m_arrow = ui.addChild(CAngleSel::create(), kZAimArrow);
-            ui.m_autoBattle = std::make_unique<AutoBattle>(*ui.m_arrow);
-            ui.m_rings = std::make_unique<SelectionRings>();
-        },
-        [](CBattleUI& ui) { ui.m_revival = std::make_unique<HeroRevival>(ui); },
-        [](CBattleUI& ui) { ui.createMonsterViews(); },
-        [](CBattleUI& ui) { ui.createButtonsAndShades(); },
-        [](CBattleUI& ui) { ui.createHeroViews(); },
-        [](CBattleUI& ui) { ui.m_hud = std::make_unique<BattleHud>(ui); },
-        [](CBattleUI& ui) { ui.m_menu = ui.addChild(CBattleMenu::create(), kZMenu); },
-        [](CBattleUI& ui) { ui.m_cutIn = ui.addChild(CUniqueSkl::create(ui), kZCutIn); },
-        [](CBattleUI& ui) {
-            ui.m_effects = std::make_unique<BattleEffects>(ui);
-            if (pveBattle().environment().isWorldBossBattle()) ui.createWorldBossLabel();
-        },
-        [](CBattleUI& ui) { ui.m_aidHero = std::make_unique<AidHeroMarks>(ui); },
-        [](CBattleUI& ui) { ui.m_talk = ui.addChild(TalkBubble::create(), kZTalk); },
-        [](CBattleUI& ui) { ui.setState(kBTUIStateInitData); },
+    struct Step {
+        int counter;
+        void (*build)(CBattleUI&);
     };
-    kSteps[m_LoadBaseUISum++](*this);
-    logInfo("m_LoadBaseUISum is %d", static_cast<int>(m_LoadBaseUISum));
-    return m_LoadBaseUISum == std::size(kSteps);
+    static constexpr int kBuilt = 90;
+    static constexpr Step kSteps[] = {
+        {0, [](CBattleUI& ui) { ui.m_map = ui.addChild(BTMapMg::create(), kZMap); }},
+        {8,
+         [](CBattleUI& ui) {
+             ui.m_arrow = ui.addChild(CAngleSel::create(), kZAimArrow);
+             ui.m_autoBattle = std::make_unique<AutoBattle>(*ui.m_arrow);
+         }},
+        {10, [](CBattleUI& ui) { ui.m_revival = std::make_unique<HeroRevival>(ui); }},
+        {12, [](CBattleUI& ui) { ui.createMonsterViews(); }},
+        {14, [](CBattleUI&) {}},  // the boss's fall is built with the other effects, at 56
+        {16, [](CBattleUI& ui) { ui.createButtonsAndShades(); }},
+        {18, [](CBattleUI& ui) { ui.m_aidHero = std::make_unique<AidHeroMarks>(ui); }},
+        {20, [](CBattleUI& ui) { ui.createHeroViews(); }},
+        {28,
+         [](CBattleUI& ui) {
+             ui.m_rings = std::make_unique<SelectionRings>();
+             ui.m_hud = std::make_unique<BattleHud>(ui);
+         }},
+        {30, [](CBattleUI& ui) { ui.m_menu = ui.addChild(CBattleMenu::create(), kZMenu); }},
+        {50, [](CBattleUI& ui) { ui.m_cutIn = ui.addChild(CUniqueSkl::create(ui), kZCutIn); }},
+        {56,
+         [](CBattleUI& ui) {
+             ui.m_effects = std::make_unique<BattleEffects>(ui);
+             if (pveBattle().environment().isWorldBossBattle()) ui.createWorldBossLabel();
+         }},
+        {64, [](CBattleUI& ui) { ui.m_aidHero->addGlow(ui); }},
+        {72, [](CBattleUI& ui) { ui.m_talk = ui.addChild(TalkBubble::create(), kZTalk); }},
+        {80, [](CBattleUI& ui) { ui.setState(kBTUIStateInitData); }},
+    };
+    const auto* step = std::ranges::find(kSteps, m_LoadBaseUISum, &Step::counter);
+    if (step != std::end(kSteps)) {
+        step->build(*this);
+        m_LoadBaseUISum = step + 1 == std::end(kSteps) ? kBuilt : step[1].counter;
+    }
+    logInfo("m_LoadBaseUISum is %d", m_LoadBaseUISum);
+    return m_LoadBaseUISum >= kBuilt;
 }
 
 void CBattleUI::createMonsterViews() {

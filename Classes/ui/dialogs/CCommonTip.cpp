@@ -21,6 +21,8 @@ constexpr std::string_view kConfirmButton = "new_ui/btn_19.png";
 constexpr Vec2 kLeft{200, 370};
 constexpr Vec2 kMiddle{320, 370};
 constexpr Vec2 kRight{445, 370};
+// Where the option buttons wait; each type that shows one moves it first.
+constexpr Vec2 kOptionsAside{440, 420};
 
 void showAt(CJXButton* button, Vec2 position) {
     button->setPosition(position);
@@ -38,20 +40,24 @@ bool CCommonTip::init() {
     m_message = addLabel(m_centerLayer, FontStyle::Text26, "", {320, 410},
                          {.align = HAlign::Center, .box = {500, 300}, .valign = VAlign::Top});
 
-    m_ok = addAnswer(texts::kOk, [this] { OnSureBtnClick(); });
-    m_cancel = addAnswer(texts::kCancel, [this] { OnCancelBtnClick(); });
+    m_ok = addAnswer(texts::kOk, kMiddle, [this] { OnSureBtnClick(); });
+    m_cancel = addAnswer(texts::kCancel, kMiddle, [this] { OnCancelBtnClick(); });
     for (size_t i = 0; i < m_options.size(); ++i)
-        m_options[i] = addAnswer(" ", [this, i] { OnAddBtnClick(i); });
+        m_options[i] = addAnswer(
+            " ", kOptionsAside, [this, i] { OnAddBtnClick(m_options[i]); }, static_cast<int>(i));
     m_close = addCloseButton(m_centerLayer, {568, 649}, [this] { OnCloseBtnClicked(); });
     showOkAndCancel();
     setTouchEnabled(true);
     return true;
 }
 
-CJXButton* CCommonTip::addAnswer(const Caption& caption, std::function<void()> onClick) {
-    return addButton(
-        m_centerLayer, kPlainButton, kMiddle,
-        {.caption = caption, .captionAt = {2, 0}, .font = FontStyle::Text26, .onClick = std::move(onClick)});
+CJXButton* CCommonTip::addAnswer(const Caption& caption, Vec2 at, std::function<void()> onClick, int tag) {
+    return addButton(m_centerLayer, kPlainButton, at,
+                     {.caption = caption,
+                      .captionAt = {2, 0},
+                      .font = FontStyle::Text26,
+                      .onClick = std::move(onClick),
+                      .tag = tag});
 }
 
 void CCommonTip::setCommonTip(const std::string& text, const std::string& title, TipType type) {
@@ -137,8 +143,8 @@ void CCommonTip::OnCancelBtnClick() {
     cancelTip(m_type);
 }
 
-void CCommonTip::OnAddBtnClick(size_t option) {
-    chooseTipOption(m_type, option);
+void CCommonTip::OnAddBtnClick(const Node* sender) {
+    chooseTipOption(m_type, static_cast<size_t>(sender->getTag()));
 }
 
 void CCommonTip::OnCloseBtnClicked() {

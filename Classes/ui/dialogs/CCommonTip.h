@@ -27,8 +27,8 @@ public:
     void OnSureBtnClick();
     void OnCancelBtnClick();
     void OnCloseBtnClicked();
-    /// One of the option buttons, counted from 0.
-    void OnAddBtnClick(size_t option);
+    /// One of the option buttons, whose tag counts them from 0.
+    void OnAddBtnClick(const Node* sender);
 
 private:
     struct Option {
@@ -36,7 +36,8 @@ private:
         Vec2 position;
     };
 
-    CJXButton* addAnswer(const Caption& caption, std::function<void()> onClick);
+    CJXButton* addAnswer(const Caption& caption, Vec2 at, std::function<void()> onClick,
+                         int tag = Node::kNoTag);
     void arrangeButtons();
     void showOkAndCancel();
     void showOptions(std::initializer_list<Option> options);

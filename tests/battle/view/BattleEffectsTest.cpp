@@ -32,6 +32,15 @@ std::ptrdiff_t countOnLayer(std::string_view picture) {
     });
 }
 
+// Hidden ones included.
+const Node* findPictureBelow(const Node* root, std::string_view picture) {
+    for (const Node* child : root->getChildren()) {
+        if (child->getPictureName() == picture) return child;
+        if (const Node* found = findPictureBelow(child, picture)) return found;
+    }
+    return nullptr;
+}
+
 std::vector<float> rotationsInBatch() {
     std::vector<float> rotations;
     for (const Node* node : effects().skillBatch()->getChildren()) rotations.push_back(node->getRotation());
@@ -155,15 +164,30 @@ TEST_F(BattleEffectsTest, EachRatingComesOnceInACombo) {
         wait(2);
         return seen;
     };
+    // The top rating waits hidden at its own size, and hides again after its stamp.
+    const Node* amazing = findPictureBelow(&battleLayer(), "AmazingIcon.png");
+    ASSERT_NE(amazing, nullptr);
+    EXPECT_FALSE(amazing->isVisible());
+    EXPECT_FLOAT_EQ(amazing->getScale(), 1);
+
     EXPECT_FALSE(isPraised(4, "GreateIcon"));
     EXPECT_TRUE(isPraised(5, "GreateIcon"));
     EXPECT_TRUE(isPraised(16, "ExcellentIcon"));
     EXPECT_FALSE(isPraised(17, "ExcellentIcon"));
     EXPECT_TRUE(isPraised(30, "AmazingIcon"));
+    EXPECT_FALSE(amazing->isVisible());
 
     battleLayer().hud().hideCombo();
     EXPECT_TRUE(isPraised(5, "GreateIcon"));
     EXPECT_TRUE(seesPicture("Combo.png"));
+    // The caption stands on the number.
+    const Node* caption = findPictureBelow(&battleLayer(), "Combo.png");
+    ASSERT_NE(caption, nullptr);
+    const auto* number = dynamic_cast<const CJXLabelFont*>(caption->getParent());
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getString(), "5");
+    EXPECT_EQ(caption->getPosition(), (Vec2{80, 0}));
+    EXPECT_EQ(number->getPosition(), (Vec2{500, 830}));
 }
 
 TEST_F(BattleEffectsTest, AConveyanceHidesTheAttackerAndTheSixthTakesNoTime) {

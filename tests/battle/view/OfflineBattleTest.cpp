@@ -87,6 +87,18 @@ TEST_F(OfflineBattleTest, RestartsAtAnyMomentOfAFlightAndLeavesNothingBehind) {
     }
 }
 
+// A frame for the first stage, which has no step, then one for each of the fifteen steps of the views; the
+// first wave starts in the frame of the last.
+TEST_F(OfflineBattleTest, BuildsItsViewsAStepAFrameBeforeTheFirstWave) {
+    gameManager().removeBattleUI();
+    gameManager().initBattleTest();
+    ASSERT_TRUE(waitUntil([] { return gameManager().getBattleUI() != nullptr; }, "a new battle layer"));
+    int frames = 0;
+    for (; !battleLayer().isLoaded() && frames < 100; ++frames) runFrames(1);
+    EXPECT_EQ(frames, 16);
+    EXPECT_TRUE(waitForAiming());
+}
+
 TEST_F(OfflineBattleTest, ARestartReadsTheTablesAgain) {
     ASSERT_NE(pveBattle().GetMaxBatch(), 0);
     engine::TemporaryFolder patch;

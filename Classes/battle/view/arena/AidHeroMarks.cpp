@@ -7,7 +7,9 @@
 
 AidHeroMarks::AidHeroMarks(Node& layer)
     : m_portrait(addPicture(&layer, "", {}, {.hidden = true, .z = kZAidHero})),
-      m_bubble(addPicture(&layer, "", {}, {.hidden = true, .z = kZAidHero})) {
+      m_bubble(addPicture(&layer, "", {}, {.hidden = true, .z = kZAidHero})) {}
+
+void AidHeroMarks::addGlow(Node& layer) {
     if (pveBattle().hasAidHero()) m_glow.addTo(&layer, pveBattle().GetAidHero(), kZAidHero);
 }
 

@@ -6,6 +6,8 @@
 class AidHeroMarks {
 public:
     explicit AidHeroMarks(Node& layer);
+    /// The glow of the aid hero's unique skill, if the battle has an aid hero.
+    void addGlow(Node& layer);
 
     /// Leaves an icon of the attacker where it stands.
     void CallAidHeroUI();

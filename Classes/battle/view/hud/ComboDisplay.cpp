@@ -7,12 +7,15 @@ namespace {
 
 constexpr float kCaptionScale = 0.7f;
 
-Sprite* addRating(Node& layer, std::string_view picture, Vec2 at) {
-    return addPicture(&layer, picture, at, {.rotation = -10, .scale = 0, .z = kZCombo});
+// A rating waits at scale 0 for its action to grow it; a stamped one waits hidden, at its own size.
+Sprite* addRating(Node& layer, std::string_view picture, Vec2 at, bool stamped = false) {
+    return addPicture(&layer, picture, at,
+                      {.hidden = stamped, .rotation = -10, .scale = stamped ? 1.f : 0.f, .z = kZCombo});
 }
 
 Action stamp() {
-    return act::sequence(act::scaleTo(0, 2), act::scaleTo(0.6f, 0.5f), act::delay(1.5f), act::scaleTo(0, 0));
+    return act::sequence(act::scaleTo(0, 2), act::show(), act::scaleTo(0.6f, 0.5f), act::delay(1.5f),
+                         act::hide());
 }
 
 void popUp(Node* node, float scale) {
@@ -28,13 +31,13 @@ void stretchAndHide(Node* node, float scale, float stretched) {
 }  // namespace
 
 ComboDisplay::ComboDisplay(Node& layer)
-    : m_number(addGroup(&layer, {500, 830}, {.hidden = true, .scale = 0, .z = kZCombo})),
-      m_label(addLabel(m_number, FontStyle::Combo42, 0, {})),
-      m_caption(addPicture(&layer, "Combo.png", {580, 830}, {.hidden = true, .scale = 0, .z = kZCombo})),
+    : m_label(
+          addLabel(&layer, FontStyle::Combo42, 0, {500, 830}, {.hidden = true, .scale = 0, .z = kZCombo})),
+      m_caption(addPicture(m_label, "Combo.png", {80, 0}, {.hidden = true, .scale = 0})),
       m_ratings{{
           {addRating(layer, "GreateIcon.png", {470, 880}), 5, _getComboAction()},
           {addRating(layer, "ExcellentIcon.png", {440, 895}), 15, _getComboAction()},
-          {addRating(layer, "AmazingIcon.png", {410, 910}), 30, stamp()},
+          {addRating(layer, "AmazingIcon.png", {410, 910}, true), 30, stamp()},
       }} {}
 
 void ComboDisplay::show(uint16_t hits) {
@@ -50,13 +53,13 @@ void ComboDisplay::show(uint16_t hits) {
 void ComboDisplay::begin() {
     m_shown = true;
     for (Rating& rating : m_ratings) rating.given = false;
-    popUp(m_number, 1);
+    popUp(m_label, 1);
     popUp(m_caption, kCaptionScale);
 }
 
 void ComboDisplay::hide() {
     m_shown = false;
-    stretchAndHide(m_number, 1, 2.3f);
+    stretchAndHide(m_label, 1, 2.3f);
     stretchAndHide(m_caption, kCaptionScale, 1.5f);
 }
 

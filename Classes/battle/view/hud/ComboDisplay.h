@@ -26,8 +26,7 @@ private:
     static Action _getComboAction();
 
     bool m_shown = false;
-    Node* m_number;  ///< holds the label, so that it scales like a picture
     CJXLabelFont* m_label;
-    Sprite* m_caption;
+    Sprite* m_caption;  ///< on the label, which leaves its scale alone
     std::array<Rating, 3> m_ratings;
 };

@@ -633,7 +633,8 @@ TEST_F(StoryTest, ADefeatOffersItsShortcutsByLevelAndForgetsItsDrops) {
 
     lose();
     tapPicture("DefeatChange_2.png");
-    EXPECT_TRUE(seesText("Opens at level 20"));
+    // Floating tips rise on the overlay's pace, so this one may wait its turn.
+    EXPECT_TRUE(waitText("Opens at level 20"));
     EXPECT_NE(menuState(), MenuState::HeroList);
     back();
     wait(1);

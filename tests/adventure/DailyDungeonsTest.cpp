@@ -81,6 +81,17 @@ TEST_F(DailyDungeonsTest, TheDropPopupsTitleAndGridStandAsLaidOut) {
     ASSERT_NE(firstCell, nullptr);
     EXPECT_EQ(firstCell->getParent()->getPosition(), (Vec2{100, 540}));
     expectPlaced(drops, {{"Public/btn_close.png", {565, 645}}});
+
+    // Three items, then a hero's fragment and the hero: each cell's button carries the item or the hero that
+    // it opens.
+    std::vector<int> tags;
+    for (const engine::Node* cell : firstCell->getParent()->getChildren()) {
+        const auto* slot = dynamic_cast<const RewardSlot*>(cell);
+        ASSERT_NE(slot, nullptr);
+        tags.push_back(slot->button()->getTag());
+        EXPECT_FLOAT_EQ(slot->nameLabel()->getAdaptiveWidth(), 100);
+    }
+    EXPECT_EQ(tags, (std::vector<int>{22, 24, 21, 55, 55}));
 }
 
 TEST_F(DailyDungeonsTest, EliteAttemptsRunOutAndAPurchaseRestoresEntry) {

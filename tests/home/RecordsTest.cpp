@@ -21,6 +21,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
 #include "ui/popups/CTipLayerCenter.h"
+#include "ui/widgets/CJXLabelTTF.h"
 
 namespace {
 
@@ -79,14 +80,26 @@ TEST_F(RecordsTest, AMailsRowAndItsPageStandWhereTheirLayoutsSay) {
     EXPECT_EQ(findPlaced(reader, "Gold")->getParent()->getPosition(), (Vec2{90, 340}));
     EXPECT_FLOAT_EQ(findPlaced(reader, "Gold")->getParent()->getScale(), 1);
 
-    // The body's lines are centred in its box.
-    const engine::Node* body = findPlaced(reader, "The server took a nap.\nPlease accept these gifts.");
+    // The body is plain black text, without a shadow, its lines centred in its box.
+    const auto* body =
+        findLabel<engine::OutlineLabel>(reader, "The server took a nap.\nPlease accept these gifts.");
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->getPositionX(), 330);
-    const auto* lines = findChild<engine::OutlineLabel>(body);
-    ASSERT_NE(lines, nullptr);
-    EXPECT_EQ(lines->getHorizontalAlignment(), engine::HAlign::Center);
-    EXPECT_FLOAT_EQ(lines->getBox().width, 484);
+    EXPECT_EQ(dynamic_cast<const CJXLabelTTF*>(body->getParent()), nullptr);
+    EXPECT_EQ(body->getPosition(), (Vec2{330, 585}));
+    EXPECT_FLOAT_EQ(body->getFontSize(), 22);
+    EXPECT_EQ(body->getColor(), colors::kBlack);
+    EXPECT_EQ(body->getHorizontalAlignment(), engine::HAlign::Center);
+    EXPECT_FLOAT_EQ(body->getBox().width, 484);
+}
+
+TEST_F(RecordsTest, AMailWithoutAttachmentsOffersItsDeletion) {
+    openMail();
+    tapText("The tower has grown");
+    EXPECT_FALSE(seesText("Claim"));
+    expectPlaced(popup<CReadMail>(), {{"Delete", {2, 0}, 1, FontStyle::Text24}});
+    tapText("Delete");
+    EXPECT_FALSE(popups().isShown(PopupKind::ReadMail));
+    EXPECT_EQ(server().count(MsgId::RequestMailDelete), 1U);
 }
 
 TEST_F(RecordsTest, AMailIndexBeyond32BitsAsksForTheListOnce) {

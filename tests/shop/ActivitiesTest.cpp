@@ -203,11 +203,15 @@ TEST_F(ActivitiesTest, TheMonthCardAndTheOpeningWeekEndOnTime) {
     EXPECT_THAT(availableActivities(), ElementsAre(ActivityPage::PeachCutting));
 }
 
-TEST_F(ActivitiesTest, TheMonthCardsDailyAmountEndsBesideItsDiamond) {
+TEST_F(ActivitiesTest, TheMonthCardsTitleLiesOnTopAndItsDailyAmountEndsBesideItsDiamond) {
     open(ActivityPage::MonthCard);
     const auto* card = findChild<CMonthCard>(mainMenu()->getActivitiesMain());
     ASSERT_NE(card, nullptr);
-    expectPlaced(card, {{"Icon_Diamonds.png", {97, 268}}, {"100", {113, 236}, 1, FontStyle::Text20}});
+    expectPlaced(card, {{"TextIcon_26.png", {331, 700}},
+                        {"Icon_Diamonds.png", {97, 268}},
+                        {"100", {113, 236}, 1, FontStyle::Text20}});
+    const engine::Node* title = findPlaced(card, "TextIcon_26.png");
+    EXPECT_EQ(title->getParent()->getChildren().back(), title) << "drawn over the girl and the winner";
 }
 
 TEST_F(ActivitiesTest, APeachGameReportsItsCutsOnce) {

@@ -31,14 +31,26 @@ protected:
     }
 };
 
-// The tabs keep their font family at the sizes of the chosen and the other tab; a description is drawn at
-// 0.8 of its style's size.
+// The tabs, tagged 1 and 2, keep their font family at the sizes of the chosen and the other tab, the other
+// one at its font's own size until the first switch; a description is drawn at 0.8 of its style's size.
 TEST_F(BagTest, TheTabsAndARowStandWhereTheLayoutSays) {
     emptyBag();
     own(kSilverKey, 3);
     openBag();
     const auto* screen = existingScreen<ItemMain>();
     ASSERT_NE(screen, nullptr);
+    for (const auto& [tag, caption] : {std::pair{1, "Bag"}, {2, "Compose"}}) {
+        const auto* tab = findTagged<CJXButton>(screen, tag);
+        ASSERT_NE(tab, nullptr) << caption;
+        EXPECT_EQ(captionOf(tab)->getString(), caption);
+    }
+    expectPlaced(screen,
+                 {{"Bag", {0, 0}, 1, FontStyle::Text26, 26}, {"Compose", {0, 0}, 1, FontStyle::Text26}});
+    constexpr engine::Vec2 kBagTab{173, 780};  // the title says "Bag" too
+    tap(kBagTab);
+    expectPlaced(screen, {{"Compose", {0, 0}, 1, FontStyle::Text26}});
+    tapText("Compose");
+    tap(kBagTab);
     expectPlaced(screen,
                  {{"Bag", {0, 0}, 1, FontStyle::Text26, 26}, {"Compose", {0, 0}, 1, FontStyle::Text26, 24}});
     const auto* description = dynamic_cast<const CJXLabelFont*>(findPlaced(screen, "Opens a Steel Box."));

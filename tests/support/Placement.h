@@ -66,6 +66,18 @@ const T* findTagged(const engine::Node* root, int tag) {
     return nullptr;
 }
 
+/// The first engine label below `root`, depth first and hidden ones included, of that class and with that
+/// text.
+template <class T>
+const T* findLabel(const engine::Node* root, std::string_view text) {
+    for (const engine::Node* child : root->getChildren()) {
+        if (const auto* found = dynamic_cast<const T*>(child); found && found->getString() == text)
+            return found;
+        if (const T* found = findLabel<T>(child, text)) return found;
+    }
+    return nullptr;
+}
+
 /// The size at which a label draws its text, smaller than its style's when it shrinks to fit.
 inline float drawnFontSize(const CJXLabelFont& label) {
     return label.getChildren().front()->getScale() * fontSpecOf(label.getStyle()).cellSize;

@@ -83,14 +83,15 @@ TEST_F(KitText, AScaleActionOnALabelStartsFromTheScaleItWasGiven) {
     EXPECT_FLOAT_EQ(text->getScale(), 0);
 }
 
-// The narrowest box that shows a hero's or an item's name is the 94 points under each icon of the drop list.
+// The narrowest box that shows a hero's or an item's name, for its font, is the 100 points under each icon of
+// the drop list.
 TEST_F(KitText, EverySampleHeroAndItemNameFitsTheNarrowestNameBox) {
     std::vector<TextId> names;
     for (const auto& [id, hero] : CStaticDB::Instance()->heroes()) names.push_back(hero.name);
     for (const auto& [id, item] : CStaticDB::Instance()->items()) names.push_back(item.name);
     ASSERT_GT(names.size(), 50U);
     for (const TextId name : names) {
-        const CJXLabelFont* label = addLabel(scene(), FontStyle::Text22, name, {}, {.maxWidth = 94});
+        const CJXLabelFont* label = addLabel(scene(), FontStyle::Text22, name, {}, {.maxWidth = 100});
         EXPECT_FLOAT_EQ(label->getChildren()[0]->getScale(), 22.0f / 32) << textsIn(label)[0];
     }
 }

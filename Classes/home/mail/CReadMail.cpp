@@ -15,6 +15,7 @@ namespace {
 constexpr TextId kAttachments{40372};
 constexpr TextId kDelete{40370};
 constexpr TextId kNoRoom{40824};
+constexpr float kBodyFontSize = 22;
 
 // A backslash is a line break, and takes a following 'n' with it.
 std::string withLineBreaks(std::string_view body) {
@@ -41,13 +42,13 @@ bool CReadMail::init() {
     // The paper of the notice, its two halves meeting in the middle.
     addPicture(m_centerLayer, "new_ui/NoticeShading.png", {320, 750});
     addPicture(m_centerLayer, "new_ui/NoticeShading.png", {320, 450}, {.rotation = 180});
-    // The text begins 25 points below the paper's top edge at 750.
-    m_body = addLabel(m_centerLayer, FontStyle::Outline18, "", {330, 585},
-                      {.align = HAlign::Center,
-                       .box = {484, 280},
-                       .color = colors::kBlack,
-                       .fontSize = 22,
-                       .valign = VAlign::Top});
+    // Plain black text, without the shadow of the outline styles. It begins 25 points below the paper's top
+    // edge at 750.
+    m_body =
+        addNode(m_centerLayer,
+                OutlineLabel::create("", kOutlineTypeface, kBodyFontSize, Size{484, 280}, HAlign::Center),
+                {330, 585});
+    m_body->setColor(colors::kBlack);
     m_attachmentsCaption = addLabel(m_centerLayer, FontStyle::Text22, kAttachments, {100, 410});
     for (size_t slot = 0; slot < kSlots; ++slot) {
         const float x = 90 + 120 * static_cast<float>(slot);
@@ -56,8 +57,10 @@ bool CReadMail::init() {
             m_centerLayer, {x, 340},
             {.amountAt = {15, -30}, .frameScale = 0.9, .nameAt = {0, -52}, .qualityFrame = true});
     }
-    m_deleteButton = addButton(m_centerLayer, "new_ui/btn_5.png", {320, 230},
-                               {.caption = kDelete, .onClick = [this] { OnDelBtnClick(); }});
+    // Only receiving clicks.
+    m_deleteButton = addButton(
+        m_centerLayer, "new_ui/btn_5.png", {320, 230},
+        {.caption = kDelete, .captionAt = {2, 0}, .onClick = [this] { OnDelBtnClick(); }, .silent = true});
     m_receiveButton = addButton(m_centerLayer, "new_ui/btn_19.png", {320, 230},
                                 {.caption = texts::kClaim, .onClick = [this] { OnReceiveBtnClick(); }});
     return true;

@@ -36,7 +36,7 @@ private:
     std::vector<T_Reward> m_attachments;  ///< still to be received
     std::set<int64_t> m_receivedMails;    ///< the list's copy of a mail does not learn of it
 
-    CJXLabelFont* m_body = nullptr;
+    OutlineLabel* m_body = nullptr;
     CJXLabelFont* m_attachmentsCaption = nullptr;
     std::array<RewardSlot*, kSlots> m_slots{};
     CJXButton* m_receiveButton = nullptr;

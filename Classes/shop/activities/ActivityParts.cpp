@@ -9,10 +9,15 @@
 #include "ui/popups/CTipLayerCenter.h"
 
 Layer* addTitleLayer(Node* page, std::string_view title, float titleX) {
+    Layer* layer = addTitleBackdrop(page);
+    addPicture(layer, title, {titleX, 700});
+    return layer;
+}
+
+Layer* addTitleBackdrop(Node* page) {
     Layer* layer = addCenterLayer(page, kPinTop);
     addPicture(layer, "ActiviesResumeBg.png", {320, 700});
     addPicture(layer, "ActiviesResumeArrow.png", {320, 700});
-    addPicture(layer, title, {titleX, 700});
     return layer;
 }
 

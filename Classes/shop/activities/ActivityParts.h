@@ -9,6 +9,8 @@
 
 /// Adds the layer with the panel at the top of a page, and returns it.
 Layer* addTitleLayer(Node* page, std::string_view title, float titleX);
+/// The same panel without its title, for a page that puts pictures under the title.
+Layer* addTitleBackdrop(Node* page);
 /// The layer with the lower banner of the growth plan and the recharge welfare.
 Layer* addBannerLayer(Node* page);
 /// The panel with a strip for its heading, on which the VIP and month-card rewards stand.

@@ -18,9 +18,10 @@ bool CMonthCard::init() {
     logInfo("CMonthCard::init");
     if (!MenuScreen::init()) return false;
     addRechargeButton(this);
-    Layer* title = addTitleLayer(this, "TextIcon_26.png", 331);
+    Layer* title = addTitleBackdrop(this);
     addPicture(title, "new_ui/MonthGirl.png", {70, 703});
     addPicture(title, "Skin/GodWiner.png", {500, 700});
+    addPicture(title, "TextIcon_26.png", {331, 700});  // over the two figures
 
     Sprite* panel = addDailyRewardPanel(this, "TextIcon_25.png", 108);
     addPicture(panel, "TextIcon_12.png", {447, 336});

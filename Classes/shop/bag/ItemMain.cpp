@@ -16,8 +16,10 @@ bool ItemMain::init() {
     m_tabs = addTabBar(
         top, {173, 775},
         {.captions = {kBagTab, texts::kCompose},
+         .firstTag = codeOf(ItemTab::Bag),
          .font = FontStyle::Text26,
          .onTap = [this](int place) { SetItemMainType(place == 0 ? ItemTab::Bag : ItemTab::Fragments); },
+         .othersStartAtFontSize = true,
          .spacing = 160});
     addBackButton(top, [this] { OnBackBtnClicked(); });
 
@@ -29,6 +31,8 @@ bool ItemMain::init() {
 }
 
 void ItemMain::SetItemMainType(ItemTab tab) {
+    if (tab == m_tab) return;
+    m_tab = tab;
     m_tabs->select(tab == ItemTab::Bag ? 0 : 1);
     m_bag->setShow(tab == ItemTab::Bag);
     m_fragments->setShow(tab == ItemTab::Fragments);

@@ -28,6 +28,7 @@ public:
     CItemPatch* getItemPatch() const { return m_fragments; }
 
 private:
+    ItemTab m_tab{};  ///< none before the first switch
     TabBar* m_tabs = nullptr;
     ItemMain_Bag* m_bag = nullptr;
     CItemPatch* m_fragments = nullptr;

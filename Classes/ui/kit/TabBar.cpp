@@ -19,22 +19,31 @@ bool TabBar::init(const TabBarOptions& options) {
                    .font = options.font,
                    .onClick = tapped,
                    .silent = options.silent,
-                   .tag = tab});
+                   .tag = options.firstTag + tab});
     }
-    select(0);
+    for (int tab = 0; tab < std::ssize(options.captions); ++tab) {
+        restyle(tab, tab == 0);
+        if (tab == 0 || !options.othersStartAtFontSize) continue;
+        if (CJXLabelFont* caption = captionOf(button(tab)))
+            caption->setFontSize(fontSpecOf(options.font).size);
+    }
     return true;
 }
 
 void TabBar::select(int tab) {
+    if (tab != m_selected) restyle(m_selected, false);
     m_selected = tab;
-    for (int each = 0; CJXButton* tabButton = button(each); ++each) {
-        const bool chosen = each == tab;
-        setPicture(tabButton, chosen ? kChosenPicture : kOtherPicture);
-        tabButton->setPositionY(chosen ? kChosenRise : 0);
-        tabButton->setZOrder(chosen ? 1 : 0);
-        if (CJXLabelFont* caption = captionOf(tabButton)) {
-            caption->setColor(chosen ? m_options.chosenColor : m_options.otherColor);
-            caption->setFontSize(chosen ? m_options.chosenSize : m_options.otherSize);
-        }
+    restyle(tab, true);
+}
+
+void TabBar::restyle(int tab, bool chosen) {
+    CJXButton* tabButton = button(tab);
+    if (!tabButton) return;
+    setPicture(tabButton, chosen ? kChosenPicture : kOtherPicture);
+    tabButton->setPositionY(chosen ? kChosenRise : 0);
+    tabButton->setZOrder(chosen ? 1 : 0);
+    if (CJXLabelFont* caption = captionOf(tabButton)) {
+        caption->setColor(chosen ? m_options.chosenColor : m_options.otherColor);
+        caption->setFontSize(chosen ? m_options.chosenSize : m_options.otherSize);
     }
 }

@@ -8,11 +8,14 @@ struct TabBarOptions {
     std::vector<Caption> captions;
     Rgb chosenColor = colors::kWhite;
     float chosenSize = 26;               ///< font sizes
+    int firstTag = 0;                    ///< the first button's; the others count on from it
     FontStyle font = FontStyle::Text24;  ///< the captions' family; the sizes above replace its size
     /// The player has tapped a tab, be it the chosen one. The screen decides, and calls select.
     std::function<void(int tab)> onTap;
     Rgb otherColor = colors::kGray;
     float otherSize = 24;
+    /// Until the first switch, the tabs that were not chosen first keep the size of their font.
+    bool othersStartAtFontSize = false;
     bool silent = false;  ///< no click before onTap
     float spacing = 145;
 };
@@ -26,9 +29,11 @@ public:
     void select(int tab);
     int selected() const { return m_selected; }
     /// To put a badge on; null for a tab that does not exist.
-    CJXButton* button(int tab) const { return getChildByTag<CJXButton>(tab); }
+    CJXButton* button(int tab) const { return getChildByTag<CJXButton>(m_options.firstTag + tab); }
 
 private:
+    void restyle(int tab, bool chosen);
+
     TabBarOptions m_options;
     int m_selected = 0;
 };

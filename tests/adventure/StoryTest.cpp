@@ -1,6 +1,8 @@
 // The game's loop: map, stage list, aid hero, battle, result, and back.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "adventure/dungeons/CCopyMain.h"
 #include "adventure/dungeons/CDropInfo.h"
 #include "adventure/dungeons/CDungeon_Normal.h"
@@ -142,6 +144,12 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
     ASSERT_NE(maps, nullptr);
     expectPlaced(findChild<TabBar>(maps),
                  {{"Story", {0, 0}, 1, FontStyle::Text26, 26}, {"Elite", {0, 0}, 1, FontStyle::Text26, 24}});
+    std::vector<int> tabTags;
+    for (const Node* tab : findChild<TabBar>(maps)->getChildren()) {
+        if (dynamic_cast<const CJXButton*>(tab)) tabTags.push_back(tab->getTag());
+    }
+    std::ranges::sort(tabTags);  // the chosen tab comes to the front
+    EXPECT_EQ(tabTags, (std::vector<int>{1, 2, 3}));
     const auto* world = findChild<WorldSpot>(maps);
     ASSERT_NE(world, nullptr);
     expectPlaced(world, {{"Whispering Wood", {0, -88}, 1, FontStyle::Text30}});

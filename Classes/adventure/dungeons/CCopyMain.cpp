@@ -38,6 +38,7 @@ bool CCopyMain::init() {
 
     m_tabs = addTabBar(addCenterLayer(this, kPinTop), {103, 775},
                        {.captions = {texts::kStoryStages, texts::kEliteStages, texts::kActiveStages},
+                        .firstTag = 1,
                         .font = FontStyle::Text26,
                         .onTap = [this](int position) { OnCopyTypeSelBtnClicked(kTabs[position]); },
                         .silent = true});

@@ -6,6 +6,7 @@
 #include "adventure/dungeons/CCopyMain.h"
 #include "adventure/dungeons/CDropInfo.h"
 #include "adventure/dungeons/CDungeon_Normal.h"
+#include "adventure/dungeons/CFighterMenu.h"
 #include "adventure/dungeons/CopyMap_Normal.h"
 #include "adventure/dungeons/StarChestView.h"
 #include "adventure/dungeons/WorldSpot.h"
@@ -155,6 +156,16 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
     expectPlaced(world, {{"Whispering Wood", {0, -88}, 1, FontStyle::Text30}});
     EXPECT_NEAR(drawnScale(world, "Whispering Wood"), 0.6f * 30 / 32, 0.01);
     EXPECT_EQ(findPlaced(maps, "CopyMapArrow.png")->getZOrder(), 11);
+    // The battle modes behind them are tagged from 1, the odd ones on the friends' plate.
+    const CFighterMenu* modes = mainMenu()->getFighterMenu();
+    ASSERT_NE(modes, nullptr);
+    for (const int mode : {1, 2, 3, 4}) {
+        const auto* entry = findTagged<CJXButton>(modes, mode);
+        ASSERT_NE(entry, nullptr) << mode;
+        EXPECT_TRUE(showsPicture(entry->getSprite(),
+                                 mode % 2 == 1 ? "IntercourseFriendBG.png" : "IntercourseUnionBG.png"))
+            << mode;
+    }
 
     openWorld(kWood);
     const auto* stages = existingScreen<CDungeon_Normal>();

@@ -212,6 +212,11 @@ TEST_F(WorldBossTest, TheShopsAmountsAndTheRankRowsStandAsLaidOut) {
     // The amount ends 15 points right of the goods' centre from four digits on, 27 below that.
     expectPlaced(popup<WorldBossShop>(),
                  {{"20000", {15, -28}, 1, FontStyle::Number24}, {"5", {27, -28}, 1, FontStyle::Number24}});
+    const Node* icon = findPlaced(popup<WorldBossShop>(), "ExtrangeIcon.png");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getTag(), 1);
+    EXPECT_EQ(icon->getZOrder(), 1);
+    EXPECT_EQ(icon->getPosition(), Vec2{});
     back();
 
     mainMenu()->setLayerState(MenuState::BossDamageRanks);

@@ -7,7 +7,9 @@
 #include "framework/firstrun/CCartoon.h"
 #include "framework/firstrun/CInitName.h"
 #include "framework/firstrun/CInitSelPet.h"
+#include "framework/firstrun/PetCarousel.h"
 #include "home/CMainMenu.h"
+#include "net/protocol/TaskRecords.h"
 #include "tests/battle/view/BattleViewTest.h"
 #include "tests/support/Placement.h"
 #include "ui/guide/CGuide.h"
@@ -150,6 +152,27 @@ TEST_F(NewPlayerTest, TheNameBoxLiesInsideItsField) {
     EXPECT_GE(inner.minX(), outer.minX());
     EXPECT_LE(inner.maxX(), outer.maxX());
     EXPECT_NEAR(inner.center().y, outer.center().y, 1);
+}
+
+using StartingPetTest = HomeTest;
+
+TEST_F(StartingPetTest, TheCarouselTagsItsPlacesAndPetsUnderItsArrows) {
+    const Handle<CInitSelPet> screen{CInitSelPet::create()};
+    const auto* carousel = findChild<PetCarousel>(screen.get());
+    ASSERT_NE(carousel, nullptr);
+    for (int place = 0; place < 3; ++place) {
+        const auto* background = findTagged<engine::Sprite>(carousel, place);
+        ASSERT_NE(background, nullptr) << place;
+        EXPECT_TRUE(showsPicture(background, formatString("SelPetBgColor_%d.jpg", place + 1))) << place;
+    }
+    for (const uint16_t pet : kStartingPets) {
+        const auto* figure = findTagged<engine::Sprite>(carousel, pet + 100);
+        ASSERT_NE(figure, nullptr) << pet;
+        EXPECT_TRUE(showsPicture(figure, formatString("PetSel_%d.png", pet))) << pet;
+    }
+    for (const std::string_view arrow : {"ArrowLeft.png", "ArrowRight.png"}) {
+        EXPECT_EQ(findPlaced(screen.get(), arrow)->getZOrder(), 4) << arrow;
+    }
 }
 
 class GuideTest : public HomeTest {

@@ -333,12 +333,13 @@ TEST_F(HeroListTest, TheStarChoicesCentreTheirStarsWhereTheirLayoutSays) {
     hold({400, 722}, 1);
     const Node* popup = popups().find(PopupKind::AutoSelect);
     ASSERT_TRUE(popup && popup->isVisible());
-    // Star k of a choice of n stars stands at 10 - 12.5 n + 25 k on the choice's button.
-    for (const Vec2 choice : {Vec2{150, 550}, Vec2{325, 490}}) {
+    // Star k of a choice of n stars stands at 10 - 12.5 n + 25 k on the choice's button, tagged n - 1.
+    for (const auto& [choice, tag] : {std::pair{Vec2{150, 550}, 0}, {Vec2{325, 490}, 4}}) {
         const Node* layer = findPlaced(popup, "PromptFrame_BG.png")->getParent();
         const auto button = std::ranges::find_if(
             layer->getChildren(), [choice](const Node* child) { return child->getPosition() == choice; });
         ASSERT_NE(button, layer->getChildren().end());
+        EXPECT_EQ((*button)->getTag(), tag);
         const auto* stars = findChild<StarRow>(*button);
         ASSERT_NE(stars, nullptr);
         const Node* first = stars->getChildren().front();

@@ -13,11 +13,14 @@
 #include "framework/util/CalendarDay.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/GiftRecords.h"
+#include "shop/claims/ClaimRow.h"
 #include "shop/gifts/GameQuestion.h"
+#include "shop/gifts/WeekRecive.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
 #include "ui/kit/RewardSlot.h"
 #include "ui/popups/CTipLayerCenter.h"
+#include "ui/widgets/CJXTableView.h"
 
 namespace {
 
@@ -169,6 +172,24 @@ TEST_F(GiftsTest, NewcomerGiftsAreClaimedOnceAndMadeUpForDiamondsAndASlot) {
     tapPicture("HeroIcon_26");
     waitMenu(MenuState::HeroDetail);
     EXPECT_EQ(front(), PopupKind::None);
+}
+
+TEST_F(GiftsTest, ANewcomerGiftDaysButtonsCarryTheDayFromOne) {
+    arrive();
+    back();
+    ASSERT_TRUE(popups().isShown(PopupKind::NewcomerGift));
+    const auto* list = findChild<CJXTableView>(popup<WeekRecive>());
+    ASSERT_NE(list, nullptr);
+    for (int day = 0; day < NewcomerGiftProgress::kDays; ++day) {
+        SCOPED_TRACE(day);
+        const CJXLayer* cell = list->getCellContent(day);
+        ASSERT_NE(cell, nullptr);
+        const auto* receive = findTagged<ClaimButton>(cell, day + 1);
+        EXPECT_NE(receive, nullptr);
+        const auto* makeUp = findTagged<CJXButton>(cell, day + 1);
+        ASSERT_NE(makeUp, nullptr);
+        EXPECT_TRUE(showsPicture(makeUp->getSprite(), "NewGiftReplaceBtn.png"));
+    }
 }
 
 TEST_F(GiftsTest, TheQuestionnairesRewardStandsAsLaidOut) {

@@ -13,6 +13,7 @@ namespace {
 constexpr TextId kTooFewCoins{40870};
 
 constexpr int kFirstLongAmount = 1000;
+constexpr int kExchangeIconTag = 1;
 
 }  // namespace
 
@@ -64,9 +65,10 @@ void WorldBossShop::_createcell(Node* cell, size_t index) {
     if (goods.reward.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(goods.reward.id)) return;
 
     addLabel(cell, FontStyle::Text24, goods.price, {300, 30}, {.anchor = anchors::kLeft});
-    m_ExchangeBtns.push_back(
-        addButton(cell, "new_ui/btn_6.png", {520, 65},
-                  {.icon = "ExtrangeIcon.png", .onClick = [this, index] { OnExchangeBtnClicked(index); }}));
+    CJXButton* exchange = addButton(cell, "new_ui/btn_6.png", {520, 65},
+                                    {.onClick = [this, index] { OnExchangeBtnClicked(index); }});
+    addPicture(exchange, "ExtrangeIcon.png", {}, {.tag = kExchangeIconTag, .z = 1});
+    m_ExchangeBtns.push_back(exchange);
 }
 
 void WorldBossShop::OnExchangeBtnClicked(size_t index) {

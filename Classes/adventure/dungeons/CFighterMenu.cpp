@@ -21,9 +21,11 @@ bool CFighterMenu::init() {
 
 void CFighterMenu::_createViewContent(Node* cell, int index) {
     addButton(cell, index % 2 == 0 ? "IntercourseFriendBG.png" : "IntercourseUnionBG.png", {300, 60},
-              {.caption = kModes[index], .font = FontStyle::Text36, .inList = true, .onClick = [this, index] {
-                   OnFighterBgBtnClicked(index);
-               }});
+              {.caption = kModes[index],
+               .font = FontStyle::Text36,
+               .inList = true,
+               .onClick = [this, index] { OnFighterBgBtnClicked(index); },
+               .tag = index + 1});
 }
 
 void CFighterMenu::OnFighterBgBtnClicked(int index) {

@@ -40,8 +40,10 @@ bool CInitSelPet::init() {
     m_sky = addChild(CTeamDisplay_Sky::create());
     Layer* stage = addCenterLayer(this);
     m_carousel = stage->addChild(PetCarousel::create());
-    // They only hint at the swipe.
-    m_arrows = {addButton(stage, "ArrowLeft.png", {55, 540}), addButton(stage, "ArrowRight.png", {586, 540})};
+    // They only hint at the swipe, above the pets.
+    constexpr int kArrowZ = 4;
+    m_arrows = {addButton(stage, "ArrowLeft.png", {55, 540}, {.z = kArrowZ}),
+                addButton(stage, "ArrowRight.png", {586, 540}, {.z = kArrowZ})};
 
     Layer* panel = addCenterLayer(this, kPinBottom);
     buildStats(panel);
@@ -62,7 +64,9 @@ void CInitSelPet::buildStats(Node* panel) {
         star = addPicture(panel, "icon_star.png", {60 + 27.0f * static_cast<float>(index++), 453}, {.z = 2});
     }
     // Our sky is bare behind the figures: a plate of our own keeps them readable. It reaches x 343, past the
-    // longest bar of the starting pets (the Red Fox's speed, to x 327), and stays below the middle pet.
+    // longest bar of the starting pets (the Red Fox's speed, to x 327), and up to y 441 over the top row, so
+    // it covers the lowest 21 points of the middle pet's picture: the foot of its card, which the figure
+    // never reaches.
     addPicture(panel, "new_ui/InitSelPet_StatsBG.png", {178, 395});
     for (int number = 1; Stat & stat : m_stats) {
         const float y = 455 - 30.0f * static_cast<float>(number);

@@ -14,6 +14,9 @@ constexpr Rgb kInShade{100, 100, 100};
 constexpr std::array kPlaces{Place{{128, 500}, 0.8f, kInShade}, Place{{320, 420}, 1, colors::kWhite},
                              Place{{512, 500}, 0.8f, kInShade}};
 
+/// A figure's tag is its pet's hero id past this; a background's is its place.
+constexpr int kFigureTagBase = 100;
+
 constexpr int kZBehind = 1;
 constexpr int kZLeaving = 2;
 constexpr int kZCentered = 3;
@@ -23,13 +26,15 @@ constexpr int kZCentered = 3;
 bool PetCarousel::init() {
     for (size_t index = 0; index < kPets; ++index) {
         const Place& place = kPlaces[index];
-        m_backgrounds[index] = addPicture(this, "", {place.feet.x, 652}, {.scale = place.scale});
+        m_backgrounds[index] =
+            addPicture(this, "", {place.feet.x, 652}, {.scale = place.scale, .tag = static_cast<int>(index)});
         _callFuncBgColor(index);
         m_figures[index] =
             addPicture(this, formatString("Skin/PetSel_%d.png", kStartingPets[index]), place.feet,
                        {.anchor = {0.5f, 0},
                         .color = place.tint,
                         .scale = place.scale,
+                        .tag = kStartingPets[index] + kFigureTagBase,
                         .z = index == m_current ? kZCentered : kZBehind});
     }
     return true;

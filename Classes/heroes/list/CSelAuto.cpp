@@ -35,8 +35,9 @@ bool CSelAuto::init() {
 
 void CSelAuto::addChoice(Node* layer, int index) {
     const Vec2 at{150 + 175 * static_cast<float>(index % kColumns), index < kColumns ? 550.0f : 490.0f};
-    CJXButton* button = addButton(layer, "new_03/SelAutoBg.png", at,
-                                  {.onClick = [this, index] { OnStarBgClick(index); }, .silent = true});
+    CJXButton* button =
+        addButton(layer, "new_03/SelAutoBg.png", at,
+                  {.onClick = [this, index] { OnStarBgClick(index); }, .silent = true, .tag = index});
     addStarRow(button, {-2.5f, 0}, {.centered = true, .spacing = 25, .starScale = 0.95f})
         ->showStars(index + 1);
     m_ticks[index] = addPicture(button, "Hook.png", {65, 0}, {.hidden = true, .scale = 0.7});

@@ -81,24 +81,27 @@ void WeekRecive::_createWeekRecive(Node* cell, int day) {
     addPicture(cell, "NewPlayerDay.png", {93, 155});
     addLabel(cell, FontStyle::Text24, day + 1, {100, 155});
 
+    // A day whose package we lack is still the server's to give, and so still claimed here.
     const Package package = packageOf(day);
     const auto showHero = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); };
-    if (package.gifts.empty() || !addGiftRow(cell, package.gifts, {65, 81},
-                                             {.onHeroClick = showHero, .swipe = ItemBubbleSwipe::EitherAxis}))
+    if (!addGiftRow(cell, package.gifts, {65, 81},
+                    {.onHeroClick = showHero, .swipe = ItemBubbleSwipe::EitherAxis}))
         return;
 
-    m_buttons[day] = {
-        addClaimButton(cell, {520, 85},
-                       {.caption = {},
-                        .mark = "NewPlayerHaveRecive.png",
-                        .markAt = {10, 1},
-                        .onClaim = [this, day] { _onReceiveBtnClicked(day); },
-                        .picture = "NewGiftBtn.png"}),
-        addButton(
-            cell, "NewGiftReplaceBtn.png", {520, 85},
-            {.caption = package.makeUpPrice, .captionAt = {15, 20}, .inList = true, .onClick = [this, day] {
-                 _onReplceBtnClicked(day);
-             }})};
+    const int tag = day + 1;
+    ClaimButton* receive = addClaimButton(cell, {520, 85},
+                                          {.caption = {},
+                                           .mark = "NewPlayerHaveRecive.png",
+                                           .markAt = {10, 1},
+                                           .onClaim = [this, day] { _onReceiveBtnClicked(day); },
+                                           .picture = "NewGiftBtn.png"});
+    receive->setTag(tag);
+    m_buttons[day] = {receive, addButton(cell, "NewGiftReplaceBtn.png", {520, 85},
+                                         {.caption = package.makeUpPrice,
+                                          .captionAt = {15, 20},
+                                          .inList = true,
+                                          .onClick = [this, day] { _onReplceBtnClicked(day); },
+                                          .tag = tag})};
 }
 
 void WeekRecive::RefreshRecivebtn() {

@@ -2,6 +2,7 @@
 #include "adventure/dungeons/CDropInfo.h"
 #include "adventure/dungeons/CDungeon_Active.h"
 #include "adventure/dungeons/CopyMap_Active.h"
+#include "adventure/dungeons/CopyMap_Elite.h"
 #include "data/player/CPlayer.h"
 #include "framework/util/TimeUtil.h"
 #include "net/protocol/DungeonRequests.h"
@@ -92,6 +93,21 @@ TEST_F(DailyDungeonsTest, TheDropPopupsTitleAndGridStandAsLaidOut) {
         EXPECT_FLOAT_EQ(slot->nameLabel()->getAdaptiveWidth(), 100);
     }
     EXPECT_EQ(tags, (std::vector<int>{22, 24, 21, 55, 55}));
+}
+
+// Each elite row carries its dungeon as its tag, the first one not reached too.
+TEST_F(DailyDungeonsTest, TheEliteRowsCarryTheirDungeonsAsTags) {
+    openTab("Elite");
+    const auto* elite = existingScreen<CCopyMain>()->getEliteMap();
+    for (const auto& [dungeon, picture] :
+         {std::pair{kFirstEliteDungeon, "btn_10.png"},
+          std::pair{uint16_t{kFirstEliteDungeon + 1}, "Unfinished_btnBG.png"}}) {
+        SCOPED_TRACE(dungeon);
+        const auto* row = findTagged<CJXButton>(elite, dungeon);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(showsPicture(row->getSprite(), picture));
+        EXPECT_EQ(row->getPosition(), (Vec2{305, 57}));
+    }
 }
 
 TEST_F(DailyDungeonsTest, EliteAttemptsRunOutAndAPurchaseRestoresEntry) {

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include <functional>
 #include <numeric>
 
 #include "adventure/boss/CBossAwardRank.h"
@@ -14,6 +17,8 @@
 #include "ui/widgets/CJXTableView.h"
 
 namespace {
+
+using testing::UnorderedElementsAre;
 
 constexpr std::string_view kFightButton = "SuperBossFont_2.png";
 
@@ -217,6 +222,20 @@ TEST_F(WorldBossTest, TheShopsAmountsAndTheRankRowsStandAsLaidOut) {
     EXPECT_EQ(icon->getTag(), 1);
     EXPECT_EQ(icon->getZOrder(), 1);
     EXPECT_EQ(icon->getPosition(), Vec2{});
+    // The hero and its fragment both carry the hero as their frame's tag; the hero's frame stands at 0.9.
+    constexpr int kHero = 200;
+    std::vector<float> heroFrames;
+    std::function<void(const Node*)> collect = [&](const Node* node) {
+        for (const Node* child : node->getChildren()) {
+            const auto* slot = dynamic_cast<const RewardSlot*>(child);
+            if (!slot)
+                collect(child);
+            else if (slot->button()->getTag() == kHero)
+                heroFrames.push_back(slot->button()->getScale());
+        }
+    };
+    collect(popup<WorldBossShop>());
+    EXPECT_THAT(heroFrames, UnorderedElementsAre(1, 0.9f));
     back();
 
     mainMenu()->setLayerState(MenuState::BossDamageRanks);

@@ -11,11 +11,13 @@
 #include "shop/activities/ActivityStatus.h"
 #include "shop/activities/CActivitiesMain.h"
 #include "shop/activities/CMonthCard.h"
+#include "shop/activities/ChargeGift.h"
 #include "shop/activities/OpenServerReward.h"
 #include "shop/activities/PeachCutter.h"
 #include "tests/localserver/BareClient.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
+#include "ui/kit/RewardSlot.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -33,6 +35,28 @@ protected:
         wait(0.5f);
     }
     static int64_t wealth() { return int64_t{player().getGold()} + player().getCredit(); }
+    /// Two recharge tiers: 30 with these rewards, and 77 with gold.
+    void openTiers(std::initializer_list<T_Reward> firstTier, int32_t cash) {
+        MSG_RESP_ACTIVITIES_INFO info;
+        info.chargeGift.tierCount = 2;
+        info.chargeGift.thresholds[0] = 30;
+        for (size_t index = 0; index < firstTier.size(); ++index) {
+            info.chargeGift.rewards.set(index, firstTier.begin()[index]);
+        }
+        info.chargeGift.thresholds[1] = 77;
+        info.chargeGift.rewards.set(ChargeGiftActivity::kRewardsPerTier, {RewardType::Gold, 500});
+        server().push(info);
+        wait(1);
+        player().setCash(cash);
+        open(ActivityPage::RechargeGift);
+    }
+    /// The light that a row draws over its slots.
+    static const Node* glowIn(const Node* row) {
+        const auto glow = std::ranges::find_if(row->getChildren(), [](const Node* child) {
+            return child->getPictureName().starts_with("FrameAnimat_");
+        });
+        return glow == row->getChildren().end() ? nullptr : *glow;
+    }
 };
 
 TEST_F(ActivitiesTest, TheVipGiftAsksOncePerLevelAndIsClaimedOnce) {
@@ -117,19 +141,65 @@ TEST_F(ActivitiesTest, TheOpeningWeeksRowsTagTheirButtonsAndSlots) {
     }
 
     const Node* heroSlot = findTagged<Node>(page, kLastDaysHero)->getParent();
-    const Node* row = heroSlot->getParent();
-    const auto glow = std::ranges::find_if(row->getChildren(), [](const Node* child) {
-        return child->getPictureName().starts_with("FrameAnimat_");
-    });
-    ASSERT_NE(glow, row->getChildren().end());
-    EXPECT_TRUE((*glow)->isVisible());
-    EXPECT_EQ((*glow)->getZOrder(), 102);
-    EXPECT_EQ((*glow)->getPosition(), heroSlot->getPosition() + Vec2(0, -2));
+    const Node* glow = glowIn(heroSlot->getParent());
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->isVisible());
+    EXPECT_EQ(glow->getZOrder(), 102);
+    EXPECT_EQ(glow->getPosition(), heroSlot->getPosition() + Vec2(0, -2));
     const auto border = std::ranges::find_if(
         heroSlot->getChildren(), [](const Node* child) { return child->getPictureName() == "Frame.png"; });
     ASSERT_NE(border, heroSlot->getChildren().end());
     EXPECT_FALSE((*border)->isVisible());
     EXPECT_FLOAT_EQ((*border)->getScale(), 0.8f);
+}
+
+// A recharge tier's claim button carries its index, the mark the index plus 100, the missing amount plus 1000
+// and the top-up button plus 10000. Its slots are laid out as the opening week's, but a fragment's icon keeps
+// its size and a top hero's light is dimmed.
+TEST_F(ActivitiesTest, TheRechargeTiersTagTheirPartsAndLightTheirTopHero) {
+    constexpr uint16_t kFragment = 10026;
+    constexpr uint16_t kFragmentsHero = 26;
+    constexpr uint16_t kTopHero = 95;
+    openTiers({{RewardType::Item, 2, kFragment}, {RewardType::Hero, 1, kTopHero}}, 50);
+    const auto* page = findChild<ChargeGift>(mainMenu());
+    ASSERT_NE(page, nullptr);
+
+    const struct {
+        int tag;
+        std::string_view picture;  ///< a label's text
+        bool shown;
+        float scale;
+    } tagged[] = {{0, "ReciveBtn.png", true, 1},
+                  {100, "ReciveTex.png", false, 1},
+                  {1001, "27 more to go", true, 1},
+                  {10001, "TopUpBtn.png", true, 1},
+                  {kTopHero, "HeroIconFrame_5.png", true, 0.9f},
+                  {kFragmentsHero, "", true, 1}};
+    for (const auto& [tag, picture, shown, scale] : tagged) {
+        const Node* node = findTagged<Node>(page, tag);
+        ASSERT_NE(node, nullptr) << tag;
+        const auto* button = dynamic_cast<const CJXButton*>(node);
+        const auto* label = dynamic_cast<const CJXLabelFont*>(node);
+        if (label) {
+            EXPECT_EQ(label->getString(), picture);
+        } else if (!picture.empty()) {
+            EXPECT_TRUE(showsPicture(button ? button->getSprite() : node, picture)) << tag;
+        }
+        EXPECT_EQ(node->isVisible(), shown) << tag;
+        EXPECT_FLOAT_EQ(node->getScale(), scale) << tag;
+    }
+    const auto* fragment =
+        dynamic_cast<const RewardSlot*>(findTagged<Node>(page, kFragmentsHero)->getParent());
+    ASSERT_NE(fragment, nullptr);
+    EXPECT_TRUE(fragment->icon()->getChildByTag(kFragmentMarkTag)->isVisible());
+    EXPECT_FLOAT_EQ(fragment->icon()->getScale(), 1);
+
+    const Node* heroSlot = findTagged<Node>(page, kTopHero)->getParent();
+    const Node* glow = glowIn(heroSlot->getParent());
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->getZOrder(), 102);
+    EXPECT_EQ(glow->getOpacity(), 200);
+    EXPECT_EQ(glow->getPosition(), heroSlot->getPosition() + Vec2(0, -2));
 }
 
 TEST_F(ActivitiesTest, ARechargeOpensTheFirstRewardAndAnExactlyMetTier) {
@@ -152,17 +222,7 @@ TEST_F(ActivitiesTest, ARechargeOpensTheFirstRewardAndAnExactlyMetTier) {
 }
 
 TEST_F(ActivitiesTest, ATierMayLackItsAmountPictureOrItsHero) {
-    MSG_RESP_ACTIVITIES_INFO info;
-    info.chargeGift.tierCount = 2;
-    info.chargeGift.thresholds[0] = 30;
-    info.chargeGift.rewards.set(0, {RewardType::Hero, 1, 9999});
-    info.chargeGift.thresholds[1] = 77;
-    info.chargeGift.rewards.set(3, {RewardType::Gold, 500});
-    server().push(info);
-    wait(1);
-    player().setCash(70);
-
-    open(ActivityPage::RechargeGift);
+    openTiers({{RewardType::Hero, 1, 9999}}, 70);
     EXPECT_FALSE(seesPicture("ReciveBtn.png"));
     EXPECT_TRUE(seesText("7 more to go"));
 }

@@ -233,7 +233,8 @@ TEST_F(GoalsTest, TheTaskSectionsStandWhereTheirLayoutsSay) {
     EXPECT_EQ(background->getContentSize(), (Size{605, 170}));
 
     // The texts' boxes (a label keeps no height), by their middles: the row's own labels, told apart by their
-    // styles. The left-aligned ones begin at x 160, with the name plate.
+    // styles. The left-aligned ones begin at x 160, with the name plate; a daily name stands on the plate's
+    // middle, and the counts on the bar's.
     const auto labelOf = [](const GoalRow* row, FontStyle style) -> const CJXLabelFont* {
         for (const Node* child : row->getChildren()) {
             const auto* label = dynamic_cast<const CJXLabelFont*>(child);
@@ -249,6 +250,8 @@ TEST_F(GoalsTest, TheTaskSectionsStandWhereTheirLayoutsSay) {
         engine::HAlign align;
     } boxes[] = {
         {daily, FontStyle::Text22, 360, 400, engine::HAlign::Left},
+        {daily, FontStyle::Text26, 275, 400, engine::HAlign::Center},
+        {daily, FontStyle::Number26, 235, 550, engine::HAlign::Center},
         {story, FontStyle::Text22, 360, 400, engine::HAlign::Left},
         {story, FontStyle::Text26, 460, 600, engine::HAlign::Left},
         {story, FontStyle::Number26, 235, 300, engine::HAlign::Center},

@@ -55,6 +55,8 @@ void WorldBossShop::_createcell(Node* cell, size_t index) {
         cell, {85, 62},
         {.amountAt = {goods.reward.amount >= kFirstLongAmount ? 15 : 27, -28},
          .bubble = true,
+         .heroFrameScale = 0.9f,
+         .tagFrame = true,
          .nameAt = {70, 26},
          .nameWidth = 280,
          .onHeroClick =

@@ -77,6 +77,7 @@ void CopyMap_Elite::_createEliteViewContent(Node* cell, const Entry& entry) {
     const T_DungeonInfo& dungeon = *entry.dungeon;
     CJXButton* row =
         addDailyRow(cell, entry.isOpen, {305, 57}, [this, &dungeon] { _onEliteIconBtnClicked(dungeon); });
+    row->setTag(dungeon.id);
     if (entry.isOpen) {
         addPicture(row, "TextIcon_33.png", {-48, -29});
         addPicture(row, formatString("AttributeIconBall_%d.png", codeOf(dungeon.element)), {34, -25});

@@ -53,9 +53,18 @@ CJXTableView* addGiftList(Node* page, std::string_view background, float rowHeig
                    {.cell = {530, rowHeight}, .snaps = false, .view = {530, 400 + addedListHeight()}});
 }
 
-bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, GiftRowOptions options) {
-    options.onHeroClick = showOfferedHero;
-    return addGiftRow(row, rewards, {105, 83}, options);
+bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, uint8_t glowOpacity) {
+    // The light stands two points below the frame, over the slots beside it.
+    constexpr int kGlowZ = 102;
+    return addGiftRow(row, rewards, {105, 83},
+                      {.glowOpacity = glowOpacity,
+                       .glowAt = {0, -2},
+                       .glowZ = kGlowZ,
+                       .heroFrameScale = 0.9f,
+                       .fullSizeFragments = true,
+                       .hiddenBorder = "Frame.png",
+                       .onHeroClick = showOfferedHero,
+                       .tagFrames = true});
 }
 
 ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<void()> onClaim, int buttonTag,

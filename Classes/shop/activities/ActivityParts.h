@@ -23,8 +23,8 @@ CJXButton* addTopUpButton(Node* parent, Vec2 at);
 /// The list of the open-server days or the recharge tiers.
 CJXTableView* addGiftList(Node* page, std::string_view background, float rowHeight);
 /// The rewards of one of its rows. False when it stopped at a hero that the table lacks.
-/// A hero's click opens its detail.
-[[nodiscard]] bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, GiftRowOptions options = {});
+/// A hero's click opens its detail; a top hero's light, of that opacity, lies over the whole row.
+[[nodiscard]] bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, uint8_t glowOpacity = kOpaque);
 /// The claim button and received mark of a row, with their tags.
 ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<void()> onClaim,
                                int buttonTag = Node::kNoTag, int markTag = Node::kNoTag);

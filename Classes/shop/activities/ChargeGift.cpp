@@ -9,6 +9,11 @@ namespace {
 
 constexpr TextId kStillMissing{40950};  // %d
 
+// A row's parts carry the tier's index plus these.
+constexpr int kMarkTag = 100;
+constexpr int kMissingTag = 1000;
+constexpr int kTopUpTag = 10000;
+
 }  // namespace
 
 bool ChargeGift::init() {
@@ -18,22 +23,26 @@ bool ChargeGift::init() {
     }
     addTitleLayer(this, "TextIcon_34.png", 331);
     fillList(addGiftList(this, "ChargeGiftBG.png", 200), m_tiers.size(),
-             [this](Node* row, int index) { _creatInfo(row, m_tiers[index]); });
+             [this](Node* row, int index) { _creatInfo(row, index); });
     return true;
 }
 
-void ChargeGift::_creatInfo(Node* row, Tier& tier) {
+void ChargeGift::_creatInfo(Node* row, int index) {
+    Tier& tier = m_tiers[index];
     addPicture(row, "ChargeGiftCellBG.png", {280, 90});
     addPicture(row, "ChargeCost.png", {170, 155});
     // The server may name a threshold that has no picture.
     const std::string amount = formatString("%d.png", wholePartOf(tier.offer.threshold));
     if (SpriteFrameCache::find(amount)) addPicture(row, amount, {159, 155});
     constexpr uint8_t kDimmedGlow = 200;
-    if (!addGiftSlots(row, tier.offer.rewards, {.glowOpacity = kDimmedGlow})) return;
+    if (!addGiftSlots(row, tier.offer.rewards, kDimmedGlow)) return;
 
-    tier.claim = addRowClaimButton(row, {445, 90}, {435, 90}, [this, &tier] { OnReciveBtnClicked(tier); });
-    tier.missing = addLabel(row, FontStyle::Text20, "", {435, 155}, {.maxWidth = 160});
+    tier.claim = addRowClaimButton(
+        row, {445, 90}, {435, 90}, [this, &tier] { OnReciveBtnClicked(tier); }, index, index + kMarkTag);
+    tier.missing =
+        addLabel(row, FontStyle::Text20, "", {435, 155}, {.maxWidth = 160, .tag = index + kMissingTag});
     tier.topUp = addTopUpButton(row, {445, 90});
+    tier.topUp->setTag(index + kTopUpTag);
 }
 
 void ChargeGift::setUpdate(bool show, unsigned arg) {

@@ -29,7 +29,7 @@ private:
         CJXButton* topUp = nullptr;
     };
 
-    void _creatInfo(Node* row, Tier& tier);
+    void _creatInfo(Node* row, int index);
     void RefreshReciveBtn();
     void OnReciveBtnClicked(const Tier& tier);
 

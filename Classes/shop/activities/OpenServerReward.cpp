@@ -43,16 +43,7 @@ bool OpenServerReward::init() {
 void OpenServerReward::_creatInfo(Node* row, int day) {
     addPicture(row, "OpenSevCellBG.png", {280, 90});
     addPicture(row, "OpenSevTime.png", {170, 155});
-    // A top hero's light lies over the whole row, two points below its frame.
-    constexpr int kGlowZ = 102;
-    if (!addGiftSlots(row, m_days[day].rewards,
-                      {.glowAt = {0, -2},
-                       .glowZ = kGlowZ,
-                       .heroFrameScale = 0.9f,
-                       .hiddenBorder = "Frame.png",
-                       .tagFrames = true})) {
-        return;
-    }
+    if (!addGiftSlots(row, m_days[day].rewards)) return;
 
     // The mark's tag follows the button's: the day, and the day plus 100.
     constexpr int kMarkTagStep = 100;

@@ -32,6 +32,7 @@ bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt, con
                   .glowAt = options.glowAt,
                   .glowZ = options.glowZ,
                   .heroFrameScale = options.heroFrameScale,
+                  .fullSizeFragments = options.fullSizeFragments,
                   .tagFrame = options.tagFrames,
                   .nameAt = {0, kNameLine - firstAt.y},
                   .nameColor = colors::kLemon,

@@ -19,7 +19,8 @@ struct GiftRowOptions {
     Vec2 glowAt;    ///< see RewardSlotOptions
     int glowZ = 0;  ///< see RewardSlotOptions
     float heroFrameScale = 1;
-    std::string_view hiddenBorder;  ///< kept in every slot at 0.8, never shown
+    bool fullSizeFragments = false;  ///< see RewardSlotOptions
+    std::string_view hiddenBorder;   ///< kept in every slot at 0.8, never shown
     std::function<void(uint16_t heroId)> onHeroClick;
     ItemBubbleSwipe swipe = ItemBubbleSwipe::RightOrUp;
     bool tagFrames = false;  ///< see RewardSlotOptions::tagFrame

@@ -196,10 +196,12 @@ void CTask::_createDailyTask() {
 }
 
 void CTask::_createDailyTaskContent(Node* cell, DailyRow& row) {
-    row.view = cell->addChild(GoalRow::create(
-        GoalRowOptions{.amountAt = {15, -27}, .descriptionBox = kDescriptionBox, .onClaim = [this, &row] {
-                           OnDailySureBtnClick(row);
-                       }}));
+    row.view = cell->addChild(
+        GoalRow::create(GoalRowOptions{.amountAt = {15, -27},
+                                       .nameBox = {400, 50},
+                                       .descriptionBox = kDescriptionBox,
+                                       .progressBox = {550, 30},
+                                       .onClaim = [this, &row] { OnDailySureBtnClick(row); }}));
     row.finishNow =
         addButton(row.view, "new_ui/btn_5.png", GoalRow::kButtonAt,
                   {.caption = kFinishNow, .font = FontStyle::Text20, .inList = true, .onClick = [this, &row] {

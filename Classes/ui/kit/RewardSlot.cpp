@@ -71,6 +71,7 @@ void RewardSlot::show(RewardCode type, uint16_t id, int64_t amount) {
     SetRewardIconInfo(m_options.source, m_icon, m_name, type, id);
     m_amount->setString(amount);
     const uint16_t heroId = heroOf(reward, id);
+    if (m_options.fullSizeFragments && reward == RewardType::Item && heroId != 0) m_icon->setScale(1);
     showHeroTrim(heroId, reward == RewardType::Hero);
     bindTouches(reward == RewardType::Item ? id : 0, heroId);
 }

@@ -25,7 +25,8 @@ struct RewardSlotOptions {
     /// From 1 on, the light stands on the slot's parent at this z, over the slots beside it. It is made when
     /// the slot first shows such a hero, and stays where the slot then stood.
     int glowZ = 0;
-    float heroFrameScale = 1;  ///< the frame of a whole hero, icon included
+    float heroFrameScale = 1;        ///< the frame of a whole hero, icon included
+    bool fullSizeFragments = false;  ///< a hero's fragment keeps its icon at full size, as other items do
     /// The frame's tag names what it shows: the item, the hero, or the hero of a fragment.
     bool tagFrame = false;
     /// What calls onHeroClick. A slot in a list that scrolls needs Click: it moves along with the finger,

@@ -186,9 +186,31 @@ TEST_F(GiftsTest, ANewcomerGiftDaysButtonsCarryTheDayFromOne) {
         ASSERT_NE(cell, nullptr);
         const auto* receive = findTagged<ClaimButton>(cell, day + 1);
         EXPECT_NE(receive, nullptr);
-        const auto* makeUp = findTagged<CJXButton>(cell, day + 1);
+        // The cell's own make-up button; a slot's frame inside may carry the same number as its item.
+        const CJXButton* makeUp = nullptr;
+        for (const Node* child : cell->getChildren()) {
+            if (child->getTag() == day + 1 && dynamic_cast<const CJXButton*>(child))
+                makeUp = static_cast<const CJXButton*>(child);
+        }
         ASSERT_NE(makeUp, nullptr);
         EXPECT_TRUE(showsPicture(makeUp->getSprite(), "NewGiftReplaceBtn.png"));
+    }
+
+    // The second day's hero and the last day's top hero: a frame at 0.9 tagged with the hero, and for the top
+    // quality a light on the cell, tagged 102, where the frame stands.
+    for (const auto& [day, hero] : {std::pair{1, 26}, std::pair{6, 95}}) {
+        SCOPED_TRACE(day);
+        const CJXLayer* cell = list->getCellContent(day);
+        const auto* frame = findTagged<CJXButton>(cell, hero);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FLOAT_EQ(frame->getScale(), 0.9f);
+        const T_HeroInfo* info = CStaticDB::Instance()->getHeroInfo(hero);
+        ASSERT_NE(info, nullptr);
+        const Node* glow = cell->getChildByTag(102);
+        EXPECT_EQ(glow != nullptr && glow->isVisible(), info->Star >= 5) << int{info->Star};
+        if (glow) {
+            EXPECT_EQ(glow->getPosition(), frame->getParent()->getPosition());
+        }
     }
 }
 

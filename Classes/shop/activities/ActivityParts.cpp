@@ -59,6 +59,7 @@ bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, uint8_t glowOpac
     return addGiftRow(row, rewards, {105, 83},
                       {.glowOpacity = glowOpacity,
                        .glowAt = {0, -2},
+                       .glowOnParent = true,
                        .glowZ = kGlowZ,
                        .heroFrameScale = 0.9f,
                        .fullSizeFragments = true,

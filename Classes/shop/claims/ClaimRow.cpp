@@ -30,6 +30,8 @@ bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt, con
                   .glow = true,
                   .glowOpacity = options.glowOpacity,
                   .glowAt = options.glowAt,
+                  .glowOnParent = options.glowOnParent,
+                  .glowTag = options.glowTag,
                   .glowZ = options.glowZ,
                   .heroFrameScale = options.heroFrameScale,
                   .fullSizeFragments = options.fullSizeFragments,

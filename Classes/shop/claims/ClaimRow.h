@@ -16,8 +16,10 @@ std::vector<RewardSlot*> addRewardRow(Node* parent, std::span<const T_Reward> re
 
 struct GiftRowOptions {
     uint8_t glowOpacity = kOpaque;
-    Vec2 glowAt;    ///< see RewardSlotOptions
-    int glowZ = 0;  ///< see RewardSlotOptions
+    Vec2 glowAt;                ///< see RewardSlotOptions
+    bool glowOnParent = false;  ///< see RewardSlotOptions
+    int glowTag = Node::kNoTag;
+    int glowZ = 0;
     float heroFrameScale = 1;
     bool fullSizeFragments = false;  ///< see RewardSlotOptions
     std::string_view hiddenBorder;   ///< kept in every slot at 0.8, never shown

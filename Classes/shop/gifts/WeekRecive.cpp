@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kDays = NewcomerGiftProgress::kDays;
 constexpr int kMostHeroSlots = 150;
+constexpr int kHeroGlowTag = 102;
 
 struct Package {
     std::vector<T_Reward> gifts;
@@ -85,7 +86,13 @@ void WeekRecive::_createWeekRecive(Node* cell, int day) {
     const Package package = packageOf(day);
     const auto showHero = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); };
     if (!addGiftRow(cell, package.gifts, {65, 81},
-                    {.onHeroClick = showHero, .swipe = ItemBubbleSwipe::EitherAxis}))
+                    {.glowOnParent = true,
+                     .glowTag = kHeroGlowTag,
+                     .heroFrameScale = 0.9f,
+                     .fullSizeFragments = true,
+                     .onHeroClick = showHero,
+                     .swipe = ItemBubbleSwipe::EitherAxis,
+                     .tagFrames = true}))
         return;
 
     const int tag = day + 1;

@@ -29,7 +29,7 @@ uint16_t heroOf(RewardType type, uint16_t id) {
 }
 
 PictureOptions glowLook(const RewardSlotOptions& options) {
-    return {.opacity = options.glowOpacity, .scale = kGlowScale, .z = options.glowZ};
+    return {.opacity = options.glowOpacity, .scale = kGlowScale, .tag = options.glowTag, .z = options.glowZ};
 }
 
 }  // namespace
@@ -42,7 +42,8 @@ bool RewardSlot::init(const RewardSlotOptions& options) {
         m_border = addPicture(this, options.border, {},
                               {.hidden = options.borderHidden, .scale = options.borderScale});
     m_icon = addRewardIcon(this, {});
-    if (options.glow && options.glowZ == 0) m_glow = addRewardGlow(this, options.glowAt, glowLook(options));
+    if (options.glow && !options.glowOnParent)
+        m_glow = addRewardGlow(this, options.glowAt, glowLook(options));
     m_amount =
         addLabel(this, options.amountFont, "", options.amountAt, {.anchor = anchors::kRight, .maxWidth = 88});
     m_name = addLabel(

@@ -22,8 +22,10 @@ struct RewardSlotOptions {
     bool glow = false;          ///< a light runs round a hero of the top quality
     uint8_t glowOpacity = kOpaque;
     Vec2 glowAt;  ///< from the slot's centre
-    /// From 1 on, the light stands on the slot's parent at this z, over the slots beside it. It is made when
-    /// the slot first shows such a hero, and stays where the slot then stood.
+    /// The light stands on the slot's parent, at glowZ over the slots beside it. It is made when the slot
+    /// first shows such a hero, and stays where the slot then stood.
+    bool glowOnParent = false;
+    int glowTag = Node::kNoTag;
     int glowZ = 0;
     float heroFrameScale = 1;        ///< the frame of a whole hero, icon included
     bool fullSizeFragments = false;  ///< a hero's fragment keeps its icon at full size, as other items do

@@ -457,6 +457,13 @@ TEST_F(StoryTest, TheVictoryScreenKeepsItsLayout) {
     expectPlaced(content, {{"CommonBg_3.png", {320, 380}, 2},
                            {textOf(TextId{40481}), {250, 380}, 1, FontStyle::Text30},
                            {"LevelUpIcon.png", {320, 470}}});
+    const auto* reward = findChild<RewardSlot>(content);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->getChildByTag(1), reward->button());
+    EXPECT_EQ(reward->getChildByTag(2), reward->icon());
+    EXPECT_EQ(reward->getChildByTag(3), reward->nameLabel());
+    EXPECT_EQ(reward->getChildByTag(4), reward->amountLabel());
+    EXPECT_EQ(reward->getPosition() + reward->amountLabel()->getPosition(), Vec2(350, 274));
 
     tap(kBareVictoryScreen);
     ASSERT_TRUE(waitForOk());
@@ -472,6 +479,15 @@ TEST_F(StoryTest, TheVictoryScreenKeepsItsLayout) {
     EXPECT_EQ(findPlaced(content, textOf(CStaticDB::Instance()->getDungeonInfo(kFireflyGlade)->name))
                   ->getPositionY(),
               780);
+
+    EXPECT_EQ(findPlaced(content, "BattleResult_ExpNumBG.png")->getTag(), 101);
+    EXPECT_EQ(findPlaced(content, "获 得 经 验")->getTag(), 201);
+    EXPECT_EQ(findPlaced(content, "Share")->getPosition(), Vec2(0, 2));
+    expectPlaced(findPlaced(content, "PetItem_21.png")->getParent(),
+                 {{nameOf(RewardType::Item, 21), {5, -60}, 1, FontStyle::Text18},
+                  {"2", {42, -30}, 1, FontStyle::Number22}});
+    expectPlaced(findPlaced(content, "HeroIcon_3.png")->getParent(),
+                 {{nameOf(RewardType::Hero, 3), {8, -60}, 1, FontStyle::Text18}});
 
     const Node* cell = findPlaced(content, "PetItem_21.png")->getParent()->getParent();
     EXPECT_EQ(cell->getContentSize().height, 120);
@@ -593,6 +609,7 @@ TEST_F(StoryTest, TheFriendOfferKeepsItsLayout) {
     expectPlaced(layer, {{"Add friend", {320, 625}, 1, FontStyle::Text25},
                          {"Basil", {240, 570}, 1, FontStyle::Outline24, 24 * 1.2f},
                          {"PlayerLvBG.png", {150, 400}}});
+    expectPlaced(findPlaced(layer, "btn_6.png"), {{"OK", {0, 2}, 1, FontStyle::Text25}});
     // The name is drawn in its box, not from the position on.
     const Node* name = findPlaced(layer, "Basil")->getChildren().front()->getChildren().front();
     EXPECT_EQ(name->getContentSize().width, 300) << desktop::describeTree(*name);
@@ -619,6 +636,7 @@ TEST_F(StoryTest, TheDefeatScreenKeepsItsLayout) {
                            {"DefeatChange_0.png", {140, 471}},
                            {"DefeatChange_2.png", {520, 471}}});
     EXPECT_FLOAT_EQ(boxLeft(findPlaced(content, "Make your heroes stronger, then try again.")), -375);
+    expectPlaced(findPlaced(content, "btn_6.png"), {{"OK", {0, 2}, 1, FontStyle::Text25}});
     for (const int tag : {2, 3, 5})
         EXPECT_NE(dynamic_cast<const CJXButton*>(content->getChildByTag(tag)), nullptr);
 }

@@ -29,7 +29,9 @@ bool AddYrjpFriend::init() {
         layer, "new_ui/btn_5.png", {310, 430},
         {.caption = texts::kCancel, .font = FontStyle::Text25, .onClick = [this] { _OnCancelBtnClicked(); }});
     addButton(layer, "new_ui/btn_6.png", {480, 430},
-              {.caption = texts::kOk, .font = FontStyle::Text25, .onClick = [this] { OnSureBtnClicked(); }});
+              {.caption = texts::kOk, .captionAt = {0, 2}, .font = FontStyle::Text25, .onClick = [this] {
+                   OnSureBtnClicked();
+               }});
     return true;
 }
 

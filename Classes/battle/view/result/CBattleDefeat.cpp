@@ -58,6 +58,7 @@ bool CBattleDefeat::init() {
     }
     addButton(m_centerLayer, "new_ui/btn_6.png", {320, 216},
               {.caption = texts::kOk,
+               .captionAt = {0, 2},
                .font = FontStyle::Text25,
                .onClick = [this] { OnSureBtnClicked(); },
                .silent = true});

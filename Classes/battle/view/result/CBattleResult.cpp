@@ -26,6 +26,9 @@ constexpr char kGoldCaption[] = "获 得 金 币";
 constexpr char kExperienceCaption[] = "获 得 经 验";
 constexpr char kGodJadeCaption[] = "获 得 神 魄";
 constexpr std::string_view kExperiencePlate = "BattleResult_ExpNumBG.png";
+// The row of experience or god jade, which a tower battle changes.
+constexpr int kSecondRowPlateTag = 101;
+constexpr int kSecondRowCaptionTag = 201;
 
 void leaveTutorial() {
     if (!player().hasName()) {
@@ -58,6 +61,8 @@ void CBattleResult::createTally() {
     m_title = addLabel(m_tally, FontStyle::Text30, "", {320, 780}, {.maxWidth = 320});
     m_goldRow = addGainRow("BattleResult_GoldNumBG.png", kGoldCaption, 635);
     m_secondRow = addGainRow(kExperiencePlate, kExperienceCaption, 570);
+    m_secondRow.plate->setTag(kSecondRowPlateTag);
+    m_secondRow.caption->setTag(kSecondRowCaptionTag);
     m_experience = addNode(m_tally, ExperienceBar::create(), {380, 515});
     m_heading = addPicture(m_tally, "", {320, 470});
     m_stars = addGroup(m_tally);
@@ -78,9 +83,12 @@ void CBattleResult::createButtons() {
                             .onClick = [this] { OnSureBtnClicked(); },
                             .silent = true,
                             .z = 2});
-    m_shareButton = addButton(
-        m_centerLayer, "new_ui/btn_6.png", {160, 150},
-        {.caption = texts::kShare, .font = FontStyle::Text30, .onClick = OnShareBtnClicked, .z = 2});
+    m_shareButton = addButton(m_centerLayer, "new_ui/btn_6.png", {160, 150},
+                              {.caption = texts::kShare,
+                               .captionAt = {0, 2},
+                               .font = FontStyle::Text30,
+                               .onClick = OnShareBtnClicked,
+                               .z = 2});
 }
 
 void CBattleResult::OnShareBtnClicked() {

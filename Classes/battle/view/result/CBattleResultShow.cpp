@@ -20,6 +20,12 @@ constexpr Vec2 kFrameAtRest{320, 480};
 constexpr int kShakes = 4;
 constexpr int kDropsPerRow = 5;
 
+// The parts of the level's reward, by tag.
+constexpr int kRewardFrameTag = 1;
+constexpr int kRewardIconTag = 2;
+constexpr int kRewardNameTag = 3;
+constexpr int kRewardAmountTag = 4;
+
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kShakeGap = 0.15f;
 constexpr float kVictorySeconds = 1.8f;
@@ -119,9 +125,14 @@ void CBattleResult::_creatLevelUpAct(const T_Reward& reward) {
     showHeading("LevelUpIcon.png");
     addPicture(m_prizes, "CommonBg_3.png", {320, 380}, {.scale = {2, 1}});
     addLabel(m_prizes, FontStyle::Text30, kLevelReward, {250, 380});
-    RewardSlot* slot = addRewardSlot(m_prizes, {320, 300},
-                                     {.nameAt = {0, -70}, .nameColor = colors::kLemon, .qualityFrame = true});
+    RewardSlot* slot = addRewardSlot(
+        m_prizes, {320, 300},
+        {.amountAt = {30, -26}, .nameAt = {0, -70}, .nameColor = colors::kLemon, .qualityFrame = true});
     slot->show(reward);
+    slot->button()->setTag(kRewardFrameTag);
+    slot->icon()->setTag(kRewardIconTag);
+    slot->nameLabel()->setTag(kRewardNameTag);
+    slot->amountLabel()->setTag(kRewardAmountTag);
 }
 
 // ---- The drops
@@ -153,7 +164,10 @@ void CBattleResult::addDropCell(Node* row, int index, const BattleSpoils::Entry&
     const Vec2 at(100 * (index % kDropsPerRow) + 60, 62);
     RewardSlot* slot =
         addDropSlot(row, at, entry.drop,
-                    {.nameWidth = 106,
+                    {.amountFont = FontStyle::Number22,
+                     .nameAt = entry.drop.type == RewardType::Item ? Vec2(5, -60) : Vec2(8, -60),
+                     .nameFont = FontStyle::Text18,
+                     .nameWidth = 106,
                      .onHeroClick = [this](uint16_t baseId) { _onOpenHeroResumeBtnClickes(baseId); },
                      .scale = 0.9f});
     if (entry.drop.type == RewardType::Item) {

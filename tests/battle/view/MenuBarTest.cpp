@@ -111,6 +111,13 @@ TEST_F(MenuBarTest, TheLayerTheBarAndTheHeldPanelKeepTheirLayout) {
     EXPECT_EQ(boxes, 5);
     EXPECT_TRUE(
         showsPicture(findPlaced(&menu(), "battle_reinFrame.png")->getChildByTag(1001), "HeroIcon_1.png"));
+    // A slot's icon and its ready button are tagged with the slot.
+    for (int slot = 0; slot < 4; ++slot) {
+        const auto* icon = dynamic_cast<const CJXButton*>(menu().getChildByTag(slot));
+        ASSERT_NE(icon, nullptr) << slot;
+        EXPECT_EQ(icon->getPosition(), Vec2(65 + 127 * slot, 118));
+        EXPECT_NE(findTagged<CJXButton>(icon, slot), nullptr) << slot;
+    }
 
     Input::touch(TouchPhase::Began, kFirstIcon);
     wait(1);

@@ -42,20 +42,21 @@ void HeroSlot::addTo(Node* menu, uint8_t index, const Handlers& handlers) {
     addPicture(menu, "new_ui/battle_heroFrame.png", {m_x, 124});
     m_qualityFrame =
         addPicture(menu, CreateHeroFrame(kPlaceholderHero), {m_x, 120}, {.scale = kIconScale, .z = 1});
-    addIcon(handlers);
+    addIcon(index, handlers);
     m_reviveIcon = addPicture(menu, "HeroReviveIcon.png", iconPosition(), {.hidden = true, .z = 1});
     addHpGauge();
     m_attribute = addPicture(menu, "AttributeIconBall_1.png", {m_x - 33, 78}, {.z = 4});
 }
 
-void HeroSlot::addIcon(const Handlers& handlers) {
-    m_icon =
-        addButton(m_menu, CreateHeroIconBtn(kPlaceholderHero), iconPosition(), {.scale = kIconScale, .z = 1});
+// Both buttons are tagged with the slot.
+void HeroSlot::addIcon(uint8_t index, const Handlers& handlers) {
+    m_icon = addButton(m_menu, CreateHeroIconBtn(kPlaceholderHero), iconPosition(),
+                       {.scale = kIconScale, .tag = index, .z = 1});
     addPicture(m_icon, "HeroFrame_lucency.png", {});
     m_bubble = addPicture(m_icon, "", {}, {.opacity = kIdleBubbleOpacity});
     m_chargeTrough = addPicture(m_bubble, "BattleRoundPrgBg.png", {63, 16}, {.hidden = true, .opacity = 0});
     m_fullMark = addPicture(m_bubble, "BattleRoundMax.png", {98, 15}, {.hidden = true, .z = 1});
-    m_readyButton = addButton(m_bubble, kReadyPicture, {60, 60}, {.hidden = true, .z = 1});
+    m_readyButton = addButton(m_bubble, kReadyPicture, {60, 60}, {.hidden = true, .tag = index, .z = 1});
     bind(m_icon, handlers);
     bind(m_readyButton, handlers);
 }

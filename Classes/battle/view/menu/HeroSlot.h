@@ -54,7 +54,7 @@ public:
     void hideReviveMark();
 
 private:
-    void addIcon(const Handlers& handlers);
+    void addIcon(uint8_t index, const Handlers& handlers);
     void addHpGauge();
     void setChargeShown(bool shown);
     void resetReadyButton(std::string_view picture, bool blink);

@@ -453,7 +453,7 @@ TEST_F(StoryTest, TheVictoryScreenKeepsItsLayout) {
     rigSweep(3, {21, 21});
     sweep("Firefly Glade");
     waitText("Level reward");
-    const Node* content = findPlaced(popup<CBattleResult>(), "RibandBG.png")->getParent()->getParent();
+    const Node* content = findPlaced(popup<CBattleResult>(), "RibandBG.png")->getParent();
     expectPlaced(content, {{"CommonBg_3.png", {320, 380}, 2},
                            {textOf(TextId{40481}), {250, 380}, 1, FontStyle::Text30},
                            {"LevelUpIcon.png", {320, 470}}});

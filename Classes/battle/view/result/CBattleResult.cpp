@@ -56,8 +56,9 @@ bool CBattleResult::init() {
 }
 
 void CBattleResult::createTally() {
+    // The ribbon stays while the rest waits for the victory's animation.
+    addPicture(m_centerLayer, "RibandBG.png", {320, 772});
     m_tally = addGroup(m_centerLayer, {}, {.z = 2});
-    addPicture(m_tally, "RibandBG.png", {320, 772});
     m_title = addLabel(m_tally, FontStyle::Text30, "", {320, 780}, {.maxWidth = 320});
     m_goldRow = addGainRow("BattleResult_GoldNumBG.png", kGoldCaption, 635);
     m_secondRow = addGainRow(kExperiencePlate, kExperienceCaption, 570);

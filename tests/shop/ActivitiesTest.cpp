@@ -8,6 +8,7 @@
 #include "home/CMainMenu.h"
 #include "net/protocol/ActivityClaims.h"
 #include "net/protocol/PaymentRecords.h"
+#include "shop/activities/ActivitiesSel.h"
 #include "shop/activities/ActivityStatus.h"
 #include "shop/activities/CActivitiesMain.h"
 #include "shop/activities/CMonthCard.h"
@@ -18,6 +19,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
 #include "ui/kit/RewardSlot.h"
+#include "ui/pictures/ItemPictures.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -200,6 +202,56 @@ TEST_F(ActivitiesTest, TheRechargeTiersTagTheirPartsAndLightTheirTopHero) {
     EXPECT_EQ(glow->getZOrder(), 102);
     EXPECT_EQ(glow->getOpacity(), 200);
     EXPECT_EQ(glow->getPosition(), heroSlot->getPosition() + Vec2(0, -2));
+}
+
+// The selection's rows and the strip's icons carry their activity; a growth-plan step's claim button carries
+// its step and the mark the step plus 100; a welfare day's button carries its day and today's reward buttons
+// what they show.
+TEST_F(ActivitiesTest, TheActivitiesButtonsCarryWhatTheyStandFor) {
+    player().activities().growthPlan = 1;
+    player().setLvl(99);
+    open(ActivityPage::GrowthPlan);
+    open(ActivityPage::RechargeWelfare);
+    mainMenu()->setLayerState(MenuState::ActivitySelection);
+    waitMenu(MenuState::ActivitySelection);
+
+    const CActivitiesMain* screen = mainMenu()->getActivitiesMain();
+    const Node* strip = findPlaced(screen, "ActivitiesInfosTopBg.png");
+    ASSERT_NE(strip, nullptr);
+    const std::vector<ActivityPage> activities = availableActivities();
+    ASSERT_GT(activities.size(), 1U);
+    for (const ActivityPage activity : activities) {
+        const int index = static_cast<int>(activity);
+        const auto* row = findTagged<CJXButton>(mainMenu()->getActiveSel(), index);
+        ASSERT_NE(row, nullptr) << index;
+        EXPECT_TRUE(showsPicture(row->getSprite(), "btn_6.png")) << index;
+        const auto* icon = findTagged<CJXButton>(strip, index);
+        ASSERT_NE(icon, nullptr) << index;
+        EXPECT_TRUE(showsPicture(icon->getSprite(), formatString("ActiviesIcon_%d_1.png", index + 1)))
+            << index;
+    }
+
+    const struct {
+        const Node* page;
+        int tag;
+        std::string_view picture;
+    } tagged[] = {{screen->findPage(ActivityPage::GrowthPlan), 1, "ReciveBtn.png"},
+                  {screen->findPage(ActivityPage::GrowthPlan), 101, "ReciveTex.png"},
+                  {screen->findPage(ActivityPage::RechargeWelfare), 2, "ItemIconBG.png"}};
+    for (const auto& [page, tag, picture] : tagged) {
+        ASSERT_NE(page, nullptr);
+        const Node* node = findTagged<Node>(page, tag);
+        ASSERT_NE(node, nullptr) << tag;
+        const auto* button = dynamic_cast<const CJXButton*>(node);
+        EXPECT_TRUE(showsPicture(button ? button->getSprite() : node, picture)) << tag;
+    }
+
+    const MarketActManager& offers = *MarketActManager::Instance();
+    const int64_t today = (player().getServerTime() - offers.getWelfareStartTime()) / kSecondsPerDay;
+    const T_Reward& reward = offers.getChargeWelFare().at(today).rewards.at(0);
+    const int shown =
+        reward.type == RewardType::Item && isHeroFragment(reward.id) ? heroOfFragment(reward.id) : reward.id;
+    EXPECT_NE(findTagged<CJXButton>(screen->findPage(ActivityPage::RechargeWelfare), shown), nullptr);
 }
 
 TEST_F(ActivitiesTest, ARechargeOpensTheFirstRewardAndAnExactlyMetTier) {

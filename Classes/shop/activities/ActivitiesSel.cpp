@@ -22,9 +22,11 @@ bool ActivitiesSel::init() {
 void ActivitiesSel::_createCellInfo(Node* cell, ActivityPage activity) {
     addPicture(cell, formatString("ActiveSel_%d.png", static_cast<int>(activity) + 1), {317, 70});
     addButton(cell, "new_ui/btn_6.png", {535, 66},
-              {.icon = "GotoText.png", .iconAt = {0, 2}, .inList = true, .onClick = [activity] {
-                   OnSelAcvtiveBtnClicked(activity);
-               }});
+              {.icon = "GotoText.png",
+               .iconAt = {0, 2},
+               .inList = true,
+               .onClick = [activity] { OnSelAcvtiveBtnClicked(activity); },
+               .tag = static_cast<int>(activity)});
 }
 
 void ActivitiesSel::OnSelAcvtiveBtnClicked(ActivityPage activity) {

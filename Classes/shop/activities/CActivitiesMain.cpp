@@ -57,7 +57,9 @@ void CActivitiesMain::buildIconStrip() {
 void CActivitiesMain::_createViewContent(Node* cell, ActivityPage page) {
     addPicture(cell, "Frame.png", {58, 55}, {.scale = 0.86f});
     addButton(cell, formatString("ActiviesIcon_%d_1.png", indexOf(page) + 1), {58, 58},
-              {.inList = true, .onClick = [this, page] { OnIconBtnClicked(page); }});
+              {.inList = true,
+               .onClick = [this, page] { OnIconBtnClicked(page); },
+               .tag = static_cast<int>(indexOf(page))});
     m_icons[indexOf(page)] = {addPicture(cell, "ActiveLayerHighe.png", {58, 58}, {.hidden = true}),
                               addBadge(cell, {93, 93}, {.scale = 0.7f})};
 }

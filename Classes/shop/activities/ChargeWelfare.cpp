@@ -76,7 +76,7 @@ void ChargeWelfare::buildDayStrip() {
 
 void ChargeWelfare::_creatInfo(Node* cell, int day) {
     addButton(cell, "ItemIconBG.png", {58, 55},
-              {.inList = true, .onClick = [day] { OnLookGiftBtnClicked(day); }, .scale = 0.9f});
+              {.inList = true, .onClick = [day] { OnLookGiftBtnClicked(day); }, .scale = 0.9f, .tag = day});
     addPicture(cell, "ChargeSeeBtn.png", {58, 55});
     addPicture(cell, "TextIcon_45.png", {58, 30});
     addLabel(cell, FontStyle::Text24, day + 1, {58, 30});
@@ -115,15 +115,19 @@ void ChargeWelfare::_createViewContent(Node* cell, const T_Reward& reward) {
     CJXButton* button = icon->getButton();
     button->setSwallowsTouches(false);
 
+    // The button carries what it shows: the hero, the hero of a fragment, or the item.
     const uint16_t id = reward.id;
     if (reward.type == RewardType::Hero) {
         button->setScale(0.9f);
+        button->setTag(id);
         setOnClick(
             button, [id] { showOfferedHero(id); }, TouchEvent::Click);
     } else if (reward.type == RewardType::Item && isHeroFragment(id)) {
+        button->setTag(heroOfFragment(id));
         setOnClick(
             button, [id] { showOfferedHero(heroOfFragment(id)); }, TouchEvent::Click);
     } else if (reward.type == RewardType::Item) {
+        button->setTag(id);
         attachItemBubble(button, id);
     }
 }

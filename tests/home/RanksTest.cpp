@@ -101,6 +101,11 @@ TEST_F(RanksTest, ARowsHeroesThePageNumberAndTheDamageTabsStandAsLaidOut) {
     EXPECT_EQ(page->getPosition(), (Vec2{332, -36}));
     EXPECT_FLOAT_EQ(boxLeft(page), -150);
     expectPlaced(ranks, {{"1/3", {372, -36}, 1, FontStyle::Text30}});
+    const engine::Node* next = findPlaced(ranks, "Next");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getPosition(), (Vec2{2, 0}))
+        << "the caption stands 2 points right of its button's centre";
+    EXPECT_EQ(next->getParent()->getPosition(), (Vec2{482, -36}));
 
     const auto* row = findChild<PlayerCeilFrame>(ranks);
     ASSERT_NE(row, nullptr);

@@ -41,7 +41,8 @@ bool RankViewFrame::init(RankKind kind, float height, PageSource fetchPage) {
     buildHead(frame, height);
     m_list = addList(frame, {}, {.cell = {560, 184}, .view = {560, height - 50}});
     addLabel(frame, FontStyle::Text30, kPage, {332, -36}, {.box = {300, 50}});
-    m_pageBar = addPageBar(frame, {.labelAt = {372, -36},
+    m_pageBar = addPageBar(frame, {.captionAt = {2, 0},
+                                   .labelAt = {372, -36},
                                    .labelFont = FontStyle::Text30,
                                    .nextAt = {482, -36},
                                    .onRequest = [this](int page) { turnTo(page); },

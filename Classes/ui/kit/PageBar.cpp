@@ -6,12 +6,16 @@ bool PageBar::init(const PageBarOptions& options) {
     m_paging = Paging(options.pageSize);
     m_onRequest = options.onRequest;
     m_onTurn = options.onTurn;
-    m_previous = addButton(
-        this, options.buttonPicture, options.previousAt,
-        {.caption = texts::kPreviousPage, .font = options.buttonFont, .onClick = [this] { turn(-1); }});
-    m_next =
-        addButton(this, options.buttonPicture, options.nextAt,
-                  {.caption = texts::kNextPage, .font = options.buttonFont, .onClick = [this] { turn(1); }});
+    m_previous = addButton(this, options.buttonPicture, options.previousAt,
+                           {.caption = texts::kPreviousPage,
+                            .captionAt = options.captionAt,
+                            .font = options.buttonFont,
+                            .onClick = [this] { turn(-1); }});
+    m_next = addButton(this, options.buttonPicture, options.nextAt,
+                       {.caption = texts::kNextPage,
+                        .captionAt = options.captionAt,
+                        .font = options.buttonFont,
+                        .onClick = [this] { turn(1); }});
     m_label = addLabel(this, options.labelFont, "", options.labelAt);
     refresh();
     return true;

@@ -6,7 +6,8 @@
 struct PageBarOptions {
     FontStyle buttonFont = FontStyle::Text26;
     std::string_view buttonPicture = "new_ui/btn_6.png";
-    Vec2 labelAt;  ///< the centre of "2/5"
+    Vec2 captionAt;  ///< the buttons' captions, from their centres
+    Vec2 labelAt;    ///< the centre of "2/5"
     FontStyle labelFont = FontStyle::Text26;
     Vec2 nextAt;
     /// For pages that must be fetched: a button only asks for its page, and the owner calls showPage.

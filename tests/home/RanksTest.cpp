@@ -13,6 +13,7 @@
 #include "tests/support/Placement.h"
 #include "ui/icons/HeroIconFrame.h"
 #include "ui/kit/TabBar.h"
+#include "ui/widgets/CJXTableView.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -194,6 +195,35 @@ TEST_F(RanksTest, TheFullScreenShowsKeptPagesAndAsksForOthers) {
     tapText("Previous");
     EXPECT_TRUE(seesText("1/3"));
     EXPECT_TRUE(seesPicture("RankIcon_3.png"));
+
+    // A row's parts carry their tags: the rank 0, the medal 1, the worship button 2, a hero's frame and icon
+    // 3 and 7 on by its slot, the name 11, the level 12 and the fight value 13.
+    const auto* list = findChild<CJXTableView>(screen);
+    ASSERT_NE(list, nullptr);
+    const Node* first = list->getCellContent(0);
+    const Node* fourth = list->getCellContent(3);
+    ASSERT_TRUE(first && fourth);
+    for (const auto& [row, tag, what] : {std::tuple{first, 1, "RankIcon_1.png"},
+                                         {first, 2, "btn_5.png"},
+                                         {first, 3, "HeroIconFrame_1.png"},
+                                         {first, 11, "Rival"},
+                                         {first, 12, "40"},
+                                         {fourth, 0, "4"}}) {
+        SCOPED_TRACE(tag);
+        const Node* node = row->getChildByTag<Node>(tag);
+        ASSERT_NE(node, nullptr);
+        const auto* label = dynamic_cast<const CJXLabelFont*>(node);
+        const auto* button = dynamic_cast<const CJXButton*>(node);
+        if (label) {
+            EXPECT_EQ(label->getString(), what);
+        } else {
+            EXPECT_TRUE(showsPicture(button ? button->getSprite() : node, what)) << node->getPictureName();
+        }
+    }
+    EXPECT_NE(first->getChildByTag<Node>(7), nullptr);
+    EXPECT_NE(first->getChildByTag<CJXLabelFont>(13), nullptr);
+    EXPECT_NE(findTagged<CJXButton>(screen, 1), nullptr) << "the next page's button";
+
     tapText("Find me");
     EXPECT_TRUE(seesText("2/3"));
     EXPECT_EQ(server().count(MsgId::RequestBattleRank), 0U);

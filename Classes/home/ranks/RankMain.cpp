@@ -17,6 +17,21 @@ constexpr TextId kWorship{40536};
 constexpr TextId kOwnRank{40537};
 
 constexpr int kMedalRanks = 3;
+
+/// What a row's parts are tagged with; a hero's frame and icon count on from the first by the hero's slot.
+enum RowTag : int {
+    kRankTag = 0,
+    kMedalTag = 1,
+    kWorshipTag = 2,
+    kFirstHeroFrameTag = 3,
+    kFirstHeroIconTag = 7,
+    kNameTag = 11,
+    kLevelTag = 12,
+    kFightValueTag = 13,
+};
+/// The page buttons' tags.
+constexpr int kPreviousTag = 0;
+constexpr int kNextTag = 1;
 constexpr std::string_view kButtonPicture = "new_ui/btn_5.png";
 
 /// An estimate from the heroes' base numbers: a page tells nothing of their growth but the level.
@@ -56,34 +71,44 @@ void RankMain::_createLeaderBoard(Node* listLayer, Node* topLayer) {
                      {.cell = {586, 130}, .snaps = false, .view = {586, 440 + GetAdaptiveAddHeight()}});
     m_pageLabel = addLabel(listLayer, FontStyle::Text25, "", {320, 225});
     m_previous = addButton(listLayer, kButtonPicture, {120, 225},
-                           {.caption = texts::kPreviousPage, .onClick = [this] { _onChangePageClick(-1); }});
-    m_next = addButton(listLayer, kButtonPicture, {520, 225},
-                       {.caption = texts::kNextPage, .onClick = [this] { _onChangePageClick(1); }});
+                           {.caption = texts::kPreviousPage,
+                            .onClick = [this] { _onChangePageClick(-1); },
+                            .tag = kPreviousTag});
+    m_next = addButton(
+        listLayer, kButtonPicture, {520, 225},
+        {.caption = texts::kNextPage, .onClick = [this] { _onChangePageClick(1); }, .tag = kNextTag});
 }
 
 void RankMain::_createLeaderBoardCell(Node* cell, int rank, const T_RankPlayer_Info& entry) {
     addPicture(cell, "CommonBg_1.png", {285, 65});
     if (rank <= kMedalRanks) {
-        addPicture(cell, formatString("new_03/RankIcon_%d.png", rank), {52, 65});
+        addPicture(cell, formatString("new_03/RankIcon_%d.png", rank), {52, 65}, {.tag = kMedalTag});
         // Worship has no effect.
-        addButton(cell, kButtonPicture, {490, 44}, {.caption = kWorship, .inList = true, .scale = 0.9});
+        addButton(cell, kButtonPicture, {490, 44},
+                  {.caption = kWorship, .inList = true, .scale = 0.9, .tag = kWorshipTag});
     } else {
-        addLabel(cell, FontStyle::Number42, rank, {52, 65}, {.maxWidth = 80});
+        addLabel(cell, FontStyle::Number42, rank, {52, 65}, {.maxWidth = 80, .tag = kRankTag});
     }
 
     Vec2 heroAt{138, 44};
-    for (const MSG_HERO_DB& hero : entry.heroes) {
+    for (int slot = 0; const MSG_HERO_DB& hero : entry.heroes) {
         if (hero.baseId != 0) {
-            addPicture(cell, CreateHeroFrame(hero.baseId), heroAt, {.scale = 0.6});
-            addPicture(cell, CreateHeroIcon(hero.baseId), heroAt, {.scale = 0.6});
+            addPicture(cell, CreateHeroFrame(hero.baseId), heroAt,
+                       {.scale = 0.6, .tag = kFirstHeroFrameTag + slot});
+            addPicture(cell, CreateHeroIcon(hero.baseId), heroAt,
+                       {.scale = 0.6, .tag = kFirstHeroIconTag + slot});
         }
         heroAt.x += 70;
+        ++slot;
     }
     addPicture(cell, "LvIcon.png", {124, 100});
-    addLabel(cell, FontStyle::Number20, entry.level, {146, 100}, {.anchor = anchors::kLeft});
-    addLabel(cell, FontStyle::Outline20, entry.name.str(), {190, 100}, {.anchor = anchors::kLeft});
+    addLabel(cell, FontStyle::Number20, entry.level, {146, 100},
+             {.anchor = anchors::kLeft, .tag = kLevelTag});
+    addLabel(cell, FontStyle::Outline20, entry.name.str(), {190, 100},
+             {.anchor = anchors::kLeft, .tag = kNameTag});
     addLabel(cell, FontStyle::Text20, texts::kFightValue, {460, 100}, {.anchor = anchors::kRight});
-    addLabel(cell, FontStyle::Number23, teamFightValue(entry), {468, 100}, {.anchor = anchors::kLeft});
+    addLabel(cell, FontStyle::Number23, teamFightValue(entry), {468, 100},
+             {.anchor = anchors::kLeft, .tag = kFightValueTag});
 }
 
 void RankMain::setUpdate(bool show, unsigned arg) {

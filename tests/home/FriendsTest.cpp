@@ -82,6 +82,21 @@ TEST_F(FriendsTest, AGiftsRowAndTheFriendsChoicesStandWhereTheirLayoutsSay) {
     EXPECT_EQ(
         captionOf(static_cast<const CJXButton*>(findPlaced(gifts, "FriendsAll_Btn.png")))->getPosition(),
         (Vec2{0, -2}));
+
+    // The first cell of the page carries its place and lies at z 1; its parts carry their tags.
+    EXPECT_EQ(cell->getTag(), 0);
+    EXPECT_EQ(cell->getZOrder(), 1);
+    for (const auto& [tag, what] : {std::pair{7, "just now"}, {8, "+2 stamina"}}) {
+        const auto* label = cell->getChildByTag<CJXLabelFont>(tag);
+        ASSERT_NE(label, nullptr) << tag;
+        EXPECT_EQ(label->getString(), what);
+    }
+    const auto* receive = cell->getChildByTag<CJXButton>(10);
+    ASSERT_NE(receive, nullptr);
+    EXPECT_TRUE(showsPicture(receive->getSprite(), "btn_6.png"));
+    EXPECT_NE(cell->getChildByTag<CJXButton>(1), nullptr) << "the hero's frame";
+    for (const int tag : {0, 2}) EXPECT_NE(cell->getChildByTag<Sprite>(tag), nullptr) << tag;
+    for (const int tag : {3, 4, 5, 6}) EXPECT_NE(cell->getChildByTag<CJXLabelFont>(tag), nullptr) << tag;
 }
 
 TEST_F(FriendsTest, TheListPagesAndShrinksWhenItsLastFriendsGo) {

@@ -13,6 +13,11 @@ constexpr TextId kGiftsLeftToday{40422};
 
 constexpr Rgb kAgeColor{255, 134, 1};
 
+/// The tags of a gift's own parts, after those of the sender's.
+constexpr int kAgeTag = 7;
+constexpr int kAmountTag = 8;
+constexpr int kReceiveTag = 10;
+
 }  // namespace
 
 bool CGiving::init() {
@@ -37,12 +42,15 @@ bool CGiving::init() {
 
 PlayerCell* CGiving::_createBaseInfoLy(Row& row) {
     PlayerCell* cell = PlayerCell::create(PlayerCell::Options{.showsLevel = false});
-    row.age = addLabel(cell, FontStyle::Text18, "", {380, 38}, {.color = kAgeColor});
-    row.amount = addLabel(cell, FontStyle::Text18, "", {335, 30}, {.align = HAlign::Right, .box = {500, 50}});
+    row.age = addLabel(cell, FontStyle::Text18, "", {380, 38}, {.color = kAgeColor, .tag = kAgeTag});
+    row.amount = addLabel(cell, FontStyle::Text18, "", {335, 30},
+                          {.align = HAlign::Right, .box = {500, 50}, .tag = kAmountTag});
     addButton(cell, "new_ui/btn_6.png", {535, 75},
-              {.caption = texts::kClaim, .captionAt = {0, 2}, .font = FontStyle::Text22, .onClick = [&row] {
-                   OnReceiveBtnClick(row);
-               }});
+              {.caption = texts::kClaim,
+               .captionAt = {0, 2},
+               .font = FontStyle::Text22,
+               .onClick = [&row] { OnReceiveBtnClick(row); },
+               .tag = kReceiveTag});
     return cell;
 }
 

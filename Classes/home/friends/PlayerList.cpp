@@ -34,7 +34,7 @@ void PlayerList::refresh(bool showWait) {
     m_rowPlayers.clear();
     fillList(m_table, paging.entriesOnPage(), [&](Node* cell, int row) {
         // Hidden until its card is here: it would show one player and act on another.
-        cell->addChild(m_cells[row].get())->setVisible(false);
+        cell->addChild(m_cells[row].get(), 1, row)->setVisible(false);
         m_rowPlayers.push_back(m_options.assignRow(row, paging.firstEntry() + row));
     });
 

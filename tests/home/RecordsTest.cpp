@@ -69,6 +69,19 @@ TEST_F(RecordsTest, AMailsRowAndItsPageStandWhereTheirLayoutsSay) {
     EXPECT_EQ(age->getPosition(), (Vec2{600, 100}));
     EXPECT_FLOAT_EQ(age->getChildren().front()->getPositionX(), -125);
 
+    // The list's own unread badge, unseen, counts in the smallest text 2 points right of its middle, and
+    // widens for two digits.
+    auto* screen = existingScreen<CMailMain>();
+    gameManager().session().unreadMails = 12;
+    gameManager().session().mailListChanged = true;
+    screen->setUpdate(true, 0);
+    const auto* count = findLabel<CJXLabelFont>(screen, "12");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getStyle(), FontStyle::Text18);
+    EXPECT_EQ(count->getPosition(), (Vec2{2, 0}));
+    EXPECT_FLOAT_EQ(count->getParent()->getChildren().front()->getScaleX(), 32.0f / 22);
+    EXPECT_EQ(count->getParent()->getPosition(), (Vec2{179, 801}));
+
     tapText("Sorry for the wait");
     const auto* reader = popup<CReadMail>();
     ASSERT_NE(reader, nullptr);

@@ -79,7 +79,9 @@ bool CMailMain::init() {
         addLabel(top, FontStyle::Text26, kMailboxEmpty, {320, 500}, {.color = kNoticeColor, .hidden = true});
     // The count is kept, but never brought into sight: each new mail carries its own mark, and the place lies
     // under the title's ribbon.
-    m_unreadBadge = addBadge(addGroup(top, {}, {.hidden = true}), {179, 801});
+    m_unreadBadge = addBadge(addGroup(top, {}, {.hidden = true}), {179, 801}, {}, FontStyle::Text18);
+    m_unreadBadge->scalePicture(1, {2, 0});
+    m_unreadBadge->widenForLongCounts();
     refreshMailTipInfo(gameManager().session().unreadMails);
     return true;
 }

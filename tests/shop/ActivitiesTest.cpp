@@ -18,6 +18,7 @@
 #include "tests/localserver/BareClient.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
+#include "ui/icons/ItemIconFrame.h"
 #include "ui/kit/RewardSlot.h"
 #include "ui/pictures/ItemPictures.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -246,12 +247,22 @@ TEST_F(ActivitiesTest, TheActivitiesButtonsCarryWhatTheyStandFor) {
         EXPECT_TRUE(showsPicture(button ? button->getSprite() : node, picture)) << tag;
     }
 
+    // Today's gift holds gold, which carries nothing, and items, which carry their ids.
     const MarketActManager& offers = *MarketActManager::Instance();
     const int64_t today = (player().getServerTime() - offers.getWelfareStartTime()) / kSecondsPerDay;
-    const T_Reward& reward = offers.getChargeWelFare().at(today).rewards.at(0);
-    const int shown =
-        reward.type == RewardType::Item && isHeroFragment(reward.id) ? heroOfFragment(reward.id) : reward.id;
-    EXPECT_NE(findTagged<CJXButton>(screen->findPage(ActivityPage::RechargeWelfare), shown), nullptr);
+    const T_CHARGE_WELFARE_GIFT& gift = offers.getChargeWelFare().at(today);
+    const auto* frame = findChild<ItemIconFrame>(screen->findPage(ActivityPage::RechargeWelfare));
+    ASSERT_NE(frame, nullptr);
+    const Node* list = frame->getParent()->getParent();
+    size_t carrying = 0;
+    for (size_t index = 0; index < gift.rewardCount; ++index) {
+        const T_Reward& reward = gift.rewards.at(index);
+        if (reward.type != RewardType::Item && reward.type != RewardType::Hero) continue;
+        const int shown = isHeroFragment(reward.id) ? heroOfFragment(reward.id) : reward.id;
+        EXPECT_NE(findTagged<CJXButton>(list, shown), nullptr) << shown;
+        ++carrying;
+    }
+    EXPECT_GT(carrying, 0U);
 }
 
 TEST_F(ActivitiesTest, ARechargeOpensTheFirstRewardAndAnExactlyMetTier) {

@@ -13,8 +13,8 @@
 #include "tests/support/Placement.h"
 #include "ui/icons/HeroIconFrame.h"
 #include "ui/kit/TabBar.h"
-#include "ui/widgets/CJXTableView.h"
 #include "ui/popups/CTipLayerCenter.h"
+#include "ui/widgets/CJXTableView.h"
 
 namespace {
 
@@ -223,6 +223,10 @@ TEST_F(RanksTest, TheFullScreenShowsKeptPagesAndAsksForOthers) {
     EXPECT_NE(first->getChildByTag<Node>(7), nullptr);
     EXPECT_NE(first->getChildByTag<CJXLabelFont>(13), nullptr);
     EXPECT_NE(findTagged<CJXButton>(screen, 1), nullptr) << "the next page's button";
+    const engine::Node* back = findPlaced(screen, "btn_return.png");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getParent(), screen) << "at the place that every screen gives it";
+    EXPECT_EQ(back->getPosition(), (Vec2{53, 810}));
 
     tapText("Find me");
     EXPECT_TRUE(seesText("2/3"));

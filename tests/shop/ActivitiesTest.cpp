@@ -217,6 +217,12 @@ TEST_F(ActivitiesTest, TheActivitiesButtonsCarryWhatTheyStandFor) {
     waitMenu(MenuState::ActivitySelection);
 
     const CActivitiesMain* screen = mainMenu()->getActivitiesMain();
+    const auto top = std::ranges::find_if(screen->getChildren(), [](const Node* child) {
+        return dynamic_cast<const Layer*>(child) && child->getChildren().empty();
+    });
+    ASSERT_NE(top, screen->getChildren().end());
+    EXPECT_GT((*top)->getZOrder(), screen->findPage(ActivityPage::GrowthPlan)->getZOrder())
+        << "the empty top layer lies over the pages";
     const Node* strip = findPlaced(screen, "ActivitiesInfosTopBg.png");
     ASSERT_NE(strip, nullptr);
     const std::vector<ActivityPage> activities = availableActivities();

@@ -39,6 +39,8 @@ bool CActivitiesMain::init() {
     addPicture(this, "JPG/BG.jpg", {320, 640}, {.pin = kPinBottom, .scale = 1.25f});
     buildIconStrip();
     m_topLayer = addCenterLayer(this, kPinTop);
+    // Above the pages, which come later.
+    m_topLayer->setZOrder(1);
     return true;
 }
 

@@ -208,6 +208,13 @@ TEST_F(StoryTest, AnAidRowsOwnerAndAdvanceStandAsLaidOut) {
     waitMenu(MenuState::AidChoice);
     expectPlaced(existingScreen<CReinSel>(),
                  {{"Basil", {-145, 35}, 1, FontStyle::Outline20}, {"+2", {-241, 36}, 1, FontStyle::Text22}});
+    // Each row is tagged with its place in the list, and its hero stands at its pictures' own size.
+    const Node* row = findPlaced(existingScreen<CReinSel>(), "Basil")->getParent();
+    EXPECT_EQ(row->getTag(), 0);
+    const auto hero = std::ranges::count_if(row->getChildren(), [](const auto& child) {
+        return child->getPosition() == Vec2{-245, 2} && child->getScale() == 1;
+    });
+    EXPECT_EQ(hero, 2) << "the frame and the icon";
 }
 
 TEST_F(StoryTest, AFirstClearAddsTheNextStageAndUsesUpTheAidHero) {

@@ -5,6 +5,7 @@
 
 #include "adventure/boss/CBossAwardRank.h"
 #include "adventure/boss/CBossHarmRank.h"
+#include "adventure/boss/CWorld_Boss.h"
 #include "adventure/boss/WorldBossShop.h"
 #include "data/managers/WorldBossManager.h"
 #include "data/player/CPlayer.h"
@@ -253,6 +254,31 @@ TEST_F(WorldBossTest, TheShopsAmountsAndTheRankRowsStandAsLaidOut) {
     ASSERT_NE(rank, nullptr);
     EXPECT_EQ(rank->getStyle(), FontStyle::Number42);
     EXPECT_FLOAT_EQ(rank->getFontSize(), 60);
+    EXPECT_EQ(row->getTag(), 11);
+    EXPECT_EQ(findPlaced(row->getParent(), "4321")->getTag(), 13);
+    for (const auto& [caption, tag] : {std::pair{"Previous", 0}, {"Next", 1}}) {
+        EXPECT_EQ(findPlaced(&ranks, caption)->getParent()->getTag(), tag) << caption;
+    }
+}
+
+TEST_F(WorldBossTest, TheButtonsCarryTheirTagsAndTheRefillTimerStartsAfterItsCaption) {
+    const Node* screen = existingScreen<CWorld_Boss>();
+    for (const auto& [text, left] : {std::pair{"Refill timer", 143}, {"00:00:00", 245}}) {
+        const Node* label = findPlaced(screen, text);
+        ASSERT_NE(label, nullptr) << text;
+        EXPECT_FLOAT_EQ(label->getPositionX() + boxLeft(label), left) << text;
+    }
+    for (const auto& [picture, tag] : {std::pair{"SuperMonster_Btn1.png", 1},
+                                       {"SuperMonster_Btn2.png", 2},
+                                       {"SuperMonster_Btn3.png", 3},
+                                       {"SuperMonster_Btn4.png", 4},
+                                       {"SuperBossFont_2.png", 2},
+                                       {"SuperBossFont_3.png", 3}}) {
+        const Node* node = findPlaced(screen, picture);
+        ASSERT_NE(node, nullptr) << picture;
+        const Node* button = dynamic_cast<const CJXButton*>(node) ? node : node->getParent();
+        EXPECT_EQ(button->getTag(), tag) << picture;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace {
 
 constexpr size_t kPageSize = 10;
 constexpr int kRankTag = 0;
+constexpr int kNameTag = 11;
+constexpr int kDamageTag = 13;
 
 }  // namespace
 
@@ -28,14 +30,16 @@ bool CBossHarmRank::init() {
     setRowCount(kPageSize);
 
     m_pageLabel = addLabel(body, FontStyle::Text25, "01/10", {320, 225});
-    const auto addPageButton = [&](TextId caption, float x, int step) {
-        return addButton(
-            body, "new_ui/btn_5.png", {x, 225},
-            {.caption = caption, .captionAt = {0, 2}, .font = FontStyle::Text25, .onClick = [this, step] {
-                 _onChangePageClick(step);
-             }});
+    // Tagged 0 for the previous page and 1 for the next.
+    const auto addPageButton = [&](TextId caption, float x, int tag) {
+        return addButton(body, "new_ui/btn_5.png", {x, 225},
+                         {.caption = caption,
+                          .captionAt = {0, 2},
+                          .font = FontStyle::Text25,
+                          .onClick = [this, tag] { _onChangePageClick(tag == 0 ? -1 : 1); },
+                          .tag = tag});
     };
-    m_previous = addPageButton(texts::kPreviousPage, 120, -1);
+    m_previous = addPageButton(texts::kPreviousPage, 120, 0);
     m_next = addPageButton(texts::kNextPage, 520, 1);
     return true;
 }
@@ -80,10 +84,10 @@ CBossHarmRank::Row CBossHarmRank::_createLeaderBoardCell(Node* cell) {
     addPicture(cell, "CommonBg_1.png", {285, 60});
     addLabel(cell, FontStyle::Number42, "", {60, 60},
              {.fontSize = 60, .tag = kRankTag});  // nothing numbers the rows yet
-    return {
-        addLabel(cell, FontStyle::Outline24, "sdjfsjf", {320, 65},
-                 {.box = {300, 50}, .color = colors::kGreen}),
-        addLabel(cell, FontStyle::Number23, "9999", {460, 65}, {.box = {300, 50}, .color = colors::kRed})};
+    return {addLabel(cell, FontStyle::Outline24, "sdjfsjf", {320, 65},
+                     {.box = {300, 50}, .color = colors::kGreen, .tag = kNameTag}),
+            addLabel(cell, FontStyle::Number23, "9999", {460, 65},
+                     {.box = {300, 50}, .color = colors::kRed, .tag = kDamageTag})};
 }
 
 // There is no request for these pages, so only the index moves.

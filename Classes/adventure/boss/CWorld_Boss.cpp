@@ -102,7 +102,8 @@ void CWorld_Boss::createRankButtons(Node* root) {
         addButton(root, formatString("SuperMonster_Btn%d.png", index + 1), Vec2(580, 780 - 100 * index),
                   {.icon = formatString("SuperMonster_Font%d.png", index + 1),
                    .iconAt = {0, -30},
-                   .onClick = actions[index]});
+                   .onClick = actions[index],
+                   .tag = static_cast<int>(index + 1)});
     }
     addButton(root, "Explain.png", {53, 200},
               {.onClick = [] { popups().show(PopupKind::Explanation, kWorldBossRules); }});
@@ -119,22 +120,24 @@ void CWorld_Boss::createChallenges(Node* root) {
 
     m_restoreLine = addGroup(root);
     addLabel(m_restoreLine, FontStyle::Text20, kNextChallengeIn, {243, 255}, {.box = {200, 50}});
-    m_challengeRestore = addCountDown(
-        addLabel(m_restoreLine, FontStyle::Text20, "00:00:00", {345, 255}, {.color = colors::kGreen}),
-        [this] { RefreshBossNums(); });
+    m_challengeRestore = addCountDown(addLabel(m_restoreLine, FontStyle::Text20, "00:00:00", {345, 255},
+                                               {.box = {200, 50}, .color = colors::kGreen}),
+                                      [this] { RefreshBossNums(); });
 
-    const auto addSideButton = [root](std::string_view caption, float x, std::function<void()> action) {
+    // Tagged 1 to 3 from the left, each with the caption of its tag.
+    const auto addSideButton = [root](int tag, float x, std::function<void()> action) {
         return addButton(root, "btn_16.png", {x, 197},
                          {.disabledPicture = "btn_32.png",
-                          .icon = caption,
+                          .icon = formatString("SuperBossFont_%d.png", tag),
                           .onClick = std::move(action),
-                          .pressedPicture = "btn_32.png"});
+                          .pressedPicture = "btn_32.png",
+                          .tag = tag});
     };
-    addSideButton("SuperBossFont_1.png", 135, [] { showScreenTip(texts::kNotOpenYet); })->setVisible(false);
-    m_buyButton = addSideButton("SuperBossFont_3.png", 505, [this] { offerChallenge(); });
-    m_fightButton =
-        addButton(root, "btn_15.png", {320, 200},
-                  {.icon = "SuperBossFont_2.png", .iconAt = {30, -3}, .onClick = [this] { fight(); }});
+    addSideButton(1, 135, [] { showScreenTip(texts::kNotOpenYet); })->setVisible(false);
+    m_buyButton = addSideButton(3, 505, [this] { offerChallenge(); });
+    m_fightButton = addButton(
+        root, "btn_15.png", {320, 200},
+        {.icon = "SuperBossFont_2.png", .iconAt = {30, -3}, .onClick = [this] { fight(); }, .tag = 2});
     addPicture(m_fightButton, "icon_customs.png", {-40, 0}, {.scale = 0.7});
 }
 

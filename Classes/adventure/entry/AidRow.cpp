@@ -34,8 +34,8 @@ void OnPetAttFrameClicked(const MSG_AID_DB& aid) {
 
 void addHero(Node* row, const MSG_AID_DB& aid) {
     addButton(row, CreateHeroFrameBtn(aid.heroBaseId), {-245, 2},
-              {.onClick = [aid] { OnPetAttFrameClicked(aid); }, .scale = 0.94f});
-    addPicture(row, CreateHeroIcon(aid.heroBaseId), {-245, 2}, {.scale = 0.94f});
+              {.onClick = [aid] { OnPetAttFrameClicked(aid); }});
+    addPicture(row, CreateHeroIcon(aid.heroBaseId), {-245, 2});
     addPicture(row, "FriendsIcons_Lv.png", {-275, -30}, {.scale = 0.8f});
     addLabel(row, FontStyle::Number25, aid.heroLevel, {-255, -30}, {.anchor = anchors::kLeft});
     addPicture(row, CreateAttributeIcon(aid.heroBaseId), {-283, 39}, {.scale = 0.8f});
@@ -61,7 +61,7 @@ int aidCostOf(const MSG_AID_DB& aid) {
     return isFromFriend(aid) ? prices.aidFriend : prices.aidStranger;
 }
 
-void addAidRow(Node* cell, Vec2 at, const MSG_AID_DB& aid, std::function<void()> onPick) {
+CJXButton* addAidRow(Node* cell, Vec2 at, const MSG_AID_DB& aid, std::function<void()> onPick) {
     CJXButton* row = addButton(cell, "MinCopyCall_BG.png", at,
                                {.inList = true, .onClick = std::move(onPick), .silent = true});
     addHero(row, aid);
@@ -70,4 +70,5 @@ void addAidRow(Node* cell, Vec2 at, const MSG_AID_DB& aid, std::function<void()>
     addUniqueSkill(row, aid.heroBaseId);
     addLabel(row, FontStyle::Text22, kFriendshipPoints, {235, 36}, {.anchor = anchors::kRight});
     addLabel(row, FontStyle::Number30, aidCostOf(aid), {245, 36}, {.anchor = anchors::kLeft});
+    return row;
 }

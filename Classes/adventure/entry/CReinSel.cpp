@@ -67,7 +67,7 @@ void CReinSel::refreshReinforementInfo() {
 
 void CReinSel::setReinInfo(const MSG_AID_DB& aid, Node* cell, int key) {
     m_ReinInfos[int64_t{aid.userId}] = key;
-    addAidRow(cell, {305, 60}, aid, [this, aid] { OnPetFrameClicked(aid); });
+    addAidRow(cell, {305, 60}, aid, [this, aid] { OnPetFrameClicked(aid); })->setTag(key);
 }
 
 void CReinSel::delReinInfo(int64_t userId) {

@@ -250,4 +250,31 @@ TEST_F(ShopTest, TheMysteryShopIsReturnedToFromAHeroAndFromRefining) {
     }
 }
 
+TEST_F(ShopTest, TheItemAndMysteryRowsCarryTheirTagsAndStandInFramesOfTheirSize) {
+    openShop("Items");
+    const auto* shop = existingScreen<CShopMain>();
+    // The stamina row: its goods at 1.2 in a frame of its own size, its buy button tagged with the shop id.
+    const engine::Node* stamina = findPlaced(shop, "Icons_Stamina.png");
+    ASSERT_NE(stamina, nullptr);
+    expectPlaced(stamina->getParent(),
+                 {{"ActiveAwardItemBG.png", {66, 58}}, {"Icons_Stamina.png", {66, 58}, 1.2f}});
+    const auto* buy = findChild<CJXButton>(stamina->getParent());
+    EXPECT_EQ(buy->getTag(), 1);
+    EXPECT_NE(buy->getChildByTag(1), nullptr) << "the price";
+
+    tapText("Mystery");
+    wait(1);
+    const engine::Node* first = findPlaced(shop, "MysteryShopViewBg.png")->getParent();
+    EXPECT_NE(first->getChildByTag(100), nullptr) << "the background";
+    EXPECT_NE(first->getChildByTag(1000), nullptr) << "the exchanges left";
+    const engine::Node* exchange = first->getChildByTag(0);
+    ASSERT_NE(exchange, nullptr);
+    const engine::Node* icon = exchange->getChildByTag(1);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(showsPicture(icon, "ExtrangeIcon.png"));
+    const engine::Node* refresh = findPlaced(shop, "refreshtimeIcon.png")->getParent()->getChildByTag(101);
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_NE(refresh->getChildByTag(101), nullptr) << "the refresh's cost";
+}
+
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 constexpr TextId kPurchasesLeft{40449};  // %d
 constexpr TextId kNoPurchasesLeft{40450};
+constexpr int kPriceTag = 1;
 
 int purchasesLeft(const T_ShopInfo& offer) {
     int limit = offer.dailyLimit;
@@ -24,8 +25,7 @@ int purchasesLeft(const T_ShopInfo& offer) {
 /// False for a hero that the tables lack.
 bool addGoods(Node* cell, const T_ShopInfo& offer) {
     constexpr Vec2 kIconAt{66, 58};
-    constexpr float kSlotScale = 0.9f;
-    Sprite* frame = addPicture(cell, "ActiveAwardItemBG.png", kIconAt, {.scale = kSlotScale});
+    Sprite* frame = addPicture(cell, "ActiveAwardItemBG.png", kIconAt);
     const RewardType type = rewardTypeOf(RewardSource::ShopPurchase, offer.goods);
     const TextId name = rewardName(type, offer.goodsId);
     if (type == RewardType::Hero) {
@@ -34,7 +34,7 @@ bool addGoods(Node* cell, const T_ShopInfo& offer) {
     }
 
     const bool fillsSlot = type == RewardType::Hero || type == RewardType::Item;
-    Sprite* icon = addPicture(cell, "", kIconAt, {.scale = kSlotScale * (fillsSlot ? 1 : 1.2f)});
+    Sprite* icon = addPicture(cell, "", kIconAt, {.scale = fillsSlot ? 1 : 1.2f});
     if (type != RewardType::None) setRewardPicture(icon, type, offer.goodsId);
     addLabel(cell, FontStyle::Number28, offer.count, {106, 30}, {.anchor = anchors::kRight, .maxWidth = 80});
 
@@ -66,13 +66,13 @@ void ItemShop::_createItemCell(Node* cell, const T_ShopInfo& offer) {
     addPicture(cell, "btn_7.png", {305, 58});
     if (!addGoods(cell, offer)) return;
 
-    CJXButton* button =
-        addButton(cell, "new_ui/btn_19.png", {520, 58},
-                  {.inList = true, .onClick = [this, id = offer.id] { buy(id); }, .scale = 0.9f});
+    CJXButton* button = addButton(
+        cell, "new_ui/btn_19.png", {520, 58},
+        {.inList = true, .onClick = [this, id = offer.id] { buy(id); }, .scale = 0.9f, .tag = offer.id});
     addPicture(button, "Icon_Diamonds.png", {-40, 0}, {.scale = 0.55f});
     m_labels[offer.id] = {
         addLabel(cell, FontStyle::Text22, "", {144, 36}, {.anchor = anchors::kLeft, .color = colors::kGold}),
-        addLabel(button, FontStyle::Number30, "", {20, 0}, {.maxWidth = 80})};
+        addLabel(button, FontStyle::Number30, "", {20, 0}, {.maxWidth = 80, .tag = kPriceTag})};
     refreshOffer(offer);
 }
 

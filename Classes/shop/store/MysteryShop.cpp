@@ -28,6 +28,12 @@ constexpr TextId kOfferRefining{40737};
 
 constexpr std::string_view kFreeRefreshTimer = "free refresh";
 
+// Tags, by the cell's index where one is added.
+constexpr int kBackgroundTag = 100;
+constexpr int kExchangeIconTag = 1;
+constexpr int kExchangesLeftTag = 1000;
+constexpr int kRefreshTag = 101;
+
 RewardType currencyOf(const MSG_MYSTERYSHOP_DB& goods) {
     switch (goods.currency) {
         case MysteryCurrency::Gold: return RewardType::Gold;
@@ -112,7 +118,7 @@ void MysteryShop::buildList() {
 void MysteryShop::_createMysteryCell(Node* cell, uint8_t index) {
     Entry& entry = m_entries[index];
     const MSG_MYSTERYSHOP_DB goods = entry.goods;
-    addPicture(cell, "MysteryShopViewBg.png", {315, 59}, {.scale = 0.98f});
+    addPicture(cell, "MysteryShopViewBg.png", {315, 59}, {.scale = 0.98f, .tag = kBackgroundTag + index});
     addGoodsIcon(cell, goods);
     addPicture(cell, "CommonBg_3.png", {232, 82}, {.scale = 0.75f});
     addLabel(cell, FontStyle::Text26, rewardName(RewardType::Item, goods.itemId), {232, 82},
@@ -124,10 +130,12 @@ void MysteryShop::_createMysteryCell(Node* cell, uint8_t index) {
              {.anchor = anchors::kLeft, .maxWidth = 135});
 
     addLabel(cell, FontStyle::Text20, kExchangesLeft, {395, 76});
-    entry.exchangesLeft = addLabel(cell, FontStyle::Number26, "", {395, 44}, {.maxWidth = 110});
-    entry.button = addButton(
-        cell, "new_ui/btn_6.png", {535, 59},
-        {.icon = "ExtrangeIcon.png", .inList = true, .onClick = [this, index] { _OnExchangeClick(index); }});
+    entry.exchangesLeft = addLabel(cell, FontStyle::Number26, "", {395, 44},
+                                   {.maxWidth = 110, .tag = kExchangesLeftTag + index});
+    entry.button =
+        addButton(cell, "new_ui/btn_6.png", {535, 59},
+                  {.inList = true, .onClick = [this, index] { _OnExchangeClick(index); }, .tag = index});
+    entry.icon = addPicture(entry.button, "ExtrangeIcon.png", {}, {.tag = kExchangeIconTag});
     showExchangesLeft(entry);
 }
 
@@ -135,6 +143,7 @@ void MysteryShop::addGoodsIcon(Node* cell, const MSG_MYSTERYSHOP_DB& goods) {
     addRewardSlot(cell, {72, 59},
                   {.bubble = true,
                    .bubbleSwipe = ItemBubbleSwipe::EitherAxis,
+                   .tagFrame = true,
                    .nameWidth = 0,
                    .onHeroClick = OnOpenHeroResumeBtnClickes,
                    .qualityFrame = true,
@@ -150,7 +159,7 @@ void MysteryShop::showExchangesLeft(const Entry& entry) {
     if (left != 0) return;
     entry.button->setStateEnabled(false);
     entry.button->setColor(colors::kGray);
-    setPicture(iconOf(entry.button), "AlreadyExtrange.png");
+    setPicture(entry.icon, "AlreadyExtrange.png");
 }
 
 void MysteryShop::buildFooter() {
@@ -161,10 +170,11 @@ void MysteryShop::buildFooter() {
     addPicture(row, "RefreshtimesIcon.png", {402, 0});
     addLabel(row, FontStyle::Number30, refreshesLeft(), {465, 0});
 
-    CJXButton* refresh = addButton(row, "new_ui/btn_6.png", {550, 0},
-                                   {.onClick = [this] { _OnRefreshClick(); }, .scale = 0.9f});
+    CJXButton* refresh =
+        addButton(row, "new_ui/btn_6.png", {550, 0},
+                  {.onClick = [this] { _OnRefreshClick(); }, .scale = 0.9f, .tag = kRefreshTag});
     addPicture(refresh, "Icon_Diamonds.png", {-34, 0}, {.scale = 0.55f});
-    m_refreshPrice = addLabel(refresh, FontStyle::Number30, refreshPrice(), {20, 0});
+    m_refreshPrice = addLabel(refresh, FontStyle::Number30, refreshPrice(), {20, 0}, {.tag = kRefreshTag});
 }
 
 // The free refresh

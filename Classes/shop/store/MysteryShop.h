@@ -29,6 +29,7 @@ private:
     struct Entry {
         MSG_MYSTERYSHOP_DB goods;
         CJXButton* button = nullptr;
+        Sprite* icon = nullptr;
         CJXLabelFont* exchangesLeft = nullptr;
     };
 

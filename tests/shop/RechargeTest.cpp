@@ -2,6 +2,7 @@
 #include "net/protocol/PaymentRecords.h"
 #include "net/protocol/ShopRecords.h"
 #include "net/protocol/StoreRecords.h"
+#include "shop/recharge/GameRecharge.h"
 #include "tests/shop/SpendingTest.h"
 #include "tests/support/Placement.h"
 
@@ -69,6 +70,21 @@ TEST_F(RechargeTest, HotGoodsComeFirstUnlessPurchasesAreOff) {
     tap(kMoreDiamonds);
     const std::array heights{heightOf("703"), heightOf("701"), heightOf("702"), heightOf("704")};
     EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater{}));
+}
+
+TEST_F(RechargeTest, TheGoodsStandInTheirFramesAndTheirBuyButtonsCarryTheirPlaces) {
+    tap(kMoreDiamonds);
+    const engine::Node* first = findPlaced(popup<GameRecharge>(), "60")->getParent();
+    const engine::Node* frame = findPlaced(first, "ActiveAwardItemBG.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->getScale(), 1.1f);
+    EXPECT_FLOAT_EQ(frame->getParent()->getScale(), 1);
+    expectPlaced(frame->getParent(), {{"new_ui/LotDiamond_1.png", {0, 0}}});
+    for (const auto& [points, position] : {std::pair{"60", 0}, {"300", 1}, {"980", 2}}) {
+        const auto* buy = findChild<CJXButton>(findPlaced(popup<GameRecharge>(), points)->getParent());
+        ASSERT_NE(buy, nullptr) << points;
+        EXPECT_EQ(buy->getTag(), position) << points;
+    }
 }
 
 TEST_F(RechargeTest, TheVipPopUpBrowsesEveryLevelRoundTheEnds) {

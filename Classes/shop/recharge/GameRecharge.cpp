@@ -74,14 +74,15 @@ void GameRecharge::_InitUI() {
     m_list = addList(m_centerLayer, {45, 160}, {.cell = {560, 245}, .view = {560, 520}});
     fillList(m_list, (goods.size() + 1) / kGoodsPerCell, [&](Node* cell, int index) {
         const size_t first = index * kGoodsPerCell;
-        _createRechargeCell(addGroup(cell, {0, kEntryHeight}), *goods[first]);
-        if (first + 1 < goods.size()) _createRechargeCell(addGroup(cell), *goods[first + 1]);
+        const int position = static_cast<int>(first);
+        _createRechargeCell(addGroup(cell, {0, kEntryHeight}), *goods[first], position);
+        if (first + 1 < goods.size()) _createRechargeCell(addGroup(cell), *goods[first + 1], position + 1);
     });
 }
 
-void GameRecharge::_createRechargeCell(Node* entry, const T_GoodsInfo& goods) {
+void GameRecharge::_createRechargeCell(Node* entry, const T_GoodsInfo& goods, int position) {
     addPicture(entry, "btn_20.png", {275, 60});
-    Node* slot = addGroup(entry, {68, 60}, {.scale = 0.9f});
+    Node* slot = addGroup(entry, {68, 60});
     addPicture(slot, "ActiveAwardItemBG.png", {}, {.scale = 1.1f});
     addPicture(slot, "new_ui/ShopGoodsBG.png", {});
     addPicture(slot, pilePicture(goods.diamonds), {});
@@ -93,8 +94,9 @@ void GameRecharge::_createRechargeCell(Node* entry, const T_GoodsInfo& goods) {
 
     addLabel(entry, FontStyle::Number28, formatString("%.2f", goods.price), {465, 94},
              {.color = colors::kGold});
-    CJXButton* buy = addButton(entry, "new_ui/btn_6.png", {465, 44},
-                               {.inList = true, .onClick = [id = goods.id] { OnBuyRechargeClick(id); }});
+    CJXButton* buy =
+        addButton(entry, "new_ui/btn_6.png", {465, 44},
+                  {.inList = true, .onClick = [id = goods.id] { OnBuyRechargeClick(id); }, .tag = position});
     addPicture(buy, "MonneyIcon.png", {}, {.scale = 0.7f});
 
     if (goods.doubleFlag == 1 && !player().hasBoughtGoods(goods.id)) addDoubleMark(entry, goods.id);

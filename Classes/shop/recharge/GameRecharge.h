@@ -28,7 +28,8 @@ public:
 
 private:
     void _InitUI();
-    void _createRechargeCell(Node* entry, const T_GoodsInfo& goods);
+    /// The buy button is tagged with the goods' place in the list.
+    void _createRechargeCell(Node* entry, const T_GoodsInfo& goods, int position);
     void addDoubleMark(Node* entry, uint16_t goodsId);
     static void OnBuyRechargeClick(uint16_t goodsId);
     void _OnVIPPrivilegeClick();

@@ -227,6 +227,31 @@ TEST_F(GiftsTest, TheQuestionnairesRewardStandsAsLaidOut) {
     ASSERT_NE(step, nullptr);
     expectPlaced(slot, {{std::to_string(step->reward.amount), {35, -30}, 1, FontStyle::Number18},
                         {textOf(TextId{40093}), {0, -50}, 1, FontStyle::Text25}});
+
+    // Each question's answers stand in a group tagged with its id: buttons by the answer's number, a single
+    // choice's one dot above them, a multiple choice's ticks from 101.
+    const Node* container = findPlaced(popup<GameQuestion>(), "new_ui/TitleIcon.png")->getParent();
+    const Node* single = container->getChildByTag(1);
+    ASSERT_NE(single, nullptr);
+    const auto* first = dynamic_cast<const CJXButton*>(single->getChildByTag(1));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(showsPicture(first->getSprite(), "btn_26.png"));
+    const Node* dot = single->getChildByTag(0);
+    ASSERT_NE(dot, nullptr);
+    EXPECT_TRUE(showsPicture(dot, "new_ui/PointIcon.png"));
+    EXPECT_EQ(dot->getZOrder(), 1);
+    const Node* multiple = container->getChildByTag(3);
+    ASSERT_NE(multiple, nullptr);
+    const Node* tick = multiple->getChildByTag(102);
+    ASSERT_NE(tick, nullptr);
+    EXPECT_TRUE(showsPicture(tick, "Tick_Icon.png"));
+    EXPECT_EQ(tick->getPosition(), multiple->getChildByTag(2)->getPosition());
+    EXPECT_FLOAT_EQ(tick->getScale(), 0.8f);
+
+    tap({100, 625});
+    tap({100, 560});
+    EXPECT_TRUE(dot->isVisible());
+    EXPECT_EQ(dot->getPosition(), single->getChildByTag(2)->getPosition()) << "the dot moves to the choice";
 }
 
 TEST_F(GiftsTest, TheQuestionnaireSendsItsLettersOnceAllIsAnswered) {

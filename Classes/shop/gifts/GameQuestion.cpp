@@ -37,8 +37,11 @@ std::vector<T_Reward> firstRewardOf(uint16_t series) {
     return {{step->reward.type, step->reward.amount}};
 }
 
-void addRowText(Node* container, const std::string& text, float top, Rgb color) {
-    addLabel(container, FontStyle::Outline20, text, {320, top - 50},
+constexpr int kDotTag = 0;
+constexpr int kTickTag = 100;  // and the answer's number
+
+void addRowText(Node* parent, const std::string& text, float top, Rgb color) {
+    addLabel(parent, FontStyle::Outline20, text, {320, top - 50},
              {.box = {460, 70}, .color = color, .valign = VAlign::Top});
 }
 
@@ -105,27 +108,40 @@ void GameQuestion::addQuestion(const T_PlayerQuestionInfo& row, float top) {
     addRowText(container, row.question, top, kQuestionColor);
 
     Question& question = m_questions[row.id];
+    const bool multipleChoice = row.multipleChoice != 0;
+    question.group = addGroup(container, {}, {.tag = row.id});
+    if (!multipleChoice) {
+        question.dot =
+            addPicture(question.group, "new_ui/PointIcon.png", {}, {.hidden = true, .tag = kDotTag, .z = 1});
+    }
     for (const std::string& answer : row.answers) {
         top -= kRowHeight;
-        _CreateOption(question, row.multipleChoice != 0, {60, top - 30});
-        addRowText(container, answer, top, kAnswerColor);
+        _CreateOption(question, multipleChoice, {60, top - 30});
+        addRowText(question.group, answer, top, kAnswerColor);
     }
 }
 
 void GameQuestion::_CreateOption(Question& question, bool multipleChoice, Vec2 at) {
-    Node* container = m_view->getContainer();
     const auto choose = multipleChoice ? OnMultiSelBtnClick : OnOptionBtnClick;
-    const size_t answer = question.marks.size();
-    addButton(container, multipleChoice ? "btn_27.png" : "btn_26.png", at,
-              {.inList = true, .onClick = [choose, &question, answer] { choose(question, answer); }});
-    question.marks.push_back(multipleChoice
-                                 ? addPicture(container, "Tick_Icon.png", at, {.hidden = true, .scale = 0.8})
-                                 : addPicture(container, "new_ui/PointIcon.png", at, {.hidden = true}));
+    const size_t answer = question.places.size();
+    const int number = static_cast<int>(answer) + 1;
+    question.places.push_back(at);
+    addButton(question.group, multipleChoice ? "btn_27.png" : "btn_26.png", at,
+              {.inList = true,
+               .onClick = [choose, &question, answer] { choose(question, answer); },
+               .tag = number});
+    if (multipleChoice) {
+        question.ticks.push_back(addPicture(question.group, "Tick_Icon.png", at,
+                                            {.hidden = true, .scale = 0.8, .tag = kTickTag + number}));
+    }
 }
 
 void GameQuestion::Question::showMarks() const {
-    for (size_t answer = 0; answer < marks.size(); ++answer)
-        marks[answer]->setVisible(chosen.contains(answer));
+    for (size_t answer = 0; answer < ticks.size(); ++answer)
+        ticks[answer]->setVisible(chosen.contains(answer));
+    if (!dot) return;
+    dot->setVisible(!chosen.empty());
+    if (!chosen.empty()) dot->setPosition(places[*chosen.begin()]);
 }
 
 void GameQuestion::OnOptionBtnClick(Question& question, size_t answer) {

@@ -29,8 +29,13 @@ public:
     void CloseThis();
 
 private:
+    /// In its own group, tagged with the question's id: each answer's button, tagged with the answer's number
+    /// from 1, and its text; a single choice's one dot (tag 0), or a tick for each answer (tag 100 + number).
     struct Question {
-        std::vector<Sprite*> marks;  ///< the dot or tick of each answer
+        Node* group = nullptr;
+        Sprite* dot = nullptr;       ///< moves to the chosen answer
+        std::vector<Sprite*> ticks;  ///< of a multiple choice, by answer
+        std::vector<Vec2> places;    ///< of the answers' buttons
         std::set<size_t> chosen;     ///< answers count from 0
 
         void showMarks() const;

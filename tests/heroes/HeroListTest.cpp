@@ -427,8 +427,31 @@ TEST_F(HeroListTest, ThePickBarsCountBarAndGridCellsStandWhereTheirLayoutsSay) {
     // Drawn at half its style's size, as the skill icon beside it.
     EXPECT_EQ(level->getStyle(), FontStyle::Text32);
     EXPECT_FLOAT_EQ(drawnFontSize(*level), 16);
+    // The parts of a cell carry their tags, those of the frame, the icon and the skill by the column.
+    const Node* firstRow = shownList(&list())->getCellContent(0);
+    for (int column = 0; column < 5; ++column) {
+        const auto* frame = findTagged<Sprite>(firstRow, 120 + column);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getParent()->getPositionX(), 66 + 116 * column);
+        EXPECT_NE(findTagged<CJXButton>(frame->getParent(), column), nullptr);
+        EXPECT_NE(findTagged<Sprite>(frame->getParent(), 10 + column), nullptr);
+    }
+    EXPECT_EQ(findTagged<CJXLabelFont>(firstRow, 1), findLabel<CJXLabelFont>(firstRow, level->getString()));
+    for (const int tag : {2, 20, 30, 80}) EXPECT_NE(findTagged<Sprite>(firstRow, tag), nullptr) << tag;
+    for (const int tag : {10, 50}) EXPECT_NE(findTagged<CJXLabelFont>(firstRow, tag), nullptr) << tag;
+    // The count bar stands lower while selling, and its add button is tagged 100.
+    const auto* addSlots = findTagged<CJXButton>(&list(), 100);
+    ASSERT_NE(addSlots, nullptr);
+    EXPECT_EQ(addSlots->getParent()->getPositionY(), 17);
 
     back();
+    EXPECT_EQ(addSlots->getParent()->getPositionY(), 20);
+    // Both tabs' captions stand at their style's size, the chosen one as the other.
+    for (const TextId tab : {TextId{40306}, TextId{40460}}) {
+        const auto* caption = findLabel<CJXLabelFont>(&list(), textOf(tab));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_FLOAT_EQ(caption->getFontSize(), 24);
+    }
     tapPicture("MainBtn_2.png");
     waitMenu(MenuState::Formation);
     tapPicture("ChangeHeroBtn.png");

@@ -49,6 +49,12 @@ constexpr PickPanelLayout kRefinePanel{.countFont = FontStyle::Number30,
 
 constexpr TextId kMoreSlotsTitle{40197};
 
+constexpr float kTabFontSize = 24;  // both tabs at their style's size
+constexpr int kAddSlotsTag = 100;
+// The count bar stands 3 points lower while heroes are picked for sale or as offerings.
+constexpr float kCountBarY = 20;
+constexpr float kCountBarOverWorthY = 17;
+
 constexpr uint32_t kSortCooldownSeconds = 1;
 
 using enum HeroListState;
@@ -82,7 +88,9 @@ void CHeroList::buildBrowseBar(Node* top) {
     m_browseBar = addGroup(top);
     m_tabs = addTabBar(m_browseBar, {178, 787},
                        {.captions = {kHeroesTab, kFragmentsTab},
+                        .chosenSize = kTabFontSize,
                         .onTap = [this](int tab) { changeSceneState(static_cast<HeroListTab>(tab)); },
+                        .otherSize = kTabFontSize,
                         .spacing = 140});
     m_fragmentBadge = addBadge(m_tabs->button(codeOf(HeroListTab::Fragments)), {65, 20}, {.scale = 0.95});
     m_fragmentBadge->widenForLongCounts();
@@ -132,7 +140,7 @@ void CHeroList::createHeroList() {
 }
 
 void CHeroList::buildCountBar(Node* base) {
-    m_countBar = addGroup(base, {0, 18}, {.z = 1});
+    m_countBar = addGroup(base, {0, kCountBarY}, {.z = 1});
     addPicture(m_countBar, "new_ui/HeroListBaseNum_BG.png", {320, 165});
     // The caption ends 60 points before the count does, room for three digits.
     addLabel(m_countBar, FontStyle::Text24, kHeroCount, {465, 165}, {.anchor = anchors::kRight});
@@ -141,8 +149,9 @@ void CHeroList::buildCountBar(Node* base) {
         addLabel(m_countBar, FontStyle::Number30, "", {375, 165}, {.align = HAlign::Right, .box = {300, 60}});
     m_capacity =
         addLabel(m_countBar, FontStyle::Number30, "", {675, 165}, {.align = HAlign::Left, .box = {300, 60}});
-    addButton(m_countBar, "new_ui/AddBtn.png", {605, 167},
-              {.onClick = [this] { OnAddGirdsBtnPointClicked(false); }, .touchRange = 1.5});
+    addButton(
+        m_countBar, "new_ui/AddBtn.png", {605, 167},
+        {.onClick = [this] { OnAddGirdsBtnPointClicked(false); }, .tag = kAddSlotsTag, .touchRange = 1.5});
 }
 
 void CHeroList::buildPanels() {
@@ -203,6 +212,8 @@ void CHeroList::arrangePickBar() {
     m_sellPanel->setVisible(m_state == Sell);
     m_offeringPanel->setVisible(m_state == IntensifyOfferings);
     m_refinePanel->setVisible(m_state == Refine);
+    const bool overWorth = m_state == Sell || m_state == IntensifyOfferings;
+    m_countBar->setPositionY(overWorth ? kCountBarOverWorthY : kCountBarY);
 }
 
 void CHeroList::setUpdate(bool show, unsigned /*arg*/) {

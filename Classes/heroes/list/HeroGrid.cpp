@@ -34,7 +34,8 @@ void HeroGrid::setCellCount(std::size_t count) {
     // The rows up to that of the add cell, and an empty one below.
     setListLength(m_view, count / kColumns + 2);
     while (m_cells.size() < count) {
-        m_cells.push_back(HeroGridCell::create(m_handlers.onTap, m_handlers.onHold));
+        m_cells.push_back(HeroGridCell::create(static_cast<int>(m_cells.size() % kColumns), m_handlers.onTap,
+                                               m_handlers.onHold));
         place(m_cells.back(), m_cells.size() - 1);
     }
     m_addCell = createAddCell(m_handlers.onAddCell);

@@ -11,6 +11,20 @@ constexpr Rgb kMarkedTint{128, 128, 128};
 constexpr float kUnmarkedScale = 1.333f;
 constexpr float kMarkScale = 1;
 
+// The tags of a cell's parts; those of the frame, the icon and the skill icon count on by the column.
+constexpr int kIconTag = 0;
+constexpr int kLevelTag = 1;
+constexpr int kAttributeTag = 2;
+constexpr int kSkillTag = 10;
+constexpr int kValueTag = 10;
+constexpr int kStatusMarkTag = 20;
+constexpr int kTickTag = 30;
+constexpr int kNameTag = 50;
+constexpr int kExpBadgeTag = 60;
+constexpr int kGoldBadgeTag = 70;
+constexpr int kSelectionTag = 80;
+constexpr int kFrameTag = 120;
+
 /// Empty for the keys that the cell shows anyway.
 Caption sortedFigure(uint32_t onlyId, HeroSortKey key) {
     using enum HeroSortKey;
@@ -30,28 +44,32 @@ std::string_view badgeOf(const OwnedHero& hero) {
 
 }  // namespace
 
-bool HeroGridCell::init(const Handler& onTap, const Handler& onHold) {
-    m_frame = addPicture(this, qualityFramePicture(1), {}, {.scale = kScale});
+bool HeroGridCell::init(int column, const Handler& onTap, const Handler& onHold) {
+    m_frame = addPicture(this, qualityFramePicture(1), {}, {.scale = kScale, .tag = kFrameTag + column});
     m_content = addGroup(this, {}, {.hidden = true});
 
     m_icon = addButton(m_content, CreateHeroCircleIconBtn(kPlaceholderHero), {},
-                       {.inList = true, .onClick = [this, onTap] { onTap(m_hero); }, .scale = kScale});
+                       {.inList = true,
+                        .onClick = [this, onTap] { onTap(m_hero); },
+                        .scale = kScale,
+                        .tag = kIconTag + column});
     m_icon->on(TouchEvent::LongPress, [this, onHold] { onHold(m_hero); });
-    m_statusMark = addPicture(m_icon, "", {}, {.hidden = true, .scale = kUnmarkedScale});
+    m_statusMark =
+        addPicture(m_icon, "", {}, {.hidden = true, .scale = kUnmarkedScale, .tag = kStatusMarkTag});
     m_badgeHolder = addGroup(m_icon);
     m_selectionMarks = addGroup(m_icon, {}, {.hidden = true});
-    addPicture(m_selectionMarks, "HeroSelect.png", {});
-    addPicture(m_selectionMarks, "Tick_Icon.png", {}, {.scale = 1.111});
+    addPicture(m_selectionMarks, "HeroSelect.png", {}, {.tag = kSelectionTag});
+    addPicture(m_selectionMarks, "Tick_Icon.png", {}, {.scale = 1.111, .tag = kTickTag});
     // Cells stand 116 points apart: a name, scaled with the icon, leaves a gap to the next.
-    m_name = addLabel(m_icon, FontStyle::Text20, "", {0, -67}, {.maxWidth = 104 / kScale});
+    m_name = addLabel(m_icon, FontStyle::Text20, "", {0, -67}, {.maxWidth = 104 / kScale, .tag = kNameTag});
 
-    m_skill = addPicture(m_content, "", {39, -36}, {.scale = 0.5});
-    m_attribute = addPicture(m_content, "", {-39, 36}, {.scale = 0.75});
+    m_skill = addPicture(m_content, "", {39, -36}, {.scale = 0.5, .tag = kSkillTag + column});
+    m_attribute = addPicture(m_content, "", {-39, 36}, {.scale = 0.75, .tag = kAttributeTag});
     // The level and the value are drawn at half their styles' sizes, as the skill icon beside them.
-    m_level =
-        addLabel(m_content, FontStyle::Text32, "", {-46, -36}, {.anchor = anchors::kLeft, .scale = 0.5});
-    m_value =
-        addLabel(m_content, FontStyle::Number40, "", {48, 34}, {.anchor = anchors::kRight, .scale = 0.5});
+    m_level = addLabel(m_content, FontStyle::Text32, "", {-46, -36},
+                       {.anchor = anchors::kLeft, .scale = 0.5, .tag = kLevelTag});
+    m_value = addLabel(m_content, FontStyle::Number40, "", {48, 34},
+                       {.anchor = anchors::kRight, .scale = 0.5, .tag = kValueTag});
     return true;
 }
 
@@ -75,7 +93,7 @@ void HeroGridCell::showHero(uint32_t onlyId, HeroSortKey sortKey) {
 void HeroGridCell::showMaterialBadge(std::string_view picture) {
     m_badgeHolder->removeAllChildren();
     if (picture.empty()) return;
-    addPicture(m_badgeHolder, picture, {})
+    addPicture(m_badgeHolder, picture, {}, {.tag = picture == "ExpHero.png" ? kExpBadgeTag : kGoldBadgeTag})
         ->run(act::forever(act::sequence(act::fadeOut(1.2f), act::delay(1), act::fadeIn(1.2f))));
 }
 

@@ -12,7 +12,8 @@ public:
     using Handler = std::function<void(uint32_t onlyId)>;
     static constexpr float kScale = 0.875f;
 
-    bool init(const Handler& onTap, const Handler& onHold);
+    /// The column, 0 to 4, counts into the tags of the frame, the icon and the skill icon.
+    bool init(int column, const Handler& onTap, const Handler& onHold);
 
     /// With the figure that the list is sorted by. A hero that is not owned leaves the cell empty.
     void showHero(uint32_t onlyId, HeroSortKey sortKey);

@@ -293,6 +293,12 @@ TEST_F(GrowthTest, TheIntensifiedFightAndItsGainStandWhereTheLayoutSays) {
     ASSERT_NE(gain, figures->getChildren().end());
     EXPECT_EQ((*gain)->getPosition(), (Vec2{320, 446}));
     EXPECT_NEAR((*gain)->getChildren().front()->getClippedWorldRect().maxX(), 445, 1);
+    // The offering slots are tagged by their number, in columns of three.
+    for (int slot = 0; slot < 6; ++slot) {
+        const auto* frame = findTagged<CJXButton>(existingScreen<CHeroIntensify>(), slot);
+        ASSERT_NE(frame, nullptr) << slot;
+        EXPECT_EQ(frame->getPosition(), (Vec2{73.0f + 477 * (slot / 3), 720.0f - 105 * (slot % 3)}));
+    }
 }
 
 TEST_F(GrowthTest, AHeroArrivingWhileOfferingsWaitTakesThemOutOfTheSlotsToo) {

@@ -49,9 +49,9 @@ bool CHeroIntensify::init() {
 
 void CHeroIntensify::buildSlots(Node* layer) {
     for (uint16_t slot = 0; slot < m_slots.size(); ++slot) {
-        CJXButton* frame = addButton(layer, CreateHeroFrameBtn(kPlaceholderHero),
-                                     {73 + 477 * (slot / 3), 720 - 105 * (slot % 3)},
-                                     {.onClick = [this, slot] { OnAddBtnClicked(slot); }, .scale = 0.85});
+        CJXButton* frame = addButton(
+            layer, CreateHeroFrameBtn(kPlaceholderHero), {73 + 477 * (slot / 3), 720 - 105 * (slot % 3)},
+            {.onClick = [this, slot] { OnAddBtnClicked(slot); }, .scale = 0.85, .tag = slot});
         m_slots[slot] = {frame, addPicture(frame, "", {}, {.z = -1})};
     }
     setAddOfferingBG(0, 0);

@@ -518,4 +518,35 @@ TEST_F(GrowthTest, RefiningRollsTheGodJadeAndARefusalDoesNotLookLikeIt) {
     EXPECT_EQ(findPlaced(existingScreen<HeroRefing>(), total)->getZOrder(), 2) << "over its bar";
 }
 
+TEST_F(GrowthTest, TheRefiningTablesAndTheirSlotsStandWhereTheirLayoutSays) {
+    openList();
+    tapPicture("HeroOperation_Refing.png");
+    tap({108, 155});  // the automatic pick fills every slot
+    struct Table {
+        Vec2 at;
+        float scale;
+        Vec2 slotAt;
+    };
+    constexpr std::array<Table, 5> kTables{{{{320, 350}, 0.8f, {130, 210}},
+                                            {{120, 500}, 0.72f, {130, 205}},
+                                            {{520, 500}, 0.72f, {130, 205}},
+                                            {{170, 670}, 0.64f, {135, 200}},
+                                            {{470, 670}, 0.64f, {135, 200}}}};
+    for (int slot = 1; slot <= 5; ++slot) {
+        SCOPED_TRACE(slot);
+        const auto* hero = findTagged<CJXButton>(existingScreen<HeroRefing>(), slot);
+        ASSERT_NE(hero, nullptr);
+        const Table& table = kTables[slot - 1];
+        EXPECT_EQ(hero->getPosition(), table.slotAt);
+        EXPECT_FLOAT_EQ(hero->getScale(), 0.7f);
+        EXPECT_TRUE(showsPicture(hero->getParent(), "SmallTable.png"));
+        EXPECT_FLOAT_EQ(hero->getParent()->getScale(), table.scale);
+        EXPECT_EQ(hero->getParent()->getPositionX(), table.at.x);
+        const auto* flash = findTagged<Sprite>(hero->getParent(), 2);
+        ASSERT_NE(flash, nullptr);
+        EXPECT_TRUE(showsPicture(flash, "TableFlash.png"));
+        EXPECT_TRUE(flash->isVisible());
+    }
+}
+
 }  // namespace

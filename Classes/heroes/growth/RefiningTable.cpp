@@ -19,6 +19,7 @@ constexpr std::array<Place, RefiningTable::kCount> kPlaces{{{{320, 350}, 0.8f, 3
                                                             {{170, 670}, 0.64f, 1, {135, 200}},
                                                             {{470, 670}, 0.64f, 1, {135, 200}}}};
 constexpr int kEffectZ = 101;
+constexpr int kFlashTag = 2;
 constexpr int kMostStars = 5;
 
 std::string silhouetteOf(int index) {
@@ -33,10 +34,13 @@ RefiningTable::RefiningTable(Node* altar, int index, const std::function<void()>
         addPicture(altar, "new_ui/SmallTable.png", place.at, {.scale = place.scale, .z = place.z});
     _actionTableStage(table, {0, 8});
     addPicture(table, "new_ui/RefingTableShadow.png", {126, 84}, {.z = 2});
-    m_flash = addPicture(table, "new_ui/TableFlash.png", {90, 110}, {.hidden = true, .z = 1});
+    m_flash =
+        addPicture(table, "new_ui/TableFlash.png", {90, 110}, {.hidden = true, .tag = kFlashTag, .z = 1});
     const float flicker = Random::between(1, 1.1f);  // each table at a pace of its own, both ways alike
     m_flash->run(act::forever(act::sequence(act::fadeTo(flicker, 100), act::fadeTo(flicker, kOpaque))));
-    m_slot = addButton(table, silhouetteOf(index), place.slotAt, {.onClick = onTap, .z = 5});
+    // Tagged by the number of the hero that it shows, 1 to 5.
+    m_slot =
+        addButton(table, silhouetteOf(index), place.slotAt, {.onClick = onTap, .tag = index + 1, .z = 5});
     m_stars = addGroup(table, place.slotAt + Vec2{-30, -80}, {.z = 100});
 
     m_essence = addArmature(altar, "xianji_1", place.at, {.hidden = true, .z = kEffectZ});

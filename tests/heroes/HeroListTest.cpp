@@ -472,8 +472,15 @@ TEST_F(HeroListTest, ABrowsedRowsIconsStandWhereTheirLayoutSays) {
     const uint16_t kind = findOwnedHero(captain)->kind.ID;
     const std::string skill{CreateFreSkillIcon(kind)->getPictureName()};
     const std::string attribute{CreateAttributeIcon(kind)->getPictureName()};
-    expectPlaced(shownList(&list())->getCellContent(static_cast<int>(row)),
-                 {{skill, {35, 128}, 0.6f}, {attribute, {36, 38}}});
+    const Node* cell = shownList(&list())->getCellContent(static_cast<int>(row));
+    expectPlaced(cell, {{skill, {35, 128}, 0.6f}, {attribute, {36, 38}}});
+    // The shortcuts are tagged 100 (intensify) and 200 (advance).
+    for (const auto& [tag, x] : {std::pair{100, 413.0f}, std::pair{200, 532.0f}}) {
+        const auto* shortcut = findTagged<CJXButton>(cell, tag);
+        ASSERT_NE(shortcut, nullptr) << tag;
+        EXPECT_EQ(shortcut->getPosition(), (Vec2{x, 56}));
+        EXPECT_FLOAT_EQ(shortcut->getScale(), 0.75f);
+    }
 }
 
 TEST_F(HeroListTest, ComposingUpdatesRowsBadgeAndHeroes) {

@@ -18,6 +18,8 @@ constexpr TextId kLevelCaption{40386};
 constexpr TextId kFightCaption{40878};
 constexpr TextId kIntensify{40879};
 constexpr TextId kAdvance{40880};
+constexpr int kIntensifyTag = 100;
+constexpr int kAdvanceTag = 200;
 
 /// One less than the detail screen and the pick of a target ask for.
 constexpr uint8_t kLeastAdvancedQuality = 3;
@@ -53,12 +55,13 @@ bool HeroRow::init() {
     m_fight = addFigure(kFightCaption, 45);
     m_statusTag = addPicture(this, "", {550, 135});
 
-    const auto addShortcut = [this](TextId caption, float x, std::function<void()> action) {
-        return addButton(this, "new_ui/btn_19.png", {x, 56},
-                         {.caption = caption, .inList = true, .onClick = std::move(action), .scale = 0.75});
+    const auto addShortcut = [this](TextId caption, float x, int tag, std::function<void()> action) {
+        return addButton(
+            this, "new_ui/btn_19.png", {x, 56},
+            {.caption = caption, .inList = true, .onClick = std::move(action), .scale = 0.75, .tag = tag});
     };
-    m_intensify = addShortcut(kIntensify, 413, [this] { OnVerIntensifyBtnClicked(); });
-    m_advance = addShortcut(kAdvance, 532, [this] { OnVerAdvanceBtnClicked(); });
+    m_intensify = addShortcut(kIntensify, 413, kIntensifyTag, [this] { OnVerIntensifyBtnClicked(); });
+    m_advance = addShortcut(kAdvance, 532, kAdvanceTag, [this] { OnVerAdvanceBtnClicked(); });
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "data/tables/CStaticDB.h"
 #include "data/tables/CommonTexts.h"
 #include "data/tables/Text.h"
+#include "engine/effects/Armature.h"
 #include "engine/services/Settings.h"
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
@@ -32,6 +33,7 @@
 #include "tests/support/Placement.h"
 #include "ui/guide/CGuide.h"
 #include "ui/kit/RewardSlot.h"
+#include "ui/kit/StarRow.h"
 #include "ui/kit/TabBar.h"
 #include "ui/pictures/RewardPictures.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -156,6 +158,23 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
     expectPlaced(world, {{"Whispering Wood", {0, -88}, 1, FontStyle::Text30}});
     EXPECT_NEAR(drawnScale(world, "Whispering Wood"), 0.6f * 30 / 32, 0.01);
     EXPECT_EQ(findPlaced(maps, "CopyMapArrow.png")->getZOrder(), 11);
+    // Each world's button and figure are tagged with its place on the map, its shadow 100 more; its lock and
+    // stars lie over its path and name, which lie over the rest.
+    std::vector<const WorldSpot*> worlds;
+    for (const Node* child : world->getParent()->getChildren()) {
+        if (const auto* spot = dynamic_cast<const WorldSpot*>(child)) worlds.push_back(spot);
+    }
+    ASSERT_GE(worlds.size(), 2u);
+    for (const int index : {0, 1}) {
+        EXPECT_NE(findTagged<CJXButton>(worlds[index], index), nullptr) << index;
+        EXPECT_NE(findTagged<Armature>(worlds[index], index), nullptr) << index;
+    }
+    const auto* shadow = findTagged<Sprite>(worlds[1], 101);
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_TRUE(showsPicture(shadow, "CopyMapShadow1.png"));
+    EXPECT_EQ(findPlaced(world, "CopyMapLock.png")->getZOrder(), 11);
+    EXPECT_EQ(findChild<StarRow>(world)->getZOrder(), 11);
+    EXPECT_EQ(findPlaced(world, "Whispering Wood")->getZOrder(), 10);
     // The battle modes behind them are tagged from 1, the odd ones on the friends' plate.
     const CFighterMenu* modes = mainMenu()->getFighterMenu();
     ASSERT_NE(modes, nullptr);

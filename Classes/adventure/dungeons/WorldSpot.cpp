@@ -15,6 +15,12 @@ constexpr float kFadeSeconds = 1;
 /// A name is drawn at three fifths of its font's size, and no wider than its plate.
 constexpr float kNameScale = 0.6f;
 constexpr float kNameWidth = 190;
+// The path and the name lie over the world's figure, the lock and the stars over them.
+constexpr int kPathZ = 10;
+constexpr int kNameZ = 10;
+constexpr int kLockZ = 11;
+constexpr int kStarsZ = 11;
+constexpr int kShadowTagBase = 100;
 
 /// The first world has neither a shadow nor a path.
 std::string pictureOf(const char* format, int index) {
@@ -26,24 +32,25 @@ std::string pictureOf(const char* format, int index) {
 bool WorldSpot::init(const T_WorldInfo& world, int index, Vec2 wayBack, std::function<void()> onChosen) {
     const float slope = std::atan2(wayBack.y, wayBack.x) * 180 / std::numbers::pi_v<float>;
     m_path = addPicture(this, pictureOf("CopyMapWay%d.png", index), wayBack * 0.5f,
-                        {.opacity = 0, .rotation = -slope});
-    createButton(std::move(onChosen));
+                        {.opacity = 0, .rotation = -slope, .z = kPathZ});
+    createButton(index, std::move(onChosen));
 
-    m_figure = addArmature(this, formatString("JS_Copymap_0%d", index + 1), {}, {.hidden = true});
+    m_figure =
+        addArmature(this, formatString("JS_Copymap_0%d", index + 1), {}, {.hidden = true, .tag = index});
     m_figure->play(m_figure->getMovementName(), Armature::Loop::Forever);
-    m_shadow = addPicture(this, pictureOf("CopyMapShadow%d.png", index), {});
-    m_lock = addPicture(this, "CopyMapLock.png", {0, 30});
+    m_shadow = addPicture(this, pictureOf("CopyMapShadow%d.png", index), {}, {.tag = kShadowTagBase + index});
+    m_lock = addPicture(this, "CopyMapLock.png", {0, 30}, {.z = kLockZ});
 
-    addPicture(this, "CommonName_BG.png", {0, -88}, {.scale = {0.85f, 1}});
+    addPicture(this, "CommonName_BG.png", {0, -88}, {.scale = {0.85f, 1}, .z = kNameZ});
     addLabel(this, FontStyle::Text30, world.name, {0, -88},
-             {.color = kNameColor, .maxWidth = kNameWidth / kNameScale, .scale = kNameScale});
-    m_stars = addStarRow(this, {0, -120}, {.centered = true});
+             {.color = kNameColor, .maxWidth = kNameWidth / kNameScale, .scale = kNameScale, .z = kNameZ});
+    m_stars = addStarRow(this, {0, -120}, {.centered = true, .z = kStarsZ});
     return true;
 }
 
-void WorldSpot::createButton(std::function<void()> onChosen) {
+void WorldSpot::createButton(int index, std::function<void()> onChosen) {
     m_button = addButton(this, CJXIconButton::createWithSpriteFrameName(kTouchArea, kTouchArea, kTouchArea),
-                         {}, {.onClick = std::move(onChosen)});
+                         {}, {.onClick = std::move(onChosen), .tag = index});
     m_button->setStateEnabled(false);
     m_button->on(TouchEvent::Down, [this] { setPressed(true); });
     m_button->on(TouchEvent::Up, [this] { setPressed(false); });

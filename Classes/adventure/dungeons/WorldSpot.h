@@ -26,7 +26,7 @@ public:
     void showRating(int stars);
 
 private:
-    void createButton(std::function<void()> onChosen);
+    void createButton(int index, std::function<void()> onChosen);
     void setPressed(bool pressed);
 
     CJXButton* m_button = nullptr;

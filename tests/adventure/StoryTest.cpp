@@ -5,9 +5,11 @@
 
 #include "adventure/dungeons/CCopyMain.h"
 #include "adventure/dungeons/CDropInfo.h"
+#include "adventure/dungeons/CDungeonCheckInfo.h"
 #include "adventure/dungeons/CDungeon_Normal.h"
 #include "adventure/dungeons/CFighterMenu.h"
 #include "adventure/dungeons/CopyMap_Normal.h"
+#include "adventure/dungeons/DropSlots.h"
 #include "adventure/dungeons/StarChestView.h"
 #include "adventure/dungeons/WorldSpot.h"
 #include "adventure/entry/AidPanel.h"
@@ -37,6 +39,7 @@
 #include "ui/kit/TabBar.h"
 #include "ui/pictures/RewardPictures.h"
 #include "ui/popups/CTipLayerCenter.h"
+#include "ui/widgets/CJXTableView.h"
 
 namespace {
 
@@ -391,6 +394,29 @@ TEST_F(StoryTest, TheInformationPopupShowsOnlyItsOwnStageAndTheBackKeyLeadsHome)
         back();
     }
     waitMenu(MenuState::Home);
+}
+
+TEST_F(StoryTest, TheStageDetailsDropsCarryTheirIdsAndItsTextsTheirStyles) {
+    openMap();
+    openWorld(kWood);
+    inform("Boar Hollow");
+    wait(0.5f);
+    const auto* details = popup<CDungeonCheckInfo>();
+    ASSERT_NE(details, nullptr);
+    const T_DungeonInfo* dungeon = CStaticDB::Instance()->getDungeonInfo(details->getDungeonId());
+    ASSERT_NE(dungeon, nullptr);
+    const std::vector<T_Reward> drops = possibleDrops(*dungeon);
+    const auto* list = findChild<CJXTableView>(details);
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(drops.empty());
+    for (size_t key = 0; key < drops.size(); ++key) {
+        const auto* cell = findChild<CJXButton>(list->getCellContent(static_cast<int>(key)));
+        ASSERT_NE(cell, nullptr) << key;
+        EXPECT_EQ(cell->getTag(), drops[key].id) << key;
+    }
+    expectPlaced(details, {{textOf(dungeon->name), {314, 665}, 1, FontStyle::Text30},
+                           {std::to_string(dungeon->staminaCost), {558, 665}, 1, FontStyle::Text20},
+                           {textOf(TextId{60012}), {140, 24}, 1, FontStyle::Text22}});
 }
 
 TEST_F(StoryTest, TheDropPopupShowsOnlyItsOwnDungeon) {

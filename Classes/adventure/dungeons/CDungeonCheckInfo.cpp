@@ -111,7 +111,8 @@ void CDungeonCheckInfo::showDrops(const T_DungeonInfo& dungeon) {
                 leaveForHeroDetail(*this, HeroInfoOpener::DungeonInfo, baseId);
             };
         }
-        addDropSlot(cell, {58, 85}, drops[index], options);
+        // Tagged with the item's or the hero's id, a hero's fragment with its own.
+        addDropSlot(cell, {58, 85}, drops[index], options)->button()->setTag(drops[index].id);
     });
 }
 

@@ -38,7 +38,7 @@ void CReadyInfo::_createTeamInfo() {
     for (uint8_t slot = 0; slot < kFormationSlots; ++slot) {
         CJXButton* frame =
             addButton(panel, CreateHeroFrameBtn(kPlaceholderHero), Vec2(150 + 120 * slot, 91),
-                      {.onClick = [this, slot] { OnHeroBtnPointClick(slot); }, .silent = true});
+                      {.onClick = [this, slot] { OnHeroBtnPointClick(slot); }, .silent = true, .tag = slot});
         m_team[slot] = {frame, addPicture(frame, CreateHeroIcon(kPlaceholderHero), {})};
     }
     addPicture(m_team[kCaptainSlot].frame, "CaptainIcon.png", {-37, 35}, {.scale = 0.9f});

@@ -440,7 +440,8 @@ TEST_F(HeroListTest, ThePickBarsCountBarAndGridCellsStandWhereTheirLayoutsSay) {
     for (const int tag : {2, 20, 30, 80}) EXPECT_NE(findTagged<Sprite>(firstRow, tag), nullptr) << tag;
     for (const int tag : {10, 50}) EXPECT_NE(findTagged<CJXLabelFont>(firstRow, tag), nullptr) << tag;
     // The count bar stands lower while selling, and its add button is tagged 100.
-    const auto* addSlots = findTagged<CJXButton>(&list(), 100);
+    const auto* addSlots =
+        findTagged<CJXButton>(findPlaced(&list(), "HeroListBaseNum_BG.png")->getParent(), 100);
     ASSERT_NE(addSlots, nullptr);
     EXPECT_EQ(addSlots->getParent()->getPositionY(), 17);
 
@@ -525,6 +526,7 @@ TEST_F(HeroListTest, TheFragmentBadgeWidensForTwoDigits) {
     };
     openList();
     EXPECT_TRUE(says(&list(), "6"));
+    EXPECT_EQ(findLabel<CJXLabelFont>(findChild<Badge>(&list()), "6")->getStyle(), FontStyle::Number20);
     const float narrow = badgeWidth();
 
     server().withGame([](localserver::Game& game) {

@@ -92,7 +92,8 @@ void CHeroList::buildBrowseBar(Node* top) {
                         .onTap = [this](int tab) { changeSceneState(static_cast<HeroListTab>(tab)); },
                         .otherSize = kTabFontSize,
                         .spacing = 140});
-    m_fragmentBadge = addBadge(m_tabs->button(codeOf(HeroListTab::Fragments)), {65, 20}, {.scale = 0.95});
+    m_fragmentBadge = addBadge(m_tabs->button(codeOf(HeroListTab::Fragments)), {65, 20}, {.scale = 0.95},
+                               FontStyle::Number20);
     m_fragmentBadge->widenForLongCounts();
 
     m_operations = addGroup(m_browseBar);

@@ -416,7 +416,11 @@ TEST_F(StoryTest, TheStageDetailsDropsCarryTheirIdsAndItsTextsTheirStyles) {
     }
     expectPlaced(details, {{textOf(dungeon->name), {314, 665}, 1, FontStyle::Text30},
                            {std::to_string(dungeon->staminaCost), {558, 665}, 1, FontStyle::Text20},
-                           {textOf(TextId{60012}), {140, 24}, 1, FontStyle::Text22}});
+                           {textOf(TextId{60012}), {140, 24}, 1, FontStyle::Text22},
+                           {"Icon_Golds.png", {18, 20}, 0.65f},
+                           {std::to_string(dungeon->gold), {50, 20}, 1, FontStyle::Text22},
+                           {"Icons_Exp.png", {30, 17}, 0.65f},
+                           {std::to_string(dungeon->experience), {70, 20}, 1, FontStyle::Text22}});
 }
 
 TEST_F(StoryTest, TheDropPopupShowsOnlyItsOwnDungeon) {

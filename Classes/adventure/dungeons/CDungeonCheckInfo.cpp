@@ -24,11 +24,12 @@ bool isActiveTabChosen() {
     return maps && maps->getCopyType() == MapTab::Active;
 }
 
-/// Gives the label of the amount.
-CJXLabelFont* addRewardBox(Node* parent, Vec2 at, std::string_view icon) {
+/// Gives the label of the amount, which ends 2 points before the box does.
+CJXLabelFont* addRewardBox(Node* parent, Vec2 at, std::string_view icon, Vec2 iconAt, float amountX) {
     Sprite* box = addPicture(parent, "btn_2.png", at);
-    addPicture(box, icon, {18, 20}, {.scale = 0.65f});
-    return addLabel(box, FontStyle::Text22, "669", {50, 20}, {.anchor = anchors::kLeft, .maxWidth = 72});
+    addPicture(box, icon, iconAt, {.scale = 0.65f});
+    return addLabel(box, FontStyle::Text22, "669", {amountX, 20},
+                    {.anchor = anchors::kLeft, .maxWidth = box->getContentSize().width - 2 - amountX});
 }
 
 }  // namespace
@@ -55,8 +56,8 @@ void CDungeonCheckInfo::createHead() {
                          {.anchor = anchors::kLeft, .color = kCostColor});
 
     addLabel(m_frame, FontStyle::Text24, kRewards, {125, 585}, {.color = colors::kGold});
-    m_gold = addRewardBox(m_frame, {275, 585}, currencyPicture(RewardType::Gold));
-    m_experience = addRewardBox(m_frame, {435, 585}, "Icons_Exp.png");
+    m_gold = addRewardBox(m_frame, {275, 585}, currencyPicture(RewardType::Gold), {18, 20}, 50);
+    m_experience = addRewardBox(m_frame, {435, 585}, "Icons_Exp.png", {30, 17}, 70);
 }
 
 void CDungeonCheckInfo::createCriteria() {

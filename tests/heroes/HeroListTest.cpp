@@ -439,6 +439,10 @@ TEST_F(HeroListTest, ThePickBarsCountBarAndGridCellsStandWhereTheirLayoutsSay) {
     EXPECT_EQ(findTagged<CJXLabelFont>(firstRow, 1), findLabel<CJXLabelFont>(firstRow, level->getString()));
     for (const int tag : {2, 20, 30, 80}) EXPECT_NE(findTagged<Sprite>(firstRow, tag), nullptr) << tag;
     for (const int tag : {10, 50}) EXPECT_NE(findTagged<CJXLabelFont>(firstRow, tag), nullptr) << tag;
+    // The add cell stands 5 points above the heroes.
+    const Node* addFrame = findPlaced(shownList(&list()), "AddHero_BG.png");
+    ASSERT_NE(addFrame, nullptr);
+    EXPECT_EQ(addFrame->getParent()->getParent()->getPositionY(), 77);
     // The count bar stands lower while selling, and its add button is tagged 100.
     const auto* addSlots =
         findTagged<CJXButton>(findPlaced(&list(), "HeroListBaseNum_BG.png")->getParent(), 100);

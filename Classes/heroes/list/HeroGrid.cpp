@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::size_t kColumns = 5;
+constexpr float kAddCellY = 77;  // 5 points above the heroes
 
 Node* createAddCell(std::function<void()> onClick) {
     Node* cell = Node::create();
@@ -39,12 +40,12 @@ void HeroGrid::setCellCount(std::size_t count) {
         place(m_cells.back(), m_cells.size() - 1);
     }
     m_addCell = createAddCell(m_handlers.onAddCell);
-    place(m_addCell, count);
+    place(m_addCell, count, kAddCellY);
 }
 
-void HeroGrid::place(Node* cell, std::size_t index) {
+void HeroGrid::place(Node* cell, std::size_t index, float y) {
     Node* row = m_view->getCellContent(static_cast<CJXTableView::Key>(index / kColumns));
-    addNode(row, cell, {66 + 116 * static_cast<float>(index % kColumns), 72});
+    addNode(row, cell, {66 + 116 * static_cast<float>(index % kColumns), y});
 }
 
 void HeroGrid::showHeroes(std::span<const uint32_t> order, HeroSortKey sortKey) {

@@ -757,7 +757,7 @@ TEST_F(ReadyViewTest, TheTeamAndTheAidHeroStandAsLaidOut) {
     for (const Node* child : team->getChildren()) {
         if (!dynamic_cast<const CJXButton*>(child)) continue;
         EXPECT_EQ(child->getPosition(), Vec2(x, 91));
-        EXPECT_EQ(child->getTag(), (x - 150) / 120) << "tagged with its slot";
+        EXPECT_EQ(child->getTag(), static_cast<int>((x - 150) / 120)) << "tagged with its slot";
         x += 120;
     }
     EXPECT_EQ(x, 150 + 4 * 120);

@@ -432,7 +432,7 @@ TEST_F(HeroListTest, ThePickBarsCountBarAndGridCellsStandWhereTheirLayoutsSay) {
     for (int column = 0; column < 5; ++column) {
         const auto* frame = findTagged<Sprite>(firstRow, 120 + column);
         ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(frame->getParent()->getPositionX(), 66 + 116 * column);
+        EXPECT_EQ(frame->getParent()->getPositionX(), 66.0f + 116 * static_cast<float>(column));
         EXPECT_NE(findTagged<CJXButton>(frame->getParent(), column), nullptr);
         EXPECT_NE(findTagged<Sprite>(frame->getParent(), 10 + column), nullptr);
     }

@@ -412,7 +412,7 @@ TEST_F(StoryTest, TheStageDetailsDropsCarryTheirIdsAndItsTextsTheirStyles) {
     for (size_t key = 0; key < drops.size(); ++key) {
         const auto* cell = findChild<CJXButton>(list->getCellContent(static_cast<int>(key)));
         ASSERT_NE(cell, nullptr) << key;
-        EXPECT_EQ(cell->getTag(), drops[key].id) << key;
+        EXPECT_EQ(cell->getTag(), int{drops[key].id}) << key;  // a copy: the record is packed
     }
     expectPlaced(details, {{textOf(dungeon->name), {314, 665}, 1, FontStyle::Text30},
                            {std::to_string(dungeon->staminaCost), {558, 665}, 1, FontStyle::Text20},

@@ -65,6 +65,12 @@ void Settings::load() {
     Files::setAside(g_path);
 }
 
+void Settings::forget() {
+    g_values = Json::object();
+    g_path.clear();
+    g_unsaved = false;
+}
+
 void Settings::flush() {
     if (!g_unsaved || g_path.empty()) return;
     g_unsaved = !Files::replace(g_path, g_values.dump(2, ' ', false, Json::error_handler_t::replace));

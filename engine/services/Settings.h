@@ -18,6 +18,9 @@ public:
     // corrupt file is logged and set aside as "settings.json.corrupt" (Files::setAside), and the
     // defaults hold.
     static void load();
+    // Back to how the process starts: no values, and none saved until the next load(). For a host that
+    // runs the game more than once in one process.
+    static void forget();
 
     // Tries again to save what an earlier change could not.
     static void flush();

@@ -131,6 +131,17 @@ void PlatformManager::setDailyRunInfo(std::string text) {
     dailyRunText = std::move(text);
 }
 
+void PlatformManager::forgetProcessState() {
+    installTimeText.clear();
+    dailyRunText.clear();
+    forgetAlarmIds();
+    g_AdvertiserID.clear();
+    g_OpenNotifications = 0;
+    g_iSendActiveMsg = false;
+    g_strPatchUrl.clear();
+    g_bUseTestPatch = false;
+}
+
 void PlatformManager::sendFirstInstallMsg(const std::string& installTime) {
     const std::string reported = Settings::getString(kFirstInstallKey, "0");
     logInfo("currInstallTime:%s      FirstInstallTime:%s", installTime.c_str(), reported.c_str());

@@ -62,6 +62,9 @@ public:
     static void setDailyRunInfo(std::string text);
     void sendFirstInstallMsg(const std::string& installTime);
     void sendDailyRunInfo(const std::string& value);
+    /// Forgets what is kept for the whole process (the two texts, the alarm ids and the values above the
+    /// class), as a new process starts: for a host that runs the game again in the same process.
+    static void forgetProcessState();
 
     // Products and purchase
 
@@ -116,6 +119,7 @@ public:
     bool CheckPayOrders() { return false; }
 
 private:
+    static void forgetAlarmIds();
     void _updateAlarmID(const std::string& alarmId);
     void schedulePeachAlarm(const std::string& alarmId, std::string_view settingsKey,
                             std::string& scheduledTime, uint8_t hour, uint8_t minute);

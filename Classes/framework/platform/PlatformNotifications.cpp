@@ -37,13 +37,17 @@ void PlatformManager::_updateAlarmID(const std::string& alarmId) {
     Settings::setString(kAlarmIdsKey, stored);
 }
 
+void PlatformManager::forgetAlarmIds() {
+    alarmIds.clear();
+}
+
 void PlatformManager::CancelAllLocallNotifications() {
     // Each id ends with ","; what follows the last one is no id. One pass, however long the list.
     const std::string stored = Settings::getString(kAlarmIdsKey);
     std::vector<std::string_view> ids = splitAt(stored, ',');
     ids.pop_back();
     for (const std::string_view id : ids) AsynCallEventMsg("StopPush", id);
-    alarmIds.clear();
+    forgetAlarmIds();
     Settings::setString(kAlarmIdsKey, "");
 }
 

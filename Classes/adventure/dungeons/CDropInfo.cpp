@@ -3,17 +3,11 @@
 #include "adventure/dungeons/DropSlots.h"
 #include "data/tables/CStaticDB.h"
 #include "ui/Kit.h"
-#include "ui/pictures/ItemPictures.h"
 
 namespace {
 
 constexpr size_t kColumns = 5;
 constexpr size_t kCells = 2 * kColumns;
-
-/// What a cell's handlers open: the item, or the hero that a hero's fragment stands for.
-int cellTag(const T_Reward& drop) {
-    return drop.type == RewardType::Item && isHeroFragment(drop.id) ? heroOfFragment(drop.id) : drop.id;
-}
 
 }  // namespace
 
@@ -38,14 +32,14 @@ void CDropInfo::setDungeonId(uint16_t dungeonId) {
     const std::vector<T_Reward> drops = possibleDrops(*dungeon);
     m_grid->removeAllChildren();
     for (size_t cell = 0; cell < std::min(drops.size(), kCells); ++cell) {
-        const RewardSlot* slot =
-            addDropSlot(m_grid, {108.0f * (cell % kColumns), -133.0f * (cell / kColumns)}, drops[cell],
-                        {.heroEvent = TouchEvent::UpInside,  // the grid does not scroll
-                         .nameAt = {2, -70},
-                         .nameFont = FontStyle::Text22,
-                         .nameWidth = 100,  // 90 as drawn, with 18 points to the next name
-                         .onHeroClick = showHero,
-                         .scale = 0.9f});
-        slot->button()->setTag(cellTag(drops[cell]));
+        // A cell is tagged with what its handlers open: the item, or the hero that a fragment stands for.
+        addDropSlot(m_grid, {108.0f * (cell % kColumns), -133.0f * (cell / kColumns)}, drops[cell],
+                    {.tagFrame = true,
+                     .heroEvent = TouchEvent::UpInside,  // the grid does not scroll
+                     .nameAt = {2, -70},
+                     .nameFont = FontStyle::Text22,
+                     .nameWidth = 100,  // 90 as drawn, with 18 points to the next name
+                     .onHeroClick = showHero,
+                     .scale = 0.9f});
     }
 }

@@ -68,13 +68,12 @@ bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, uint8_t glowOpac
                        .tagFrames = true});
 }
 
-ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<void()> onClaim, int buttonTag,
-                               int markTag) {
+ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<void()> onClaim, int tag) {
     return addClaimButton(row, at,
-                          {.buttonTag = buttonTag,
+                          {.buttonTag = tag,
                            .caption = {},
                            .markAt = markAt - at,
-                           .markTag = markTag,
+                           .markTag = tag + kRowMarkTagStep,
                            .onClaim = std::move(onClaim),
                            .picture = "ReciveBtn.png"});
 }

@@ -25,9 +25,10 @@ CJXTableView* addGiftList(Node* page, std::string_view background, float rowHeig
 /// The rewards of one of its rows. False when it stopped at a hero that the table lacks.
 /// A hero's click opens its detail; a top hero's light, of that opacity, lies over the whole row.
 [[nodiscard]] bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, uint8_t glowOpacity = kOpaque);
-/// The claim button and received mark of a row, with their tags.
-ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<void()> onClaim,
-                               int buttonTag = Node::kNoTag, int markTag = Node::kNoTag);
+/// A row's received mark carries its claim button's tag plus this.
+constexpr int kRowMarkTagStep = 100;
+/// The claim button, tagged `tag`, and received mark of a row.
+ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<void()> onClaim, int tag);
 
 /// By how much the lists grow on a tall screen.
 float addedListHeight();

@@ -9,8 +9,7 @@ namespace {
 
 constexpr TextId kStillMissing{40950};  // %d
 
-// A row's parts carry the tier's index plus these.
-constexpr int kMarkTag = 100;
+// A row's other parts carry the tier's index plus these (its claim button the index itself).
 constexpr int kMissingTag = 1000;
 constexpr int kTopUpTag = 10000;
 
@@ -38,7 +37,7 @@ void ChargeGift::_creatInfo(Node* row, int index) {
     if (!addGiftSlots(row, tier.offer.rewards, kDimmedGlow)) return;
 
     tier.claim = addRowClaimButton(
-        row, {445, 90}, {435, 90}, [this, &tier] { OnReciveBtnClicked(tier); }, index, index + kMarkTag);
+        row, {445, 90}, {435, 90}, [this, &tier] { OnReciveBtnClicked(tier); }, index);
     tier.missing =
         addLabel(row, FontStyle::Text20, "", {435, 155}, {.maxWidth = 160, .tag = index + kMissingTag});
     tier.topUp = addTopUpButton(row, {445, 90});

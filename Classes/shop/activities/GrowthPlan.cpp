@@ -10,8 +10,6 @@ namespace {
 constexpr TextId kLevel{40257};   // %d
 constexpr TextId kPaidAt{40916};  // %s: the level
 constexpr TextId kVipTooLow{40947};
-/// A step's received mark carries its step's number plus this.
-constexpr int kReceivedTag = 100;
 
 void addListFrame(Node* layer) {
     Node* frame = addGroup(layer, {320, 416 + addedListHeight()}, {.scale = 1.5f});
@@ -67,7 +65,7 @@ void GrowthPlan::_creatInfo(Node* row, Step& step) {
     addLabel(row, FontStyle::Text30, formatText(kPaidAt, formatText(kLevel, step.info.level)), {300, 35});
     const auto index = static_cast<int>(&step - m_steps.data());
     step.claim = addRowClaimButton(
-        row, {510, 55}, {510, 55}, [this, &step] { OnReciveBtnClicked(step); }, index, index + kReceivedTag);
+        row, {510, 55}, {510, 55}, [this, &step] { OnReciveBtnClicked(step); }, index);
 }
 
 void GrowthPlan::setUpdate(bool show, unsigned arg) {

@@ -45,10 +45,8 @@ void OpenServerReward::_creatInfo(Node* row, int day) {
     addPicture(row, "OpenSevTime.png", {170, 155});
     if (!addGiftSlots(row, m_days[day].rewards)) return;
 
-    // The mark's tag follows the button's: the day, and the day plus 100.
-    constexpr int kMarkTagStep = 100;
     m_days[day].claim = addRowClaimButton(
-        row, {445, 90}, {435, 90}, [this, day] { OnReciveBtnClicked(day); }, day, day + kMarkTagStep);
+        row, {445, 90}, {435, 90}, [this, day] { OnReciveBtnClicked(day); }, day);
     m_days[day].claim->setState(stateOf(day));
     addLabel(row, FontStyle::Text24, dateOf(day, "%d   %d"), {123, 155}, {.color = kDateColor});
 }

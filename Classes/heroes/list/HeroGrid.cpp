@@ -7,7 +7,8 @@
 namespace {
 
 constexpr std::size_t kColumns = 5;
-constexpr float kAddCellY = 77;  // 5 points above the heroes
+constexpr float kHeroCellY = 72;
+constexpr float kAddCellY = kHeroCellY + 5;  // 5 points above the heroes
 
 Node* createAddCell(std::function<void()> onClick) {
     Node* cell = Node::create();
@@ -37,7 +38,7 @@ void HeroGrid::setCellCount(std::size_t count) {
     while (m_cells.size() < count) {
         m_cells.push_back(HeroGridCell::create(static_cast<int>(m_cells.size() % kColumns), m_handlers.onTap,
                                                m_handlers.onHold));
-        place(m_cells.back(), m_cells.size() - 1);
+        place(m_cells.back(), m_cells.size() - 1, kHeroCellY);
     }
     m_addCell = createAddCell(m_handlers.onAddCell);
     place(m_addCell, count, kAddCellY);

@@ -30,7 +30,7 @@ public:
     void showSelection(const HeroSelection& selection);
 
 private:
-    void place(Node* cell, std::size_t index, float y = 72);
+    void place(Node* cell, std::size_t index, float y);
 
     Handlers m_handlers;
     CJXTableView* m_view = nullptr;

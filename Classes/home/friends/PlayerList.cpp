@@ -33,8 +33,9 @@ void PlayerList::refresh(bool showWait) {
     const Paging& paging = m_pages->paging();
     m_rowPlayers.clear();
     fillList(m_table, paging.entriesOnPage(), [&](Node* cell, int row) {
-        // Hidden until its card is here: it would show one player and act on another.
-        cell->addChild(m_cells[row].get(), 1, row)->setVisible(false);
+        // Hidden until its card is here: it would show one player and act on another. Tagged by its row.
+        constexpr int kPlayerCellZ = 1;
+        cell->addChild(m_cells[row].get(), kPlayerCellZ, row)->setVisible(false);
         m_rowPlayers.push_back(m_options.assignRow(row, paging.firstEntry() + row));
     });
 

@@ -57,7 +57,7 @@ bool CReadMail::init() {
             m_centerLayer, {x, 340},
             {.amountAt = {15, -30}, .frameScale = 0.9, .nameAt = {0, -52}, .qualityFrame = true});
     }
-    // Only receiving clicks.
+    // Deleting makes no click; receiving does.
     m_deleteButton = addButton(
         m_centerLayer, "new_ui/btn_5.png", {320, 230},
         {.caption = kDelete, .captionAt = {2, 0}, .onClick = [this] { OnDelBtnClick(); }, .silent = true});

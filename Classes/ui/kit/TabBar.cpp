@@ -14,18 +14,15 @@ bool TabBar::init(const TabBarOptions& options) {
         const auto tapped = [this, tab] {
             if (m_options.onTap) m_options.onTap(tab);
         };
-        addButton(this, kOtherPicture, {options.spacing * static_cast<float>(tab), 0},
-                  {.caption = options.captions[tab],
-                   .font = options.font,
-                   .onClick = tapped,
-                   .silent = options.silent,
-                   .tag = options.firstTag + tab});
-    }
-    for (int tab = 0; tab < std::ssize(options.captions); ++tab) {
+        CJXButton* tabButton = addButton(this, kOtherPicture, {options.spacing * static_cast<float>(tab), 0},
+                                         {.caption = options.captions[tab],
+                                          .font = options.font,
+                                          .onClick = tapped,
+                                          .silent = options.silent,
+                                          .tag = options.firstTag + tab});
         restyle(tab, tab == 0);
         if (tab == 0 || !options.othersStartAtFontSize) continue;
-        if (CJXLabelFont* caption = captionOf(button(tab)))
-            caption->setFontSize(fontSpecOf(options.font).size);
+        if (CJXLabelFont* caption = captionOf(tabButton)) caption->setFontSize(fontSpecOf(options.font).size);
     }
     return true;
 }

@@ -32,6 +32,12 @@ TEST_F(KitText, ALongTextShrinksInStepsAndAShortOneRecovers) {
     label->setString(7);
     const FontSpec font = fontSpecOf(FontStyle::Text30);
     EXPECT_FLOAT_EQ(text->getScale(), font.size / font.cellSize);
+
+    // With the widest width switched off, a long text that had shrunk stands at its full size.
+    label->setString("Much too long a text");
+    ASSERT_LT(text->getScale(), font.size / font.cellSize);
+    label->setAdaptiveWidth(0);
+    EXPECT_FLOAT_EQ(text->getScale(), font.size / font.cellSize);
 }
 
 // A tab's caption changes size, a button's caption is enlarged: either must stay within its widest width.

@@ -85,7 +85,7 @@ void CJXLabelFont::setFontSize(float size) {
 
 void CJXLabelFont::setAdaptiveWidth(float width) {
     m_adaptiveWidth = width;
-    if (m_bitmap && width > 0) Adaptive();
+    if (m_bitmap) Adaptive();
 }
 
 void CJXLabelFont::Adaptive() {

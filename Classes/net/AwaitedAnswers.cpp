@@ -37,32 +37,29 @@ const AwaitedStep* stepOf(MsgId request) {
 
 }  // namespace
 
-void AwaitedAnswers::noteSent(MessageView request) {
+void AwaitedAnswers::noteSent(MessageView request, int64_t nowMs) {
     const MsgId id = headOf(request).id;
     if (holds(kBattleEntries, id)) m_kept.erase(RequestLeaveDungeon);
 
     const AwaitedStep* step = stepOf(id);
     if (!step) return;
     // A request asked again before its answer came waits from the first time.
-    m_secondsLeft.try_emplace(id, static_cast<float>(kQuietStepSeconds));
+    m_deadlineMs.try_emplace(id, nowMs + int64_t{kQuietStepSeconds} * 1000);
     if (step->kept) m_kept.insert_or_assign(id, MessageBytes(request.begin(), request.end()));
 }
 
 void AwaitedAnswers::noteReceived(MsgId answer) {
     for (const AwaitedStep& step : kAwaitedSteps) {
         if (!holds(step.answers, answer)) continue;
-        m_secondsLeft.erase(step.request);
+        m_deadlineMs.erase(step.request);
         m_kept.erase(step.request);
     }
 }
 
-std::optional<MsgId> AwaitedAnswers::countTime(float seconds) {
-    std::optional<MsgId> overdue;
-    for (auto& [request, secondsLeft] : m_secondsLeft) {
-        secondsLeft -= seconds;
-        if (secondsLeft <= 0 && !overdue) overdue = request;
-    }
-    return overdue;
+std::optional<MsgId> AwaitedAnswers::overdue(int64_t nowMs) const {
+    const auto late =
+        std::ranges::find_if(m_deadlineMs, [&](const auto& entry) { return entry.second <= nowMs; });
+    return late == m_deadlineMs.end() ? std::nullopt : std::optional(late->first);
 }
 
 std::optional<MessageBytes> AwaitedAnswers::unanswered(MsgId request) const {

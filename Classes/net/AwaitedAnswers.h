@@ -17,19 +17,19 @@ public:
     /// still gets the way out of a lost link.
     static constexpr int kQuietStepSeconds = 30;
 
-    void noteSent(MessageView request);
+    void noteSent(MessageView request, int64_t nowMs);
     void noteReceived(MsgId answer);
     /// The link is gone, and with it every answer still to come on it.
-    void forgetDeadlines() { m_secondsLeft.clear(); }
+    void forgetDeadlines() { m_deadlineMs.clear(); }
     /// The player has logged out: a kept result belongs to a battle of that login, not to the next one's.
     void forgetKept() { m_kept.clear(); }
-    /// Counts real time of the link being up; gives a request whose answer is now overdue, if there is one.
-    std::optional<MsgId> countTime(float seconds);
+    /// A request whose answer is overdue at `nowMs` on the real clock, if there is one.
+    std::optional<MsgId> overdue(int64_t nowMs) const;
 
     /// The last request of that id, as sent, when it is kept and was never answered.
     std::optional<MessageBytes> unanswered(MsgId request) const;
 
 private:
-    std::map<MsgId, float> m_secondsLeft;  ///< by request
+    std::map<MsgId, int64_t> m_deadlineMs;  ///< by request
     std::map<MsgId, MessageBytes> m_kept;
 };

@@ -1,6 +1,7 @@
 #include "net/NetWorker.h"
 
 #include "Encrypt/Sol.h"
+#include "engine/services/Clock.h"
 #include "framework/CGameManager.h"
 #include "framework/overlay/CStateCenter.h"
 #include "framework/startup/LogManager.h"
@@ -66,6 +67,7 @@ void NetWorker::DisConnect() {
     g_pNetClient.reset();
     m_sendQueue.clear();
     m_awaited.forgetDeadlines();
+    m_inFlight.forget();
 }
 
 bool NetWorker::SendMsg(MessageView message) {
@@ -75,7 +77,9 @@ bool NetWorker::SendMsg(MessageView message) {
 
     MsgList& queued = m_sendQueue.emplace_back(message.begin(), message.begin() + head.length);
     if (isEnciphered(head.id)) _encryptMsg(std::span(queued).subspan(sizeof head));
-    m_awaited.noteSent(message.first(head.length));
+    const int64_t nowMs = engine::Clock::milliseconds();
+    m_awaited.noteSent(message.first(head.length), nowMs);
+    m_inFlight.noteSent(message.first(head.length), nowMs);
     return true;
 }
 
@@ -103,11 +107,11 @@ void NetWorker::_sendMessage(int limit) {
     }
 }
 
-void NetWorker::countQuietSecond() {
-    // The tick runs in the scheduler's scaled time: a sped-up battle would halve the wait, slow motion
-    // stretch it.
-    const float scale = Scheduler::getTimeScale();
-    const std::optional<MsgId> overdue = m_awaited.countTime(scale > 0 ? 1 / scale : 0);
+void NetWorker::checkQuietLink() {
+    // On the real clock: the scheduler's time follows the battle's speed and slow motion.
+    const int64_t nowMs = engine::Clock::milliseconds();
+    m_inFlight.expire(nowMs);
+    const std::optional<MsgId> overdue = m_awaited.overdue(nowMs);
     if (!overdue || !g_pNetClient) return;
     logInfo("no answer to %d in %d s: the link counts as lost", static_cast<int>(*overdue),
             AwaitedAnswers::kQuietStepSeconds);
@@ -125,4 +129,9 @@ uint32_t net::nextSequenceNumber() {
 
 bool net::queueRequest(MessageView message) {
     return NetWorker::Instance()->SendMsg(message);
+}
+
+std::optional<MessageBytes> net::settleRequest(MsgId request,
+                                               const std::function<bool(MessageView)>& matches) {
+    return NetWorker::Instance()->settle(request, matches);
 }

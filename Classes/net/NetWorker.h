@@ -4,6 +4,7 @@
 #include <map>
 
 #include "net/AwaitedAnswers.h"
+#include "net/RequestsInFlight.h"
 #include "net/protocol/Message.h"
 
 /// The game's one link to its servers: it owns the TCP client, queues requests and hands each answer to its
@@ -28,9 +29,14 @@ public:
     /// A missing or closed connection starts the lost-link handling instead.
     void Progress(int limit);
 
-    /// Called once a second of game time while the link is up. An awaited answer that has not come in its
-    /// time, counted in real seconds, closes the link, which the pump then handles as any lost link.
-    void countQuietSecond();
+    /// Called every frame while the link is up. An awaited answer that has not come in its time, counted on
+    /// the real clock whatever the battle's speed, closes the link, which the pump then handles as any lost
+    /// link; a request unanswered that long is no longer in flight.
+    void checkQuietLink();
+    /// In an answer's handler: takes the request that the answer settles off the requests in flight.
+    std::optional<MessageBytes> settle(MsgId request, const RequestsInFlight::Matches& matches = {}) {
+        return m_inFlight.settle(request, matches);
+    }
     /// A logout: a battle result that went unanswered is no longer asked for again.
     void forgetUnanswered() { m_awaited.forgetKept(); }
     /// The last request of that id, when it is asked for again after a lost link and has not been answered.
@@ -223,4 +229,5 @@ private:
     std::map<MsgId, Handler> m_handlers;
     std::deque<MsgList> m_sendQueue;
     AwaitedAnswers m_awaited;
+    RequestsInFlight m_inFlight;
 };

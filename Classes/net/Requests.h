@@ -1,13 +1,18 @@
 #pragma once
 
+#include <concepts>
+#include <functional>
+#include <optional>
+
 #include "framework/overlay/WaitId.h"
 #include "net/protocol/Message.h"
 
-// How screens and managers talk to the server.
+// How screens and managers talk to the server, and how an answer finds the request it settles.
 
 namespace net {
 uint32_t nextSequenceNumber();
 bool queueRequest(MessageView message);
+std::optional<MessageBytes> settleRequest(MsgId request, const std::function<bool(MessageView)>& matches);
 }  // namespace net
 
 /// Queues a request, filling in its length and, if it has one, its `sequence` field. Without a connection the
@@ -23,4 +28,22 @@ template <WireMessage Request>
 void sendAndWait(const Request& request, WaitId id = WaitId::Request) {
     send(request);
     beginWait(id);
+}
+
+/// In an answer's handler: the request that this answer settles, as it was sent, taken off the requests in
+/// flight; nothing when none of its kind is (the answer came after the quiet step, or unasked). The oldest
+/// of its kind is the one, as answers come in the order of their requests.
+template <WireMessage Request>
+std::optional<Request> answered() {
+    const auto bytes = net::settleRequest(Request::kId, {});
+    return bytes ? std::optional(decode<Request>(*bytes)) : std::nullopt;
+}
+
+/// The same for an answer that itself tells which request it settles: the oldest for which `matches`
+/// holds.
+template <WireMessage Request, class Predicate>
+requires std::predicate<Predicate, const Request&> std::optional<Request> answered(Predicate matches) {
+    const auto bytes = net::settleRequest(
+        Request::kId, [&](MessageView sent) { return std::invoke(matches, decode<Request>(sent)); });
+    return bytes ? std::optional(decode<Request>(*bytes)) : std::nullopt;
 }

@@ -18,8 +18,11 @@ namespace {
 constexpr int kMessagesPerFrame = 10;
 constexpr int kExitDialogZ = 1;
 
-// A slow answer that does come is still heard after the wait indicator has given up.
-static_assert(AwaitedAnswers::kQuietStepSeconds > InputBlocker::kTimeoutSeconds);
+// A slow answer that does come is still heard after the wait indicator has given up. The quiet step counts
+// real seconds; the indicator counts seconds of the scheduler, which the battle's speeds (1 or 2) only
+// shorten, so the longest it shows in real seconds is its count at the usual speed.
+constexpr float kSlowestBattleSpeed = 1;
+static_assert(AwaitedAnswers::kQuietStepSeconds > InputBlocker::kTimeoutSeconds / kSlowestBattleSpeed);
 
 }  // namespace
 
@@ -61,7 +64,10 @@ bool CStateCenter::init() {
 void CStateCenter::update(float dt) {
     if (gameManager().getSceneState() == E_Scene_State::Logo) return;
 
-    if (m_linkUp && !gameManager().isBattleTest()) NetWorker::Instance()->Progress(kMessagesPerFrame);
+    if (m_linkUp && !gameManager().isBattleTest()) {
+        NetWorker::Instance()->checkQuietLink();
+        NetWorker::Instance()->Progress(kMessagesPerFrame);
+    }
     if (!isRunning()) return;  // an answer has led to a re-login
 
     if (m_loadingBattleCache) loadBattleCache();
@@ -100,7 +106,6 @@ void CStateCenter::_scheSecondEvent() {
     }
     m_shield->countSecond();
     if (m_wait->countSecond()) m_wait->forgetIds();
-    if (m_linkUp) NetWorker::Instance()->countQuietSecond();
 
     m_secondEvents->tick(m_linkUp && gameManager().session().gameServerLogin);
 }

@@ -6,6 +6,7 @@
 #include "heroes/growth/CHeroEvolution.h"
 #include "home/CMainMenu.h"
 #include "net/NetWorker.h"
+#include "net/Requests.h"
 #include "net/protocol/LoginDataRecords.h"
 #include "net/protocol/ShopRecords.h"
 #include "shop/bag/ItemMain.h"
@@ -68,10 +69,13 @@ void NetWorker::_msg_Function_RespObtainMoneyInfo(MessageView message) {
 }
 
 void NetWorker::_msg_Function_RespShopBuy(MessageView message) {
+    // The answer does not name its offer: the request it settles does.
+    const auto asked = answered<MSG_REQUEST_SHOP_BUY>();
     if (!decode<MSG_RESP_SHOP_BUY>(message).granted()) {
         showMessage(texts::kRequestFailed);
-    } else if (auto* shop = existingScreen<CShopMain>()) {
-        shop->RefreshBuyTimes();
+    } else if (asked) {
+        player().setBuyTimes(asked->offerId, player().getBuyTimes(asked->offerId) + 1);
+        if (auto* shop = existingScreen<CShopMain>()) shop->RefreshBuyTimes(asked->offerId);
     }
     endWait();
 }

@@ -168,8 +168,8 @@ void CShopMain::sentBuyItemMsg(uint16_t shopId) {
     m_items->buy(shopId);
 }
 
-void CShopMain::RefreshBuyTimes() {
-    m_items->completePurchase();
+void CShopMain::RefreshBuyTimes(uint16_t shopId) {
+    m_items->completePurchase(shopId);
 }
 
 void CShopMain::refreshItemOffers() {

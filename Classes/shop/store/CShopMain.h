@@ -38,7 +38,8 @@ public:
 
     // The item shop
     void sentBuyItemMsg(uint16_t shopId);
-    void RefreshBuyTimes();
+    /// The server has granted a purchase of this offer, counted already: shows the goods and the count.
+    void RefreshBuyTimes(uint16_t shopId);
     /// The server has told today's purchases.
     void refreshItemOffers();
 

@@ -97,7 +97,6 @@ void ItemShop::setUpdate(bool show, unsigned /*arg*/) {
 }
 
 void ItemShop::buy(uint16_t shopId) {
-    m_lastShopId = shopId;
     const T_ShopInfo* offer = CStaticDB::Instance()->getShopInfo(shopId);
     if (!offer) return;
 
@@ -114,10 +113,9 @@ void ItemShop::buy(uint16_t shopId) {
     sendAndWait(MSG_REQUEST_SHOP_BUY{{}, shopId});
 }
 
-void ItemShop::completePurchase() {
-    const T_ShopInfo* offer = CStaticDB::Instance()->getShopInfo(m_lastShopId);
+void ItemShop::completePurchase(uint16_t shopId) {
+    const T_ShopInfo* offer = CStaticDB::Instance()->getShopInfo(shopId);
     if (!offer) return;
     showReward(RewardSource::ShopPurchase, texts::kPurchaseDone, offer->goods, offer->count, offer->goodsId);
-    player().setBuyTimes(offer->id, player().getBuyTimes(offer->id) + 1);
     refreshOffer(*offer);
 }

@@ -15,8 +15,9 @@ public:
 
     /// Asks for one of an offer, or tells the player why not. The tab need not be showing.
     void buy(uint16_t shopId);
-    /// The server has granted the last purchase: shows the goods and counts it.
-    void completePurchase();
+    /// The server has granted a purchase of this offer, which the player's counts hold already: shows the
+    /// goods and the offer's new count.
+    void completePurchase(uint16_t shopId);
     /// Rewrites every offer's purchases left and price from the player's counts.
     void refreshOffers();
 
@@ -33,5 +34,4 @@ private:
 
     CJXTableView* m_list = nullptr;
     std::map<uint16_t, OfferLabels> m_labels;  ///< by shop id
-    uint16_t m_lastShopId = 0;
 };

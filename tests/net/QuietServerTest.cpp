@@ -5,6 +5,7 @@
 #include "data/player/CPlayer.h"
 #include "desktop/Monkey.h"
 #include "engine/core/Scheduler.h"
+#include "engine/services/Clock.h"
 #include "framework/CGameManager.h"
 #include "framework/overlay/CStateCenter.h"
 #include "home/CMainMenu.h"
@@ -50,6 +51,21 @@ INSTANTIATE_TEST_SUITE_P(EachStep, QuietLoginStep,
                          testing::Values(RequestMidLoginQz, RequestDeviceLogin, RequestEnterGame,
                                          RequestMonthSigningInfo),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
+
+// The quiet step is counted on the real clock: a long frame, in which the clock runs on while the
+// scheduler's step stays short, counts whole.
+TEST_F(QuietLoginStep, ALongFrameCountsWhole) {
+    ASSERT_TRUE(launch());
+    server().swallow(RequestEnterGame);
+    ASSERT_TRUE(touchToLogIn());
+    ASSERT_TRUE(waitUntil([&] { return server().count(RequestEnterGame) == 1; }, "the step", 30));
+
+    engine::Clock::advance(static_cast<int64_t>((kQuietStep - 2) * 1000));
+    runFrames(2);
+    EXPECT_FALSE(desktop::Driver::seesText(kLinkLost)) << "too early";
+    engine::Clock::advance(3000);
+    EXPECT_TRUE(waitUntil([] { return desktop::Driver::seesText(kLinkLost); }, "the dialog", 1));
+}
 
 // The server's own steps leave a slow answer its time, as before.
 TEST_F(QuietLoginStep, AnAnswerThatComesLateButInTimeGoesOnAsUsual) {

@@ -170,6 +170,11 @@ void LocalServer::delay(MsgId request, int milliseconds) {
     m_parts->messages.mischief().requests.add(request, Mischief::Delay{milliseconds});
 }
 
+void LocalServer::beUnreliable(std::optional<Unreliability> how) {
+    const std::lock_guard lock(m_parts->mutex);
+    m_parts->messages.mischief().beUnreliable(how);
+}
+
 void LocalServer::answerWith(MsgId request, MessageBytes answer) {
     const std::lock_guard lock(m_parts->mutex);
     m_parts->messages.mischief().requests.add(request, Mischief::AnswerWith{std::move(answer)});

@@ -8,6 +8,7 @@
 
 #include "localserver/Options.h"
 #include "localserver/Site.h"
+#include "localserver/link/Mischief.h"
 #include "net/protocol/Message.h"
 
 namespace localserver {
@@ -70,6 +71,8 @@ public:
     void swallowFirstOfEach();
     /// Handles the request that much later, by the host's clock. Later requests overtake it.
     void delay(MsgId request, int milliseconds);
+    /// From now on leaves each of the player's requests to chance as `how` says; nothing to behave again.
+    void beUnreliable(std::optional<Unreliability> how);
     /// Answers with these bytes. The request has no effect.
     void answerWith(MsgId request, MessageBytes answer);
     /// Edits an answer or a push on its way out. The length field is the editor's to keep right.

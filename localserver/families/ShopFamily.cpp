@@ -1,5 +1,7 @@
 // The item shop.
 
+#include "localserver/families/ShopFamily.h"
+
 #include "localserver/game/Rules.h"
 #include "net/protocol/ShopRecords.h"
 
@@ -13,12 +15,8 @@ const std::map<ShopGoods, RewardType> kGoodsTypes{
     {ShopGoods::Hero, RewardType::Hero},
 };
 
-struct Purchases {
-    std::map<uint16_t, int> today;  // by offer id
-};
-
 bool sell(Game& game, const T_ShopInfo& offer) {
-    int& purchases = game.state<Purchases>().today[offer.id];
+    int& purchases = game.state<ShopPurchases>().today[offer.id];
     const bool isStamina = offer.goods == ShopGoods::Stamina;
     const int limit = isStamina ? vipOf(game).staminaPurchases : offer.dailyLimit;
     if (purchases >= limit || !kGoodsTypes.contains(offer.goods)) return false;
@@ -35,9 +33,10 @@ void buy(Game& game, const MSG_REQUEST_SHOP_BUY& request) {
 }
 
 void sendPurchases(Game& game) {
-    game.sendList<MSG_RESP_PLAYER_DATA_SHOP_PURCHASES>(game.state<Purchases>().today, [](const auto& entry) {
-        return OfferPurchases{entry.first, static_cast<uint8_t>(entry.second)};
-    });
+    game.sendList<MSG_RESP_PLAYER_DATA_SHOP_PURCHASES>(
+        game.state<ShopPurchases>().today, [](const auto& entry) {
+            return OfferPurchases{entry.first, static_cast<uint8_t>(entry.second)};
+        });
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ void sendPurchases(Game& game) {
 void addShopFamily(Registry& registry) {
     registry.on<MSG_REQUEST_SHOP_BUY>(buy);
     registry.when<SendLoginData>(sendPurchases);
-    registry.when<NewDay>([](Game& game) { game.state<Purchases>() = {}; });
+    registry.when<NewDay>([](Game& game) { game.state<ShopPurchases>() = {}; });
 }
 
 }  // namespace localserver

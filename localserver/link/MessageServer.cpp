@@ -2,7 +2,24 @@
 
 #include <poll.h>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace localserver {
+namespace {
+
+/// Reports that the server never answers.
+bool isAnswered(MsgId request) {
+    using enum MsgId;
+    constexpr std::array kUnanswered{RequestActive,        RequestGuideFinished, RequestFriendAgree,
+                                     RequestFriendReject,  RequestFriendDel,     RequestHeroAttack,
+                                     RequestDelRecDungeon, RequestRoundCheck,    RequestMailDelete,
+                                     RequestMailRead,      RequestFirstInstall,  RequestDailyRunInfo};
+    return std::ranges::find(kUnanswered, request) == kUnanswered.end();
+}
+
+}  // namespace
 
 MessageServer::MessageServer(const Options& options, const Site& site, std::string siteUrl)
     : m_options(options),
@@ -92,7 +109,7 @@ void MessageServer::receive(Connection& connection, const MessageBytes& request)
     auto order = m_mischief.requests.take(id);
     if (m_mischief.ignoresFirst(id) && !order) order = Mischief::Swallow{};
     if (!order) {
-        handle(connection, request);
+        if (!leaveToChance(connection, request)) handle(connection, request);
     } else if (const auto* delay = std::get_if<Mischief::Delay>(&*order)) {
         m_delayed.push_back({m_options.nowMs() + delay->milliseconds, &connection, request});
     } else if (const auto* canned = std::get_if<Mischief::AnswerWith>(&*order)) {
@@ -100,12 +117,53 @@ void MessageServer::receive(Connection& connection, const MessageBytes& request)
     }
 }
 
+bool MessageServer::leaveToChance(Connection& connection, const MessageBytes& request) {
+    if (&connection != m_playerConnection) return false;
+    const std::optional<int64_t> behind = dueBehind(connection);
+    const auto wait = [&](int64_t dueMs, bool cut) {
+        m_delayed.push_back({std::max(dueMs, behind.value_or(0)), &connection, request, true, cut});
+    };
+    switch (m_mischief.fateOf(isAnswered(headOf(request).id))) {
+        case Mischief::Fate::Swallow: return true;
+        case Mischief::Fate::Delay: wait(m_options.nowMs() + m_mischief.delayMs(), false); return true;
+        case Mischief::Fate::Cut:
+            if (behind) {
+                wait(*behind, true);
+            } else {
+                handleMaybeCut(connection, request, true);
+            }
+            return true;
+        case Mischief::Fate::Usual:
+            if (!behind) return false;
+            wait(*behind, false);
+            return true;
+    }
+    return false;
+}
+
+std::optional<int64_t> MessageServer::dueBehind(const Connection& connection) const {
+    std::optional<int64_t> due;
+    for (const DelayedRequest& delayed : m_delayed) {
+        if (delayed.keepsOrder && delayed.connection == &connection)
+            due = std::max(due.value_or(0), delayed.dueMs);
+    }
+    return due;
+}
+
 void MessageServer::handleDueRequests() {
+    // In the order they came: a link's requests delayed by chance are due in their order.
     m_delayed.remove_if([this](const DelayedRequest& delayed) {
         if (delayed.dueMs > m_options.nowMs()) return false;
-        handle(*delayed.connection, delayed.request);
+        handleMaybeCut(*delayed.connection, delayed.request, delayed.cut);
         return true;
     });
+}
+
+void MessageServer::handleMaybeCut(Connection& connection, MessageView request, bool cut) {
+    m_cutsNextReply = cut;
+    handle(connection, request);
+    // A request that nothing answers still loses its link.
+    if (std::exchange(m_cutsNextReply, false)) connection.close();
 }
 
 void MessageServer::handle(Connection& connection, MessageView request) {
@@ -137,7 +195,8 @@ void MessageServer::reply(Connection& connection, MessageBytes message) {
     if (const auto edit = m_mischief.answers.take(headOf(message).id)) (*edit)(message);
     trace("< ", headOf(message).id);
     if (m_sentWatcher) m_sentWatcher(message);
-    if (!m_mischief.cutOffs.take(headOf(message).id)) return connection.queue(message);
+    const bool cut = std::exchange(m_cutsNextReply, false);
+    if (!m_mischief.cutOffs.take(headOf(message).id) && !cut) return connection.queue(message);
 
     connection.queue(MessageView(message).first(message.size() / 2));
     connection.flush();

@@ -47,10 +47,19 @@ private:
         int64_t dueMs;
         Connection* connection;
         MessageBytes request;
+        /// Delayed by chance: the requests after it on its link wait behind it.
+        bool keepsOrder = false;
+        /// Its answer goes out half-way, with the link.
+        bool cut = false;
     };
 
     void acceptConnections();
     void receive(Connection& connection, const MessageBytes& request);
+    /// Leaves the request to chance where the server is unreliable; true when chance took it.
+    bool leaveToChance(Connection& connection, const MessageBytes& request);
+    /// When the last request delayed by chance on this link is due, if one is waiting.
+    std::optional<int64_t> dueBehind(const Connection& connection) const;
+    void handleMaybeCut(Connection& connection, MessageView request, bool cut);
     void handleDueRequests();
     void handle(Connection& connection, MessageView request);
     void enterGame(Connection& connection, const MSG_REQUEST_ENTER_GAME& request);
@@ -68,6 +77,7 @@ private:
     Connection* m_playerConnection = nullptr;
 
     Mischief m_mischief;
+    bool m_cutsNextReply = false;
     std::function<void(MessageView)> m_sentWatcher;
     std::list<DelayedRequest> m_delayed;
     std::vector<MessageBytes> m_requests;

@@ -70,24 +70,25 @@ Holdings clientHoldings() {
 
 Holdings serverHoldings(Game& game) {
     const auto& base = game.player.base;
+    // Copied out of the packed record: a field of it may not be bound to a reference.
     Holdings held{.figures = {
-                      {"level", base.level},
-                      {"experience", base.exp},
-                      {"gold", base.gold},
-                      {"diamonds", base.credit},
-                      {"soul stones", base.soul},
-                      {"friendship", base.friendship},
-                      {"stamina", base.stamina},
-                      {"god jade", base.godJade},
-                      {"boss coins", base.bossCoins},
-                      {"elite plays", base.elitePlays},
-                      {"elite purchases", base.elitePurchases},
-                      {"tower plays", base.towerPlays},
-                      {"tower plays bought", base.towerPlaysBought},
-                      {"tower resets", base.towerResets},
-                      {"tower floor", base.towerFloor},
-                      {"boss challenges", base.bossChallenges},
-                      {"boss challenges bought", base.bossChallengesBought},
+                      {"level", int64_t{base.level}},
+                      {"experience", int64_t{base.exp}},
+                      {"gold", int64_t{base.gold}},
+                      {"diamonds", int64_t{base.credit}},
+                      {"soul stones", int64_t{base.soul}},
+                      {"friendship", int64_t{base.friendship}},
+                      {"stamina", int64_t{base.stamina}},
+                      {"god jade", int64_t{base.godJade}},
+                      {"boss coins", int64_t{base.bossCoins}},
+                      {"elite plays", int64_t{base.elitePlays}},
+                      {"elite purchases", int64_t{base.elitePurchases}},
+                      {"tower plays", int64_t{base.towerPlays}},
+                      {"tower plays bought", int64_t{base.towerPlaysBought}},
+                      {"tower resets", int64_t{base.towerResets}},
+                      {"tower floor", int64_t{base.towerFloor}},
+                      {"boss challenges", int64_t{base.bossChallenges}},
+                      {"boss challenges bought", int64_t{base.bossChallengesBought}},
                   }};
     for (const auto& [id, count] : game.player.items) held.items[id] = count;
     for (const auto& [onlyId, hero] : game.player.heroes) held.heroLevels[onlyId] = hero.level;

@@ -44,7 +44,7 @@ bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt, con
     return unknownHero == gifts.end();
 }
 
-bool ClaimButton::init(const ClaimButtonOptions& options) {
+bool ClaimButton::init(const ClaimButtonOptions& options, Node* markParent) {
     m_button = addButton(this, options.picture, {},
                          {.caption = options.caption,
                           .font = options.font,
@@ -52,7 +52,8 @@ bool ClaimButton::init(const ClaimButtonOptions& options) {
                           .inList = true,
                           .onClick = options.onClaim,
                           .tag = options.buttonTag});
-    m_mark = addPicture(this, options.mark, options.markAt, {.hidden = true, .tag = options.markTag});
+    m_mark = addPicture(markParent ? markParent : this, options.mark, options.markAt,
+                        {.hidden = true, .tag = options.markTag});
     return true;
 }
 

@@ -18,6 +18,7 @@ std::vector<RewardSlot*> addRewardRow(Node* parent, std::span<const T_Reward> re
 
 bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt, const GiftRowOptions& options) {
     constexpr float kNameLine = 16;
+    // The row ends before a hero that the table lacks, whose own slot would show the gold a slot starts with.
     const auto unknownHero = std::ranges::find_if(gifts, [](const T_Reward& gift) {
         return gift.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(gift.id);
     });

@@ -45,7 +45,7 @@ void CMoneyAction::onEnter() {
 void CMoneyAction::burst() {
     m_picture->setVisible(false);
     for (int stars = kFewestStars + Random::below(3); stars > 0; --stars) {
-        if (stars == 1) rollCounter();  // with the last star
+        if (stars == 1) rollCounter();  // with the last star; the new amount shows when the roll ends
         addStar();
     }
     if (const MusicID sound = soundOf(m_kind); sound != MusicID::None) playSound(sound);

@@ -27,6 +27,10 @@
 namespace {
 
 constexpr TextId kResumeBattle{40291};
+
+// The town and the top buttons lie behind the bottom bar.
+constexpr int kUnderBarZ = -2;
+constexpr int kBarZ = 1;
 constexpr TextId kUnlocked{40846};
 
 /// A guide that is not played: two tips name what has opened.
@@ -88,18 +92,19 @@ bool CTeamDisplay::init() {
 }
 
 void CTeamDisplay::_createHomePageInfo() {
-    m_town = addChild(HomeTown::create([this](HomeBuilding building) { OnBuildBtnClicked(building); }));
+    m_town = addChild(HomeTown::create([this](HomeBuilding building) { OnBuildBtnClicked(building); }),
+                      kUnderBarZ);
 }
 
 void CTeamDisplay::_createTopBtnInfos() {
-    m_topButtons =
-        addChild(HomeTopButtons::create([this](HomeTopButton button) { OnTopBtnClicked(button); }));
+    m_topButtons = addChild(HomeTopButtons::create([this](HomeTopButton button) { OnTopBtnClicked(button); }),
+                            kUnderBarZ);
     m_onlineReward = std::make_unique<OnlineReward>(*m_topButtons);
 }
 
 void CTeamDisplay::_createButtomBtnInfos() {
     m_slideBar =
-        addChild(HomeSlideBar::create([this](HomeSlideButton button) { OnButtomBtnClicked(button); }));
+        addChild(HomeSlideBar::create([this](HomeSlideButton button) { OnButtomBtnClicked(button); }), kBarZ);
 }
 
 void CTeamDisplay::setUpdate(bool show, unsigned /*arg*/) {

@@ -14,6 +14,7 @@ constexpr int64_t kJustNowSeconds = 660;
 
 }  // namespace
 
+/// A time ahead of the clock is just now too, not a negative count.
 std::string describeAge(int64_t seconds) {
     if (seconds >= kSecondsPerDay) return std::to_string(seconds / kSecondsPerDay) + textOf(kDaysAgo);
     if (seconds >= kSecondsPerHour) return std::to_string(seconds / kSecondsPerHour) + textOf(kHoursAgo);

@@ -223,6 +223,23 @@ TEST_F(GuideTest, ANoticesPanelAndLinesStandWhereTheLayoutSays) {
     EXPECT_FLOAT_EQ(boxLeft(findPlaced(panel, middle)), -250);
 }
 
+// The character's frame waits hidden until a guide speaks.
+TEST_F(GuideTest, TheCharactersFrameShowsOnlyWithALine) {
+    const auto frameIn = [](const Node* guide) {
+        const auto frame = std::ranges::find_if(guide->getChildren(), [](const Node* child) {
+            return showsPicture(child, "GuideResumeFrame.png");
+        });
+        return frame == guide->getChildren().end() ? nullptr : *frame;
+    };
+    const Handle<CGuide> fresh{CGuide::create()};
+    ASSERT_NE(frameIn(fresh.get()), nullptr);
+    EXPECT_FALSE(frameIn(fresh.get())->isVisible());
+
+    player().setGuidePrg(0);
+    popups().openGuide(kShopGuide);
+    EXPECT_TRUE(frameIn(popup<CGuide>())->isVisible());
+}
+
 TEST_F(GuideTest, AnyNoticeButTheFirstCanBeSkipped) {
     offer(kShopGuide);
     tapPicture("btn_close.png");

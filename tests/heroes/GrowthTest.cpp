@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "data/tables/CStaticDB.h"
+#include "engine/effects/Armature.h"
 #include "framework/overlay/CStateCenter.h"
 #include "heroes/HeroNumbers.h"
 #include "heroes/detail/CHeroInfo.h"
@@ -151,6 +152,18 @@ TEST_F(GrowthTest, TheDetailsValuesAndFetterNamesStandWhereTheirLayoutSays) {
     expectPlaced(detail, {{std::to_string(numbers.hp), {382, 0}, 1, FontStyle::Number20},
                           {std::to_string(numbers.attack), {382, 0}, 1, FontStyle::Number20},
                           {textOf(teamFetters().front().fetter->nameId()), {885, 0}, 1, FontStyle::Text22}});
+}
+
+// A hero that moves where it stands does so in place of its still figure, tagged 100.
+TEST_F(GrowthTest, AStandingHerosFigureIsTaggedAndStandsWhereTheStillOneWould) {
+    constexpr uint16_t kKraken = 200;  // of the top heroes, one whose armature the sample content has
+    auto* detail = menuScreen<CHeroInfo>();
+    detail->showHeroInfoByBaseId(kKraken, false);
+    waitMenu(MenuState::HeroDetail);
+    const auto* standing = findTagged<Armature>(detail, 100);
+    ASSERT_NE(standing, nullptr);
+    EXPECT_EQ(standing->getZOrder(), 0);
+    EXPECT_EQ(standing->getPosition(), (Vec2{320, 700}));
 }
 
 TEST_F(GrowthTest, TheDetailsLevelStandsOnItsPlateAndMovesRightForThreeDigits) {

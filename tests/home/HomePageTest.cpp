@@ -144,6 +144,22 @@ TEST_F(HomePageTest, ThePagesButtonsCarryTheirNumbersAsTagsAndTheBarStandsOnTop)
         EXPECT_EQ(sibling->getZOrder(), 100);
     }
     EXPECT_TRUE(barFound);
+
+    // The town and the top buttons lie at depth -2, the bar at 1; a light at its button's depth 0, under it.
+    std::vector<int> depths;
+    for (const Node* part : home().getChildren()) depths.push_back(part->getZOrder());
+    EXPECT_THAT(depths, testing::ElementsAre(-2, -2, 1));
+    const Node* row = buttons.at("HomeTopBtn_1.png")->getParent();
+    std::vector<Vec2> litPlaces;
+    for (const Node* child : row->getChildren()) {
+        if (showsPicture(child, "light.png")) {
+            EXPECT_EQ(child->getZOrder(), 0);
+            litPlaces.push_back(child->getPosition());
+        } else if (dynamic_cast<const CJXButton*>(child)) {
+            std::erase(litPlaces, child->getPosition());
+        }
+    }
+    EXPECT_THAT(litPlaces, testing::IsEmpty()) << "each light comes before its button";
 }
 
 TEST_F(HomePageTest, ALongNameStaysOnItsPlate) {

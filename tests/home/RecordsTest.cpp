@@ -36,6 +36,25 @@ protected:
         ASSERT_TRUE(tapPicture(button) && waitMenu(state));
     }
 
+    /// What each attachment slot of a mail's row shows: the icon over it, "" for none, or the text it holds.
+    static std::vector<std::string> slotsOf(const Node* row) {
+        std::vector<std::string> slots;
+        for (const Node* slot : row->getChildren()) {
+            if (!showsPicture(slot, "ActiveAwardItemBG.png")) continue;
+            if (const auto* text = findChild<CJXLabelFont>(slot)) {
+                slots.push_back(text->getString());
+                continue;
+            }
+            std::string icon;
+            for (const Node* other : row->getChildren()) {
+                if (other != slot && other->getPosition() == slot->getPosition() && other->getScale() == 1.3f)
+                    icon = other->getPictureName();
+            }
+            slots.push_back(icon);
+        }
+        return slots;
+    }
+
     static float heightOf(std::string_view text) {
         return desktop::findSight(Sight::Kind::Text, text).value().area.center().y;
     }
@@ -103,6 +122,43 @@ TEST_F(RecordsTest, AMailsRowAndItsPageStandWhereTheirLayoutsSay) {
     EXPECT_EQ(body->getColor(), colors::kBlack);
     EXPECT_EQ(body->getHorizontalAlignment(), engine::HAlign::Center);
     EXPECT_FLOAT_EQ(body->getBox().width, 484);
+}
+
+// The list reads a mail's attachments field by field: each pair of fields of the first entry makes a slot,
+// which shows its kind while no other entry follows, and a parcel when one does, even an empty one.
+TEST_F(RecordsTest, AMailsRowShowsItsAttachmentsAsTheListReadsThem) {
+    const struct {
+        std::string_view title;
+        std::string_view attachments;
+        std::vector<std::string> icons;  ///< one for each slot; "" for an empty one, "No gift" for none
+    } cases[] = {
+        {"Two fields", "1,500", {"Icon_Golds.png"}},
+        {"A trailing separator", "1,500,0#", {"battleIcon_3.png"}},
+        {"An item", "4,2,10015", {"battleIcon_3.png"}},
+        {"A hero", "3,1,27", {"battleIcon_2.png"}},
+        {"An unknown kind", "9,1,0", {""}},
+        {"Four fields", "6,10,0,5", {"Icons_Stamina.png", ""}},
+        {"Nothing", "", {"No gift"}},
+        {"Collected", "1,500,0", {}},
+    };
+    openMail();
+    server().withGame([&](localserver::Game& game) {
+        for (const auto& mail : cases) {
+            MSG_MAIL_DB& sent = deliverMail(game, mail.title, "", mail.attachments);
+            if (mail.title == "Collected") sent.state = MailState::Collected;
+        }
+    });
+    wait(61);  // the next mail check
+    back();
+    waitMenu(MenuState::Home);
+    openMail();
+    const auto* screen = existingScreen<CMailMain>();
+    for (const auto& mail : cases) {
+        SCOPED_TRACE(mail.title);
+        const auto* title = findLabel<CJXLabelFont>(screen, mail.title);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(slotsOf(title->getParent()), mail.icons);
+    }
 }
 
 TEST_F(RecordsTest, AMailWithoutAttachmentsOffersItsDeletion) {

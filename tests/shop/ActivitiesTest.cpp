@@ -118,9 +118,9 @@ TEST_F(ActivitiesTest, ARefusalLeavesARewardClaimableAndAGrantDoesNot) {
     }
 }
 
-// The opening week's claim button carries its day and the mark the day plus 100; a slot's frame carries the
-// item or the hero it shows, and a top hero's frame stands at 0.9 under a light that the row draws over all
-// its slots. Every slot keeps a hidden border.
+// The opening week's claim button carries its day and the mark the day plus 100, which stands on the row
+// itself; a slot's frame carries the item or the hero it shows, and a top hero's frame stands at 0.9 under a
+// light that the row draws over all its slots. Every slot keeps a hidden border.
 TEST_F(ActivitiesTest, TheOpeningWeeksRowsTagTheirButtonsAndSlots) {
     open(ActivityPage::OpenServerReward);
     const auto* page = findChild<OpenServerReward>(mainMenu());
@@ -142,6 +142,10 @@ TEST_F(ActivitiesTest, TheOpeningWeeksRowsTagTheirButtonsAndSlots) {
         EXPECT_TRUE(showsPicture(button ? button->getSprite() : node, picture)) << tag;
         EXPECT_FLOAT_EQ(node->getScale(), scale) << tag;
     }
+
+    const Node* mark = findTagged<Node>(page, 103);
+    EXPECT_EQ(mark->getParent(), findTagged<Node>(page, 3)->getParent()->getParent());
+    EXPECT_EQ(mark->getPosition(), (Vec2{435, 90}));
 
     const Node* heroSlot = findTagged<Node>(page, kLastDaysHero)->getParent();
     const Node* glow = glowIn(heroSlot->getParent());

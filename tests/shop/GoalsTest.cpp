@@ -293,20 +293,23 @@ TEST_F(GoalsTest, AnAchievementRowStandsWhereItsLayoutSays) {
     EXPECT_NE(findTagged<CDailyLog>(page->getParent(), 100), nullptr);
 }
 
-// Gold and diamonds stand larger than other rewards; a large amount sits further left.
+// Gold and diamonds stand larger than other rewards. An amount ends 30 points right of its slot's middle, a
+// large one 15: its text ends there, it is not centred on it.
 TEST_F(GoalsTest, ALoginDaysCurrenciesStandWhereTheLayoutSays) {
     start([](Game&) {});
     open("HomeTopBtn_4.png", MenuState::Achievements);
-    std::vector<std::tuple<float, float, Vec2>> slots;  // the icon's scale, the slot's x, the amount's place
+    std::vector<std::tuple<float, float, float>>
+        slots;  // the icon's scale, the slot's x, where the amount ends
     for (const Node* child : shownListIn(mainMenu())->getCellContent(1)->getChildren()) {
         if (const auto* slot = dynamic_cast<const RewardSlot*>(child)) {
+            const CJXLabelFont* amount = slot->amountLabel();
+            EXPECT_FLOAT_EQ(amount->getPositionY(), -30);
             slots.emplace_back(slot->icon()->getScale(), slot->getPositionX(),
-                               slot->amountLabel()->getPosition());
+                               slot->getPositionX() + amount->getPositionX() + boxRight(amount));
         }
     }
     // Day 2 gives 2000 gold and 20 diamonds.
-    EXPECT_EQ(slots,
-              (std::vector<std::tuple<float, float, Vec2>>{{1.2f, 85, {15, -30}}, {1.3f, 195, {30, -30}}}));
+    EXPECT_EQ(slots, (std::vector<std::tuple<float, float, float>>{{1.2f, 85, 100}, {1.3f, 195, 225}}));
 }
 
 TEST_F(GoalsTest, TheLoginListOpensOnTheWaitingDayWhichIsClaimedOnce) {

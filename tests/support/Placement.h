@@ -45,6 +45,13 @@ inline float boxLeft(const engine::Node* label) {
     return text->getPositionX() - text->getAnchorPoint().x * text->getContentSize().width;
 }
 
+/// The right edge of a label's text as drawn, from the label's origin.
+inline float boxRight(const engine::Node* label) {
+    const engine::Node* text = label->getChildren().front();
+    return text->getPositionX() +
+           (1 - text->getAnchorPoint().x) * text->getContentSize().width * text->getScaleX();
+}
+
 /// The first shown child of that class, depth first.
 template <class T>
 const T* findChild(const engine::Node* root) {

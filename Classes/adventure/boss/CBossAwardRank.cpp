@@ -62,6 +62,7 @@ bool CBossAwardRank::init() {
     if (!CBigCenterFrame::init(/*withCloseButton=*/true)) return false;
 
     addRankBoard(m_frame);
+    // From its box's left edge, shrunk so that it ends before the damage's box begins at 170.
     m_damageCaption = addLabel(m_frame, FontStyle::Text22, texts::kTotalDamage, {50, 684},
                                {.anchor = anchors::kLeft, .maxWidth = 114});
     m_damage = addLabel(m_frame, FontStyle::Text20, "100", {320, 683}, {.box = {300, 50}});

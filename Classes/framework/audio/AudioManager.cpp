@@ -36,6 +36,7 @@ bool AudioManager::Init() {
     engine::logInfo("AudioManager::Init");
     const auto document = Tinyxml_loader::LoadTiXmlCodument(kFolder + "music.xml");
     for (const TiXmlElement* row : xml::children(xml::child(xml::rootOf(document)))) {
+        // In 16 bits: a row beyond 255 stays under its own number, where no sound asks for it.
         m_table[static_cast<uint16_t>(xml::numberAttribute(*row, "id"))] = {
             .isEffect = xml::numberAttribute(*row, "type") != 0,
             .file = xml::attribute(*row, "file"),

@@ -81,6 +81,7 @@ void CHeroInfo::setUpdate(bool show, unsigned /*arg*/) {
     m_opener = HeroInfoOpener::HeroScreens;
     m_backMode = HeroInfoBackMode::PreviousState;
     m_showMode = HeroInfoShowMode::Single;
+    // Also when left by the bottom bar: a look from the list's pick would hide the next one's growth buttons.
     m_listFlag = false;
 }
 

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr Vec2 kPlace{320, 700};
+constexpr int kStandingTag = 100;
 constexpr float kSwipeReach = 160;
 constexpr float kSlideSeconds = 0.2f;
 
@@ -33,7 +34,7 @@ void HeroFigure::_setHeroDisplayIcon(uint16_t baseId, bool stillOnly) {
     m_baseId = baseId;
     if (m_moving) std::exchange(m_moving, nullptr)->removeFromParent();
 
-    if (!stillOnly) m_moving = addNode(this, createStandingHero(*kind), kPlace);
+    if (!stillOnly) m_moving = addNode(this, createStandingHero(*kind), kPlace, {.tag = kStandingTag});
     m_still->setVisible(!m_moving);
     SetHeroDisplay(m_still, baseId);
     SetHeroDisplayScale(m_moving ? m_moving : m_still, 1, baseId);

@@ -103,6 +103,7 @@ void FormationPanel::buildValueButton(Node* bottom, std::function<void()> onClic
         addPanel(button, "btn_17.png", at, {142, 30});
         addPanel(button, "change_AttibuteBG.png", at - Vec2{38, 0}, {66, 30});
         addLabel(button, FontStyle::Text18, caption, at - Vec2{38, 0}, {.maxWidth = 60});
+        // A limit of our own: at 70 the value keeps 3 points from the caption's ground and the plate's end.
         return slidesFrom(600, addLabel(button, FontStyle::Number24, "", at + Vec2{33, 0}, {.maxWidth = 70}));
     };
     m_hp = addValue(texts::kHp, {-73, 0});

@@ -1,8 +1,8 @@
 #include "home/mail/CMailMain.h"
 
 #include "data/player/CPlayer.h"
-#include "data/tables/rows/Attachments.h"
 #include "framework/CGameManager.h"
+#include "framework/util/TextUtil.h"
 #include "framework/util/TimeUtil.h"
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
@@ -36,21 +36,38 @@ std::vector<const MSG_MAIL_DB*> sortedMails() {
     return mails;
 }
 
-// Empty for a kind of reward that is not known.
-std::string_view pictureOf(std::span<const T_Reward> attachments) {
-    if (attachments.size() > 1 || attachments[0].type == RewardType::Item) return kParcelPicture;
-    return attachments[0].type == RewardType::Hero ? kHeroPicture : currencyPicture(attachments[0].type);
+/// The picture of a kind of reward written as text; empty for one that is not known.
+std::string_view pictureOfKind(std::string_view kind) {
+    if (kind.size() != 1 || kind[0] < '1' || kind[0] > '8') return {};
+    const auto type = static_cast<RewardType>(kind[0] - '0');
+    if (type == RewardType::Hero) return kHeroPicture;
+    if (type == RewardType::Item) return kParcelPicture;
+    return currencyPicture(type);
 }
 
-void addAttachmentSlot(Node* row, const MSG_MAIL_DB& mail) {
+/// The list reads the attachments for itself, field by field: a slot for each pair of fields of the first
+/// entry, which shows its kind while it is the only entry, and a parcel when more follow. A trailing "#"
+/// makes such a further entry, an empty one.
+void addAttachmentSlots(Node* row, const MSG_MAIL_DB& mail) {
+    constexpr Vec2 kFirstSlot{60, 70};
+    constexpr float kSlotStep = 62;
     constexpr Vec2 kMiddle{53, 54};
-    Sprite* slot = addPicture(row, "ActiveAwardItemBG.png", {60, 70});
-    const std::vector<T_Reward> attachments = parseAttachments(mail.attachments.view());
-    if (attachments.empty()) {
-        addLabel(slot, FontStyle::Text25, kNoAttachment, kMiddle);
-    } else if (const std::string_view picture = pictureOf(attachments); !picture.empty()) {
-        addPicture(slot, "HeroFrame_lucency.png", kMiddle, {.scale = 0.9});
-        addPicture(row, picture, slot->getPosition(), {.scale = 1.3});
+    std::vector<std::string> entries;
+    if (GetSubStr(mail.attachments.view(), '#', entries) == 0) {
+        addLabel(addPicture(row, "ActiveAwardItemBG.png", kFirstSlot), FontStyle::Text25, kNoAttachment,
+                 kMiddle);
+        return;
+    }
+    std::vector<std::string> fields;
+    GetSubStr(entries.front(), ',', fields);
+    for (size_t slot = 0; slot < fields.size() / 2; ++slot) {
+        const Vec2 at = kFirstSlot + Vec2{kSlotStep * static_cast<float>(slot), 0};
+        Sprite* ground = addPicture(row, "ActiveAwardItemBG.png", at);
+        const std::string_view picture =
+            entries.size() > 1 ? kParcelPicture : pictureOfKind(fields[2 * slot]);
+        if (picture.empty()) continue;
+        addPicture(ground, "HeroFrame_lucency.png", kMiddle, {.scale = 0.9});
+        addPicture(row, picture, at, {.scale = 1.3});
     }
 }
 
@@ -75,6 +92,7 @@ bool CMailMain::init() {
     addLabel(addPicture(list, "FriendsBase_BG.png", {320, 137}), FontStyle::Text26, kFootnote, {320, 15});
     addBackButton(this, [this] { OnBackBtnClicked(); });
 
+    // Shown while no mail is listed, which an empty mailbox needs.
     m_emptyNotice =
         addLabel(top, FontStyle::Text26, kMailboxEmpty, {320, 500}, {.color = kNoticeColor, .hidden = true});
     // The count is kept, but never brought into sight: each new mail carries its own mark, and the place lies
@@ -129,7 +147,7 @@ void CMailMain::addMail(const MSG_MAIL_DB& mail) {
     addPicture(row, "MailTitlePlate.png", {277, 52});
     addLabel(row, FontStyle::Outline18, mail.title.str(), {277, 15},
              {.box = {270, 100}, .color = colors::kBlack, .valign = VAlign::Top});
-    if (mail.state != MailState::Collected) addAttachmentSlot(row, mail);
+    if (mail.state != MailState::Collected) addAttachmentSlots(row, mail);
 }
 
 void CMailMain::OnBgBtnClick(const MSG_MAIL_DB& mail) {

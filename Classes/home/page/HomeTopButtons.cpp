@@ -44,13 +44,15 @@ HomeTopButtons::Entry& HomeTopButtons::addEntry(HomeTopButton button, std::strin
 
 void HomeTopButtons::buildRow() {
     for (const RowPlace& place : kRow) {
+        // Added first, the light lies under its button at the same depth.
+        Sprite* light = addPicture(m_content, "light.png", {place.x, kRowY},
+                                   {.tag = kFirstLightTag + codeOf(place.button)});
+        light->run(spinning(10));
+        light->run(blinking(1));
         Entry& entry =
             addEntry(place.button, formatString("HomeTopBtn_%d.png", place.button), {place.x, kRowY});
+        entry.light = light;
         entry.badge = addBadge(entry.button, {place.badgeX, 28}, {.scale = 0.7});
-        entry.light = addPicture(m_content, "light.png", {place.x, kRowY},
-                                 {.tag = kFirstLightTag + codeOf(place.button), .z = -1});
-        entry.light->run(spinning(10));
-        entry.light->run(blinking(1));
     }
 
     // It lights up when the server has told its state.

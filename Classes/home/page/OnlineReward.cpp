@@ -34,6 +34,7 @@ void OnlineReward::onState(const MSG_RESP_ONLINE_REWARD_INFO& answer) {
 
     m_vOnlineReward.assign(answer.rewards().begin(), answer.rewards().end());
     m_buttons.showButton(kButton, true);
+    // No seconds left is due, whatever the state: a tap offers the claim, so the caption and badge say so.
     countDown(state == State::Due ? 0 : answer.secondsLeft);
 }
 

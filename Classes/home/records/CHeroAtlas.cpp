@@ -60,7 +60,7 @@ void CHeroAtlas::_createViewCell(Node* row, int firstAtlasId) {
 }
 
 void CHeroAtlas::_initData() {
-    refreshProgress();
+    refreshProgress();  // also with none collected: "0/" and the size, rather than a blank
     for (const uint16_t atlasId : player().getHeroAtlas()) refreshPetInfo(atlasId);
 }
 

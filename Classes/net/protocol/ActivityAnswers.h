@@ -126,6 +126,7 @@ struct [[gnu::packed]] ChargeGiftActivity {
     uint8_t tierCount = 0;
     WireArray<uint8_t, kMaxTiers> tierIds;
     RewardColumns<kMaxTiers * kRewardsPerTier> rewards;  // tier by tier
+    // A 16-bit value per tier, which nothing uses.
     Unused<10> unused2;
     WireArray<float, kMaxTiers> thresholds;  // money recharged
 };

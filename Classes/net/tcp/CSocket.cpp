@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kConnectWaitMs = 3000;
 
+/// An interrupted call too: it has done nothing yet, and the link stays.
 bool mustWait(int error) {
     return error == EAGAIN || error == EINPROGRESS || error == EINTR;
 }

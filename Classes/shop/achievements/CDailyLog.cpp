@@ -17,15 +17,14 @@ constexpr TextId kNotYet{40106};
 constexpr float kScrollPerDay = 0.25f;
 constexpr float kRewardSpacing = 110;
 
-/// A day's currencies stand out by their size, and a large amount sits further left, under the icon.
+/// A day's currencies stand out by their size. An amount ends 30 points right of the slot's middle, a large
+/// one 15, so that its digits stay under the icon.
 void dressDayReward(RewardSlot* slot, const T_Reward& reward) {
     constexpr float kLargeAmount = 100;
     const RewardType type = rewardTypeOf(RewardSource::DailyLogin, reward.type);
     if (type == RewardType::Diamonds) slot->icon()->setScale(1.3f);
     if (type == RewardType::Gold) slot->icon()->setScale(1.2f);
-    CJXLabelFont* amount = slot->amountLabel();
-    amount->setAnchorPoint(anchors::kCenter);
-    amount->setPosition({reward.amount > kLargeAmount ? 15.0f : 30.0f, -30});
+    slot->amountLabel()->setPosition({reward.amount > kLargeAmount ? 15.0f : 30.0f, -30});
 }
 
 std::vector<T_Reward> rewardsOf(int day) {

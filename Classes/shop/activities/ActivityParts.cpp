@@ -72,7 +72,8 @@ ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<vo
     return addClaimButton(row, at,
                           {.buttonTag = tag,
                            .caption = {},
-                           .markAt = markAt - at,
+                           .markAt = markAt,
+                           .markOnParent = true,
                            .markTag = tag + kRowMarkTagStep,
                            .onClaim = std::move(onClaim),
                            .picture = "ReciveBtn.png"});

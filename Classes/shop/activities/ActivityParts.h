@@ -27,7 +27,7 @@ CJXTableView* addGiftList(Node* page, std::string_view background, float rowHeig
 [[nodiscard]] bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, uint8_t glowOpacity = kOpaque);
 /// A row's received mark carries its claim button's tag plus this.
 constexpr int kRowMarkTagStep = 100;
-/// The claim button, tagged `tag`, and received mark of a row.
+/// The claim button, tagged `tag`, of a row, and its received mark, which stands on the row itself.
 ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<void()> onClaim, int tag);
 
 /// By how much the lists grow on a tall screen.

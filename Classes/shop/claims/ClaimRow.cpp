@@ -18,6 +18,7 @@ std::vector<RewardSlot*> addRewardRow(Node* parent, std::span<const T_Reward> re
 
 bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt, const GiftRowOptions& options) {
     constexpr float kNameLine = 16;
+    // The row ends before a hero that the table lacks, whose own slot would show the gold a slot starts with.
     const auto unknownHero = std::ranges::find_if(gifts, [](const T_Reward& gift) {
         return gift.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(gift.id);
     });
@@ -44,7 +45,7 @@ bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt, con
     return unknownHero == gifts.end();
 }
 
-bool ClaimButton::init(const ClaimButtonOptions& options) {
+bool ClaimButton::init(const ClaimButtonOptions& options, Node* markParent) {
     m_button = addButton(this, options.picture, {},
                          {.caption = options.caption,
                           .font = options.font,
@@ -52,7 +53,8 @@ bool ClaimButton::init(const ClaimButtonOptions& options) {
                           .inList = true,
                           .onClick = options.onClaim,
                           .tag = options.buttonTag});
-    m_mark = addPicture(this, options.mark, options.markAt, {.hidden = true, .tag = options.markTag});
+    m_mark = addPicture(markParent ? markParent : this, options.mark, options.markAt,
+                        {.hidden = true, .tag = options.markTag});
     return true;
 }
 

@@ -38,7 +38,8 @@ struct ClaimButtonOptions {
     Caption caption = texts::kClaim;  ///< `{}` for a picture that has its own
     FontStyle font = FontStyle::Text24;
     std::string_view mark = "ReciveTex.png";  ///< stands for a claimed reward; may be empty
-    Vec2 markAt;                              ///< from the button's centre
+    Vec2 markAt;                ///< from the button's centre, or in the parent with markOnParent
+    bool markOnParent = false;  ///< the mark stands beside the button, a child of its parent
     int markTag = Node::kNoTag;
     std::function<void()> onClaim;  ///< after the click sound
     std::string_view picture = "new_ui/btn_19.png";
@@ -47,7 +48,8 @@ struct ClaimButtonOptions {
 /// Shows a button while a reward is claimable, a mark once it is claimed, and nothing before, as at first.
 class ClaimButton : public Creatable<ClaimButton, Node> {
 public:
-    bool init(const ClaimButtonOptions& options);
+    /// `markParent` holds the mark; null for the button's own node.
+    bool init(const ClaimButtonOptions& options, Node* markParent = nullptr);
 
     void setState(ClaimState state);
     ClaimState state() const { return m_state; }
@@ -59,5 +61,5 @@ private:
 };
 
 inline ClaimButton* addClaimButton(Node* parent, Vec2 at, const ClaimButtonOptions& options) {
-    return addNode(parent, ClaimButton::create(options), at);
+    return addNode(parent, ClaimButton::create(options, options.markOnParent ? parent : nullptr), at);
 }

@@ -79,7 +79,7 @@ bool CGuide::init() {
     m_arrow = addPicture(this, "new_ui/GuideArrow.png", {}, {.anchor = {0.5f, 0}});
     m_finger = addChild(DragDemonstration::create());
 
-    m_dialogFrame = addPicture(this, "GuideResumeFrame.png", {});
+    m_dialogFrame = addPicture(this, "GuideResumeFrame.png", {}, {.hidden = true});
     addLabel(m_dialogFrame, FontStyle::Text26, kCharacterName, {102, 160}, {.color = speech::kSpeakerName});
     m_dialog = addLabel(m_dialogFrame, FontStyle::Text26, "", {230, 45},
                         {.box = {430, 180}, .color = speech::kWords, .valign = VAlign::Top});
@@ -120,6 +120,7 @@ void CGuide::startGuide(int guideId) {
     m_page = 0;
     setGuideNext();
 
+    // Marked also when the table lacks the guide, which has closed at once, so that it is not offered again.
     // These two return until the player has succeeded. The tutorial's are reported with its victory.
     if (guideId == kCompanionGuide || guideId == kNameEntryGuide) return;
     requGuideFinished(guideId, guideId > kLastTutorialGuide);
@@ -144,6 +145,7 @@ void CGuide::setGuideNext() {
 
 void CGuide::_setCurGuideInfo() {
     const T_GuidePage& page = m_guide->pages[m_page];
+    // The first line needs no tap, so the tap after the last line already takes the step.
     if (m_line < page.dialogTexts.size()) return _setDialog(page.dialogTexts[m_line++]);
     switch (page.stepKind) {
         case GuideStepKind::Close: return setShow(false, 0);
@@ -201,6 +203,7 @@ void CGuide::_setClick(const T_GuidePage& page) {
 
 void CGuide::_setSlide(const T_GuidePage& page) {
     display(Display::Drag);
+    // Outside a battle, or for the companion's guide, the page's own points.
     Vec2 from{page.x, page.y};
     Vec2 to{page.dragToX, page.dragToY};
     if (isInBattle() && m_guideId != kCompanionGuide) {

@@ -11,6 +11,7 @@ bool isContinuationByte(char byte) {
     return (static_cast<uint8_t>(byte) & 0xC0) == 0x80;
 }
 
+/// A whole character: a step of so many bytes could start the shown text inside one.
 std::string_view withoutFirstCharacter(std::string_view text) {
     do {
         text.remove_prefix(1);
@@ -122,7 +123,7 @@ bool JXTextField::onTextFieldInsertText(std::string_view typed) {
     if (!m_digitsOnly && m_text == m_hint) m_text.clear();
     if (!m_digitsOnly || hasDigit) append(piece);
     _reSetText();
-    if (hasReturn) closeInputMethod();
+    if (hasReturn) closeInputMethod();  // also with the text at its longest
     return true;
 }
 

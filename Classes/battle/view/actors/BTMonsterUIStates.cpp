@@ -40,7 +40,7 @@ void BTMonsterUI::setState(MonsterViewState state) {
         case MonsterViewState::SettleOrDie:
             settleHp();
             if (!monster().IsDead()) break;
-            playSound(MusicID::MonsterDeath);
+            playSound(MusicID::MonsterDeath);  // 25, which the sound table names for an entrance
             setState(MonsterViewState::Dead);
             break;
         case MonsterViewState::Dead: run(act::after(1, [this] { _deadAction(); })); break;

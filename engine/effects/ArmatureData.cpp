@@ -19,9 +19,12 @@ public:
     explicit ArmatureReader(std::string_view file) : m_file(file) {}
 
     std::optional<ArmatureData> read() {
-        const std::string picture = readAtlasFile(m_file, [this](AtlasLine& line) {
-            if (!readLine(line)) line.spoil();
-        });
+        const std::string picture = readAtlasFile(
+            m_file,
+            [this](AtlasLine& line) {
+                if (!readLine(line)) line.spoil();
+            },
+            [this] { *this = ArmatureReader(m_file); });
         if (picture.empty()) return std::nullopt;
         if (m_sheet.empty() || m_data.movements.empty()) {
             logError("corrupt file: %s names no sheet or no movement", m_file.c_str());

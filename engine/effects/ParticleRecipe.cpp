@@ -56,7 +56,8 @@ void readLine(ParticleRecipe& recipe, AtlasLine& line) {
 
 std::optional<ParticleRecipe> ParticleRecipe::load(std::string_view file) {
     ParticleRecipe recipe;
-    const std::string picture = readAtlasFile(file, [&](AtlasLine& line) { readLine(recipe, line); });
+    const std::string picture = readAtlasFile(
+        file, [&](AtlasLine& line) { readLine(recipe, line); }, [&] { recipe = {}; });
     if (picture.empty()) return std::nullopt;
     recipe.picture = TextureCache::load(picture);
     if (!recipe.picture) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
@@ -59,29 +60,32 @@ Rect AtlasLine::area() {
     return area;
 }
 
-std::string readAtlasFile(std::string_view file, const std::function<void(AtlasLine&)>& readLine) {
-    const std::optional<std::string> contents = Files::read(file);
-    if (!contents) {
-        logMissingContent(file);
-        return {};
-    }
-
+std::string readAtlasFile(std::string_view file, const std::function<void(AtlasLine&)>& readLine,
+                          const std::function<void()>& startOver) {
     const std::string name(file);
     std::string picture;
-    std::string_view unread = *contents;
-    for (int lineNumber = 1; !unread.empty(); ++lineNumber) {
-        AtlasLine line(takeUntil(unread, "\n"));
-        if (line.keyword() == "picture") {
-            picture = name.substr(0, name.rfind('/') + 1).append(line.rest());
-        } else if (!line.keyword().empty() && !line.keyword().starts_with('#')) {
-            readLine(line);
+    bool started = false;
+    const auto readAll = [&](const std::string& contents) {
+        if (std::exchange(started, true)) startOver();
+        picture.clear();
+        std::string_view unread = contents;
+        for (int lineNumber = 1; !unread.empty(); ++lineNumber) {
+            AtlasLine line(takeUntil(unread, "\n"));
+            if (line.keyword() == "picture") {
+                picture = name.substr(0, name.rfind('/') + 1).append(line.rest());
+            } else if (!line.keyword().empty() && !line.keyword().starts_with('#')) {
+                readLine(line);
+            }
+            if (line.isSpoilt()) {
+                logError("corrupt file: %s, line %d", name.c_str(), lineNumber);
+                picture.clear();
+                return false;
+            }
         }
-        if (line.isSpoilt()) {
-            logError("corrupt file: %s, line %d", name.c_str(), lineNumber);
-            return {};
-        }
-    }
-    if (picture.empty()) logError("corrupt file: %s names no picture", name.c_str());
+        if (picture.empty()) logError("corrupt file: %s names no picture", name.c_str());
+        return !picture.empty();
+    };
+    if (!Files::readAccepted(file, readAll)) logMissingContent(file);
     return picture;
 }
 

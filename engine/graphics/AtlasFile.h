@@ -35,6 +35,9 @@ private:
 
 /// Hands each line of a file but the comments and the `picture` line to `readLine`, and returns the name
 /// of the picture. Empty, with one log line, when the file is missing, names no picture or has a spoilt line.
-std::string readAtlasFile(std::string_view file, const std::function<void(AtlasLine&)>& readLine);
+/// A file refused so gives way to the next of its name where it can (Files::readAccepted); `startOver`
+/// then forgets what `readLine` took from it.
+std::string readAtlasFile(std::string_view file, const std::function<void(AtlasLine&)>& readLine,
+                          const std::function<void()>& startOver);
 
 }  // namespace engine

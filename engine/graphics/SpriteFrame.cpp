@@ -30,11 +30,14 @@ bool SpriteFrame::init(Texture* texture, const Rect& area, std::string_view name
 
 bool SpriteFrameCache::addSheet(std::string_view file, Texture* texture) {
     std::map<std::string, Rect> areas;
-    const std::string picture = readAtlasFile(file, [&areas](AtlasLine& line) {
-        const Rect area = line.area();
-        if (line.keyword() != "frame" || line.rest().empty()) line.spoil();
-        areas[std::string(line.rest())] = area;
-    });
+    const std::string picture = readAtlasFile(
+        file,
+        [&areas](AtlasLine& line) {
+            const Rect area = line.area();
+            if (line.keyword() != "frame" || line.rest().empty()) line.spoil();
+            areas[std::string(line.rest())] = area;
+        },
+        [&areas] { areas.clear(); });
     if (picture.empty()) return false;
     if (!texture) texture = TextureCache::load(picture);
     if (!texture) return false;

@@ -23,17 +23,27 @@ constexpr int kChannels = 24;
 constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
 
-// Loaded files by name. A failure is kept as null, so that it is logged once.
+// Loaded files by path. A failure is kept as null, so that it is logged once.
 template <class Sound, void (*release)(Sound*)>
 class SoundCache {
 public:
-    Sound* get(std::string_view file, const std::string& path, Sound* (*load)(const char*)) {
-        auto found = m_sounds.find(path);
-        if (found == m_sounds.end()) {
-            found = m_sounds.emplace(path, Owner(load(path.c_str()), release)).first;
-            if (!found->second) logError("corrupt sound: %s (%s)", std::string(file).c_str(), Mix_GetError());
-        }
-        return found->second.get();
+    // The first file of that name that loads; one that does not gives way where it can
+    // (Files::resolveAccepted).
+    Sound* get(std::string_view file, Sound* (*load)(const char*)) {
+        Sound* sound = nullptr;
+        // A file that failed before has been told of.
+        const auto loads = [&](const std::string& path) {
+            const auto [found, isNew] = m_sounds.try_emplace(path, nullptr, release);
+            if (isNew) {
+                found->second.reset(load(path.c_str()));
+                if (!found->second)
+                    logError("corrupt sound: %s (%s)", std::string(file).c_str(), Mix_GetError());
+            }
+            sound = found->second.get();
+            return sound != nullptr || !isNew;
+        };
+        if (Files::resolveAccepted(file, loads).empty()) logMissingContent(file);
+        return sound;
     }
 
 private:
@@ -55,22 +65,20 @@ struct Mixer {
 Mixer* g_mixer = nullptr;
 SoundId g_lastSound = kNoSound;
 
-// The full path of a sound that there is a device to play on; otherwise empty.
-std::string playablePath(std::string_view file) {
-    if (file.empty()) return {};
-    const std::string path = Files::resolve(file);
-    if (path.empty()) logMissingContent(file);
-    return g_mixer ? path : std::string();
+// Without a device nothing is loaded, but a missing file is still noticed.
+bool isPlayable(std::string_view file) {
+    if (file.empty()) return false;
+    if (g_mixer) return true;
+    if (!Files::exists(file)) logMissingContent(file);
+    return false;
 }
 
 Mix_Music* loadMusic(std::string_view file) {
-    const std::string path = playablePath(file);
-    return path.empty() ? nullptr : g_mixer->music.get(file, path, Mix_LoadMUS);
+    return isPlayable(file) ? g_mixer->music.get(file, Mix_LoadMUS) : nullptr;
 }
 
 Mix_Chunk* loadEffect(std::string_view file) {
-    const std::string path = playablePath(file);
-    return path.empty() ? nullptr : g_mixer->effects.get(file, path, Mix_LoadWAV);
+    return isPlayable(file) ? g_mixer->effects.get(file, Mix_LoadWAV) : nullptr;
 }
 
 template <class Operation>

@@ -2,9 +2,7 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -19,6 +17,7 @@ std::string g_packagedPath;
 std::string g_writablePath;
 std::vector<std::string> g_searchPaths;
 Files::UnreadableFile g_onUnreadable;
+Files::ReadCheck g_checkRead;
 
 File openFile(const std::string& path, const char* mode) {
     return {std::fopen(path.c_str(), mode), std::fclose};
@@ -41,6 +40,11 @@ bool isFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ignored);
 }
 
+bool isPresent(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
+}
+
 bool writeThrough(const std::string& path, std::string_view bytes) {
     const File file = openFile(path, "wb");
     return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
@@ -54,6 +58,7 @@ void Files::setFolders(std::string_view packaged, std::string_view writable) {
     g_writablePath = asFolder(writable);
     g_searchPaths = {g_packagedPath};
     g_onUnreadable = nullptr;
+    g_checkRead = nullptr;
 
     std::error_code error;
     std::filesystem::create_directories(g_writablePath, error);
@@ -102,13 +107,30 @@ void Files::onUnreadable(UnreadableFile handler) {
     g_onUnreadable = std::move(handler);
 }
 
+void Files::checkReads(ReadCheck check) {
+    g_checkRead = std::move(check);
+}
+
 std::optional<std::string> Files::readAccepted(std::string_view name,
                                                const std::function<bool(std::string& bytes)>& accept) {
+    std::optional<std::string> bytes;
+    resolveAccepted(name, [&](const std::string& path) {
+        bytes = read(path);
+        if (!bytes) return true;
+        // Read all the same: a file that stays for want of anyone to take it away serves as it is.
+        const bool holdsWhatItShould = !g_checkRead || g_checkRead(path, *bytes);
+        return accept(*bytes) && holdsWhatItShould;
+    });
+    return bytes;
+}
+
+std::string Files::resolveAccepted(std::string_view name,
+                                   const std::function<bool(const std::string& path)>& accept) {
     for (;;) {
         const std::string path = resolve(name);
-        std::optional<std::string> bytes = read(path);
-        if (!bytes || accept(*bytes) || !g_onUnreadable || !g_onUnreadable(path) || resolve(name) == path) {
-            return bytes;
+        if (path.empty() || accept(path) || !g_onUnreadable || !g_onUnreadable(path) ||
+            resolve(name) == path) {
+            return path;
         }
     }
 }
@@ -120,19 +142,42 @@ bool Files::replace(const std::string& path, std::string_view bytes) {
     return false;
 }
 
-void Files::setAside(const std::string& path) {
-    constexpr int kEarlierCopies = 3;
-    const std::string aside = path + ".corrupt";
-    const auto earlier = [&](int number) { return aside + "." + std::to_string(number); };
+std::optional<std::string> Files::setAside(const std::string& path, const Aside& how) {
+    const std::string newest = path + std::string(how.ending);
+    const int first = how.ending.empty() ? 1 : 0;
+    const int last = first + how.kept;
+    const auto copy = [&](int number) {
+        return number == 0 ? newest : newest + "." + std::to_string(number);
+    };
 
-    std::remove(earlier(kEarlierCopies).c_str());
-    for (int number = kEarlierCopies - 1; number >= 1; --number) {
-        std::rename(earlier(number).c_str(), earlier(number + 1).c_str());
+    how.remove(copy(last));
+    for (int number = last - 1; number >= first; --number) {
+        std::error_code ignored;
+        if (isPresent(copy(number)) && !isPresent(copy(number + 1))) {
+            how.rename(copy(number), copy(number + 1), ignored);
+        }
     }
-    std::rename(aside.c_str(), earlier(1).c_str());
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        logError("cannot set %s aside: %s", path.c_str(), std::strerror(errno));
+    std::error_code error = std::make_error_code(std::errc::file_exists);
+    for (int number = first; number <= last; ++number) {
+        if (isPresent(copy(number))) continue;
+        error.clear();
+        how.rename(path, copy(number), error);
+        if (!error) return copy(number);
+        break;
     }
+    logError("cannot set %s aside: %s", path.c_str(), error.message().c_str());
+    return std::nullopt;
+}
+
+void Files::renameAsIs(const std::filesystem::path& from, const std::filesystem::path& to,
+                       std::error_code& error) {
+    std::filesystem::rename(from, to, error);
+}
+
+bool Files::removeAll(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    return !error && !isPresent(path);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -57,12 +58,23 @@ void store(std::string_view key, Json value) {
 void Settings::load() {
     g_path = Files::writablePath() + "settings.json";
     g_unsaved = false;
-    std::optional<Json> values = valuesIn(Files::read(g_path).value_or("{}"));
-    g_values = values ? std::move(*values) : Json::object();
-    if (values) return;
+    g_values = Json::object();
+    std::error_code absent;
+    const std::uintmax_t size = std::filesystem::file_size(g_path, absent);
+    if (absent) return;
 
+    std::optional<Json> values;
+    if (size > kLargestFile) {
+        logError("the settings in %s are far larger than the game writes (%ju bytes)", g_path.c_str(), size);
+    } else {
+        values = valuesIn(Files::read(g_path).value_or("{}"));
+    }
+    if (values) {
+        g_values = std::move(*values);
+        return;
+    }
     logError("the settings in %s are corrupt; starting from the defaults", g_path.c_str());
-    Files::setAside(g_path);
+    Files::setAside(g_path, {.ending = ".corrupt"});
 }
 
 void Settings::forget() {

@@ -13,6 +13,10 @@ public:
     // A file whose values lie inside more objects or arrays than this is corrupt. The store writes flat
     // values; writing, comparing and freeing a value take a step of the stack for each level.
     static constexpr int kDeepestNesting = 128;
+    // A larger file is taken for corrupt, unread. The game stores a few dozen short values, a few KiB at
+    // most; this leaves room for a hundred times as many and still reads and saves at once, where a file
+    // of tens of megabytes held up the start for seconds and was written again at every change.
+    static constexpr std::uintmax_t kLargestFile = 256 * 1024;
 
     // Reads the store of the current writable folder; the host calls it before the game starts. A
     // corrupt file is logged and set aside as "settings.json.corrupt" (Files::setAside), and the

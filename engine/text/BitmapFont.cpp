@@ -33,17 +33,23 @@ const BitmapFont* BitmapFont::load(std::string_view file) {
 }
 
 bool BitmapFont::init(std::string_view file) {
-    const std::string picture = readAtlasFile(file, [this](AtlasLine& line) {
-        if (line.keyword() == "line-height") {
-            m_lineHeight = static_cast<float>(line.number());
-        } else if (line.keyword() == "glyph") {
-            const auto character = static_cast<char32_t>(line.number());
-            m_glyphs[character] = {
-                line.area(), {line.number(), line.number()}, static_cast<float>(line.number())};
-        } else {
-            line.spoil();
-        }
-    });
+    const std::string picture = readAtlasFile(
+        file,
+        [this](AtlasLine& line) {
+            if (line.keyword() == "line-height") {
+                m_lineHeight = static_cast<float>(line.number());
+            } else if (line.keyword() == "glyph") {
+                const auto character = static_cast<char32_t>(line.number());
+                m_glyphs[character] = {
+                    line.area(), {line.number(), line.number()}, static_cast<float>(line.number())};
+            } else {
+                line.spoil();
+            }
+        },
+        [this] {
+            m_glyphs.clear();
+            m_lineHeight = 0;
+        });
     if (!picture.empty()) m_picture = TextureCache::load(picture);
     return m_picture != nullptr;
 }

@@ -28,22 +28,23 @@ void OutlineFont::clearCache() {
 }
 
 const OutlineFont* OutlineFont::load(std::string_view typeface, float size) {
-    const std::string wanted = "fonts/" + std::string(typeface) + ".ttf";
-    std::string path = Files::resolve(wanted);
-    if (path.empty()) {
-        // The label still shows, in the default face, but not as the screen was meant to look.
-        logMissingContent(wanted);
-        path = Files::resolve(kDefaultTypeface);
-    }
-    if (path.empty()) {
-        logMissingContent(kDefaultTypeface);
-        return nullptr;
-    }
-
     const int pixelSize = std::max(static_cast<int>(std::lround(size)), 1);
-    const auto [entry, isNew] = lasting<LoadedOutlineFonts>().try_emplace({path, pixelSize});
-    if (isNew) entry->second = create(path, pixelSize);
-    return entry->second;
+    const OutlineFont* font = nullptr;
+    // A file that failed before has been told of.
+    const auto open = [&](const std::string& path) {
+        const auto [entry, isNew] = lasting<LoadedOutlineFonts>().try_emplace({path, pixelSize});
+        if (isNew) entry->second = create(path, pixelSize);
+        font = entry->second;
+        return font != nullptr || !isNew;
+    };
+
+    const std::string wanted = "fonts/" + std::string(typeface) + ".ttf";
+    if (!Files::resolveAccepted(wanted, open).empty()) return font;
+    // The label still shows, in the default face, but not as the screen was meant to look.
+    logMissingContent(wanted);
+    if (!Files::resolveAccepted(kDefaultTypeface, open).empty()) return font;
+    logMissingContent(kDefaultTypeface);
+    return nullptr;
 }
 
 bool OutlineFont::init(const std::string& path, int pixelSize) {

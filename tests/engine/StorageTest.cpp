@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "engine/services/Settings.h"
@@ -106,6 +108,73 @@ TEST_F(StorageTest, EachCorruptSettingsFileIsKeptBesideTheEarlierOnesUntilTheOld
     EXPECT_EQ(Files::read(path + ".corrupt.3"), "second");
     EXPECT_FALSE(Files::exists(path + ".corrupt.4"));
     EXPECT_FALSE(Files::exists(path));
+}
+
+// 50 MB of settings once took 19 s to the home page, and were written again at every change.
+TEST_F(StorageTest, SettingsFarLargerThanTheGameWritesAreSetAsideUnread) {
+    const std::string path = writable.path() + "settings.json";
+    const std::string opening = "{\"map\": 7, \"padding\": \"";
+    const std::string closing = "\"}";
+    const auto ofSize = [&](std::uintmax_t size) {
+        return opening + std::string(size - opening.size() - closing.size(), 'x') + closing;
+    };
+    std::vector<std::string> log;
+    setLogSink([&](LogLevel, std::string_view line) { log.emplace_back(line); });
+
+    ASSERT_TRUE(Files::replace(path, ofSize(Settings::kLargestFile)));
+    Settings::load();
+    EXPECT_EQ(Settings::getInt("map"), 7);
+    EXPECT_THAT(log, testing::IsEmpty());
+
+    const std::string tooLarge = ofSize(Settings::kLargestFile + 1);
+    ASSERT_TRUE(Files::replace(path, tooLarge));
+    Settings::load();
+    setLogSink({});
+    EXPECT_EQ(Settings::getInt("map", 1), 1);
+    EXPECT_TRUE(Files::read(path + ".corrupt") == tooLarge) << "the file as it was";
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("far larger than the game writes")));
+    Settings::setInt("map", 2);
+    EXPECT_LT(Files::read(path).value_or("").size(), 100U);
+}
+
+// One way of setting aside serves the settings and the patching, whose leftovers may be stuck for good.
+TEST_F(StorageTest, SettingAsidePassesByACopyThatCannotMove) {
+    const std::string path = writable.path() + "a";
+    std::string stuck;
+    const Files::Aside how{
+        .ending = "",
+        .kept = 2,
+        .rename =
+            [&](const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) {
+                if (from == stuck) {
+                    error = std::make_error_code(std::errc::operation_not_permitted);
+                } else {
+                    Files::renameAsIs(from, to, error);
+                }
+            },
+        .remove =
+            [&](const std::filesystem::path& removed) {
+                return removed != stuck && Files::removeAll(removed);
+            }};
+    const auto setAside = [&](const char* contents) {
+        EXPECT_TRUE(Files::replace(path, contents));
+        return Files::setAside(path, how);
+    };
+
+    EXPECT_EQ(setAside("first"), path + ".1");
+    EXPECT_EQ(setAside("second"), path + ".1");
+    EXPECT_EQ(Files::read(path + ".2"), "first");
+    stuck = path + ".1";
+    EXPECT_EQ(setAside("third"), path + ".2");
+    EXPECT_EQ(setAside("fourth"), path + ".2");
+    EXPECT_EQ(Files::read(path + ".1"), "second");
+    EXPECT_EQ(Files::read(path + ".2"), "fourth");
+    EXPECT_EQ(Files::read(path + ".3"), "third");
+
+    stuck = path;
+    EXPECT_EQ(setAside("fifth"), std::nullopt);
+    EXPECT_EQ(Files::read(path), "fifth");
+    EXPECT_EQ(Files::read(path + ".3"), "fourth") << "the oldest went all the same";
 }
 
 TEST(LogTest, MissingContentIsLoggedOnceForEachName) {

@@ -41,6 +41,19 @@ std::string lastRecordDamaged(std::string archive) {
     return archive;
 }
 
+// The patching's moves for one test, put back as they were when it goes.
+class FolderMovesOfTheTest {
+public:
+    explicit FolderMovesOfTheTest(PatchFolderMoves moves)
+        : m_before(std::exchange(CCurlResDown::folderMoves(), std::move(moves))) {}
+    ~FolderMovesOfTheTest() { CCurlResDown::folderMoves() = std::move(m_before); }
+    FolderMovesOfTheTest(const FolderMovesOfTheTest&) = delete;
+    FolderMovesOfTheTest& operator=(const FolderMovesOfTheTest&) = delete;
+
+private:
+    PatchFolderMoves m_before;
+};
+
 struct Listing {
     bool oneFileName = false;     // every patch is "patch.zip", in a folder of its own
     bool blankAfterSize = false;  // which lists no size
@@ -279,6 +292,22 @@ TEST_F(PatchingTest, ASetAsideFolderThatCannotGoDoesNotStopTheNextRun) {
     CCurlResDown::folderMoves() = {};
 }
 
+// The folder that the last run set aside is itself immutable, so that it can be neither removed nor set
+// aside. Every start with a patch to install once ended in the failure dialog, and the player never reached
+// the home page.
+TEST_F(PatchingTest, ASetAsideFolderThatCannotEvenMoveDoesNotStopTheNextRun) {
+    const std::string aside = patchFolderPath(patchFolder()).string() + ".old";
+    ASSERT_TRUE(std::filesystem::create_directories(aside));
+    const FolderMovesOfTheTest moves(immovable(aside));
+    offer({{1, zipOf({{"Display.xml", "<one/>"}})}});
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+    EXPECT_EQ(Settings::getString("SmallVersion"), "1");
+    EXPECT_EQ(Files::read("Display.xml"), "<one/>");
+    EXPECT_TRUE(std::filesystem::exists(aside));
+}
+
 // The stored number once stood whatever the folder held: patches below it were never fetched, and a run cut
 // off after its swap kept the number of the run before it.
 TEST_F(PatchingTest, TheStoredPatchNumberIsWhatThePatchFolderHolds) {
@@ -298,6 +327,12 @@ TEST_F(PatchingTest, TheStoredPatchNumberIsWhatThePatchFolderHolds) {
         ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
         EXPECT_EQ(Settings::getString("SmallVersion"), "2") << stored;
     }
+
+    // A mark from before marks listed their files is read as it was.
+    ASSERT_TRUE(Files::replace(patchFolder() + ".patch-number", "2"));
+    ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
+    EXPECT_EQ(Settings::getString("SmallVersion"), "2");
+    EXPECT_EQ(Files::read("one.txt"), "1");
 }
 
 // Random bytes in place of the hero table, the dungeon table cut in half and a picture that is none once
@@ -339,6 +374,67 @@ TEST_F(PatchingTest, APatchedFileThatCannotBeReadGivesWayAndIsFetchedAgain) {
     EXPECT_EQ(fetches("/patches/1.zip"), 1U);
     EXPECT_EQ(Settings::getString("SmallVersion"), "1");
     EXPECT_TRUE(Files::exists(patchFolder() + "data/hero.csv"));
+}
+
+// Half of each of these, patched, still read, or failed where nothing gave them up, and nothing was logged.
+// Their sizes are looked at when the game starts: each goes with a log line, the packaged file serves, and
+// the patch is fetched again.
+TEST_F(PatchingTest, APatchedFileCutShortIsFoundWhenTheGameStarts) {
+    const std::string packaged = Files::searchPaths().back();
+    const char* const names[] = {
+        "data/player_lvl.csv", "game.xml",         "Display.xml",          "Music/music.xml",
+        "Skin/LoginHero.png",  "new_ui/btn_6.png", "myfont/TypeFont5.fnt", "UI/ClimbTower.plist",
+        "fonts/Arial.ttf",     "Music/click.wav"};
+    Entries entries;
+    for (const std::string name : names) entries.emplace_back(name, Files::read(packaged + name).value());
+    offer({{1, zipOf(entries)}});
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+    for (const auto& [name, bytes] : entries) {
+        ASSERT_TRUE(Files::replace(patchFolder() + name, bytes.substr(0, bytes.size() / 2))) << name;
+    }
+
+    ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
+    for (const auto& [name, bytes] : entries) {
+        EXPECT_THAT(run().errors(), testing::Contains(testing::AllOf(
+                                        testing::HasSubstr(name), testing::HasSubstr("not what its patch"))));
+        EXPECT_FALSE(std::filesystem::exists(patchFolder() + name)) << name;
+        EXPECT_EQ(Files::read(name), bytes) << name;
+    }
+    EXPECT_EQ(Settings::getString("SmallVersion"), "0");
+    EXPECT_EQ(markedPatchNumber(patchFolder()), 0);
+
+    offer({{1, zipOf(entries)}});
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+    EXPECT_EQ(fetches("/patches/1.zip"), 1U);
+    EXPECT_EQ(Settings::getString("SmallVersion"), "1");
+    for (const auto& [name, bytes] : entries) EXPECT_EQ(Files::read(patchFolder() + name), bytes) << name;
+}
+
+// A digit changed in a patched table keeps its size and reads as a table, so once it served as it was.
+TEST_F(PatchingTest, APatchedFileThatIsNotWhatItsPatchHeldIsFoundWhenItIsRead) {
+    const std::string packaged = Files::searchPaths().back();
+    const std::string heroes = Files::read(packaged + "data/hero.csv").value();
+    offer({{1, zipOf({{"data/", ""}, {"data/hero.csv", heroes}})}});
+    startLogin();
+    download();
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+
+    std::string changed = heroes;
+    const std::size_t digit = changed.find_first_of("0123456789", changed.size() / 2);
+    changed[digit] = changed[digit] == '1' ? '2' : '1';
+    ASSERT_TRUE(Files::replace(patchFolder() + "data/hero.csv", changed));
+    ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
+    offer({{1, zipOf({{"data/", ""}, {"data/hero.csv", heroes}})}});
+    ASSERT_TRUE(logIn());
+    EXPECT_THAT(
+        run().errors(),
+        testing::Contains(testing::HasSubstr("data/hero.csv does not hold what its patch put there")));
+    EXPECT_FALSE(std::filesystem::exists(patchFolder() + "data/hero.csv"));
+    EXPECT_EQ(Settings::getString("SmallVersion"), "0");
 }
 
 // A run cut off between the two moves of its swap leaves the patch folder aside; the next start puts it back

@@ -201,6 +201,7 @@ bool CCurlResDown::installArchives() {
         return false;
     }
     if (!installer.commit(m_patches.highestNumber)) return false;
+    PatchRepair::follow(m_strResPath);
     for (const Archive& archive : archives) removeFile(archive.path);
     return true;
 }

@@ -36,6 +36,7 @@ bool CZipArchive::unzipOpenFile(const std::string& path, std::string password) {
 }
 
 bool CZipArchive::unzipFileToAndOverWrite(const std::string& folder, uint64_t mostBytes) {
+    m_unpacked.clear();
     if (!m_archive) return false;
     const std::optional<uint64_t> total = declaredTotal();
     if (!total) return false;
@@ -76,7 +77,10 @@ bool CZipArchive::unpackEntry(const std::string& folder) {
     if (entry->name.ends_with('/')) return true;
 
     const std::string draft = path + ".unpacking";
-    if (copyEntryTo(draft, entry->declaredSize) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    if (copyEntryTo(draft, entry->declaredSize) && std::rename(draft.c_str(), path.c_str()) == 0) {
+        m_unpacked.push_back({.name = entry->name, .size = entry->declaredSize, .checksum = entry->checksum});
+        return true;
+    }
     std::remove(draft.c_str());
     return false;
 }
@@ -88,7 +92,9 @@ std::optional<CZipArchive::Entry> CZipArchive::currentEntry() const {
         UNZ_OK) {
         return std::nullopt;
     }
-    return Entry{.name = name.c_str(), .declaredSize = info.uncompressed_size};
+    return Entry{.name = name.c_str(),
+                 .declaredSize = info.uncompressed_size,
+                 .checksum = static_cast<uint32_t>(info.crc)};
 }
 
 bool CZipArchive::copyEntryTo(const std::string& path, uint64_t declaredSize) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// Unpacks a zip archive. An archive is downloaded, so neither its entries' names nor their sizes are
 /// trusted.
@@ -20,6 +21,15 @@ public:
     /// unpacks nothing.
     bool unzipFileToAndOverWrite(const std::string& folder, uint64_t mostBytes = kNoLimit);
 
+    /// A file that an archive held, as its entry names it, and what it unpacked to.
+    struct Unpacked {
+        std::string name;
+        uint64_t size = 0;
+        uint32_t checksum = 0;  // CRC-32, as the archive states it and its unpacking checks
+    };
+    /// The files that the last unpacking wrote, in the archive's order.
+    const std::vector<Unpacked>& unpacked() const { return m_unpacked; }
+
     /// With any missing parents. True also when it exists.
     static bool createDirectory(const std::string& path);
 
@@ -30,6 +40,7 @@ private:
     struct Entry {
         std::string name;
         uint64_t declaredSize = 0;
+        uint32_t checksum = 0;
     };
 
     /// Empty when an entry cannot be read.
@@ -42,4 +53,5 @@ private:
     std::unique_ptr<void, Closer> m_archive;
     std::string m_password;
     unsigned long m_entryCount = 0;
+    std::vector<Unpacked> m_unpacked;
 };

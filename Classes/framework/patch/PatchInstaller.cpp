@@ -1,14 +1,16 @@
 #include "framework/patch/PatchInstaller.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <span>
 #include <utility>
 #include <vector>
 
-#include "data/tables/rows/Cells.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "framework/patch/CZipArchive.h"
+#include "framework/util/TextUtil.h"
 
 namespace fs = std::filesystem;
 
@@ -16,18 +18,27 @@ namespace {
 
 constexpr uint64_t kMostUnpackedPerListedByte = 32;
 constexpr uint64_t kUnpackedAllowance = uint64_t{1} << 20;
+// Of the leftovers set aside from one place, and of the places a run may take in turn for one of its own.
 constexpr int kMostSetAside = 100;
+constexpr int kMostPlaces = 100;
 
 constexpr const char* kDraftEnding = ".unpacking";
 constexpr const char* kNextEnding = ".next";
 constexpr const char* kRetiredEnding = ".old";
-// Inside the patch folder: the number of the run whose files it holds.
+constexpr std::array kEndings{kDraftEnding, kNextEnding, kRetiredEnding};
+// Inside the patch folder: the number of the run whose files it holds, then a line for each file that
+// runs unpacked into it: its size, its CRC-32 in eight hexadecimal digits and its name, as in
+// "2048 0badf00d data/hero.csv". A folder marked before runs listed their files has the number alone.
 constexpr const char* kMark = ".patch-number";
+constexpr int kChecksumDigits = 8;
+constexpr int kHexadecimal = 16;
 
 /// "…/1.0.3/" drafts in "…/1.0.3.unpacking/", builds the run's folder in "…/1.0.3.next/" and moves the
-/// folder it replaces to "…/1.0.3.old/": all outside the search paths.
-fs::path besidePatchFolder(const fs::path& patchFolder, const char* ending) {
-    return patchFolder.string() + ending;
+/// folder it replaces to "…/1.0.3.old/": all outside the search paths. Where one of them can neither go
+/// nor be set aside, as an immutable folder cannot, the run takes the next of "….unpacking2",
+/// "….unpacking3" and so on in its place.
+fs::path besidePatchFolder(const fs::path& patchFolder, const char* ending, int place = 1) {
+    return patchFolder.string() + ending + (place > 1 ? std::to_string(place) : "");
 }
 
 bool isFolder(const fs::path& path) {
@@ -43,34 +54,74 @@ bool isPresent(const fs::path& path) {
 /// True when nothing is left. A sub-folder that a run left without write permission is made writable, so
 /// that what it holds can go too.
 bool removeEverything(const fs::path& path) {
-    std::error_code error;
-    fs::remove_all(path, error);
-    if (!error) return true;
+    if (engine::Files::removeAll(path)) return true;
     visitBelow(path, [](const fs::directory_entry& entry) {
         std::error_code ignored;
         if (entry.is_directory(ignored))
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
         return true;
     });
-    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, error);
-    fs::remove_all(path, error);
-    return !isPresent(path);
+    std::error_code ignored;
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+    return engine::Files::removeAll(path);
 }
 
-/// What `clearPlace` set aside from that place: its name, a ".", and a number.
-std::vector<fs::path> setAsideBeside(const fs::path& place) {
-    std::vector<fs::path> leftovers;
-    const std::string prefix = place.filename().string() + ".";
+/// What lies beside the patch folder that runs made: the places of each kind, in the order that runs
+/// take them, and what was set aside from them (their names with ".1" and so on after them).
+struct Beside {
+    std::array<std::map<int, fs::path>, kEndings.size()> places;
+    std::vector<fs::path> setAside;
+};
+
+Beside besideOf(const fs::path& patchFolder) {
+    Beside beside;
+    const std::string stem = patchFolder.filename().string();
     std::error_code error;
-    for (auto entry = fs::directory_iterator(place.parent_path(), error);
+    for (auto entry = fs::directory_iterator(patchFolder.parent_path(), error);
          !error && entry != fs::directory_iterator(); entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        const std::string_view number = std::string_view(name).substr(std::min(prefix.size(), name.size()));
-        if (name.starts_with(prefix) && !number.empty() && leadingDigitCount(number) == number.size()) {
-            leftovers.push_back(entry->path());
+        for (std::size_t kind = 0; kind < kEndings.size(); ++kind) {
+            const std::string ending = stem + kEndings[kind];
+            if (!name.starts_with(ending)) continue;
+            const std::string_view rest = std::string_view(name).substr(ending.size());
+            const std::string_view number = rest.substr(0, rest.find('.'));
+            const std::optional<int> place = number.empty() ? 1 : plainNumber<int>(number);
+            if (!place) continue;
+            if (number.size() == rest.size()) {
+                beside.places[kind][*place] = entry->path();
+            } else if (plainNumber<int>(rest.substr(number.size() + 1))) {
+                beside.setAside.push_back(entry->path());
+            }
         }
     }
-    return leftovers;
+    return beside;
+}
+
+std::string checksumText(uint32_t checksum) {
+    std::array<char, kChecksumDigits> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), checksum, kHexadecimal).ptr;
+    const auto written = static_cast<std::size_t>(end - digits.data());
+    return std::string(kChecksumDigits - written, '0') + std::string(digits.data(), written);
+}
+
+std::optional<uint32_t> checksumOf(std::string_view text) {
+    uint32_t checksum = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), checksum, kHexadecimal);
+    if (text.size() != kChecksumDigits || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return checksum;
+}
+
+/// A line of the mark after the number; none when it is not one.
+std::optional<std::pair<std::string, PatchedFile>> markedFile(std::string_view line) {
+    const std::size_t sizeEnd = line.find(' ');
+    const std::size_t checksumEnd = line.find(' ', sizeEnd == std::string_view::npos ? sizeEnd : sizeEnd + 1);
+    if (checksumEnd == std::string_view::npos || checksumEnd + 1 == line.size()) return std::nullopt;
+    const std::optional<uint64_t> size = plainNumber<uint64_t>(line.substr(0, sizeEnd));
+    const std::optional<uint32_t> checksum = checksumOf(line.substr(sizeEnd + 1, checksumEnd - sizeEnd - 1));
+    if (!size || !checksum) return std::nullopt;
+    return std::pair(std::string(line.substr(checksumEnd + 1)), PatchedFile{*size, *checksum});
 }
 
 /// A file of the patch folder, into the folder being built: a second link to it where the storage allows
@@ -94,21 +145,6 @@ bool listBelow(const fs::path& folder, std::vector<std::pair<fs::path, bool>>& e
 }
 
 }  // namespace
-
-PatchInstaller::PatchInstaller(const fs::path& patchFolder, PatchFolderMoves moves)
-    : m_patchFolder(patchFolderPath(patchFolder)),
-      m_draftFolder(besidePatchFolder(m_patchFolder, kDraftEnding)),
-      m_nextFolder(besidePatchFolder(m_patchFolder, kNextEnding)),
-      m_retiredFolder(besidePatchFolder(m_patchFolder, kRetiredEnding)),
-      m_moves(std::move(moves)) {
-    recoverPatchFolder(m_patchFolder, m_moves);
-    m_draftReady = !m_patchFolder.empty() && clearPlace(m_draftFolder) &&
-                   CZipArchive::createDirectory(m_draftFolder.string() + "/");
-}
-
-PatchInstaller::~PatchInstaller() {
-    if (!m_patchFolder.empty()) m_moves.removeAll(m_draftFolder);
-}
 
 void PatchFolderMoves::renameAsIs(const fs::path& from, const fs::path& to, std::error_code& error) {
     fs::rename(from, to, error);
@@ -139,7 +175,8 @@ fs::path patchFolderPath(const fs::path& folder) {
 }
 
 // A run stopped between the two moves of the swap leaves the patch folder aside. What could not be removed
-// before was set aside under a name of its own, and is tried again.
+// before was set aside under a name of its own, or kept its place and made the runs take another, and is
+// tried again.
 void recoverPatchFolder(const fs::path& patchFolder, const PatchFolderMoves& moves) {
     const fs::path folder = patchFolderPath(patchFolder);
     // An empty path would name ".unpacking" and its kind in the current folder, which are not ours.
@@ -147,33 +184,72 @@ void recoverPatchFolder(const fs::path& patchFolder, const PatchFolderMoves& mov
         logError("no patch folder is named: nothing beside it is recovered");
         return;
     }
-    const fs::path retired = besidePatchFolder(folder, kRetiredEnding);
-    for (const char* ending : {kDraftEnding, kNextEnding, kRetiredEnding}) {
-        for (const fs::path& leftover : setAsideBeside(besidePatchFolder(folder, ending)))
-            moves.removeAll(leftover);
+    const Beside beside = besideOf(folder);
+    for (const fs::path& leftover : beside.setAside) moves.removeAll(leftover);
+    for (const char* ending : {kDraftEnding, kNextEnding}) {
+        const auto kind = static_cast<std::size_t>(std::ranges::find(kEndings, ending) - kEndings.begin());
+        for (const auto& [number, place] : beside.places[kind]) moves.removeAll(place);
     }
-    moves.removeAll(besidePatchFolder(folder, kDraftEnding));
-    moves.removeAll(besidePatchFolder(folder, kNextEnding));
-    if (!isPresent(folder) && isFolder(retired)) {
+    // The first that moves is the one that the last run took: a run takes them in this order, and one that
+    // it passed by cannot move.
+    const auto& retired = beside.places.back();
+    for (const auto& [number, place] : retired) {
+        if (isPresent(folder)) break;
         std::error_code error;
-        moves.rename(retired, folder, error);
+        if (isFolder(place)) moves.rename(place, folder, error);
     }
-    if (isPresent(folder)) moves.removeAll(retired);
+    if (!isPresent(folder)) return;
+    for (const auto& [number, place] : retired) {
+        if (isPresent(place)) moves.removeAll(place);
+    }
+}
+
+std::optional<PatchMark> readPatchMark(const fs::path& patchFolder) {
+    const std::optional<std::string> text =
+        engine::Files::read((patchFolderPath(patchFolder) / kMark).string());
+    if (!text) return std::nullopt;
+    const std::vector<std::string_view> lines = splitAt(*text, '\n');
+    const std::optional<int> number = plainNumber<int>(lines.front());
+    if (!number) return std::nullopt;
+    PatchMark mark{.number = *number};
+    for (const std::string_view line : std::span(lines).subspan(1)) {
+        if (line.empty()) continue;
+        auto file = markedFile(line);
+        if (!file) return std::nullopt;
+        mark.files.insert(std::move(*file));
+    }
+    return mark;
+}
+
+bool writePatchMark(const fs::path& patchFolder, const PatchMark& mark) {
+    std::string text = std::to_string(mark.number) + "\n";
+    for (const auto& [name, file] : mark.files) {
+        text += std::to_string(file.size) + ' ' + checksumText(file.checksum) + ' ' + name + '\n';
+    }
+    return engine::Files::replace((patchFolderPath(patchFolder) / kMark).string(), text);
 }
 
 std::optional<int> markedPatchNumber(const fs::path& patchFolder) {
-    const std::optional<std::string> mark =
-        engine::Files::read((patchFolderPath(patchFolder) / kMark).string());
-    if (!mark) return std::nullopt;
-    int number = 0;
-    const auto [end, error] = std::from_chars(mark->data(), mark->data() + mark->size(), number);
-    if (error != std::errc() || end != mark->data() + mark->size()) return std::nullopt;
-    return number;
+    const std::optional<PatchMark> mark = readPatchMark(patchFolder);
+    return mark ? std::optional(mark->number) : std::nullopt;
 }
 
 bool markPatchNumber(const fs::path& patchFolder, int patchNumber) {
-    return engine::Files::replace((patchFolderPath(patchFolder) / kMark).string(),
-                                  std::to_string(patchNumber));
+    PatchMark mark = readPatchMark(patchFolder).value_or(PatchMark{});
+    mark.number = patchNumber;
+    return writePatchMark(patchFolder, mark);
+}
+
+PatchInstaller::PatchInstaller(const fs::path& patchFolder, PatchFolderMoves moves)
+    : m_patchFolder(patchFolderPath(patchFolder)), m_moves(std::move(moves)) {
+    recoverPatchFolder(m_patchFolder, m_moves);
+    if (m_patchFolder.empty()) return;
+    m_draftFolder = usablePlace(kDraftEnding);
+    m_draftReady = !m_draftFolder.empty() && CZipArchive::createDirectory(m_draftFolder.string() + "/");
+}
+
+PatchInstaller::~PatchInstaller() {
+    if (!m_draftFolder.empty()) m_moves.removeAll(m_draftFolder);
 }
 
 bool PatchInstaller::unpack(const std::string& archivePath, int64_t listedSize) {
@@ -184,35 +260,65 @@ bool PatchInstaller::unpack(const std::string& archivePath, int64_t listedSize) 
     const uintmax_t downloaded = fs::file_size(archivePath, error);
     const int64_t packed = std::max(listedSize, error ? 0 : static_cast<int64_t>(downloaded));
     CZipArchive archive;
-    return m_draftReady && archive.unzipOpenFile(archivePath) &&
-           archive.unzipFileToAndOverWrite(m_draftFolder.string() + "/", mostUnpackedBytes(packed));
+    if (!m_draftReady || !archive.unzipOpenFile(archivePath) ||
+        !archive.unzipFileToAndOverWrite(m_draftFolder.string() + "/", mostUnpackedBytes(packed))) {
+        return false;
+    }
+    // A name that would break the mark's lines stays unlisted, and so unchecked.
+    for (const CZipArchive::Unpacked& file : archive.unpacked()) {
+        const std::string name = fs::path(file.name).lexically_normal().generic_string();
+        if (name.find_first_of("\r\n") != std::string::npos) continue;
+        m_unpacked[name] = {.size = file.size, .checksum = file.checksum};
+    }
+    return true;
 }
 
 bool PatchInstaller::commit(int patchNumber) {
-    const bool moved = isFolder(m_patchFolder) && clearPlace(m_nextFolder) && clearPlace(m_retiredFolder) &&
-                       buildNextFolder() && markPatchNumber(m_nextFolder, patchNumber) && swapInNextFolder();
+    if (!m_patchFolder.empty()) {
+        m_nextFolder = usablePlace(kNextEnding);
+        m_retiredFolder = usablePlace(kRetiredEnding);
+    }
+    const bool moved = isFolder(m_patchFolder) && !m_nextFolder.empty() && !m_retiredFolder.empty() &&
+                       buildNextFolder() && writePatchMark(m_nextFolder, markOfRun(patchNumber)) &&
+                       swapInNextFolder();
     if (!moved) {
         logError("the patch could not be moved into place");
-        m_moves.removeAll(m_nextFolder);
+        if (!m_nextFolder.empty()) m_moves.removeAll(m_nextFolder);
     }
     return moved;
+}
+
+// The files of earlier runs keep their lines; a file unpacked again gets its new one.
+PatchMark PatchInstaller::markOfRun(int patchNumber) const {
+    PatchMark mark = readPatchMark(m_patchFolder).value_or(PatchMark{});
+    mark.number = patchNumber;
+    for (const auto& [name, file] : m_unpacked) mark.files[name] = file;
+    return mark;
+}
+
+// The first of the places of that kind that is free or can be freed; empty when none can.
+fs::path PatchInstaller::usablePlace(const char* ending) const {
+    for (int place = 1; place <= kMostPlaces; ++place) {
+        const fs::path path = besidePatchFolder(m_patchFolder, ending, place);
+        if (clearPlace(path)) return path;
+    }
+    logError("no room beside %s for a patch run", m_patchFolder.c_str());
+    return {};
 }
 
 // What cannot be removed from where a run needs room goes under a name of its own, so that it does not
 // stop every later run. True when the place is free.
 bool PatchInstaller::clearPlace(const fs::path& place) const {
     if (!isPresent(place) || m_moves.removeAll(place)) return true;
-    for (int number = 1; number <= kMostSetAside; ++number) {
-        const fs::path aside = place.string() + "." + std::to_string(number);
-        if (isPresent(aside)) continue;
-        std::error_code error;
-        m_moves.rename(place, aside, error);
-        if (error) break;
-        logError("cannot remove %s: set aside as %s", place.c_str(), aside.c_str());
-        return true;
+    const std::optional<std::string> aside = engine::Files::setAside(
+        place,
+        {.ending = "", .kept = kMostSetAside - 1, .rename = m_moves.rename, .remove = m_moves.removeAll});
+    if (!aside) {
+        logError("cannot remove %s", place.c_str());
+        return false;
     }
-    logError("cannot remove %s", place.c_str());
-    return false;
+    logError("cannot remove %s: set aside as %s", place.c_str(), aside->c_str());
+    return true;
 }
 
 // The patch folder's files, shared, and the draft's moved over them. Nothing here touches the patch folder.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -24,6 +25,20 @@ struct PatchFolderMoves {
     static bool removeWhole(const std::filesystem::path& path);
 };
 
+/// A file that a patch put into the patch folder, as it unpacked it.
+struct PatchedFile {
+    uint64_t size = 0;
+    uint32_t checksum = 0;  // CRC-32
+};
+
+/// What the patch folder's own mark says it holds: the number of the run whose files it holds, and the
+/// files that runs unpacked into it, by their names below the folder ("data/hero.csv"). A folder filled
+/// before runs listed their files has a mark of the number alone.
+struct PatchMark {
+    int number = 0;
+    std::map<std::string, PatchedFile> files;
+};
+
 /// Installs the archives of one patch run together. They unpack in turn into a draft folder beside the
 /// patch folder, a later one over an earlier one. Only when all have unpacked whole is the run's complete
 /// folder built beside the patch folder, from the patch folder's files and the draft's, and swapped in
@@ -43,13 +58,15 @@ public:
     /// archive's own size when that is larger, only by the margin of `mostUnpackedBytes`.
     bool unpack(const std::string& archivePath, int64_t listedSize);
     /// Puts everything unpacked into the patch folder, marked as holding the patches up to
-    /// `patchNumber`, or, failing that, nothing.
+    /// `patchNumber` and listing each file unpacked, or, failing that, nothing.
     bool commit(int patchNumber);
 
     /// Allows for text that packs well, but not for an archive made to fill the storage. Never wraps.
     static uint64_t mostUnpackedBytes(int64_t listedSize);
 
 private:
+    PatchMark markOfRun(int patchNumber) const;
+    std::filesystem::path usablePlace(const char* ending) const;
     bool clearPlace(const std::filesystem::path& place) const;
     bool buildNextFolder() const;
     bool swapInNextFolder() const;
@@ -60,6 +77,7 @@ private:
     std::filesystem::path m_retiredFolder;
     PatchFolderMoves m_moves;
     bool m_draftReady = false;
+    std::map<std::string, PatchedFile> m_unpacked;  // by name below the folder
 };
 
 /// Shows `visit` each entry below `folder`, a folder before what it holds, until it returns false. False
@@ -75,8 +93,11 @@ std::filesystem::path patchFolderPath(const std::filesystem::path& folder);
 /// take the patched files' place for good. An empty path is refused.
 void recoverPatchFolder(const std::filesystem::path& patchFolder, const PatchFolderMoves& moves = {});
 
-/// The patch number that the folder's own mark says its files are of; none for a folder that has no
-/// mark, or one that cannot be read.
+/// The folder's own mark; none for a folder that has no mark, or one that cannot be read.
+std::optional<PatchMark> readPatchMark(const std::filesystem::path& patchFolder);
+/// Replaces the folder's mark, which a run writes into the folder it swaps in.
+bool writePatchMark(const std::filesystem::path& patchFolder, const PatchMark& mark);
+/// The patch number of the folder's mark.
 std::optional<int> markedPatchNumber(const std::filesystem::path& patchFolder);
-/// Changes the folder's mark, which a run writes into the folder it swaps in.
+/// Changes the number of the folder's mark, and keeps the files it lists.
 bool markPatchNumber(const std::filesystem::path& patchFolder, int patchNumber);

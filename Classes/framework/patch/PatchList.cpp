@@ -1,15 +1,12 @@
 #include "framework/patch/PatchList.h"
 
 #include <algorithm>
-#include <limits>
+#include <optional>
 
-#include "data/tables/rows/Cells.h"
 #include "engine/services/Log.h"
+#include "framework/util/TextUtil.h"
 
 namespace {
-
-// An int's digits; more could wrap even the reading of them.
-constexpr std::size_t kMostDigits = std::numeric_limits<int>::digits10 + 1;
 
 /// What the next token of a line is.
 enum class Field { Name, Address, Third, Size, Directive, BaseAddress };
@@ -52,28 +49,40 @@ private:
     }
 
     void endLine() {
-        m_entry.size = static_cast<int32_t>(leadingNumber(m_token));
         judgeEntry();
         m_entry.Clear();
         m_token.clear();
         m_field = Field::Name;
     }
 
+    // Stored as "SmallVersion", a number that is not digits alone, or beyond an int, would come back as
+    // another patch's; a size beyond the field would come back negative.
     void judgeEntry() {
         const std::string_view name = m_entry.name;
         const std::size_t dot = name.rfind('.');
         if (dot == std::string_view::npos || name.substr(0, dot) != m_clientVersion) return;
 
-        // Stored as "SmallVersion", a number beyond an int would come back as another patch's.
-        const std::string_view digits = name.substr(dot + 1);
-        const int64_t listed = leadingNumber(digits);
-        if (listed > std::numeric_limits<int>::max() || leadingDigitCount(digits) > kMostDigits) {
+        const std::optional<int> number = plainNumber<int>(name.substr(dot + 1));
+        if (!number) {
             engine::logError("patch number out of range: %s", m_entry.name.c_str());
             return;
         }
-        const auto number = static_cast<int>(listed);
-        m_list.highestNumber = std::max(m_list.highestNumber, number);
-        if (number > m_installedNumber) m_list.pending[number] = m_entry;
+        const std::optional<int32_t> size = listedSize();
+        if (!size) {
+            engine::logError("patch size out of range: %s %s", m_entry.name.c_str(), m_token.c_str());
+            return;
+        }
+        m_entry.size = *size;
+        m_list.highestNumber = std::max(m_list.highestNumber, *number);
+        if (*number > m_installedNumber) m_list.pending[*number] = m_entry;
+    }
+
+    // A blank before the line feed leaves no size, which counts as 0. A list written with CR LF line ends
+    // keeps the CR in the last field.
+    std::optional<int32_t> listedSize() const {
+        std::string_view size = m_token;
+        if (size.ends_with('\r')) size.remove_suffix(1);
+        return size.empty() ? std::optional<int32_t>(0) : plainNumber<int32_t>(size);
     }
 
     std::string_view m_clientVersion;

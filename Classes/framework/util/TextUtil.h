@@ -1,6 +1,8 @@
 #pragma once
 
+#include <charconv>
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,3 +24,15 @@ int GetSubStr(std::string_view text, char separator, std::set<std::string>& part
 /// "X.Y.Z" as one comparable number. Y and Z count as left-aligned three-digit fractions, so 1.0.10 is
 /// below 1.0.9; the servers number their versions to suit.
 int Version_StrToInt(std::string_view text);
+
+/// The number that a text of decimal digits alone spells, when `Number` holds it: no sign, no blank and
+/// nothing else before or after the digits. For a number that a file or a server gives as a name.
+template <class Number>
+std::optional<Number> plainNumber(std::string_view digits) {
+    Number number{};
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc{}) return std::nullopt;
+    return number;
+}

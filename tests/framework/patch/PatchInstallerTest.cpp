@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -25,6 +26,15 @@ Tree treeOf(const fs::path& folder) {
     return tree;
 }
 
+// A file's line in the folder's mark: its size, its CRC-32 and its name.
+std::string markLine(const std::string& name, std::string_view contents) {
+    char checksum[9];
+    std::snprintf(
+        checksum, sizeof checksum, "%08lx",
+        crc32(0, reinterpret_cast<const Bytef*>(contents.data()), static_cast<uInt>(contents.size())));
+    return std::to_string(contents.size()) + ' ' + checksum + ' ' + name + '\n';
+}
+
 const Tree kInstalled{
     {"a.txt", "a of patch 1"}, {"keep.txt", "kept"}, {"sub", "/"}, {"sub/b.txt", "b of patch 1"}};
 const std::vector<Entries> kRun{
@@ -33,9 +43,19 @@ const std::vector<Entries> kRun{
 };
 constexpr int kRunNumber = 3;
 const Tree kPatched{
-    {"a.txt", "a of patch 2"},     {"keep.txt", "kept"},      {"sub", "/"}, {"sub/b.txt", "b of patch 3"},
-    {"sub/z.txt", "z of patch 2"}, {"e.txt", "e of patch 3"}, {"new", "/"}, {"new/n.txt", "n of patch 3"},
-    {".patch-number", "3"}};
+    {"a.txt", "a of patch 2"},
+    {"keep.txt", "kept"},
+    {"sub", "/"},
+    {"sub/b.txt", "b of patch 3"},
+    {"sub/z.txt", "z of patch 2"},
+    {"e.txt", "e of patch 3"},
+    {"new", "/"},
+    {"new/n.txt", "n of patch 3"},
+    // The files that the run unpacked, in the order of their names; the installed ones were there before
+    // marks listed files.
+    {".patch-number", "3\n" + markLine("a.txt", "a of patch 2") + markLine("e.txt", "e of patch 3") +
+                          markLine("new/n.txt", "n of patch 3") + markLine("sub/b.txt", "b of patch 3") +
+                          markLine("sub/z.txt", "z of patch 2")}};
 
 // A folder that holds this file cannot be removed, as with a file that the storage keeps immutable.
 constexpr const char* kStuck = "stuck";
@@ -188,6 +208,38 @@ TEST_F(PatchInstallerTest, ALeftoverThatCannotBeRemovedIsSetAsideAndTheRunGoesOn
         recoverPatchFolder(m_patches);
         expectAlone(kPatched);
     }
+}
+
+// A folder where a run needs room that can be neither removed nor set aside, as an immutable one cannot,
+// once failed every later run: the player met the failure dialog at every start.
+TEST_F(PatchInstallerTest, APlaceThatCanNeitherGoNorMoveIsPassedBy) {
+    for (const char* ending : {".old", ".next", ".unpacking"}) {
+        SCOPED_TRACE(ending);
+        const fs::path stuck = m_patches.string() + ending;
+        fs::create_directories(stuck);
+        engine::Files::replace((stuck / "theirs").string(), "");
+        for (int run = 1; run <= 2; ++run) {
+            layInstalled();
+            EXPECT_TRUE(install(immovable(stuck))) << "run " << run;
+            expectAlone(kPatched, {"1.0.3" + std::string(ending)});
+        }
+        fs::remove_all(stuck);
+    }
+}
+
+// With the usual place for the folder it replaces taken, a run cut off in its swap leaves the patch folder
+// in another; the next start finds it there, and not in an older one that a run once set aside.
+TEST_F(PatchInstallerTest, AFolderLeftAsideInAnotherPlaceIsPutBack) {
+    const fs::path stuck = m_patches.string() + ".old";
+    fs::create_directories(stuck);
+    EXPECT_FALSE(install(immovable(stuck, [&](const fs::path& to) { return to == m_patches; })));
+    EXPECT_FALSE(fs::exists(m_patches));
+
+    const fs::path setAsideBefore = m_patches.string() + ".old.1";
+    fs::create_directories(setAsideBefore);
+    engine::Files::replace((setAsideBefore / "a.txt").string(), "of an older run");
+    recoverPatchFolder(m_patches, immovable(stuck));
+    expectAlone(kInstalled, {"1.0.3.old"});
 }
 
 // An empty path once named ".unpacking", ".next" and ".old" in the current folder, and threw them away.

@@ -17,10 +17,6 @@ int64_t leadingNumber(std::string_view text) {
     return static_cast<int64_t>(negative ? 0 - number : number);
 }
 
-std::size_t leadingDigitCount(std::string_view text) {
-    return std::min(text.find_first_not_of("0123456789"), text.size());
-}
-
 std::vector<std::string_view> splitAt(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     pieces.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1);

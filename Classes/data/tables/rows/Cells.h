@@ -11,8 +11,5 @@
 /// A number beyond 64 bits wraps.
 int64_t leadingNumber(std::string_view text);
 
-/// How many decimal digits the text starts with.
-std::size_t leadingDigitCount(std::string_view text);
-
 /// The pieces between separators, empty ones included. An empty text is one empty piece.
 std::vector<std::string_view> splitAt(std::string_view text, char separator);

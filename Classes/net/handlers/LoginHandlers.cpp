@@ -169,6 +169,7 @@ void NetWorker::_msg_Function_Resp_Login_QZ(MessageView message) {
     if (answer.code == kLoginCodeOk) {
         const uint32_t number = accountNumberOf(answer.accountNumber.view()) + kLoginIdOffset;
         std::string& loginId = gameManager().session().loginId;
+        // Kept signed, as this login has always written it: a sum past 2^31 - 1 comes out negative.
         loginId = std::to_string(static_cast<int32_t>(number));
         logInfo("---------------loginid:%s", loginId.c_str());  // for support, as the user id above
         send(MSG_REQUEST_DEVICE_LOGIN{{}, loginId});

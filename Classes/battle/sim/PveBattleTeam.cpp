@@ -183,6 +183,8 @@ bool PveBattle::isStarConditionMet(const StarCondition& condition, bool metSoFar
         case HpNeverBelow: return GetRealHpPercent() >= value;
         case NoUniqueSkill: return isFinal;  // asked at any other time because one was just used
         case SurvivorsAtLeast: return GetLiveHeroNum() >= value;
+        // Kept: a team of one race is not tested and stays met, so that the score is the one that a
+        // server replaying the battle by the same rules works out; its tip still names the race.
         default: return true;
     }
 }

@@ -224,6 +224,8 @@ TEST_F(LoginChain, GarbledGameInformationNeverReachesTheLoginServer) {
     }
     EXPECT_EQ(gameManager().getSceneState(), E_Scene_State::GameInfo);
     EXPECT_EQ(server().count(RequestDeviceLogin), 0u);
+    // An answer without a game is asked for twice more, and then the player may try again.
+    EXPECT_TRUE(waitText(kLinkLost));
 }
 
 TEST_F(LoginChain, ALinkLostDuringTheLoginIsRetriedSilentlyTwice) {

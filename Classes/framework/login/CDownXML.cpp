@@ -103,6 +103,11 @@ void CDownXML::onHttpRequestCompleted(const HttpResponse& response) {
         retryDownload();
     } else if (m_info.read(response.body, platform().account().channel)) {
         _checkMaintain();
+    } else {
+        // An answer that holds no game (a proxy's error page, say) counts as none: the player would
+        // otherwise wait before the message box for good.
+        logError("CDownXML::Down no game!");
+        retryDownload();
     }
 }
 

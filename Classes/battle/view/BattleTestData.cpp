@@ -10,7 +10,9 @@
 namespace {
 
 constexpr std::array<uint16_t, kBattleHeroSlots> kFixedTeam{26, 93, 36, 95};
-/// A wave's monsters and its props each count their ids from the same first one.
+/// A wave's monsters and its props each count their ids from the same first one, five a wave, as the offline
+/// battle always has: a monster's and a prop's id may coincide, told apart by their kind, and so may the ids
+/// of two waves that follow each other.
 constexpr SpawnNumbering kNumbering{.waveStride = 5, .propOffset = 0};
 
 BattleHeroRecord makeHero(int slot) {

@@ -133,6 +133,7 @@ std::string AudioManager::fileOf(const T_MusicInfo& info) {
 }
 
 bool AudioManager::startGap(MusicID id, const T_MusicInfo& info) {
+    // Processor time, kept on purpose: the sound table's gaps are counted in it, not in the wall clock's.
     const int64_t now = std::clock();
     const auto last = m_lastPlays.find(id);
     if (last != m_lastPlays.end() && now - last->second < info.gapTime) return false;

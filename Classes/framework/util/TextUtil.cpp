@@ -9,6 +9,8 @@ std::vector<std::string_view> partsOf(std::string_view text, char separator) {
     return text.empty() ? std::vector<std::string_view>{} : splitAt(text, separator);
 }
 
+// Kept as the servers compare them: a field reads as a fraction of three digits, so "1.0.10" counts below
+// "1.0.9".
 int64_t leftAligned(int64_t field) {
     return field * (field < 10 ? 100 : field < 100 ? 10 : 1);
 }

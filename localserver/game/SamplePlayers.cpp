@@ -8,7 +8,7 @@ namespace {
 constexpr int64_t kUserId = 10000042;
 constexpr uint16_t kTutorialDungeon = 1;
 
-constexpr uint8_t kVeteranLevel = 40;
+constexpr uint8_t kVeteranLevel = 39;
 constexpr uint8_t kVeteranVipLevel = 5;
 constexpr std::size_t kVeteranHeroes = 60;
 constexpr uint16_t kVeteranTeamLevel = 20;

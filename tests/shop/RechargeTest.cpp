@@ -140,9 +140,9 @@ TEST_F(RechargeTest, TheMoneyTreePaysWithinItsLimit) {
     EXPECT_EQ(server().count(MsgId::RequestObtainMoneyInfo), 1U);
 
     for (int use = 0; use < 3; ++use) tapText("Shake");
-    EXPECT_EQ(player().getGold(), 800000 + 13000 + 14300 + 15600);
+    EXPECT_EQ(player().getGold(), 800000 + 12800 + 14080 + 15360);
     EXPECT_EQ(player().getCredit(), 20000 - 10 - 10 - 20);
-    EXPECT_TRUE(seesText("13000    1.3"));
+    EXPECT_TRUE(seesText("12800    1.3"));
     wait(1);
     EXPECT_TRUE(seesText("00:6"));  // the running count-down stays
 

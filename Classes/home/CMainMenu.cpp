@@ -152,6 +152,8 @@ void CMainMenu::setLayerState(MenuState state) {
     const MenuState leaving = m_nLayerState;
     m_nPrevLayerState = leaving == MenuState::None ? state : leaving;
     m_nLayerState = state;
+    // What the tips said was about the screen being left, and would stand over the labels of the next.
+    overlay().clearScreenTips();
     prepareScreen(state, leaving);
 
     if (MenuScreen* old = findScreen(leaving)) {

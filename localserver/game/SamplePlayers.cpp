@@ -8,7 +8,7 @@ namespace {
 constexpr int64_t kUserId = 10000042;
 constexpr uint16_t kTutorialDungeon = 1;
 
-constexpr uint8_t kVeteranLevel = 50;
+constexpr uint8_t kVeteranLevel = 39;
 constexpr uint8_t kVeteranVipLevel = 5;
 constexpr std::size_t kVeteranHeroes = 60;
 constexpr uint16_t kVeteranTeamLevel = 20;
@@ -81,13 +81,17 @@ void giveVeteranHeroes(Game& game) {
     }
 }
 
+/// The captain stands at the player's level, as far as its cap allows: the ranks show the captain's level
+/// beside the player's name, where it reads as the player's.
 void lineUpVeteranTeam(Game& game) {
     auto hero = game.player.heroes.begin();
+    uint16_t level = kVeteranLevel;
     for (auto& slot : game.player.base.formations[0]) {
         MSG_HERO_DB& member = (hero++)->second;
         const T_HeroInfo* row = game.tables().getHeroInfo(member.baseId);
-        member.level = static_cast<uint8_t>(row ? std::min(kVeteranTeamLevel, row->levelCap) : 1);
+        member.level = static_cast<uint8_t>(row ? std::min(level, row->levelCap) : 1);
         slot = member.onlyId;
+        level = kVeteranTeamLevel;
     }
 }
 

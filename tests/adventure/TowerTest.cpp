@@ -266,6 +266,16 @@ TEST_F(TowerTest, TheFirstResetIsFreeAndTheLimitDisablesTheButton) {
     EXPECT_FALSE(pressReset());
 }
 
+TEST_F(TowerTest, TheResetsTipStaysBehindWhenThePlayerGoesHome) {
+    push(PlayerAttribute::TowerFloor, 4);
+    tap({110, 173});
+    tapText("OK");
+    ASSERT_TRUE(seesText("The tower has been reset"));
+    back();
+    ASSERT_TRUE(waitMenu(MenuState::Home));
+    EXPECT_FALSE(seesText("The tower has been reset")) << "over the labels of the home page";
+}
+
 TEST_F(TowerTest, AFragmentInTheRewardsLeadsToItsHeroAndBack) {
     tapPicture("battleIcon_3.png");
     const auto sights = desktop::lookAtScreen();

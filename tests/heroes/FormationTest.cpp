@@ -74,7 +74,7 @@ TEST_F(FormationTest, ReplacingGoesThroughTheComparisonAndARefusalChangesNothing
     const uint32_t unicorn = receiveHero(kUnicorn, 50);
     Formation team = player().getCurFormation();
     openFormation();
-    tapText("Fetters");  // the screen learns which fetters hold
+    tapText("Bonds");  // the screen learns which fetters hold
     tapPicture("MainBtn_2.png");
     tapSlotIcon(1);
 
@@ -99,7 +99,7 @@ TEST_F(FormationTest, ReplacingGoesThroughTheComparisonAndARefusalChangesNothing
     EXPECT_TRUE(overlay().isShieldShown());
     EXPECT_TRUE(seesPicture("PetDisplayIcon_27.png"));
     EXPECT_TRUE(tellsSoon("Power +"));
-    EXPECT_TRUE(tellsSoon("Fetter lost: First Steps"));
+    EXPECT_TRUE(tellsSoon("Bond lost: First Steps"));
     EXPECT_FALSE(overlay().isShieldShown());
     EXPECT_TRUE(seesPicture("PetDisplayIcon_95.png"));
     EXPECT_FALSE(seesPicture("PetDisplayIcon_27.png"));
@@ -108,7 +108,7 @@ TEST_F(FormationTest, ReplacingGoesThroughTheComparisonAndARefusalChangesNothing
 TEST_F(FormationTest, ThePartnerNamesOfAFetterRowStayApart) {
     constexpr float kLeastGap = 12;  // clearly more than a space between two words
     openFormation();
-    tapText("Fetters");
+    tapText("Bonds");
     // The tiger's row names its three partners side by side; the penguin's name is too long for its place.
     const auto sights = desktop::lookAtScreen();
     const auto areaOf = [&sights](std::string_view name) {
@@ -128,7 +128,7 @@ TEST_F(FormationTest, ThePartnerNamesOfAFetterRowStayApart) {
 
 TEST_F(FormationTest, TheFetterViewsTitleAndRowsStandWhereTheirLayoutsSay) {
     openFormation();
-    tapText("Fetters");
+    tapText("Bonds");
     wait(1);
     // The first row is the captain's "First Steps", whose partners are the other three of the team.
     const TeamFetter first = teamFetters().front();
@@ -154,7 +154,7 @@ TEST_F(FormationTest, TheFetterViewsTitleAndRowsStandWhereTheirLayoutsSay) {
 
 TEST_F(FormationTest, TheFetterViewsSlotsAndRowPartsCarryTheirTags) {
     openFormation();
-    tapText("Fetters");
+    tapText("Bonds");
     const engine::Node* top = findPlaced(&screen(), "Fetter_InfoTitle.png")->getParent();
     for (int slot = 0; slot < 10; ++slot) {
         SCOPED_TRACE(slot);
@@ -199,7 +199,7 @@ TEST_F(FormationTest, SwappingExchangesTwoSlotsAndTheirFetterRows) {
     EXPECT_EQ(player().getCurFormation(), team);
     EXPECT_FALSE(overlay().isShieldShown());
 
-    tapText("Fetters");
+    tapText("Bonds");
     EXPECT_TRUE(seesText("Rain Frog"));  // a partner of the new captain
     EXPECT_FALSE(seesText("Big Cats"));
     tapSlotIcon(3);
@@ -214,7 +214,7 @@ TEST_F(FormationTest, JuniorsComeAndGoByPartnerIconsAndBySlots) {
         tap(shownList(&screen())->getCellContent(row)->toWorld({58, 72}));
     };
     openFormation();
-    tapText("Fetters");
+    tapText("Bonds");
     tapPartner(0);
     EXPECT_TRUE(tellsSoon("This partner fights"));
 
@@ -223,10 +223,10 @@ TEST_F(FormationTest, JuniorsComeAndGoByPartnerIconsAndBySlots) {
     EXPECT_FALSE(fireAndFurHolds());
     tapPartner(2);
     EXPECT_EQ(player().getJuniorID(0, 0), bestFox);
-    EXPECT_TRUE(tellsSoon("Fetter gained: Fire and Fur"));
+    EXPECT_TRUE(tellsSoon("Bond gained: Fire and Fur"));
     tapPartner(2);
     EXPECT_EQ(player().getJuniorID(0, 0), 0U);
-    EXPECT_TRUE(tellsSoon("Fetter lost: Fire and Fur"));
+    EXPECT_TRUE(tellsSoon("Bond lost: Fire and Fur"));
 
     // The last slot, filled and then given another hero of the same series.
     const Vec2 lastSlot{572, 213};

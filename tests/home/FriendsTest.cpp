@@ -100,7 +100,7 @@ TEST_F(FriendsTest, AGiftsRowAndTheFriendsChoicesStandWhereTheirLayoutsSay) {
 }
 
 TEST_F(FriendsTest, TheListPagesAndShrinksWhenItsLastFriendsGo) {
-    EXPECT_TRUE(seesText("12/50") && seesText("1/2") && seesText("Aurora"));
+    EXPECT_TRUE(seesText("12/49") && seesText("1/2") && seesText("Aurora"));
     tapText("Next");
     ASSERT_TRUE(seesText("2/2") && seesText("Ulric") && !seesText("Aurora"));
 
@@ -112,7 +112,7 @@ TEST_F(FriendsTest, TheListPagesAndShrinksWhenItsLastFriendsGo) {
         EXPECT_EQ(int64_t{server().last<MSG_REQUEST_FRIEND_DEL>().value().friendId}, userId);
         EXPECT_FALSE(popups().isShown(PopupKind::FriendActions));
     }
-    EXPECT_TRUE(seesText("10/50") && seesText("1/1") && seesText("Aurora"));
+    EXPECT_TRUE(seesText("10/49") && seesText("1/1") && seesText("Aurora"));
 }
 
 TEST_F(FriendsTest, AGiftGoesOutOnceADayAndNotWhenItIsRefused) {

@@ -107,8 +107,14 @@ TEST_F(RecordsTest, AMailsRowAndItsPageStandWhereTheirLayoutsSay) {
     // The frames alone are drawn smaller; icons and texts keep their size.
     expectPlaced(reader, {{"ActiveAwardItemBG.png", {0, 0}, 0.9f},
                           {"Icon_Golds.png", {0, 0}, 1},
-                          {"20000", {15, -30}, 1, FontStyle::Number24},
+                          {"20000", {0, -30}, 1, FontStyle::Number24},
                           {"Gold", {0, -52}, 1, FontStyle::Text20}});
+    // Centred there, the longest amount stays inside its frame.
+    const Rect amount = findPlaced(reader, "20000")->getChildren().front()->getClippedWorldRect();
+    const auto* frame = dynamic_cast<const CJXButton*>(findPlaced(reader, "ActiveAwardItemBG.png"));
+    ASSERT_NE(frame, nullptr);
+    const Rect box = frame->getSprite()->getClippedWorldRect();
+    EXPECT_TRUE(amount.minX() > box.minX() && amount.maxX() < box.maxX());
     EXPECT_EQ(findPlaced(reader, "Gold")->getParent()->getPosition(), (Vec2{90, 340}));
     EXPECT_FLOAT_EQ(findPlaced(reader, "Gold")->getParent()->getScale(), 1);
 

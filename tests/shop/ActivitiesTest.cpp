@@ -359,7 +359,7 @@ TEST_F(ActivitiesTest, APeachGameReportsItsCutsOnce) {
     tap({130, 897});  // shielded
     EXPECT_EQ(mainMenu()->getActivitiesMain()->getCurrentPage(), ActivityPage::PeachCutting);
 
-    waitText("cuts earned you");
+    waitText("Cuts made:");
     EXPECT_FALSE(popups().isShown(PopupKind::Spotlight));
     ASSERT_EQ(server().count(MsgId::RequestUpdateCutPeachResult), 1U);
     const MessageBytes result = server().requests(MsgId::RequestUpdateCutPeachResult).back();

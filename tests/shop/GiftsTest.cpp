@@ -9,12 +9,14 @@
 #include "data/tables/CStaticDB.h"
 #include "data/tables/rows/RewardText.h"
 #include "desktop/Sights.h"
+#include "engine/widgets/TextField.h"
 #include "framework/platform/PlatformManager.h"
 #include "framework/util/CalendarDay.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/GiftRecords.h"
 #include "shop/claims/ClaimRow.h"
 #include "shop/gifts/GameQuestion.h"
+#include "shop/gifts/PublicNumber.h"
 #include "shop/gifts/WeekRecive.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
@@ -312,6 +314,20 @@ TEST_F(GiftsTest, AGiftCodeIsSentWithChannelAndPlatformAndWorksOnce) {
         MSG_RESP_USE_EXCHANGECODE{{}, GiftCodeStatus::RedeemedWithRemark, ";1;x,y,z;3,1,9999;2,777,0;"});
     wait(0.5f);
     EXPECT_TRUE(waitText("by mail") && seesText("777"));
+}
+
+TEST_F(GiftsTest, TheGiftCodesPromptIsDimmerThanATypedCode) {
+    ASSERT_TRUE(logIn());
+    popups().show(PopupKind::GiftCode);
+    const Node* box = popup<PublicNumber>();
+    const auto* prompt = findLabel<engine::TextField>(box, "Enter your gift code");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->getColor(), colors::kGray);
+    tapPicture("gzEditBox.png");
+    type("PANDEMORA");
+    const auto* code = findLabel<engine::TextField>(box, "PANDEMORA");
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->getColor(), colors::kGreen);
 }
 
 TEST(RewardTextTest, SkipsShortItems) {

@@ -92,14 +92,14 @@ TEST_F(RechargeTest, TheVipPopUpBrowsesEveryLevelRoundTheEnds) {
     tapText("Benefits");
     for (int step = 0; step <= 11; ++step) {
         const int level = (5 + step) % 11;
-        EXPECT_TRUE(seesExactly(std::to_string(level + 1) + " stamina purchases a day")) << level;
+        EXPECT_TRUE(seesExactly(std::to_string(level + 1) + " a day: stamina purchases")) << level;
         EXPECT_EQ(seesText("first VIP gift"), level == 0);
         EXPECT_EQ(seesText("Skip Pass"), level != 0);
         EXPECT_EQ(seesText("stamina at most"), level != 0);
         tap({540, 680});
     }
     for (int step = 0; step < 7; ++step) tap({100, 680});
-    EXPECT_TRUE(seesExactly("11 stamina purchases a day"));
+    EXPECT_TRUE(seesExactly("11 a day: stamina purchases"));
 
     server().push(MSG_RESP_PAY{{}, {}, 100000});
     wait(1);
@@ -140,9 +140,9 @@ TEST_F(RechargeTest, TheMoneyTreePaysWithinItsLimit) {
     EXPECT_EQ(server().count(MsgId::RequestObtainMoneyInfo), 1U);
 
     for (int use = 0; use < 3; ++use) tapText("Shake");
-    EXPECT_EQ(player().getGold(), 800000 + 15000 + 16500 + 18000);
+    EXPECT_EQ(player().getGold(), 800000 + 12800 + 14080 + 15360);
     EXPECT_EQ(player().getCredit(), 20000 - 10 - 10 - 20);
-    EXPECT_TRUE(seesText("15000    1.3"));
+    EXPECT_TRUE(seesText("12800    1.3"));
     wait(1);
     EXPECT_TRUE(seesText("00:6"));  // the running count-down stays
 

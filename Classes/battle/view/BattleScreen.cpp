@@ -127,8 +127,10 @@ void BattleScreen::refuseLaunch() {
 }
 
 void BattleScreen::showStarCondition(const StarCondition& condition, bool met) {
+    if (!layer()) return;
     const std::string description = GetStageStarCondision(condition.kind, condition.value);
-    showScreenTip(formatText(met ? kStarWon : kStarLost, description), met ? colors::kGreen : colors::kRed);
+    layer()->starNews().tell(formatText(met ? kStarWon : kStarLost, description),
+                             met ? colors::kGreen : colors::kRed);
 }
 
 void BattleScreen::showCombo(uint16_t hits) {

@@ -7,6 +7,7 @@
 
 #include "battle/sim/BattleTypes.h"
 #include "battle/view/BattleView.h"
+#include "battle/view/hud/StarNews.h"
 #include "net/protocol/BattleRecords.h"
 #include "ui/widgets/CJXUpdateLayer.h"
 
@@ -65,6 +66,7 @@ public:
     HeroRevival& revival() const { return *m_revival; }
     SlowMotion& slowMotion() const { return *m_slowMotion; }
     TalkBubble& talk() const { return *m_talk; }
+    StarNews& starNews() { return m_starNews; }
 
     // Aiming
     bool onTouchBegan(const Touch& touch) override;
@@ -156,4 +158,5 @@ private:
     std::unique_ptr<HeroRevival> m_revival;
     std::unique_ptr<SelectionRings> m_rings;
     std::unique_ptr<SlowMotion> m_slowMotion;
+    StarNews m_starNews;
 };

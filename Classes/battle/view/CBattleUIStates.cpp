@@ -12,6 +12,7 @@
 #include "battle/view/effects/BattleEffects.h"
 #include "battle/view/hud/BattleHud.h"
 #include "battle/view/hud/CUniqueSkl.h"
+#include "battle/view/menu/TurnBanners.h"
 #include "battle/view/result/CBattleResult.h"
 #include "data/tables/CStaticDB.h"
 #include "framework/CGameManager.h"
@@ -73,8 +74,14 @@ void CBattleUI::setState(E_BTUI_State state) {
         case kBTUIStateBatchUpdate: showWaveSetUp(); break;
         case kBTUIStateInitRoundUpdate: showRoundSetUp(); break;
         case kBTUIStateHeroAtkSelected: showAttackerChosen(); break;
-        case kBTUIStateHeroUniqueSklEftWait: m_cutIn->start(attackingHero()); break;
-        case kBTUIStateHeroAttack: showLaunch(); break;
+        case kBTUIStateHeroUniqueSklEftWait:
+            m_starNews.hold();
+            m_cutIn->start(attackingHero());
+            break;
+        case kBTUIStateHeroAttack:
+            m_starNews.hold();
+            showLaunch();
+            break;
         case kBTUIStateHeroRoundOver: getAttackerUI()->stopUniquePu(); break;
         case kBTUIStateMonsterRound: m_menu->playMonsterRoundEffect(); break;
         case kBTUIStateMonsterAtkOver:
@@ -83,9 +90,11 @@ void CBattleUI::setState(E_BTUI_State state) {
         case kBTUIStateBatchOver: m_hud->announceNextWave(); break;
         case kBTUIStateNextBatch: setNextBatchBtnVisible(true); break;
         case kBTUIStateFailure:
+            m_starNews.release();
             for (BTHeroUI* view : m_heroViews) view->setState(HeroViewState::Failure);
             break;
         case kBTUIStateVictory:
+            m_starNews.release();
             for (BTHeroUI* view : m_heroViews) view->setState(HeroViewState::Victory);
             break;
         default: break;
@@ -93,6 +102,7 @@ void CBattleUI::setState(E_BTUI_State state) {
 }
 
 void CBattleUI::showBattleStart() {
+    m_starNews = {};
     m_menu->initData();
     m_hud->_createStageStartEffect();
     if (gameManager().isBattleTest()) return;
@@ -118,6 +128,11 @@ void CBattleUI::showAttackerChosen() {
     m_effects->resetConveyCount();
 
     m_menu->playPlayerRoundEffect();
+    // Star news waits for the banner to pass, unless the player has launched by then.
+    m_starNews.hold();
+    run(act::after(TurnBanners::kSweepSeconds, [this] {
+        if (m_state == kBTUIStateHeroAtkSelected) m_starNews.release();
+    }));
     m_menu->refreshAtkSelected();
     m_menu->setAidHeroBtnShow();
     m_menu->callRoundsMaxAct();

@@ -69,6 +69,8 @@ public:
 
     /// The centred message.
     void setScreenTip(const std::string& text, Rgb color);
+    /// A screen tip speaks of the screen it came up on: the hub clears them when the player moves on.
+    void clearScreenTips();
     /// Queued: one floating tip starts every 0.6 s.
     void setFloatingTip(const std::string& text, Vec2 position, Rgb color);
     /// Rises and fades from the position at once.

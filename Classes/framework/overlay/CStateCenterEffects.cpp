@@ -22,6 +22,11 @@ void CStateCenter::setScreenTip(const std::string& text, Rgb color) {
     m_tips->setText(text, color);
 }
 
+void CStateCenter::clearScreenTips() {
+    m_tips->clearCentreLines();
+    m_additionalTips->clearCentreLines();
+}
+
 void CStateCenter::setFloatingTip(const std::string& text, Vec2 position, Rgb color) {
     m_tips->setFloatTip(text, position, color);
 }

@@ -52,10 +52,14 @@ bool CReadMail::init() {
     m_attachmentsCaption = addLabel(m_centerLayer, FontStyle::Text22, kAttachments, {100, 410});
     for (size_t slot = 0; slot < kSlots; ++slot) {
         const float x = 90 + 120 * static_cast<float>(slot);
-        // The amount ends 15 points right of the slot's centre, 30 below it.
-        m_slots[slot] = addRewardSlot(
-            m_centerLayer, {x, 340},
-            {.amountAt = {15, -30}, .frameScale = 0.9, .nameAt = {0, -52}, .qualityFrame = true});
+        // The amount is centred 30 below the slot's centre: in the frame, which is drawn smaller here, a
+        // five-digit amount keeps clear of its edges.
+        m_slots[slot] = addRewardSlot(m_centerLayer, {x, 340},
+                                      {.amountAt = {0, -30},
+                                       .amountAnchor = anchors::kCenter,
+                                       .frameScale = 0.9,
+                                       .nameAt = {0, -52},
+                                       .qualityFrame = true});
     }
     // Deleting makes no click; receiving does.
     m_deleteButton = addButton(

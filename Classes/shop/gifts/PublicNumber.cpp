@@ -17,6 +17,8 @@ constexpr TextId kGiftTitle{40822};
 
 constexpr size_t kLongestCode = 16;
 constexpr Rgb kInk{74, 46, 14};
+// The prompt stands in the box as its text; dimmer than a code, it reads as a hint.
+constexpr Rgb kPromptColor = colors::kGray;
 
 struct StatusTip {
     GiftCodeStatus status;
@@ -48,7 +50,8 @@ bool PublicNumber::init() {
     addPanel(background, "Cw/gzEditBox.png", {269, 140}, kBoxSize);
     m_codeBox =
         addNode(background, EditBox::create(kBoxSize, nullptr, "ArialRoundedMTBold", 30.0f), {269, 140});
-    m_codeBox->setTextColor(colors::kGreen);
+    m_codeBox->setPlaceholder(textOf(kPrompt));
+    m_codeBox->setPlaceholderColor(kPromptColor);
     m_codeBox->setMaxLength(kLongestCode);
     m_codeBox->setDelegate(this);
 
@@ -59,7 +62,10 @@ bool PublicNumber::init() {
 }
 
 void PublicNumber::setUpdate(bool show, unsigned /*arg*/) {
-    if (show) m_codeBox->setText(textOf(kPrompt));
+    if (show) {
+        m_codeBox->setText(textOf(kPrompt));
+        m_codeBox->setTextColor(kPromptColor);
+    }
     m_codeBox->setTouchEnabled(show);
 }
 
@@ -97,6 +103,7 @@ void PublicNumber::editBoxEditingDidBegin(EditBox* box) {
     logInfo("editBox %p DidBegin !", static_cast<void*>(box));
     // The box edits in place, where the prompt would stand in front of the code.
     if (box->getText() == textOf(kPrompt)) box->setText("");
+    box->setTextColor(colors::kGreen);
 }
 
 void PublicNumber::editBoxEditingDidEnd(EditBox* box) {

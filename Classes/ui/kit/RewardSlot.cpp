@@ -44,8 +44,8 @@ bool RewardSlot::init(const RewardSlotOptions& options) {
     m_icon = addRewardIcon(this, {});
     if (options.glow && !options.glowOnParent)
         m_glow = addRewardGlow(this, options.glowAt, glowLook(options));
-    m_amount =
-        addLabel(this, options.amountFont, "", options.amountAt, {.anchor = anchors::kRight, .maxWidth = 88});
+    m_amount = addLabel(this, options.amountFont, "", options.amountAt,
+                        {.anchor = options.amountAnchor, .maxWidth = 88});
     m_name = addLabel(
         this, options.nameFont, "", options.nameAt,
         {.color = options.nameColor, .hidden = options.nameWidth <= 0, .maxWidth = options.nameWidth});

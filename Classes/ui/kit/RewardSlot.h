@@ -10,7 +10,8 @@ enum class ItemBubbleSwipe : uint8_t {
 };
 
 struct RewardSlotOptions {
-    Vec2 amountAt{42, -30};  ///< where the amount ends, from the slot's centre
+    Vec2 amountAt{42, -30};               ///< where the amount ends, from the slot's centre
+    Vec2 amountAnchor = anchors::kRight;  ///< or, say, its centre stands there
     FontStyle amountFont = FontStyle::Number24;
     bool bubble = false;  ///< holding an item shows its description
     ItemBubbleSwipe bubbleSwipe = ItemBubbleSwipe::RightOrUp;

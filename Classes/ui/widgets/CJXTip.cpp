@@ -1,5 +1,8 @@
 #include "ui/widgets/CJXTip.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ui/kit/Builders.h"
 
 namespace {
@@ -121,6 +124,15 @@ void CJXTip::setText(const std::string& text, Rgb color) {
     }
     // A queued tip rising through the column steps above the lines, rather than print over them.
     for (CJXLabelFont* tip : m_risingTips) tip->setPositionY(clearHeight(m_usedLabels, tip->getPositionY()));
+}
+
+void CJXTip::clearCentreLines() {
+    std::vector<CJXLabelFont*> lines;
+    std::ranges::copy_if(m_usedLabels, std::back_inserter(lines), isCentreLine);
+    for (CJXLabelFont* line : lines) {
+        line->stopAllActions();
+        retire(line);
+    }
 }
 
 void CJXTip::setFloatText(const std::string& text, Vec2 position, Rgb color) {

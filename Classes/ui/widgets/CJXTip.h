@@ -16,6 +16,8 @@ public:
 
     /// A line in the centre, below the older ones.
     void setText(const std::string& text, Rgb color);
+    /// Takes the lines of the centre away at once. Floating texts and tips rise on.
+    void clearCentreLines();
     /// Rises at once from a design position.
     void setFloatText(const std::string& text, Vec2 position, Rgb color);
     /// Queues a tip. It rises from the centre, whatever the position.

@@ -2,9 +2,12 @@
 
 #include "Encrypt/Sol.h"
 #include "battle/view/BattleTestData.h"
+#include "battle/view/CBattleMenu.h"
 #include "battle/view/actors/BTHeroUI.h"
 #include "battle/view/actors/BTMonsterUI.h"
 #include "battle/view/arena/SlowMotion.h"
+#include "battle/view/hud/StarNews.h"
+#include "battle/view/menu/TurnBanners.h"
 #include "data/HeroValueManager.h"
 #include "data/tables/rows/Cells.h"
 #include "engine/services/Files.h"
@@ -13,6 +16,7 @@
 #include "framework/startup/FirstRun.h"
 #include "framework/startup/LaunchState.h"
 #include "tests/battle/view/BattleViewTest.h"
+#include "tests/support/Placement.h"
 
 namespace {
 
@@ -48,6 +52,32 @@ TEST_F(OfflineBattleTest, IsWonByDragsAndSendsNothing) {
     EXPECT_EQ(battleLayer().getState(), kBTUIStateVictory);
     EXPECT_EQ(Scheduler::getTimeScale(), 1);
     EXPECT_EQ(server().count(MsgId::RequestHeroAttack), 0);
+}
+
+// Both stand in the middle of the arena: news of a star that comes in a turn waits for the next banner.
+TEST_F(OfflineBattleTest, StarNewsNeverCrossesATurnBanner) {
+    const auto bannerShows = [] {
+        return std::ranges::any_of(std::array{"Player.png", "EnemyIcon.png"}, [](const char* picture) {
+            const Node* banner = findPlaced(battleLayer().getBattleMenu(), picture);
+            return banner && banner->getOpacity() > 0;
+        });
+    };
+    wait(TurnBanners::kSweepSeconds);
+    ASSERT_FALSE(bannerShows());
+    StarNews& news = battleLayer().starNews();
+    news.tell("Star won: aiming", colors::kGreen);
+    EXPECT_TRUE(seesText("Star won: aiming")) << "while the player aims, at once";
+
+    launchToward(pveBattle().GetRandMonster(0)->GetPosition());
+    news.tell("Star won: in flight", colors::kRed);
+    bool shown = false;
+    for (int frame = 0; frame < 2000 && !shown; ++frame) {
+        runFrames(1);
+        shown = seesText("Star won: in flight");
+        ASSERT_FALSE(shown && bannerShows()) << "frame " << frame;
+        ASSERT_FALSE(shown && !isAiming()) << "it waits for the player's next turn";
+    }
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(OfflineBattleTest, AutomaticBattleWinsOverAnUnbrokenFloorWithOneBossWarning) {

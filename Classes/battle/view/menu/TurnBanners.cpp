@@ -14,12 +14,14 @@ Sprite* addUnseen(Node* menu, std::string_view picture, Vec2 at, float scale) {
     return addPicture(menu, picture, at, {.opacity = 0, .scale = scale});
 }
 
+/// In, a pause, and out, each a third of the sweep.
 void sweep(Sprite* word, Vec2 start, float step) {
-    const Action move = act::moveBy(0.2f, {step, 0});
+    constexpr float kThird = TurnBanners::kSweepSeconds / 3;
+    const Action move = act::moveBy(kThird, {step, 0});
     word->stopAllActions();
     word->setPosition(start);
-    word->run(act::sequence(act::spawn(move, act::fadeIn(0.2f)), act::delay(0.2f),
-                            act::spawn(move, act::fadeOut(0.2f)), act::place(start)));
+    word->run(act::sequence(act::spawn(move, act::fadeIn(kThird)), act::delay(kThird),
+                            act::spawn(move, act::fadeOut(kThird)), act::place(start)));
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ void TurnBanners::turnRings(int side) {
     for (size_t i = 0; i < m_rings.size(); ++i) {
         setPicture(m_rings[i], formatString(kRingPictures[i], side));
         m_rings[i]->stopAllActions();
-        m_rings[i]->run(
-            act::sequence(act::spawn(act::rotateBy(0.6f, 30), act::fadeTo(0.6f, 100)), act::fadeOut(0)));
+        m_rings[i]->run(act::sequence(
+            act::spawn(act::rotateBy(kSweepSeconds, 30), act::fadeTo(kSweepSeconds, 100)), act::fadeOut(0)));
     }
 }

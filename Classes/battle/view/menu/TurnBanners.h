@@ -9,6 +9,9 @@ class TurnBanners {
 public:
     explicit TurnBanners(Node* menu);
 
+    /// How long a banner takes to sweep across.
+    static constexpr float kSweepSeconds = 0.6f;
+
     void playPlayerTurn();
     void playEnemyTurn();
 

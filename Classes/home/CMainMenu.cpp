@@ -292,6 +292,7 @@ void CMainMenu::onLinkLost() {
 void CMainMenu::resetConnectLayer() {
     if (!std::exchange(m_linkLost, false)) return;
     RequestEatPeach();
+    RequVipRewardInfo(false);
     // A screen on its way in refreshes as it shows.
     MenuScreen* shown = findScreen(m_nLayerState);
     if (shown && shown->isVisible()) shown->refreshAfterReconnect();

@@ -238,8 +238,7 @@ public:
     }
     /// Whether the player has ever paid for these recharge goods.
     bool hasBoughtGoods(uint16_t goodsId) const;
-    /// Works out whether the goods being bought pay double, as a first purchase.
-    /// Whether buying these recharge goods would be the first purchase that pays double.
+    /// Works out whether these recharge goods, about to be bought, pay double, as a first purchase.
     void setFirstCharge(uint8_t goodsId);
     bool isFirstCharge() const { return m_bFirstCharge; }
 

@@ -27,7 +27,9 @@ void NetWorker::_msg_Function_RespRandom(MessageView message) {
         shop.drawsUntilGuaranteed = answer.drawsUntilGuaranteed;
         if (asked && asked->currency == DrawCurrency::Free && answer.freeDrawSeconds != 0)
             shop.freeDraw.start(answer.freeDrawSeconds);
-        const uint8_t eggs = asked ? asked->eggCount : static_cast<uint8_t>(answer.resultCount());
+        const uint8_t eggs = asked                       ? asked->eggCount
+                             : answer.resultCount() == 1 ? 1
+                                                         : static_cast<uint8_t>(MSG_RESP_RANDOM::kMaxResults);
         if (auto* results = popup<CEggTwisted>())
             results->setDrawCount(eggs, asked ? asked->currency : DrawCurrency::Diamonds);
     }

@@ -112,6 +112,6 @@ void CDailyLog::OnReceiveBtnClick(int day) {
 }
 
 void CDailyLog::refreshGetState(int day) {
-    showRewards(RewardSource::DailyLogin, texts::kReceivedTitle, rewardsOf(day));
+    if (day != 0) showRewards(RewardSource::DailyLogin, texts::kReceivedTitle, rewardsOf(day));
     refreshDays();
 }

@@ -18,7 +18,8 @@ public:
     /// Scrolls to the first day that can be claimed.
     void setDailyViewPercent();
     void setDailyViewTouchEnable(bool enabled);
-    /// The claim of this day, from 1, has been granted and counted: shows its rewards and the days' states.
+    /// The claim of this day, from 1 (0: unknown), has been granted and counted: shows its rewards and the
+    /// days' states.
     void refreshGetState(int day);
     void refreshDays();
 

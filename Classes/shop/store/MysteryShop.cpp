@@ -202,7 +202,7 @@ void MysteryShop::_CountDown() {
 // Exchanging
 
 void MysteryShop::_OnExchangeClick(uint8_t index) {
-    if (index >= stock().size()) return;
+    if (index >= stock().size() || index >= m_entries.size()) return;
     m_chosenIndex = index;
     const MSG_MYSTERYSHOP_DB goods = stock()[index];
     if (goods.exchangesLeft == 0) return m_entries[index].button->setLayerHighed(true);

@@ -2,6 +2,7 @@
 #include "heroes/summon/CEggTwisted.h"
 #include "heroes/summon/SummonCell.h"
 #include "home/CMainMenu.h"
+#include "localserver/families/ShopFamily.h"
 #include "net/protocol/ShopRecords.h"
 #include "shop/store/CShopMain.h"
 #include "tests/shop/SpendingTest.h"
@@ -212,8 +213,14 @@ TEST_F(ShopTest, APurchaseAnsweredLateCountsForItsOwnOffer) {
     EXPECT_EQ(player().getBuyTimes(kSweepTickets), 1);
     EXPECT_TRUE(seesText("Left today: 5"));  // of six stamina purchases
     EXPECT_TRUE(seesText("Left today: 9"));  // of ten sweep tickets
-    server().withGame(
-        [](localserver::Game& game) { EXPECT_EQ(game.player.base.credit, player().getCredit()); });
+    server().withGame([](localserver::Game& game) {
+        for (const uint16_t offer : {kStamina, kSweepTickets}) {
+            EXPECT_EQ(game.state<localserver::ShopPurchases>().today[offer], player().getBuyTimes(offer))
+                << offer;
+        }
+        const int32_t credit = game.player.base.credit;  // out of its packed record
+        EXPECT_EQ(credit, player().getCredit());
+    });
 }
 
 // The same for draws: the results of the first offer the draw that they come from once more. The second

@@ -1,6 +1,5 @@
 #include "home/CMainMenu.h"
 
-#include "adventure/entry/CReinSel.h"
 #include "data/managers/MarketActManager.h"
 #include "data/managers/StoreManager.h"
 #include "data/player/CPlayer.h"
@@ -285,6 +284,7 @@ void CMainMenu::hidePlayerInfo() {
 // The link
 
 void CMainMenu::onLinkLost() {
+    m_linkLost = true;
     hidePlayerInfo();
     const auto* activities = existingScreen<CActivitiesMain>();
     if (CEatPeach* peachGame = activities ? activities->findPage<CEatPeach>() : nullptr)
@@ -292,9 +292,12 @@ void CMainMenu::onLinkLost() {
 }
 
 void CMainMenu::resetConnectLayer() {
-    const auto* activities = currentScreen<CActivitiesMain>();
-    if (activities && activities->getCurrentPage() == ActivityPage::FirstRecharge) RequestEatPeach();
-    if (auto* aidChoice = currentScreen<CReinSel>()) aidChoice->refreshReinforementInfo();
+    if (!std::exchange(m_linkLost, false)) return;
+    RequestEatPeach();
+    RequVipRewardInfo(false);
+    // A screen on its way in refreshes as it shows.
+    MenuScreen* shown = findScreen(m_nLayerState);
+    if (shown && shown->isVisible()) shown->refreshAfterReconnect();
 }
 
 void CMainMenu::RequestEatPeach() {

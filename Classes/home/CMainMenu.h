@@ -108,7 +108,9 @@ public:
     void hidePlayerInfo();
     /// Closes the profile and ends a running peach game, neither of which can outlast the link.
     void onLinkLost();
-    /// Refreshes what the current screen may have missed while the link was down.
+    /// Once the game has resumed after a lost link, with the player's data loaded again: asks again for what
+    /// the hub asks for once, and has the screen that stayed open show the server's figures. Nothing
+    /// otherwise.
     void resetConnectLayer();
 
     // The top bar. The player model calls these when a figure changes.
@@ -165,6 +167,7 @@ private:
     MenuBottomBar* m_bottomBar = nullptr;
     PlayerInfoFrame* m_playerInfo = nullptr;
     WeakHandle<FarmMain> m_farm;
+    bool m_linkLost = false;  ///< since the last resume
 };
 
 /// The game's hub; null until loading has made it.

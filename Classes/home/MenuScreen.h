@@ -14,6 +14,11 @@ public:
     /// version when its animation ends.
     void setShowAction(bool show) override;
 
+    /// The screen stayed open while the link was lost, and the player's data has come again since: it shows
+    /// the server's figures now, as answers lost with the old link may have changed them. By default it
+    /// refreshes as it does on showing.
+    virtual void refreshAfterReconnect() { setUpdate(true, 0); }
+
     /// The screen's Back button. By default it clicks and returns to the home page.
     virtual void OnBackBtnClicked();
 };

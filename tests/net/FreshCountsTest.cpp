@@ -1,8 +1,11 @@
 // After a reconnect every count that a screen shows comes from the server again: also when the answer that
-// would have changed it was lost with the link, and when the server's counts went on while the link was down.
+// would have changed it was lost with the link, and when the server's counts went on while the link was down;
+// on a screen opened again, and at once on one that stayed open.
 
+#include "home/CMainMenu.h"
 #include "localserver/game/Game.h"
 #include "net/protocol/ShopRecords.h"
+#include "shop/activities/CActivitiesMain.h"
 #include "tests/shop/SpendingTest.h"
 
 namespace {
@@ -19,11 +22,14 @@ struct StaleCount {
     void (*diverge)(FreshCounts&);
     /// Whether the screen shows the server's count.
     bool (*showsServersCount)();
+    /// Whether the screen stays open across a reconnect.
+    bool staysOpen = false;
 };
 
 class FreshCounts : public SpendingTest, public testing::WithParamInterface<StaleCount> {
 public:
     using Driver::tap;
+    using Driver::tapPicture;
     using Driver::tapText;
     using Driver::wait;
 
@@ -53,6 +59,16 @@ public:
         wait(1);
     }
 
+    void openActivity(ActivityPage page) {
+        mainMenu()->setLayerState(MenuState::Activities);
+        mainMenu()->getActivitiesMain()->setContentShow(page);
+        waitMenu(MenuState::Activities);
+        wait(1);
+    }
+
+protected:
+    bool m_goesHomeAfterReconnect = true;
+
 private:
     void reconnect() {
         ASSERT_TRUE(waitText(kLinkLost));
@@ -60,6 +76,7 @@ private:
         ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
         wait(1);
         closePopups();
+        if (!m_goesHomeAfterReconnect) return;
         tapPicture("MainBtn_1.png");
         waitMenu(MenuState::Home);
     }
@@ -80,7 +97,8 @@ const StaleCount kCounts[]{
          [](FreshCounts& test) { test.loseTheAnswer(MsgId::RespShopBuy, [&] {
                                      test.tap({535, 690});
                                  }); },
-     .showsServersCount = [] { return desktop::Driver::seesText("Left today: 5"); }},
+     .showsServersCount = [] { return desktop::Driver::seesText("Left today: 5"); },
+     .staysOpen = true},
     {.name = "ItemPurchases",
      .open = [](FreshCounts& test) { test.openShop("Items"); },
      .diverge =
@@ -90,7 +108,8 @@ const StaleCount kCounts[]{
                      game.handle(encode(MSG_REQUEST_SHOP_BUY{{}, 2}));
              });
          },
-     .showsServersCount = [] { return desktop::Driver::seesText("Left today: 7"); }},
+     .showsServersCount = [] { return desktop::Driver::seesText("Left today: 7"); },
+     .staysOpen = true},
     {.name = "MysteryExchanges",
      .open = [](FreshCounts& test) { test.openShop("Mystery"); },
      .diverge =
@@ -100,7 +119,54 @@ const StaleCount kCounts[]{
                  test.tapText("OK");
              });
          },
-     .showsServersCount = [] { return desktop::Driver::seesPicture("AlreadyExtrange.png"); }},
+     .showsServersCount = [] { return desktop::Driver::seesPicture("AlreadyExtrange.png"); },
+     .staysOpen = true},
+    // The server restocks, so the entry sold out before is on offer again.
+    {.name = "MysteryRefreshes",
+     .open = [](FreshCounts& test) { test.openShop("Mystery"); },
+     .diverge =
+         [](FreshCounts& test) {
+             test.tap({540, 620});
+             test.tapText("OK");
+             test.tapText("OK");
+             test.loseTheAnswer(MsgId::RespMysteryShopInfo, [&] { test.tap({550, 140}); });
+         },
+     .showsServersCount =
+         [] {
+             return desktop::Driver::seesText("In stock") &&
+                    !desktop::Driver::seesPicture("AlreadyExtrange.png");
+         },
+     .staysOpen = true},
+    // A free draw counts towards the guaranteed one: 8 more after it, where 9 were before.
+    {.name = "DrawsUntilGuaranteed",
+     .open = [](FreshCounts& test) { test.openShop("Summon"); },
+     .diverge =
+         [](FreshCounts& test) {
+             test.loseTheAnswer(MsgId::RespRandom, [&] { test.tapPicture("egg_Diamond.png"); });
+         },
+     .showsServersCount = [] { return timesOnScreen("8") == 1 && timesOnScreen("9") == 0; },
+     .staysOpen = true},
+    // The bag's first row is the gold key, used with the gold box: each of the 50 owned goes down to 49.
+    {.name = "BagItemCounts",
+     .open = [](FreshCounts& test) { test.openFromHome("MainBtn_5.png", MenuState::ItemBag); },
+     .diverge =
+         [](FreshCounts& test) { test.loseTheAnswer(MsgId::RespItemUse, [&] {
+                                     test.tap({522, 643});
+                                 }); },
+     .showsServersCount = [] { return timesOnScreen("49") == 2; },
+     .staysOpen = true},
+    {.name = "OpenServerClaims",
+     .open = [](FreshCounts& test) { test.openActivity(ActivityPage::OpenServerReward); },
+     .diverge =
+         [](FreshCounts& test) {
+             test.loseTheAnswer(MsgId::RespOpenSrvAwrardReceive, [&] { test.tap({545, 286}); });
+         },
+     .showsServersCount =
+         [] {
+             return desktop::Driver::seesPicture("ReciveTex.png") &&
+                    !desktop::Driver::seesPicture("ReciveBtn.png");
+         },
+     .staysOpen = true},
     {.name = "MoneyTreeShakes",
      .open =
          [](FreshCounts& test) {
@@ -128,6 +194,25 @@ const StaleCount kCounts[]{
 };
 
 INSTANTIATE_TEST_SUITE_P(, FreshCounts, testing::ValuesIn(kCounts),
+                         [](const testing::TestParamInfo<StaleCount>& info) { return info.param.name; });
+
+class FreshCountsOnOpenScreen : public FreshCounts {};
+
+TEST_P(FreshCountsOnOpenScreen, AScreenLeftOpenShowsTheServersCountOnceReconnected) {
+    m_goesHomeAfterReconnect = false;
+    GetParam().open(*this);
+    GetParam().diverge(*this);
+    EXPECT_TRUE(GetParam().showsServersCount());
+    if (HasFailure()) dump();
+}
+
+std::vector<StaleCount> screensThatStayOpen() {
+    std::vector<StaleCount> open;
+    std::ranges::copy_if(kCounts, std::back_inserter(open), &StaleCount::staysOpen);
+    return open;
+}
+
+INSTANTIATE_TEST_SUITE_P(, FreshCountsOnOpenScreen, testing::ValuesIn(screensThatStayOpen()),
                          [](const testing::TestParamInfo<StaleCount>& info) { return info.param.name; });
 
 }  // namespace

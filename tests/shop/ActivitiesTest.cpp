@@ -118,6 +118,37 @@ TEST_F(ActivitiesTest, ARefusalLeavesARewardClaimableAndAGrantDoesNot) {
     }
 }
 
+// The wait gives up after ten seconds and the player claims another row; the first answer comes after 15,
+// and the second after it, as on one link. Each answer marks the row whose claim it answers.
+TEST_F(ActivitiesTest, AClaimAnsweredLateMarksItsOwnRow) {
+    open(ActivityPage::GrowthPlan);
+    tapPicture("GrowthPlanBtn.png");
+    tapText("OK");
+
+    struct Claim {
+        ActivityPage page;
+        MsgId request;
+        Vec2 firstRow;
+        Vec2 secondRow;
+    };
+    for (const auto& [page, request, firstRow, secondRow] : {
+             Claim{ActivityPage::RechargeGift, MsgId::RequestObtainSumChargeGift, {545, 466}, {545, 266}},
+             Claim{ActivityPage::GrowthPlan, MsgId::RequestObtainGrowthPlan, {513, 447}, {513, 329}},
+         }) {
+        SCOPED_TRACE(static_cast<int>(page));
+        open(page);
+        server().delay(request, 15000);
+        server().delay(request, 5000);
+        tap(firstRow);
+        wait(11);
+        tap(secondRow);
+        wait(6);
+        EXPECT_EQ(server().count(request), 2U);
+        closePopups();
+        EXPECT_EQ(timesOnScreen("ReciveTex.png"), 2) << "the received marks";
+    }
+}
+
 // The opening week's claim button carries its day and the mark the day plus 100, which stands on the row
 // itself; a slot's frame carries the item or the hero it shows, and a top hero's frame stands at 0.9 under a
 // light that the row draws over all its slots. Every slot keeps a hidden border.

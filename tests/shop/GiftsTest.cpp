@@ -93,6 +93,25 @@ TEST_F(GiftsTest, ARefusedSignInStaysOpenAndAGrantedOneDoesNot) {
     EXPECT_FALSE(seesPicture("FrameAnimat_"));
 }
 
+// A sign-in that the server made, but whose answer was lost with the link, counts once the server's calendar
+// has come again: the calendar neither opens by itself nor offers the day again.
+TEST_F(GiftsTest, ASignInLostWithTheLinkIsNotOfferedAgain) {
+    arrive();
+    ASSERT_EQ(front(), PopupKind::MonthSignIn);
+    server().cutOff(MsgId::RespMonSigning);
+    tapPicture("FrameAnimat_");
+    ASSERT_TRUE(waitText(kLinkLost));
+    ASSERT_TRUE(tapText("Reconnect"));
+    ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
+    wait(1);
+    EXPECT_NE(front(), PopupKind::MonthSignIn);
+    EXPECT_TRUE(player().activities().signedToday);
+    closePopups();
+    tapPicture("HomeTopBtn_5.png");
+    EXPECT_TRUE(seesText("Come back tomorrow"));
+    EXPECT_FALSE(seesPicture("FrameAnimat_"));
+}
+
 TEST_F(GiftsTest, TheDayToSignShowsWholeWhenTheSignInOpens) {
     // Sixteen days signed scroll a month of seven rows to its end, past most of the fourth row.
     server().alter<MSG_RESP_MONTHSIGNING_INFO>([](auto& calendar) { calendar.signedDays = (1u << 16) - 1; });
@@ -174,6 +193,25 @@ TEST_F(GiftsTest, NewcomerGiftsAreClaimedOnceAndMadeUpForDiamondsAndASlot) {
     tapPicture("HeroIcon_26");
     waitMenu(MenuState::HeroDetail);
     EXPECT_EQ(front(), PopupKind::None);
+}
+
+// The wait gives up after ten seconds and the player makes up for a missed day; the claim of today is
+// answered after 15 seconds, the make-up after it. Each marks its own day.
+TEST_F(GiftsTest, ANewcomerClaimAnsweredLateMarksItsOwnDay) {
+    arrive();
+    back();
+    ASSERT_TRUE(popups().isShown(PopupKind::NewcomerGift));
+    server().delay(MsgId::RequestNewPlayerGiftLogin, 15000);
+    server().delay(MsgId::RequestNewPlayerGiftReplacement, 5000);
+    tapPicture("NewGiftBtn.png");
+    wait(11);
+    tapPicture("NewGiftReplaceBtn.png");
+    wait(6);
+    while (popups().isShown(PopupKind::RewardList)) tapText("OK");
+    EXPECT_EQ(lastBody(MsgId::RequestNewPlayerGiftLogin), MessageBytes{3});
+    EXPECT_FALSE(seesPicture("NewGiftBtn.png"));
+    EXPECT_FALSE(seesPicture("NewGiftReplaceBtn.png"));
+    EXPECT_EQ(player().activities().newcomerGift.receivedDays & 0b111, 0b111U) << "days 1 to 3";
 }
 
 TEST_F(GiftsTest, ANewcomerGiftDaysButtonsCarryTheDayFromOne) {

@@ -52,6 +52,23 @@ TEST_F(RechargeTest, APurchaseGoesThroughTheHostAndPaysDoubleOnce) {
     EXPECT_EQ(server().count(MsgId::RequestOrderId), 5U);
 }
 
+// The wait gives up after ten seconds and, the order not yet answered, the player orders other goods; the
+// first answer comes after 15 seconds and the second after it, as on one link. Each buys its own goods.
+TEST_F(RechargeTest, AnOrderAnsweredLateBuysItsOwnGoods) {
+    host().onPurchase = nullptr;
+    tap(kMoreDiamonds);
+    server().delay(MsgId::RequestOrderId, 15000);
+    server().delay(MsgId::RequestOrderId, 5000);
+    tap(kBuySixty);
+    wait(11);
+    tap({kBuySixty.x, heightOf("30.00") - 50});
+    wait(6);
+    const auto bought = host().received("BuyItem");
+    ASSERT_EQ(bought.size(), 2U);
+    EXPECT_EQ(bought[0].arguments[1], "6.00");
+    EXPECT_EQ(bought[1].arguments[1], "30.00");
+}
+
 TEST_F(RechargeTest, HotGoodsComeFirstUnlessPurchasesAreOff) {
     MSG_RESP_CASHSHOP_INFO store;
     for (uint8_t id = 1; id <= 4; ++id) {

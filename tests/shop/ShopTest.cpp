@@ -2,6 +2,7 @@
 #include "heroes/summon/CEggTwisted.h"
 #include "heroes/summon/SummonCell.h"
 #include "home/CMainMenu.h"
+#include "localserver/families/ShopFamily.h"
 #include "net/protocol/ShopRecords.h"
 #include "shop/store/CShopMain.h"
 #include "tests/shop/SpendingTest.h"
@@ -19,6 +20,13 @@ protected:
     }
 
     void tapMysteryButton(int row) { tap({540, 620 - 118 * static_cast<float>(row)}); }
+
+public:
+    void openMystery() {
+        if (!existingScreen<CShopMain>() || !currentScreen<CShopMain>()) openShop();
+        tapText("Mystery");
+        wait(1);
+    }
 
     static int countCells(const engine::Node* node) {
         int cells = dynamic_cast<const SummonCell*>(node) ? 1 : 0;
@@ -187,6 +195,56 @@ TEST_F(ShopTest, StaminaGrowsDearerUntilTheDaysPurchasesAreUsed) {
     EXPECT_EQ(server().count(MsgId::RequestShopBuy), 7U);
 }
 
+// The wait gives up after ten seconds and the player buys another offer; the first answer comes after 15,
+// and the second after it, as on one link. Each purchase counts for its own offer.
+TEST_F(ShopTest, APurchaseAnsweredLateCountsForItsOwnOffer) {
+    constexpr uint16_t kStamina = 1;
+    constexpr uint16_t kSweepTickets = 2;
+    openShop("Items");
+    server().delay(MsgId::RequestShopBuy, 15000);
+    server().delay(MsgId::RequestShopBuy, 5000);
+    tap({535, 690});
+    wait(11);
+    tap({535, 573});
+    wait(6);
+    closePopups();
+    EXPECT_EQ(server().count(MsgId::RequestShopBuy), 2U);
+    EXPECT_EQ(player().getBuyTimes(kStamina), 1);
+    EXPECT_EQ(player().getBuyTimes(kSweepTickets), 1);
+    EXPECT_TRUE(seesText("Left today: 5"));  // of six stamina purchases
+    EXPECT_TRUE(seesText("Left today: 9"));  // of ten sweep tickets
+    server().withGame([](localserver::Game& game) {
+        for (const uint16_t offer : {kStamina, kSweepTickets}) {
+            EXPECT_EQ(game.state<localserver::ShopPurchases>().today[offer], player().getBuyTimes(offer))
+                << offer;
+        }
+        const int32_t credit = game.player.base.credit;  // out of its packed record
+        EXPECT_EQ(credit, player().getCredit());
+    });
+}
+
+// The same for draws: the results of the first offer the draw that they come from once more. The second
+// answer comes once the first results have been looked at.
+TEST_F(ShopTest, ADrawAnsweredLateOffersItsOwnEggAgain) {
+    openShop();
+    server().delay(MsgId::RequestRandom, 15000);
+    server().delay(MsgId::RequestRandom, 15000);
+    tapPicture("egg_Friend.png");
+    wait(11);
+    tapPicture("egg_Diamond.png");
+    waitText("Again");
+    EXPECT_TRUE(seesPicture("FriendShipIcon.png"));
+    EXPECT_TRUE(seesExactly("100"));
+    tapText("Close");
+
+    waitText("Again");
+    EXPECT_TRUE(seesPicture("Icon_Diamonds.png"));
+    EXPECT_TRUE(seesExactly("280"));
+    tapText("Close");
+    EXPECT_EQ(server().count(MsgId::RequestRandom), 2U);
+    EXPECT_TRUE(seesText("23:59:")) << "the second draw was the free one";
+}
+
 TEST_F(ShopTest, TheMysteryShopAsksOnceSellsOutAndRefreshes) {
     openShop("Mystery");
     tapText("Items");
@@ -236,6 +294,55 @@ TEST_F(ShopTest, TheMysteryShopAsksOnceSellsOutAndRefreshes) {
     tapMysteryButton(0);
     expectMessage("Not enough god jade", TipType::GoRefining);
 }
+
+// A list whose request gets no answer, the link staying up, is asked for again when its tab or pop-up is
+// opened again: it counts as this login's only once it has come.
+class UnansweredListTest;
+
+struct UnansweredList {
+    const char* name;
+    MsgId request;
+    void (*open)(UnansweredListTest&);
+    void (*leave)(UnansweredListTest&);
+    const char* shown;  ///< a text that the list shows
+};
+
+class UnansweredListTest : public ShopTest, public testing::WithParamInterface<UnansweredList> {
+public:
+    using Driver::tap;
+    using Driver::tapText;
+    using Driver::wait;
+};
+
+TEST_P(UnansweredListTest, IsAskedForAgainOnTheNextOpening) {
+    const UnansweredList& list = GetParam();
+    server().swallow(list.request);
+    list.open(*this);
+    wait(11);
+    EXPECT_FALSE(seesText(list.shown));
+    list.leave(*this);
+    list.open(*this);
+    EXPECT_EQ(server().count(list.request), 2U);
+    EXPECT_TRUE(seesText(list.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnansweredListTest,
+    testing::Values(UnansweredList{.name = "MysteryShop",
+                                   .request = MsgId::RequestMysteryShopInfo,
+                                   .open = [](UnansweredListTest& test) { test.openMystery(); },
+                                   .leave = [](UnansweredListTest& test) { test.tapText("Items"); },
+                                   .shown = "In stock"},
+                    UnansweredList{.name = "MoneyTree",
+                                   .request = MsgId::RequestObtainMoneyInfo,
+                                   .open =
+                                       [](UnansweredListTest& test) {
+                                           test.tap({460, 928});  // the gold's plus
+                                           test.wait(1);
+                                       },
+                                   .leave = [](UnansweredListTest&) { popups().hide(PopupKind::MoneyTree); },
+                                   .shown = "Shakes left today"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ShopTest, TheMysteryShopIsReturnedToFromAHeroAndFromRefining) {
     openShop("Mystery");

@@ -238,8 +238,8 @@ public:
     }
     /// Whether the player has ever paid for these recharge goods.
     bool hasBoughtGoods(uint16_t goodsId) const;
-    /// Works out whether the goods being bought pay double, as a first purchase.
-    void setFirstCharge();
+    /// Works out whether these recharge goods, about to be bought, pay double, as a first purchase.
+    void setFirstCharge(uint8_t goodsId);
     bool isFirstCharge() const { return m_bFirstCharge; }
 
     // ---- Dungeons and battles (CPlayerDungeons.cpp)
@@ -324,8 +324,9 @@ public:
     void setLastsLogin(int32_t days) { m_consecutiveLoginDays = days; }
     int32_t getSumLogin() const { return m_totalLoginDays; }
     void setSumLogin(int32_t days) { m_totalLoginDays = days; }
-    /// As it was at login, for days 1 to 7.
+    /// For days 1 to 7.
     bool isLoginDayClaimed(int day) const;
+    void setLoginDayClaimed(int day);
     /// Counts one login reward as claimed, or recounts those that wait.
     void dailyLogTipInfo(bool claimed);
     uint8_t getPendingLoginRewards() const { return m_pendingLoginRewards; }

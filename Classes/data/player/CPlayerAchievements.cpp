@@ -59,7 +59,9 @@ void CPlayer::storeAchievementValue(const AchievementEntry& entry) {
 
     // The server also uses achievement values to carry state that the screens change ahead of it.
     switch (AchievementValue{entry.id}) {
-        case AchievementValue::DrawCounter: m_shop.drawCounter = value; break;
+        case AchievementValue::DrawCounter:
+            m_shop.drawsUntilGuaranteed = kDrawsPerGuarantee - std::max(value, 0) % kDrawsPerGuarantee;
+            break;
         case AchievementValue::OpenServerClaims:
             m_activities.openServerClaims = static_cast<uint32_t>(value);
             break;
@@ -139,6 +141,10 @@ void CPlayer::achieveTipInfo() {
 
 bool CPlayer::isLoginDayClaimed(int day) const {
     return day >= 1 && day <= kLoginRewardDays && (m_claimedLoginDays >> day & 1) != 0;
+}
+
+void CPlayer::setLoginDayClaimed(int day) {
+    if (day >= 1 && day <= kLoginRewardDays) m_claimedLoginDays |= 1u << day;
 }
 
 void CPlayer::dailyLogTipInfo(bool claimed) {

@@ -73,12 +73,7 @@ void CPlayer::respRandomInfo(const MSG_RESP_RANDOM& answer) {
     } else {
         storeDrawResults(answer);
         showDrawResults(answer);
-        if (auto* shopScreen = existingScreen<CShopMain>()) {
-            if (shopScreen->isFreeDrawReady() && answer.freeDrawSeconds != 0) {
-                m_shop.freeDraw.start(answer.freeDrawSeconds);
-            }
-            shopScreen->refreshFriendship();
-        }
+        if (auto* shopScreen = existingScreen<CShopMain>()) shopScreen->refreshFriendship();
     }
     endWait();
 }

@@ -50,8 +50,8 @@ bool CPlayer::hasBoughtGoods(uint16_t goodsId) const {
            (bits >> (goodsId - 1) & 1) != 0;
 }
 
-void CPlayer::setFirstCharge() {
-    const T_GoodsInfo* goods = StoreManager::Instance()->getGoodsInfo(m_shop.goodsBeingBought);
+void CPlayer::setFirstCharge(uint8_t goodsId) {
+    const T_GoodsInfo* goods = StoreManager::Instance()->getGoodsInfo(goodsId);
     logInfo("====firstRecharge===========%d", getAchieveValue(AchievementValue::GoodsBoughtOnce));
     if (goods) logInfo("====pGoodsInfo->ID===========%d", goods->id);
     m_bFirstCharge = goods && goods->doubleFlag == 1 && !hasBoughtGoods(goods->id);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/protocol/PlayerRecords.h"
+#include "net/protocol/ShopRecords.h"
 
 // The groups of plain values in CPlayer. Changing one refreshes nothing, so handlers and screens read
 // and write them directly.
@@ -74,11 +75,17 @@ struct MoneyTreeState {
     int32_t nextGold = 0;
 };
 
+/// The mystery shop's list, as the server last sent it.
+struct MysteryStock {
+    std::vector<MSG_MYSTERYSHOP_DB> entries;
+    ServerCountdown freeRefresh;  // 0 seconds: none is coming
+};
+
 struct ShopState {
-    ServerCountdown freeDraw;  // 0 seconds: a free summon is ready
-    int32_t drawCounter = 0;
+    ServerCountdown freeDraw;                       // 0 seconds: a free summon is ready
+    int drawsUntilGuaranteed = kDrawsPerGuarantee;  // 1: the next diamond draw is the guaranteed one
     uint8_t mysteryRefreshesToday = 0;
-    uint8_t goodsBeingBought = 0;  // the recharge goods id
+    MysteryStock mysteryStock;
     MoneyTreeState moneyTree;
 };
 

@@ -52,6 +52,7 @@ void resume(ResumeMode mode) {
             }
             break;
     }
+    if (CMainMenu* menu = mainMenu()) menu->resetConnectLayer();
 }
 
 void enterGame() {

@@ -173,8 +173,8 @@ std::string PlatformManager::GetPayChannel(uint16_t productId) const {
     return valueIn(m_payChannels, productId);
 }
 
-void PlatformManager::BuyProduct() {
-    const T_GoodsInfo* goods = StoreManager::Instance()->getGoodsInfo(player().shop().goodsBeingBought);
+void PlatformManager::BuyProduct(uint8_t goodsId) {
+    const T_GoodsInfo* goods = StoreManager::Instance()->getGoodsInfo(goodsId);
     if (goods) AsynCallEventMsg("BuyItem", std::to_string(goods->id), priceText(goods->price), m_orderId);
 }
 

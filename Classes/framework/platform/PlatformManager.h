@@ -74,8 +74,8 @@ public:
     /// When the pending order was asked for, in seconds since the epoch; 0 when none is pending.
     int64_t getPendingOrderTime() const { return m_pendingOrderTime; }
     void setPendingOrderTime(int64_t time) { m_pendingOrderTime = time; }
-    /// Has the SDK charge for the goods being bought, under the server's order id.
-    void BuyProduct();
+    /// Has the SDK charge for these recharge goods, under the server's order id.
+    void BuyProduct(uint8_t goodsId);
     void DelClientOrder(std::string_view orderId);
 
     // Server move

@@ -31,11 +31,6 @@ bool isFineHero(const T_EggInfo& result) {
            CStaticDB::Instance()->getHeroStarByBaseId(result.id) >= kFeaturedQuality;
 }
 
-bool lastDrawWasForFriendship() {
-    const auto* shop = existingScreen<CShopMain>();
-    return shop && shop->getLastEggKind() == EggKind::Friendship;
-}
-
 /// A place in a centred row that fills from its middle.
 Vec2 placeInRow(std::size_t index, std::size_t count, float spacing, float y) {
     return GetDistributionPos(static_cast<uint8_t>(index), count % 2, spacing, 320, y);
@@ -203,7 +198,7 @@ void CEggTwisted::presentAlone(const T_EggInfo& result) {
     }
     showPlaying(m_rays, "Js_Vector4");
     m_banner->setVisible(true);
-    if (lastDrawWasForFriendship()) {
+    if (m_drawCurrency == DrawCurrency::Friendship) {
         showButtons("FriendShipIcon.png", "100");
     } else {
         showButtons("Icon_Diamonds.png", "280");
@@ -307,7 +302,7 @@ void CEggTwisted::_onShareBtnClicked() const {
 
 void CEggTwisted::_callContinue() {
     setShow(false, 0);
-    const EggKind single = lastDrawWasForFriendship() ? EggKind::Friendship : EggKind::Single;
+    const EggKind single = m_drawCurrency == DrawCurrency::Friendship ? EggKind::Friendship : EggKind::Single;
     if (auto* shop = menuScreen<CShopMain>())
         shop->sentTwisted(m_draw == Draw::Single ? single : EggKind::Ten);
 }

@@ -7,6 +7,7 @@
 #include "engine/effects/Armature.h"
 #include "engine/effects/ParticleEmitter.h"
 #include "net/protocol/PlayerRecords.h"
+#include "net/protocol/ShopRecords.h"
 #include "ui/KitFwd.h"
 #include "ui/popups/PopupKind.h"
 #include "ui/widgets/CJXUpdateLayer.h"
@@ -23,8 +24,12 @@ public:
     void setUpdate(bool show, unsigned arg) override;
     bool onTouchBegan(const Touch& touch) override;
 
-    /// 1 or 10, as the shop asks for them; 4 presents a first team and leads to the first battle.
-    void setDrawCount(uint8_t count) { m_draw = Draw{count}; }
+    /// The draw that the results come from: 1 or 10 eggs, as the shop asks for them (4 presents a first team
+    /// and leads to the first battle), and what paid for them. "Draw again" asks for the same.
+    void setDrawCount(uint8_t count, DrawCurrency currency = DrawCurrency::Diamonds) {
+        m_draw = Draw{count};
+        m_drawCurrency = currency;
+    }
     void clearResults() { m_results.clear(); }
     void addItemID(const T_EggInfo& result);
     /// Tells the player that the pieces of this fragment now suffice, if they do.
@@ -64,6 +69,7 @@ private:
     void _onpatchBtnClicked() const;
 
     Draw m_draw = Draw::Single;
+    DrawCurrency m_drawCurrency = DrawCurrency::Diamonds;
     std::vector<T_EggInfo> m_results;
     std::size_t m_revealed = 0;
     std::vector<SummonCell*> m_featured;

@@ -6,6 +6,8 @@
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
 #include "net/NetWorker.h"
+#include "net/Requests.h"
+#include "net/protocol/ActivityClaims.h"
 #include "net/protocol/PaymentRecords.h"
 #include "shop/activities/CActivitiesMain.h"
 #include "shop/activities/CEatPeach.h"
@@ -36,6 +38,10 @@ void refreshHomeBadge() {
     if (auto* home = existingScreen<CTeamDisplay>()) home->setActivitiesTipShow();
 }
 
+void setBit(uint32_t& word, std::size_t bit) {
+    if (bit < std::numeric_limits<uint32_t>::digits) word |= 1u << bit;
+}
+
 }  // namespace
 
 void NetWorker::_msg_Function_RespMonthCardRecv(MessageView message) {
@@ -59,6 +65,8 @@ void NetWorker::_msg_Function_Resp_CutPeachInfo(MessageView message) {
 }
 
 void NetWorker::_msg_Function_Resp_EnterCutPeach(MessageView message) {
+    answered<MSG_REQUEST_ENTER_CUT_PEACH>();
+    if (decode<MSG_RESP_ENTER_CUT_PEACH>(message).result != 0) player().activities().peachPlayed = true;
     tellPage(&CEatPeach::respEnterCutPeach, message);
     endWait();
     refreshHomeBadge();
@@ -81,22 +89,47 @@ void NetWorker::_msg_Function_Resp_VipRewardInfo(MessageView message) {
 }
 
 void NetWorker::_msg_Function_Resp_ObtainVipReward(MessageView message) {
+    answered<MSG_REQUEST_OBTAIN_VIP_REWARD>();
+    if (decode<MSG_RESP_OBTAIN_VIP_REWARD>(message).result != 0)
+        player().activities().vipRewardClaimed = true;
     tellPage(&CVipReward::respObtainVipReward, message);
     endWait();
 }
 
+// The request names no day: the server claims its today.
 void NetWorker::_msg_Function_Resp_OpenSevAwardRecive(MessageView message) {
-    tellPage(&OpenServerReward::RespReciveAward, message);
+    answered<MSG_REQUEST_OPEN_SRV_AWRARD_RECEIVE>();
+    if (decode<MSG_RESP_OPEN_SRV_AWRARD_RECEIVE>(message).result != 0) {
+        const int64_t day = OpenServerReward::today();
+        if (day >= 0) setBit(player().activities().openServerClaims, static_cast<std::size_t>(day));
+        if (auto* page = existingPage<OpenServerReward>()) page->RespReciveAward(static_cast<int>(day));
+    }
     endWait();
 }
 
+// The answer does not name its tier: the request it settles does.
 void NetWorker::_msg_Function_Resp_ChrageGiftRecive(MessageView message) {
-    tellPage(&ChargeGift::RespReciveAward, message);
+    const auto asked = answered<MSG_REQUEST_OBTAIN_SUM_CHARGE_GIFT>();
+    if (decode<MSG_RESP_OBTAIN_SUM_CHARGE_GIFT>(message).result != 0 && asked) {
+        MarketActManager& market = *MarketActManager::Instance();
+        const auto& tiers = market.GetChargeGiftAward();
+        const auto tier = std::ranges::find(tiers, asked->tierId, &ChargeGiftTier::id);
+        if (tier != tiers.end()) {
+            uint32_t claims = market.getChargeGiftClaims();
+            setBit(claims, static_cast<std::size_t>(tier - tiers.begin()));
+            market.setChargeGiftClaims(claims);
+        }
+        if (auto* page = existingPage<ChargeGift>()) page->RespReciveAward(asked->tierId);
+    }
     endWait();
 }
 
 void NetWorker::_msg_Function_Resp_GetChargeWelfare(MessageView message) {
-    tellPage(&ChargeWelfare::RespReciveAward, message);
+    answered<MSG_REQUEST_OBTAIN_CHARGE_WELFARE>();
+    if (decode<MSG_RESP_OBTAIN_CHARGE_WELFARE>(message).result != 0) {
+        player().activities().welfareClaimedToday = true;
+        if (auto* page = existingPage<ChargeWelfare>()) page->RespReciveAward();
+    }
     endWait();
 }
 
@@ -113,8 +146,13 @@ void NetWorker::_msg_Function_Resp_GrowthPlanInfo(MessageView message) {
     MarketActManager::Instance()->RespGrowthPlanInfo(decode<MSG_RESP_GROWTHPLAN_INFO>(message));
 }
 
+// The answer does not name its step: the request it settles does.
 void NetWorker::_msg_Function_Resp_ObtainGrowthPlan(MessageView message) {
-    tellPage(&GrowthPlan::RespReciveAward, message);
+    const auto asked = answered<MSG_REQUEST_OBTAIN_GROWTHPLAN>();
+    if (decode<MSG_RESP_OBTAIN_GROWTHPLAN>(message).result != 0 && asked) {
+        setBit(player().activities().growthPlan, asked->claimBit);
+        if (auto* page = existingPage<GrowthPlan>()) page->RespReciveAward(asked->claimBit);
+    }
     endWait();
 }
 

@@ -1,11 +1,15 @@
+#include <bit>
+
 #include "data/player/CPlayer.h"
 #include "data/tables/CommonTexts.h"
 #include "framework/CGameManager.h"
 #include "framework/overlay/WaitId.h"
+#include "framework/util/TimeUtil.h"
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
 #include "home/settings/CSettingMain.h"
 #include "net/NetWorker.h"
+#include "net/Requests.h"
 #include "net/protocol/GiftRecords.h"
 #include "shop/gifts/CMonthSignIn.h"
 #include "shop/gifts/GameQuestion.h"
@@ -19,11 +23,15 @@ namespace {
 constexpr TextId kThanksForAnswers{40753};
 constexpr TextId kAlreadyAnswered{40739};
 
+/// The answer does not name its day: the request it settles does.
+template <class Request>
 void finishNewcomerClaim(bool granted) {
+    const auto asked = answered<Request>();
     if (!granted) {
         showRefusal(texts::kClaimFailed);
-    } else if (auto* gifts = popup<WeekRecive>()) {
-        gifts->RestRecive();
+    } else if (asked && asked->day >= 1 && asked->day <= NewcomerGiftProgress::kDays) {
+        player().activities().newcomerGift.receivedDays |= 1u << (asked->day - 1);
+        if (auto* gifts = popup<WeekRecive>()) gifts->RestRecive(asked->day);
     }
     endWait();
 }
@@ -51,17 +59,30 @@ void NetWorker::_msg_Function_Resp_MonthSigningInfo(MessageView message) {
     gameManager().runScene(E_Scene_State::Loading);
 }
 
+// The server signs the first day that is not signed yet, today.
 void NetWorker::_msg_Function_Resp_MonSigning(MessageView message) {
-    if (auto* calendar = popup<CMonthSignIn>()) calendar->respMonSign(decode<MSG_RESP_MONSIGNING>(message));
+    answered<MSG_REQUEST_MONSIGNING>();
+    const auto answer = decode<MSG_RESP_MONSIGNING>(message);
+    if (answer.result == MSG_RESP_MONSIGNING::kSigned) {
+        MSG_RESP_MONTHSIGNING_INFO calendar = player().getMonthSigningInfo();
+        const int signedDays = std::popcount(uint32_t{calendar.signedDays});
+        if (signedDays < std::numeric_limits<uint32_t>::digits)
+            calendar.signedDays = calendar.signedDays | 1u << signedDays;
+        calendar.lastSignTime = static_cast<uint32_t>(GetCurTime());
+        player().setMonthSigningInfo(calendar);
+    }
+    if (auto* signIn = popup<CMonthSignIn>()) signIn->respMonSign(answer);
     endWait();
 }
 
 void NetWorker::_msg_Function_Resp_New_Player_Gift_Login(MessageView message) {
-    finishNewcomerClaim(decode<MSG_RESP_NEW_PLAYER_GIFT_LOGIN>(message).granted());
+    finishNewcomerClaim<MSG_REQUEST_NEW_PLAYER_GIFT_LOGIN>(
+        decode<MSG_RESP_NEW_PLAYER_GIFT_LOGIN>(message).granted());
 }
 
 void NetWorker::_msg_Function_Resp_New_Player_Gift_Replacement(MessageView message) {
-    finishNewcomerClaim(decode<MSG_RESP_NEW_PLAYER_GIFT_REPLACEMENT>(message).granted());
+    finishNewcomerClaim<MSG_REQUEST_NEW_PLAYER_GIFT_REPLACEMENT>(
+        decode<MSG_RESP_NEW_PLAYER_GIFT_REPLACEMENT>(message).granted());
 }
 
 void NetWorker::_msg_Function_Resp_New_Player_Gift_Info(MessageView message) {

@@ -34,10 +34,7 @@ void showComposedItem(const T_FusionInfo& recipe) {
     showReward(RewardSource::Fusion, texts::kExchangedTitle, codeOf(recipe.productKind), recipe.productCount,
                recipe.productId);
     const auto* bag = existingScreen<ItemMain>();
-    if (CItemPatch* fragments = bag ? bag->getItemPatch() : nullptr) {
-        fragments->deleteItemPatchCell();
-        fragments->refreshItemPatchView();
-    }
+    if (CItemPatch* fragments = bag ? bag->getItemPatch() : nullptr) fragments->refreshItemPatchView();
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "data/player/CPlayer.h"
 #include "framework/overlay/WaitId.h"
 #include "heroes/formation/CHeroMenu.h"
+#include "heroes/summon/CEggTwisted.h"
 #include "home/CMainMenu.h"
 #include "home/records/CHeroAtlas.h"
 #include "net/NetWorker.h"
+#include "net/Requests.h"
 #include "net/protocol/LoginDataRecords.h"
+#include "net/protocol/ShopRecords.h"
 #include "shop/store/CShopMain.h"
 #include "ui/kit/Feedback.h"
+#include "ui/popups/CTipLayerCenter.h"
 
 namespace {
 
@@ -15,8 +19,21 @@ constexpr TextId kFormationRefused{40137};
 }  // namespace
 
 void NetWorker::_msg_Function_RespRandom(MessageView message) {
+    // The request tells how many eggs and what paid for them: the player may have drawn again since.
+    const auto asked = answered<MSG_REQUEST_RANDOM>();
     const auto answer = decode<MSG_RESP_RANDOM>(message);
-    if (auto* shop = existingScreen<CShopMain>()) shop->setEggwillOut(answer.drawsUntilGuaranteed);
+    if (answer.resultCount() != 0) {
+        ShopState& shop = player().shop();
+        shop.drawsUntilGuaranteed = answer.drawsUntilGuaranteed;
+        if (asked && asked->currency == DrawCurrency::Free && answer.freeDrawSeconds != 0)
+            shop.freeDraw.start(answer.freeDrawSeconds);
+        const uint8_t eggs = asked                       ? asked->eggCount
+                             : answer.resultCount() == 1 ? 1
+                                                         : static_cast<uint8_t>(MSG_RESP_RANDOM::kMaxResults);
+        if (auto* results = popup<CEggTwisted>())
+            results->setDrawCount(eggs, asked ? asked->currency : DrawCurrency::Diamonds);
+    }
+    if (auto* shop = existingScreen<CShopMain>()) shop->setEggwillOut();
     player().respRandomInfo(answer);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/util/NumberUtil.h"
 #include "home/CMainMenu.h"
 #include "net/NetWorker.h"
+#include "net/Requests.h"
 #include "net/protocol/PaymentRecords.h"
 #include "shop/activities/CActivitiesMain.h"
 #include "shop/activities/CVipReward.h"
@@ -56,11 +57,13 @@ void NetWorker::_msg_Function_RespPay(MessageView message) {
 }
 
 void NetWorker::_msg_Function_Resp_Order_Id(MessageView message) {
+    // The order is for the goods of the request it answers, whatever the player has touched since.
+    const auto asked = answered<MSG_REQUEST_ORDER_ID>();
     const auto answer = decode<MSG_RESP_ORDER_ID>(message);
     if (answer.result == MSG_RESP_ORDER_ID::kAccepted) {
         platform().setOrderId(answer.orderId.view());
         logInfo("=================OrderId:%s", answer.orderId.str().c_str());
-        platform().BuyProduct();
+        if (asked) platform().BuyProduct(asked->goodsId);
     } else {
         showScreenTip(kOrderRefused);
         platform().setPendingOrderTime(0);

@@ -196,12 +196,15 @@ void NetWorker::_msg_Function_RespPlayerBaseInfo(MessageView message) {
     }
 }
 
+// The answer does not name its day: the request it settles does.
 void NetWorker::_msg_Function_RespLastsLoginReward(MessageView message) {
+    const auto asked = answered<MSG_REQUEST_LASTS_LOGIN_REWARD>();
     if (decode<MSG_RESP_LASTS_LOGIN_REWARD>(message).granted()) {
+        const int day = asked ? static_cast<int>(asked->day) : 0;
+        player().setLoginDayClaimed(day);
         player().dailyLogTipInfo(true);
         const auto* screen = existingScreen<CAchiAndRewardMain>();
-        if (CDailyLog* page = screen ? screen->getDailyLog() : nullptr) page->refreshGetState();
-        popups().show(PopupKind::RewardList);
+        if (CDailyLog* page = screen ? screen->getDailyLog() : nullptr) page->refreshGetState(day);
     } else {
         showMessage(texts::kClaimFailed);
     }

@@ -32,21 +32,26 @@ void showMoneyTree(const Answer& answer) {
 
 }  // namespace
 
+// The answer to a refresh too.
 void NetWorker::_msg_Function_Myster_Shop_Info(MessageView message) {
     const auto answer = decode<MSG_RESP_MYSTERYSHOP_INFO>(message);
-    player().shop().mysteryRefreshesToday = answer.refreshesToday;
-    if (auto* shop = existingScreen<CShopMain>()) {
-        shop->beginMysteryList(answer.freeRefreshSeconds);
-        for (const MSG_MYSTERYSHOP_DB& entry : answer.entries) shop->setMysteryShopInfo(entry);
-        shop->createMysteryView();
-        shop->setShopType(ShopTab::Mystery);
-    }
+    ShopState& shop = player().shop();
+    shop.mysteryRefreshesToday = answer.refreshesToday;
+    shop.mysteryStock.entries.assign(answer.entries.begin(), answer.entries.end());
+    shop.mysteryStock.freeRefresh.start(answer.freeRefreshSeconds);
+    if (auto* screen = existingScreen<CShopMain>()) screen->showMysteryList();
     endWait();
 }
 
+// The answer names the entry that it exchanged.
 void NetWorker::_msg_Function_Myster_Shop_Buy(MessageView message) {
     const auto answer = decode<MSG_RESP_MYSTERYSHOP_BUY>(message);
-    if (auto* shop = existingScreen<CShopMain>()) shop->callExchangeItems(answer.index, answer.exchangesLeft);
+    std::vector<MSG_MYSTERYSHOP_DB>& entries = player().shop().mysteryStock.entries;
+    if (answer.index < entries.size()) {
+        MSG_MYSTERYSHOP_DB& entry = entries[answer.index];
+        if (entry.exchangesLeft != MSG_MYSTERYSHOP_DB::kUnlimited) entry.exchangesLeft = answer.exchangesLeft;
+        if (auto* screen = existingScreen<CShopMain>()) screen->callExchangeItems(answer.index);
+    }
     endWait();
 }
 

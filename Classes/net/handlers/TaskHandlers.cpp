@@ -13,6 +13,7 @@
 #include "shop/achievements/CAchievement.h"
 #include "shop/activities/CActivitiesMain.h"
 #include "shop/tasks/CTask.h"
+#include "ui/dialogs/CCommonReward.h"
 #include "ui/kit/Feedback.h"
 #include "ui/popups/CTipLayerCenter.h"
 #include "ui/popups/Greeting.h"
@@ -30,6 +31,7 @@ void noteFirstRechargeClaimed() {
     if (CJXUpdateLayer* page = activities->findPage(activities->getCurrentPage())) page->setUpdate(true, 0);
 }
 
+// The answer names its achievement, whose reward it shows.
 void completeAchievement(const MSG_RESP_ACHIEVEMENT_COMPLETE& answer) {
     const T_AchievementInfo* step = CStaticDB::Instance()->getAchievementInfo(answer.achievementId);
     if (CAchievement* page = achievementsPage(); page && step) {
@@ -37,7 +39,7 @@ void completeAchievement(const MSG_RESP_ACHIEVEMENT_COMPLETE& answer) {
     }
     player().UpdateCompleteAchievement(answer);
     player().achieveTipInfo();
-    popups().show(PopupKind::RewardList);
+    if (step) showRewards(RewardSource::Achievement, texts::kReceivedTitle, std::array{step->reward});
     if (CPlayer::isFirstRechargeAchievement(answer.achievementId)) noteFirstRechargeClaimed();
 }
 
@@ -65,6 +67,7 @@ void completeTask(uint16_t taskId) {
 
 void NetWorker::_msg_Function_RespAchievementComplete(MessageView message) {
     const auto answer = decode<MSG_RESP_ACHIEVEMENT_COMPLETE>(message);
+    answered<MSG_REQUEST_ACHIEVEMENT_COMPLETE>();
     if (answer.achievementId == 0) {
         showMessage(texts::kRewardFailed);
     } else {

@@ -139,6 +139,5 @@ void CAchievement::OnSureClick(const Series& series) {
 }
 
 void claimAchievement(const T_AchievementInfo& step) {
-    prepareRewards(RewardSource::Achievement, texts::kReceivedTitle, std::array{step.reward});
     sendAndWait(MSG_REQUEST_ACHIEVEMENT_COMPLETE{{}, step.id});
 }

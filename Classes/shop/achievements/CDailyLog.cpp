@@ -44,6 +44,7 @@ bool CDailyLog::init() {
     m_list = addList(this, {0, 165},
                      {.baseLine = true, .cell = {640, 200}, .view = {640, 602 + GetAdaptiveAddHeight()}});
     fillList(m_list, kDays, [this](Node* cell, int index) { _createDailyLog(cell, index); });
+    refreshDays();
     return true;
 }
 
@@ -64,8 +65,13 @@ void CDailyLog::_createDailyLog(Node* cell, int index) {
             cell, {540, 79},
             {.font = FontStyle::Text26, .mark = "", .onClaim = [this, day] { OnReceiveBtnClick(day); }}),
         addLabel(cell, FontStyle::Text25, "", {540, 76})};
-    const bool reached = day <= player().getLastsLogin();
-    m_days[index].setState(claimStateOf(reached, reached && player().isLoginDayClaimed(day)));
+}
+
+void CDailyLog::refreshDays() {
+    for (int day = 1; day <= kDays; ++day) {
+        const bool reached = day <= player().getLastsLogin();
+        m_days[day - 1].setState(claimStateOf(reached, reached && player().isLoginDayClaimed(day)));
+    }
 }
 
 void CDailyLog::Day::setState(ClaimState state) const {
@@ -77,7 +83,9 @@ void CDailyLog::Day::setState(ClaimState state) const {
 }
 
 void CDailyLog::setUpdate(bool show, unsigned /*arg*/) {
-    if (show) setShowAction(true);
+    if (!show) return;
+    refreshDays();
+    setShowAction(true);
 }
 
 void CDailyLog::setShowAction(bool show) {
@@ -99,12 +107,11 @@ void CDailyLog::setDailyViewTouchEnable(bool enabled) {
 }
 
 void CDailyLog::OnReceiveBtnClick(int day) {
-    m_dayBeingClaimed = day;
     popups().noticeGuideContinue();
-    prepareRewards(RewardSource::DailyLogin, texts::kReceivedTitle, rewardsOf(day));
     sendAndWait(MSG_REQUEST_LASTS_LOGIN_REWARD{{}, static_cast<uint32_t>(day)});
 }
 
-void CDailyLog::refreshGetState() {
-    if (m_dayBeingClaimed != 0) m_days[m_dayBeingClaimed - 1].setState(ClaimState::Claimed);
+void CDailyLog::refreshGetState(int day) {
+    if (day != 0) showRewards(RewardSource::DailyLogin, texts::kReceivedTitle, rewardsOf(day));
+    refreshDays();
 }

@@ -8,8 +8,7 @@
 
 class ClaimButton;
 
-/// The rewards for logging in seven days running. It reads the player model once, and then follows its own
-/// claims.
+/// The rewards for logging in seven days running, as the player's model has them.
 class CDailyLog : public Creatable<CDailyLog, CJXUpdateLayer> {
 public:
     bool init() override;
@@ -19,8 +18,10 @@ public:
     /// Scrolls to the first day that can be claimed.
     void setDailyViewPercent();
     void setDailyViewTouchEnable(bool enabled);
-    /// The last claim has been granted.
-    void refreshGetState();
+    /// The claim of this day, from 1 (0: unknown), has been granted and counted: shows its rewards and the
+    /// days' states.
+    void refreshGetState(int day);
+    void refreshDays();
 
 private:
     static constexpr int kDays = 7;
@@ -37,5 +38,4 @@ private:
 
     CJXTableView* m_list = nullptr;
     std::array<Day, kDays> m_days{};
-    int m_dayBeingClaimed = 0;  ///< from 1
 };

@@ -75,6 +75,12 @@ void CActivitiesMain::setUpdate(bool show, unsigned arg) {
     }
 }
 
+void CActivitiesMain::refreshAfterReconnect() {
+    MenuScreen::refreshAfterReconnect();
+    CJXUpdateLayer* page = findPage(m_currentPage);
+    if (page && page->isVisible()) page->setUpdate(true, 0);
+}
+
 void CActivitiesMain::setContentShow(ActivityPage page) {
     if (indexOf(page) < kActivityCount) openPage(page);
     setActivitiesBtn(page);

@@ -14,6 +14,8 @@ public:
 
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
+    /// The page on show refreshes too.
+    void refreshAfterReconnect() override;
 
     void setContentShow(ActivityPage page);
     ActivityPage getCurrentPage() const { return m_currentPage; }

@@ -142,8 +142,6 @@ void CEatPeach::respEnterCutPeach(const MSG_RESP_ENTER_CUT_PEACH& answer) {
     m_countDownLabel->setVisible(true);
     _actionStartTime(m_countDown);
     schedule(kCountDownTimer, 1, [this] { _startTime(); });
-
-    player().activities().peachPlayed = true;
     existingScreen<CActivitiesMain>()->setTipShow();
 }
 

@@ -58,7 +58,6 @@ void CVipReward::respVipRewardInfo(const MSG_RESP_VIP_REWARD_INFO& answer) {
     if (answer.result == 0 || answer.rewards().empty()) return showScreenTip(texts::kRewardFailed);
     const T_VipInfo* vip = playerVip();
     m_shownLevel = vip ? vip->level : 0;
-    m_claimed = answer.claimed != 0;
     showGift(rewardsOf(answer));
     _checkVipLv();
     setShow(true);
@@ -82,21 +81,20 @@ void CVipReward::showGift(std::span<const T_Reward> rewards) {
 }
 
 void CVipReward::_checkVipLv() {
+    const bool claimed = player().activities().vipRewardClaimed;
     m_claim->setVisible(m_shownLevel != 0);
-    captionOf(m_claim)->setString(m_claimed ? texts::kClaimed : texts::kClaimReward);
-    m_claim->setStateEnabled(!m_claimed);
+    captionOf(m_claim)->setString(claimed ? texts::kClaimed : texts::kClaimReward);
+    m_claim->setStateEnabled(!claimed);
 }
 
 void CVipReward::requObtainVipReward() {
-    if (m_claimed || !requireHeroSlots(rewardsOf(player().getVIPInfo()))) return;
+    if (player().activities().vipRewardClaimed || !requireHeroSlots(rewardsOf(player().getVIPInfo()))) return;
     sendAndWait(MSG_REQUEST_OBTAIN_VIP_REWARD{});
 }
 
 void CVipReward::respObtainVipReward(const MSG_RESP_OBTAIN_VIP_REWARD& answer) {
     if (answer.result == 0) return showScreenTip(texts::kRewardFailed);
-    m_claimed = true;
     _checkVipLv();
     showRewards(RewardSource::Vip, kVipGiftTitle, m_gift);
-    player().activities().vipRewardClaimed = true;
     existingScreen<CActivitiesMain>()->setTipShow();
 }

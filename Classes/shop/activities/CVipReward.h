@@ -32,7 +32,6 @@ private:
 
     std::array<RewardSlot*, 5> m_slots{};
     CJXButton* m_claim = nullptr;
-    bool m_claimed = false;
     std::optional<uint8_t> m_shownLevel;
     std::vector<T_Reward> m_gift;
 };

@@ -3,6 +3,7 @@
 #include "data/player/CPlayer.h"
 #include "framework/util/NumberUtil.h"
 #include "net/Requests.h"
+#include "net/protocol/ActivityClaims.h"
 #include "shop/activities/ActivityParts.h"
 
 namespace {
@@ -56,7 +57,7 @@ void ChargeGift::RefreshReciveBtn() {
         if (!tier.claim) continue;
         const int64_t missing = int64_t{wholePartOf(tier.offer.threshold)} - player().getCash();
         const bool reached = missing < 1;
-        const bool claimed = isBitSet(claims, index) || tier.claim->state() == ClaimState::Claimed;
+        const bool claimed = isBitSet(claims, index);
         tier.claim->setState(claimStateOf(reached, reached && claimed));
         tier.missing->setString(formatText(kStillMissing, missing));
         tier.missing->setVisible(!reached);
@@ -65,13 +66,12 @@ void ChargeGift::RefreshReciveBtn() {
 }
 
 void ChargeGift::OnReciveBtnClicked(const Tier& tier) {
-    m_chosen = &tier;
     if (requireHeroSlots(tier.offer.rewards))
         sendAndWait(MSG_REQUEST_OBTAIN_SUM_CHARGE_GIFT{{}, tier.offer.id});
 }
 
-void ChargeGift::RespReciveAward(const MSG_RESP_OBTAIN_SUM_CHARGE_GIFT& answer) {
-    if (answer.result == 0 || !m_chosen) return;
-    showReceived(m_chosen->offer.rewards);
-    m_chosen->claim->setState(ClaimState::Claimed);
+void ChargeGift::RespReciveAward(uint8_t tierId) {
+    const auto tier = std::ranges::find(m_tiers, tierId, [](const Tier& each) { return each.offer.id; });
+    if (tier != m_tiers.end()) showReceived(tier->offer.rewards);
+    RefreshReciveBtn();
 }

@@ -4,7 +4,6 @@
 
 #include "data/managers/MarketActManager.h"
 #include "home/MenuScreen.h"
-#include "net/protocol/ActivityClaims.h"
 #include "shop/activities/ActivityPage.h"
 #include "ui/KitFwd.h"
 
@@ -18,7 +17,8 @@ public:
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
 
-    void RespReciveAward(const MSG_RESP_OBTAIN_SUM_CHARGE_GIFT& answer);
+    /// The server has granted the gift of this tier, counted already.
+    void RespReciveAward(uint8_t tierId);
 
 private:
     /// The widgets are null in a row that was left unfinished.
@@ -34,5 +34,4 @@ private:
     void OnReciveBtnClicked(const Tier& tier);
 
     std::vector<Tier> m_tiers;
-    const Tier* m_chosen = nullptr;
 };

@@ -177,9 +177,7 @@ void ChargeWelfare::OnReciveBtnClicked() {
     if (requireHeroSlots(rewardsOf(today()))) sendAndWait(MSG_REQUEST_OBTAIN_CHARGE_WELFARE{});
 }
 
-void ChargeWelfare::RespReciveAward(const MSG_RESP_OBTAIN_CHARGE_WELFARE& answer) {
-    if (answer.result == 0) return;
+void ChargeWelfare::RespReciveAward() {
     showReceived(rewardsOf(today()));
-    m_claim->setStateEnabled(false);
-    player().activities().welfareClaimedToday = true;
+    RefreshReciveBtn();
 }

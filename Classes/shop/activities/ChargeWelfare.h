@@ -15,7 +15,8 @@ public:
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
 
-    void RespReciveAward(const MSG_RESP_OBTAIN_CHARGE_WELFARE& answer);
+    /// The server has granted today's gift, counted already.
+    void RespReciveAward();
 
 private:
     void buildDayStrip();

@@ -3,6 +3,7 @@
 #include "data/managers/CVipManager.h"
 #include "data/player/CPlayer.h"
 #include "net/Requests.h"
+#include "net/protocol/ActivityClaims.h"
 #include "shop/activities/ActivityParts.h"
 
 namespace {
@@ -79,7 +80,7 @@ void GrowthPlan::RefreshReciveBtn() {
     if (plan == 0) return;
     for (const auto& [info, claim] : m_steps) {
         const bool reached = player().getLvl() >= info.level;
-        const bool claimed = isBitSet(plan, info.claimBit) || claim->state() == ClaimState::Claimed;
+        const bool claimed = isBitSet(plan, info.claimBit);
         claim->setState(claimStateOf(reached, reached && claimed));
     }
 }
@@ -92,12 +93,12 @@ void GrowthPlan::OnByBtnClicked() {
 }
 
 void GrowthPlan::OnReciveBtnClicked(const Step& step) {
-    m_chosen = &step;
     sendAndWait(MSG_REQUEST_OBTAIN_GROWTHPLAN{{}, step.info.claimBit});
 }
 
-void GrowthPlan::RespReciveAward(const MSG_RESP_OBTAIN_GROWTHPLAN& answer) {
-    if (answer.result == 0 || !m_chosen) return;
-    showReceived(std::array{T_Reward{RewardType::Diamonds, m_chosen->info.diamonds}});
-    m_chosen->claim->setState(ClaimState::Claimed);
+void GrowthPlan::RespReciveAward(uint8_t claimBit) {
+    const auto step =
+        std::ranges::find(m_steps, claimBit, [](const Step& each) { return each.info.claimBit; });
+    if (step != m_steps.end()) showReceived(std::array{T_Reward{RewardType::Diamonds, step->info.diamonds}});
+    RefreshReciveBtn();
 }

@@ -4,7 +4,6 @@
 
 #include "data/managers/MarketActManager.h"
 #include "home/MenuScreen.h"
-#include "net/protocol/ActivityClaims.h"
 #include "shop/activities/ActivityPage.h"
 #include "ui/KitFwd.h"
 
@@ -19,7 +18,8 @@ public:
     void setUpdate(bool show, unsigned arg) override;
 
     void RefreshReciveBtn();
-    void RespReciveAward(const MSG_RESP_OBTAIN_GROWTHPLAN& answer);
+    /// The server has paid the step of this claim bit, counted already.
+    void RespReciveAward(uint8_t claimBit);
 
 private:
     struct Step {
@@ -34,6 +34,5 @@ private:
     void OnReciveBtnClicked(const Step& step);
 
     std::vector<Step> m_steps;
-    const Step* m_chosen = nullptr;
     CJXButton* m_buy = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "data/player/CPlayer.h"
 #include "framework/util/TimeUtil.h"
 #include "net/Requests.h"
+#include "net/protocol/ActivityClaims.h"
 #include "shop/activities/ActivityParts.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::string dateOf(int64_t day, std::string_view pattern) {
 }
 
 ClaimState stateOf(int day) {
-    const int64_t today = serverDaysSince(MarketActManager::Instance()->getOpenServerTime());
+    const int64_t today = OpenServerReward::today();
     return claimStateOf(day == today, day <= today && isBitSet(player().activities().openServerClaims, day));
 }
 
@@ -51,13 +52,26 @@ void OpenServerReward::_creatInfo(Node* row, int day) {
     addLabel(row, FontStyle::Text24, dateOf(day, "%d   %d"), {123, 155}, {.color = kDateColor});
 }
 
-void OpenServerReward::OnReciveBtnClicked(int day) {
-    m_chosen = &m_days[day];
-    if (requireHeroSlots(m_chosen->rewards)) sendAndWait(MSG_REQUEST_OPEN_SRV_AWRARD_RECEIVE{});
+int64_t OpenServerReward::today() {
+    return serverDaysSince(MarketActManager::Instance()->getOpenServerTime());
 }
 
-void OpenServerReward::RespReciveAward(const MSG_RESP_OPEN_SRV_AWRARD_RECEIVE& answer) {
-    if (answer.result == 0 || !m_chosen) return;
-    showReceived(m_chosen->rewards);
-    m_chosen->claim->setState(ClaimState::Claimed);
+void OpenServerReward::setUpdate(bool show, unsigned arg) {
+    MenuScreen::setUpdate(show, arg);
+    if (show) refreshRows();
+}
+
+void OpenServerReward::refreshRows() {
+    for (int day = 0; day < std::ssize(m_days); ++day) {
+        if (ClaimButton* claim = m_days[day].claim) claim->setState(stateOf(day));
+    }
+}
+
+void OpenServerReward::OnReciveBtnClicked(int day) {
+    if (requireHeroSlots(m_days[day].rewards)) sendAndWait(MSG_REQUEST_OPEN_SRV_AWRARD_RECEIVE{});
+}
+
+void OpenServerReward::RespReciveAward(int day) {
+    if (day >= 0 && day < std::ssize(m_days)) showReceived(m_days[day].rewards);
+    refreshRows();
 }

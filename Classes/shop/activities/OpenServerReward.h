@@ -4,7 +4,6 @@
 
 #include "home/MenuScreen.h"
 #include "net/protocol/ActivityAnswers.h"
-#include "net/protocol/ActivityClaims.h"
 #include "shop/activities/ActivityPage.h"
 #include "ui/KitFwd.h"
 
@@ -17,8 +16,12 @@ public:
     static constexpr ActivityPage kPage = ActivityPage::OpenServerReward;
 
     bool init() override;
+    void setUpdate(bool show, unsigned arg) override;
 
-    void RespReciveAward(const MSG_RESP_OPEN_SRV_AWRARD_RECEIVE& answer);
+    /// The server has granted this day's rewards, counted already.
+    void RespReciveAward(int day);
+    /// Today, as the server counts the days.
+    static int64_t today();
 
 private:
     struct Day {
@@ -27,8 +30,8 @@ private:
     };
 
     void _creatInfo(Node* row, int day);
+    void refreshRows();
     void OnReciveBtnClicked(int day);
 
     std::vector<Day> m_days;
-    const Day* m_chosen = nullptr;
 };

@@ -53,7 +53,17 @@ bool CItemPatch::init() {
 }
 
 void CItemPatch::refreshItemPatchView() {
-    for (const T_ItemPatchInfo& owned : player().getItemPatchInfo()) {
+    const std::vector<T_ItemPatchInfo> fragments = player().getItemPatchInfo();
+    const auto isOwned = [&](const Row& row) {
+        return std::ranges::count(fragments, row.fragment.item, &T_ItemPatchInfo::item) > 0;
+    };
+    std::vector<Key> gone;
+    for (const auto& [key, row] : m_rows) {
+        if (!isOwned(row)) gone.push_back(key);
+    }
+    for (const Key key : gone) removeRow(key);
+
+    for (const T_ItemPatchInfo& owned : fragments) {
         const auto row = std::ranges::find_if(
             m_rows, [&](const auto& each) { return each.second.fragment.item == owned.item; });
         if (row != m_rows.end() && isComposable(row->second.fragment) == isComposable(owned)) {
@@ -93,7 +103,7 @@ void CItemPatch::_createItemPatchCell(const T_ItemPatchInfo& fragment) {
                                    {.caption = texts::kCompose,
                                     .font = FontStyle::Text30,
                                     .inList = true,
-                                    .onClick = [this, key, id] { ComposeBtnClick(key, id); },
+                                    .onClick = [this, id] { ComposeBtnClick(id); },
                                     .tag = static_cast<int>(key)});
     if (composable) return;
     compose->setStateEnabled(false);
@@ -115,15 +125,9 @@ std::vector<CItemPatch::Key> CItemPatch::_getItemPatchSort() const {
     return keys;
 }
 
-void CItemPatch::ComposeBtnClick(Key key, uint16_t fragmentId) {
+void CItemPatch::ComposeBtnClick(uint16_t fragmentId) {
     if (!hasEnoughPieces(fragmentId)) return showMessage(kTooFewPieces);
-    const bool usesAll = player().getItemNums(fragmentId) == piecesNeeded(fragmentId);
-    m_rowBeingUsedUp = usesAll ? std::optional(key) : std::nullopt;
     sendAndWait(MSG_REQUEST_FUSION{{}, fragmentId});
-}
-
-void CItemPatch::deleteItemPatchCell() {
-    if (const std::optional<Key> key = std::exchange(m_rowBeingUsedUp, std::nullopt)) removeRow(*key);
 }
 
 void CItemPatch::playAppearAction() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "data/player/PlayerState.h"
@@ -13,10 +12,8 @@ class CItemPatch : public Creatable<CItemPatch, CJXUpdateLayer> {
 public:
     bool init() override;
 
-    /// Brings the rows up to date with the player's fragments, and sorts them.
+    /// Brings the rows up to date with the player's fragments, those used up leaving, and sorts them.
     void refreshItemPatchView();
-    /// After a compose: removes the row of a fragment that it used up.
-    void deleteItemPatchCell();
 
     /// For a fragment of an item or of a hero.
     static bool hasEnoughPieces(uint16_t fragmentId);
@@ -37,10 +34,9 @@ private:
     void _createItemPatchCell(const T_ItemPatchInfo& fragment);
     void removeRow(Key key);
     std::vector<Key> _getItemPatchSort() const;
-    void ComposeBtnClick(Key key, uint16_t fragmentId);
+    void ComposeBtnClick(uint16_t fragmentId);
 
     CJXTableView* m_list = nullptr;
     std::map<Key, Row> m_rows;
     Key m_nextKey = 0;
-    std::optional<Key> m_rowBeingUsedUp;
 };

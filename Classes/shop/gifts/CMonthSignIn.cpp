@@ -90,7 +90,8 @@ void CMonthSignIn::setSignedToday(bool signedToday) {
 
 void CMonthSignIn::setUpdate(bool show, unsigned /*arg*/) {
     if (!show) return;
-    if (m_days.empty()) createMonthSign();
+    _initData();
+    if (m_days.empty() || m_daysSignedInList != m_btSignedDays) createMonthSign();
     m_list->setScrollPercent(m_btSignedDays <= 10 ? 0 : m_btSignedDays <= 15 ? 0.5f : 1);
     // In a month of seven rows the end leaves most of the fourth row out, and the day to sign may stand
     // there.
@@ -98,6 +99,8 @@ void CMonthSignIn::setUpdate(bool show, unsigned /*arg*/) {
 }
 
 void CMonthSignIn::createMonthSign() {
+    m_days.clear();
+    m_daysSignedInList = m_btSignedDays;
     fillList(m_list, (dayCount() + kDaysPerRow - 1) / kDaysPerRow,
              [this](Node* cell, int row) { _createCellContent(cell, row); });
 }
@@ -145,6 +148,7 @@ void CMonthSignIn::markSigned(const DayView& day) {
 }
 
 void CMonthSignIn::checkMonthSign() {
+    _initData();
     if (m_bCanSign) {
         setShow(true);
     } else {
@@ -173,9 +177,11 @@ void CMonthSignIn::respMonSign(const MSG_RESP_MONSIGNING& answer) {
     setShow(false);
     if (answer.result != MSG_RESP_MONSIGNING::kSigned) return showScreenTip(texts::kRewardFailed);
 
-    if (m_btSignedDays < m_days.size()) markSigned(m_days[m_btSignedDays]);
-    _setSignInDay(static_cast<uint8_t>(m_btSignedDays + 1));
-    setSignedToday(true);
+    const uint8_t signedBefore = m_btSignedDays;
+    _initData();
+    for (uint8_t day = signedBefore; day < m_btSignedDays && day < m_days.size(); ++day)
+        markSigned(m_days[day]);
+    m_daysSignedInList = m_btSignedDays;
     // Its OK button makes the next offer.
     showRewards(RewardSource::MonthlySign, kSignedTitle,
                 std::array{T_Reward{answer.rewardType, answer.amount, answer.rewardId}});

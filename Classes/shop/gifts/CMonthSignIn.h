@@ -15,10 +15,12 @@ public:
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
 
-    /// Opens while today's sign-in is open; otherwise the home page makes the next offer.
+    /// Opens while today's sign-in is open, as the player's model has it; otherwise the home page makes the
+    /// next offer.
     void checkMonthSign();
     bool canSign() const { return m_bCanSign; }
     void OnCloseBtnClicked();
+    /// The model counts a granted sign-in already.
     void respMonSign(const MSG_RESP_MONSIGNING& answer);
 
 private:
@@ -41,6 +43,7 @@ private:
     CJXLabelFont* m_signedDaysLabel = nullptr;
     CJXLabelFont* m_status = nullptr;
     std::vector<DayView> m_days;
+    uint8_t m_daysSignedInList = 0;  ///< the days marked signed when the list was built
     uint8_t m_btSignedDays = 0;
     bool m_bSignedToday = false;
     bool m_bCanSign = true;

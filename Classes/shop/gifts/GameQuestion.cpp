@@ -172,7 +172,6 @@ void GameQuestion::OnSubmitBtnClick() {
         for (const size_t answer : question.chosen) letters += static_cast<char>('A' + answer);
         request.setAnswers(id, letters);
     }
-    prepareRewards(RewardSource::Achievement, texts::kReceivedTitle, firstRewardOf(kQuestionnaireSeries));
     sendAndWait(request);
 }
 

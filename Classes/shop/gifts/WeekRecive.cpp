@@ -67,7 +67,9 @@ bool WeekRecive::init() {
 }
 
 void WeekRecive::setUpdate(bool show, unsigned /*arg*/) {
-    if (show && !m_bViewBuilt) CreateReciveView();
+    if (!show) return;
+    if (m_bViewBuilt) return RefreshRecivebtn();
+    CreateReciveView();
 }
 
 void WeekRecive::CreateReciveView() {
@@ -112,7 +114,8 @@ void WeekRecive::_createWeekRecive(Node* cell, int day) {
 }
 
 void WeekRecive::RefreshRecivebtn() {
-    if (const auto* home = existingScreen<CTeamDisplay>()) m_progress = home->getNewcomerGift();
+    if (const auto* home = existingScreen<CTeamDisplay>()) m_progress.day = home->getNewcomerGift().day;
+    m_progress.receivedMask = player().activities().newcomerGift.receivedDays;
     m_dayLabel->setString(int64_t{m_progress.day} + 1);
     showDayStates();
 }
@@ -143,23 +146,22 @@ void WeekRecive::_onOpenHeroResumeBtnClickes(uint16_t heroId) {
     gameManager().runScene(E_Scene_State::MainMenu);
 }
 
+// The requests count the days from 1.
 void WeekRecive::_onReceiveBtnClicked(int day) {
-    m_nClickedDay = static_cast<uint8_t>(day + 1);
-    if (requireHeroSlots(packageOf(day))) sendAndWait(MSG_REQUEST_NEW_PLAYER_GIFT_LOGIN{{}, m_nClickedDay});
+    if (requireHeroSlots(packageOf(day)))
+        sendAndWait(MSG_REQUEST_NEW_PLAYER_GIFT_LOGIN{{}, static_cast<uint8_t>(day + 1)});
 }
 
 void WeekRecive::_onReplceBtnClicked(int day) {
-    m_nClickedDay = static_cast<uint8_t>(day + 1);
     const Package package = packageOf(day);
     if (!requireDiamonds(package.makeUpPrice, texts::kNoticeTitle) || !requireHeroSlots(package)) return;
-    sendAndWait(MSG_REQUEST_NEW_PLAYER_GIFT_REPLACEMENT{{}, m_nClickedDay});
+    sendAndWait(MSG_REQUEST_NEW_PLAYER_GIFT_REPLACEMENT{{}, static_cast<uint8_t>(day + 1)});
 }
 
-void WeekRecive::RestRecive() {
-    if (m_nClickedDay == 0) return;
-    const int day = m_nClickedDay - 1;
-    showRewards(RewardSource::General, texts::kReceivedTitle, packageOf(day).gifts);
-    m_progress.receivedMask |= 1u << day;
+void WeekRecive::RestRecive(uint8_t day) {
+    if (day == 0) return;
+    showRewards(RewardSource::General, texts::kReceivedTitle, packageOf(day - 1).gifts);
+    m_progress.receivedMask = player().activities().newcomerGift.receivedDays;
     showDayStates();
     refreshHomeButton();
 }

@@ -9,8 +9,8 @@
 
 class ClaimButton;
 
-/// The gifts of a new player's first seven days; a missed day can be made up for diamonds. It takes the day
-/// and the received gifts from the home page when it first shows, and then keeps its own record.
+/// The gifts of a new player's first seven days; a missed day can be made up for diamonds. Whenever it shows
+/// it takes the day from the home page and the received gifts from the player's model.
 class WeekRecive : public Creatable<WeekRecive, CJXUpdateLayer> {
 public:
     static constexpr PopupKind kKind = PopupKind::NewcomerGift;
@@ -21,9 +21,9 @@ public:
     /// Whether the home page may still open it by itself.
     bool allowsAutoOpen() const { return m_bAutoOpen; }
     void OnCloseBtnClicked();
-    /// The last claim or make-up has been granted.
-    void RestRecive();
-    /// Starts over from the home page's day and record.
+    /// The claim or make-up of this day, from 1, has been granted and counted.
+    void RestRecive(uint8_t day);
+    /// Shows the home page's day and the model's record.
     void RefreshRecivebtn();
 
 private:
@@ -48,5 +48,4 @@ private:
     NewcomerGiftProgress m_progress;
     bool m_bAutoOpen = true;
     bool m_bViewBuilt = false;
-    uint8_t m_nClickedDay = 0;  ///< from 1, as the requests count
 };

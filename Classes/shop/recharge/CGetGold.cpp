@@ -71,7 +71,7 @@ void CGetGold::buildHearts(Node* layer) {
 }
 
 void CGetGold::showInfo() {
-    if (m_stateAsked.take()) return sendAndWait(MSG_REQUEST_OBTAIN_MONEY_INFO{});
+    if (m_stateTold.isDue()) return sendAndWait(MSG_REQUEST_OBTAIN_MONEY_INFO{});
     _setInfo();
     setShow(true);
 }
@@ -86,6 +86,7 @@ void CGetGold::_setInfo() {
 }
 
 void CGetGold::RefreshData(uint8_t /*usesToday*/, uint8_t hearts, int64_t seconds) {
+    m_stateTold.markDone();
     m_multiplier = 1 + kBonusPerHeart * hearts;
     if (m_heartSeconds == 0) {
         m_heartSeconds = seconds;

@@ -16,9 +16,11 @@ public:
 
     bool init() override;
 
-    /// Opens the pop-up. The first call only asks the server, whose answer calls again.
+    /// Opens the pop-up. Until the server has told the tree's state in this login, it only asks for that,
+    /// and the answer calls again.
     void showInfo();
-    /// Takes the hearts of an answer. A count-down that is running ignores the new seconds.
+    /// Takes the hearts of an answer, which tells the tree's state. A count-down that is running ignores the
+    /// new seconds.
     void RefreshData(uint8_t usesToday, uint8_t hearts, int64_t seconds);
 
 private:
@@ -31,7 +33,7 @@ private:
     void OnSureBtnClick();
     void offerRecharge(TextId reason);
 
-    OncePerLogin m_stateAsked;
+    OncePerLogin m_stateTold;
     float m_multiplier = 1;
     int64_t m_heartSeconds = 0;  ///< 0 while no count-down runs
 

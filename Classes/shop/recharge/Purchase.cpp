@@ -23,8 +23,7 @@ bool isLastOrderFresh() {
 void orderGoods(uint16_t goodsId) {
     const auto shortId = static_cast<uint8_t>(goodsId);
     if (!StoreManager::Instance()->getGoodsInfo(shortId)) return;
-    player().shop().goodsBeingBought = shortId;
-    player().setFirstCharge();
+    player().setFirstCharge(shortId);
     if (isLastOrderFresh()) return showScreenTip(texts::kTooFast);
 
     const auto platformCode = static_cast<uint8_t>(platform().account().platformKind());

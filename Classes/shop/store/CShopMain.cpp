@@ -86,8 +86,19 @@ void CShopMain::setUpdate(bool show, unsigned /*arg*/) {
     if (m_btOpenTab != ShopTab::Eggs || (canSummon() && m_currentTab != ShopTab::Eggs)) {
         ChangeShopTitleState(m_btOpenTab);
     }
-    m_eggs->showFriendshipPoints();
+    showFigures();
     setShowAction(true);
+}
+
+void CShopMain::refreshAfterReconnect() {
+    showFigures();
+    m_items->refreshOffers();
+    if (m_currentTab == ShopTab::Mystery) openMysteryShop();
+}
+
+void CShopMain::showFigures() {
+    m_eggs->showFriendshipPoints();
+    m_eggs->showDrawsUntilGuaranteed();
     refreshMysteryBadge();
     _eggTimeUpdate();
 }
@@ -108,7 +119,7 @@ void CShopMain::ChangeShopTitleState(ShopTab tab) {
 }
 
 void CShopMain::openMysteryShop() {
-    if (m_mysteryList.take()) {
+    if (m_mysteryList.isDue()) {
         sendAndWait(MSG_REQUEST_MYSTERYSHOP_INFO{});
     } else {
         setShopType(ShopTab::Mystery);
@@ -150,16 +161,8 @@ void CShopMain::sentTwisted(EggKind kind) {
     m_eggs->summon(kind);
 }
 
-EggKind CShopMain::getLastEggKind() const {
-    return m_eggs->lastKind();
-}
-
-bool CShopMain::isFreeDrawReady() const {
-    return m_eggs->isFreeDrawReady();
-}
-
-void CShopMain::setEggwillOut(int draws) {
-    m_eggs->showDrawsUntilGuaranteed(draws);
+void CShopMain::setEggwillOut() {
+    m_eggs->showDrawsUntilGuaranteed();
 }
 
 // The item shop
@@ -178,24 +181,19 @@ void CShopMain::refreshItemOffers() {
 
 // The mystery shop
 
-void CShopMain::beginMysteryList(uint32_t freeRefreshSeconds) {
-    m_mystery->beginList(freeRefreshSeconds);
-}
-
-void CShopMain::setMysteryShopInfo(const MSG_MYSTERYSHOP_DB& entry) {
-    m_mystery->addEntry(entry);
-}
-
-void CShopMain::createMysteryView() {
+void CShopMain::showMysteryList() {
+    m_mysteryList.markDone();
     m_mystery->buildList();
+    // The player may have chosen another tab while the list was on its way.
+    if (m_tabs->selected() == codeOf(ShopTab::Mystery)) setShopType(ShopTab::Mystery);
 }
 
 void CShopMain::sendExchangeRequest() {
     m_mystery->requestExchange();
 }
 
-void CShopMain::callExchangeItems(uint8_t index, uint8_t left) {
-    m_mystery->completeExchange(index, left);
+void CShopMain::callExchangeItems(uint8_t index) {
+    m_mystery->completeExchange(index);
 }
 
 void CShopMain::refreshGodJade() {

@@ -10,7 +10,6 @@
 class EggShop;
 class ItemShop;
 class MysteryShop;
-struct MSG_MYSTERYSHOP_DB;
 
 /// The shop screen. It switches between three tabs, EggShop, ItemShop and MysteryShop, and is their front to
 /// the rest of the game; their headers tell what the operations handed on to them do.
@@ -20,6 +19,8 @@ public:
 
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
+    /// Stays on its tab; the mystery shop's list is due again.
+    void refreshAfterReconnect() override;
 
     /// Chooses a tab, if the player's level allows. The mystery shop shows only once its list has arrived.
     void ChangeShopTitleState(ShopTab tab);
@@ -30,9 +31,8 @@ public:
 
     // Summon eggs
     void sentTwisted(EggKind kind);
-    EggKind getLastEggKind() const;
-    bool isFreeDrawReady() const;
-    void setEggwillOut(int draws);
+    /// Shows the draws until the guaranteed one as the player's model counts them.
+    void setEggwillOut();
     /// After a draw: rewrites the friendship points and takes the badges away.
     void refreshFriendship();
 
@@ -44,15 +44,16 @@ public:
     void refreshItemOffers();
 
     // The mystery shop
-    void beginMysteryList(uint32_t freeRefreshSeconds);
-    void setMysteryShopInfo(const MSG_MYSTERYSHOP_DB& entry);
-    void createMysteryView();
+    /// A list has come, which counts as this login's: shows it, and its tab if that is still chosen.
+    void showMysteryList();
     void sendExchangeRequest();
-    void callExchangeItems(uint8_t index, uint8_t left);
+    /// The server has exchanged this entry, counted already.
+    void callExchangeItems(uint8_t index);
     void refreshGodJade();
 
 private:
     void buildTabs();
+    void showFigures();
     void _onShopMainBtnClick(ShopTab tab);
     void openMysteryShop();
     void refreshMysteryBadge();

@@ -3,7 +3,6 @@
 #include "data/player/CPlayer.h"
 #include "framework/config/CGameXML.h"
 #include "framework/util/TimeUtil.h"
-#include "heroes/summon/CEggTwisted.h"
 #include "net/Requests.h"
 #include "net/protocol/ShopRecords.h"
 #include "ui/Kit.h"
@@ -49,8 +48,7 @@ void fadeInAt(CJXButton* egg, Vec2 start) {
 
 bool EggShop::init() {
     _createEggFace(addCenterLayer(this, kPinCenter, {320, 454}));
-    const int drawsMade = std::max(player().shop().drawCounter, 0);
-    showDrawsUntilGuaranteed(kDrawsPerGuarantee - drawsMade % kDrawsPerGuarantee);
+    showDrawsUntilGuaranteed();
     showFriendshipPoints();
     return true;
 }
@@ -95,7 +93,9 @@ void EggShop::showFreeDrawIn(int64_t seconds) {
     m_countDown->setString(GetDisplayTime_Hour(static_cast<int>(seconds)));
 }
 
-void EggShop::showDrawsUntilGuaranteed(int draws) {
+// The guaranteed draw counts too: 1 is the next one.
+void EggShop::showDrawsUntilGuaranteed() {
+    const int draws = player().shop().drawsUntilGuaranteed;
     const bool nextIsGuaranteed = draws <= 1;
     m_guaranteedBanner->setVisible(nextIsGuaranteed);
     m_drawsLeftBanner->setVisible(!nextIsGuaranteed);
@@ -112,10 +112,8 @@ void EggShop::_OnShopEggClick(EggKind kind) {
 }
 
 void EggShop::summon(EggKind kind) {
-    m_btLastEggKind = kind;
     const MSG_REQUEST_RANDOM request = requestFor(kind, m_freeDrawReady);
     if (!requirePrice(kind) || !requireHeroSlots(request.eggCount)) return;
-    if (auto* results = popup<CEggTwisted>()) results->setDrawCount(request.eggCount);
     sendAndWait(request);
 }
 

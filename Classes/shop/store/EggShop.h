@@ -12,14 +12,11 @@ public:
 
     /// Sends the draw, or tells the player what is lacking.
     void summon(EggKind kind);
-    /// That of the last attempt, which the results pop-up offers again.
-    EggKind lastKind() const { return m_btLastEggKind; }
-    bool isFreeDrawReady() const { return m_freeDrawReady; }
 
     /// 0 makes the single diamond egg free.
     void showFreeDrawIn(int64_t seconds);
-    /// The guaranteed draw counts too: 1 is the next one.
-    void showDrawsUntilGuaranteed(int draws);
+    /// As the player's model counts them.
+    void showDrawsUntilGuaranteed();
     void showFriendshipPoints();
 
     /// Flies the eggs in. The shop opens without it.
@@ -32,7 +29,6 @@ private:
     void _OnShopEggClick(EggKind kind);
     bool requirePrice(EggKind kind) const;
 
-    EggKind m_btLastEggKind{};
     bool m_freeDrawReady = true;
 
     CJXButton* m_friendshipEgg = nullptr;

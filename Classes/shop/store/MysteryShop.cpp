@@ -61,6 +61,14 @@ int refreshPrice() {
     return mysteryRefreshPrice(player().shop().mysteryRefreshesToday);
 }
 
+const std::vector<MSG_MYSTERYSHOP_DB>& stock() {
+    return player().shop().mysteryStock.entries;
+}
+
+const ServerCountdown& freeRefresh() {
+    return player().shop().mysteryStock.freeRefresh;
+}
+
 void showExchangedGoods(const MSG_MYSTERYSHOP_DB& goods) {
     const T_ItemInfo* item = CStaticDB::Instance()->getItemInfo(goods.itemId);
     if (!item) return;
@@ -100,12 +108,8 @@ void MysteryShop::setUpdate(bool show, unsigned /*arg*/) {
     if (show && m_list) slideCellsIn(m_list);
 }
 
-void MysteryShop::beginList(uint32_t freeRefreshSeconds) {
-    m_entries.clear();
-    m_freeRefresh.start(freeRefreshSeconds);
-}
-
 void MysteryShop::buildList() {
+    m_entries.assign(stock().size(), {});
     m_stock->removeAllChildren();
     m_list = addList(m_stock, {5, 175},
                      {.baseLine = true, .cell = {640, 118}, .view = {640, 510 + GetAdaptiveAddHeight()}});
@@ -117,7 +121,7 @@ void MysteryShop::buildList() {
 
 void MysteryShop::_createMysteryCell(Node* cell, uint8_t index) {
     Entry& entry = m_entries[index];
-    const MSG_MYSTERYSHOP_DB goods = entry.goods;
+    const MSG_MYSTERYSHOP_DB goods = stock()[index];
     addPicture(cell, "MysteryShopViewBg.png", {315, 59}, {.scale = 0.98f, .tag = kBackgroundTag + index});
     addGoodsIcon(cell, goods);
     addPicture(cell, "CommonBg_3.png", {232, 82}, {.scale = 0.75f});
@@ -136,7 +140,7 @@ void MysteryShop::_createMysteryCell(Node* cell, uint8_t index) {
         addButton(cell, "new_ui/btn_6.png", {535, 59},
                   {.inList = true, .onClick = [this, index] { _OnExchangeClick(index); }, .tag = index});
     entry.icon = addPicture(entry.button, "ExtrangeIcon.png", {}, {.tag = kExchangeIconTag});
-    showExchangesLeft(entry);
+    showExchangesLeft(entry, goods);
 }
 
 void MysteryShop::addGoodsIcon(Node* cell, const MSG_MYSTERYSHOP_DB& goods) {
@@ -152,8 +156,8 @@ void MysteryShop::addGoodsIcon(Node* cell, const MSG_MYSTERYSHOP_DB& goods) {
         ->show(RewardType::Item, goods.itemId, goods.count);
 }
 
-void MysteryShop::showExchangesLeft(const Entry& entry) {
-    const uint8_t left = entry.goods.exchangesLeft;
+void MysteryShop::showExchangesLeft(const Entry& entry, const MSG_MYSTERYSHOP_DB& goods) {
+    const uint8_t left = goods.exchangesLeft;
     entry.exchangesLeft->setString(left == MSG_MYSTERYSHOP_DB::kUnlimited ? Caption(kNoLimit)
                                                                           : Caption(left));
     if (left != 0) return;
@@ -174,21 +178,21 @@ void MysteryShop::buildFooter() {
         addButton(row, "new_ui/btn_6.png", {550, 0},
                   {.onClick = [this] { _OnRefreshClick(); }, .scale = 0.9f, .tag = kRefreshTag});
     addPicture(refresh, "Icon_Diamonds.png", {-34, 0}, {.scale = 0.55f});
-    m_refreshPrice = addLabel(refresh, FontStyle::Number30, refreshPrice(), {20, 0}, {.tag = kRefreshTag});
+    addLabel(refresh, FontStyle::Number30, refreshPrice(), {20, 0}, {.tag = kRefreshTag});
 }
 
 // The free refresh
 
 void MysteryShop::_freeCountDown() {
     unschedule(kFreeRefreshTimer);
-    if (m_freeRefresh.seconds == 0) return;
-    m_countDown->setString(GetDisplayTime_Hour(static_cast<int>(m_freeRefresh.remaining())));
+    if (freeRefresh().seconds == 0) return;
+    m_countDown->setString(GetDisplayTime_Hour(static_cast<int>(freeRefresh().remaining())));
     schedule(kFreeRefreshTimer, 1, [this] { _CountDown(); });
 }
 
 void MysteryShop::_CountDown() {
     if (!getParent()->isVisible()) return;
-    const int64_t seconds = m_freeRefresh.remaining();
+    const int64_t seconds = freeRefresh().remaining();
     m_countDown->setString(GetDisplayTime_Hour(static_cast<int>(seconds)));
     if (seconds > 0) return;
     unschedule(kFreeRefreshTimer);
@@ -198,27 +202,25 @@ void MysteryShop::_CountDown() {
 // Exchanging
 
 void MysteryShop::_OnExchangeClick(uint8_t index) {
+    if (index >= stock().size() || index >= m_entries.size()) return;
     m_chosenIndex = index;
-    const Entry& entry = m_entries[index];
-    if (entry.goods.exchangesLeft == 0) return entry.button->setLayerHighed(true);
-    if (!requirePrice(entry.goods)) return;
-    const Caption currency = rewardName(currencyOf(entry.goods), 0);
-    showMessage(formatText(kConfirmExchange, uint32_t{entry.goods.price}, currency.str()),
-                TipType::MysteryExchange, kExchangeTitle);
+    const MSG_MYSTERYSHOP_DB goods = stock()[index];
+    if (goods.exchangesLeft == 0) return m_entries[index].button->setLayerHighed(true);
+    if (!requirePrice(goods)) return;
+    const Caption currency = rewardName(currencyOf(goods), 0);
+    showMessage(formatText(kConfirmExchange, uint32_t{goods.price}, currency.str()), TipType::MysteryExchange,
+                kExchangeTitle);
 }
 
 void MysteryShop::requestExchange() const {
     sendAndWait(MSG_REQUEST_MYSTERYSHOP_BUY{{}, m_chosenIndex});
 }
 
-void MysteryShop::completeExchange(uint8_t index, uint8_t left) {
-    if (index >= m_entries.size()) return;
-    Entry& entry = m_entries[index];
-    showExchangedGoods(entry.goods);
-    if (entry.goods.exchangesLeft != MSG_MYSTERYSHOP_DB::kUnlimited) {
-        entry.goods.exchangesLeft = left;
-        showExchangesLeft(entry);
-    }
+void MysteryShop::completeExchange(uint8_t index) {
+    if (index >= stock().size()) return;
+    const MSG_MYSTERYSHOP_DB goods = stock()[index];
+    showExchangedGoods(goods);
+    if (index < m_entries.size() && m_entries[index].button) showExchangesLeft(m_entries[index], goods);
     if (auto* heroes = existingScreen<CHeroList>()) heroes->refreshHeroPatchView();
 }
 
@@ -229,10 +231,9 @@ void MysteryShop::_OnRefreshClick() {
     if (requireDiamonds(refreshPrice())) _callMysteryRefresh();
 }
 
+// The refreshes used and the price come with the new list.
 void MysteryShop::_callMysteryRefresh() {
     sendAndWait(MSG_REQUEST_MYSTERYSHOP_REFRESH{});
-    ++player().shop().mysteryRefreshesToday;
-    m_refreshPrice->setString(refreshPrice());
 }
 
 void MysteryShop::_onGotoRefingClicked() {

@@ -14,20 +14,18 @@ public:
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
 
-    // A list from the server: begin it, add its entries, build it.
-    void beginList(uint32_t freeRefreshSeconds);
-    void addEntry(const MSG_MYSTERYSHOP_DB& goods) { m_entries.push_back({goods}); }
+    /// Builds the list as the player's model has it.
     void buildList();
 
     /// Asks for the entry that the player has chosen and confirmed.
     void requestExchange() const;
-    /// Shows the goods of an entry and what is left of it. An index beyond the list does nothing.
-    void completeExchange(uint8_t index, uint8_t left);
+    /// Shows the goods of an entry, and what the model counts as left of it. An index beyond the list does
+    /// nothing.
+    void completeExchange(uint8_t index);
     void showGodJade();
 
 private:
     struct Entry {
-        MSG_MYSTERYSHOP_DB goods;
         CJXButton* button = nullptr;
         Sprite* icon = nullptr;
         CJXLabelFont* exchangesLeft = nullptr;
@@ -36,7 +34,7 @@ private:
     void buildHeader();
     void _createMysteryCell(Node* cell, uint8_t index);
     static void addGoodsIcon(Node* cell, const MSG_MYSTERYSHOP_DB& goods);
-    static void showExchangesLeft(const Entry& entry);
+    static void showExchangesLeft(const Entry& entry, const MSG_MYSTERYSHOP_DB& goods);
     void buildFooter();
     void _freeCountDown();
     void _CountDown();
@@ -47,13 +45,11 @@ private:
     static void _onGotoRefingClicked();
     static void OnOpenHeroResumeBtnClickes(uint16_t heroId);
 
-    std::vector<Entry> m_entries;
-    uint8_t m_chosenIndex = 0;
-    ServerCountdown m_freeRefresh;
+    std::vector<Entry> m_entries;  ///< by index in the model's list
+    uint8_t m_chosenIndex = 0;     ///< the entry that the confirmation is about
 
     CJXLabelFont* m_godJade = nullptr;
     Node* m_stock = nullptr;  ///< holds the widgets below, which are null until a list has arrived
     CJXTableView* m_list = nullptr;
     CJXLabelFont* m_countDown = nullptr;
-    CJXLabelFont* m_refreshPrice = nullptr;
 };

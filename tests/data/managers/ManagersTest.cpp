@@ -52,15 +52,14 @@ TEST_F(Managers, GoodsAreListedRegisteredAndBought) {
     EXPECT_EQ(platform().GetPayChannel(3), "answer to 3");
 
     platform().setOrderId("order-1");
-    platform().BuyProduct();
-    player().shop().goodsBeingBought = 3;
-    platform().BuyProduct();
+    platform().BuyProduct(0);
+    platform().BuyProduct(3);
     EXPECT_THAT(takeHostEvents(), ElementsAre("BuyItem|3|6.50|order-1"));
 
-    player().setFirstCharge();
+    player().setFirstCharge(3);
     EXPECT_TRUE(player().isFirstCharge());
     player().SaveAchievement(RawMessage(806).u8(4, 1).u16(5, 994).i32(9, 0b100));
-    player().setFirstCharge();
+    player().setFirstCharge(3);
     EXPECT_FALSE(player().isFirstCharge());
 }
 

@@ -55,7 +55,7 @@ bool CReadMail::init() {
         // The amount ends 15 points right of the slot's centre, 30 below it.
         m_slots[slot] = addRewardSlot(
             m_centerLayer, {x, 340},
-            {.amountAt = {15, -30}, .frameScale = 0.9, .nameAt = {0, -52}, .qualityFrame = true});
+            {.amountAt = {15, -30}, .frame = {.scale = 0.9, .heroQuality = true}, .nameAt = {0, -52}});
     }
     // Deleting makes no click; receiving does.
     m_deleteButton = addButton(

@@ -64,7 +64,9 @@ void describe(const Node& node, HiddenNodes hidden, int depth, std::string& line
     lines += describeNode(node);
     lines += '\n';
     if (!node.isVisible() && hidden == HiddenNodes::Named) return;
-    if (dynamic_cast<const Label*>(&node)) return;  // its children are its characters
+    // The sprites of a bitmap text's characters, which the game makes to tint one, say nothing that the
+    // text's own line does not. An outline text's children are the game's, and are listed.
+    if (dynamic_cast<const BitmapLabel*>(&node)) return;
 
     std::vector<Node*> children = node.getChildren();
     std::ranges::stable_sort(children, {}, &Node::getZOrder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "net/AwaitedAnswers.h"
@@ -48,6 +49,10 @@ public:
     bool hasHandler(MsgId id) const { return m_handlers.contains(id); }
     /// Runs the handler of `id`; a message without one is dropped.
     void _call_Msg_Function(MsgId id, MessageView message);
+    /// Hands the id of every answer that has a handler to `watcher`, just before the handler runs, from the
+    /// pump and from direct calls alike: the fuzz targets count so what their inputs reach. An empty one
+    /// stops the watch.
+    void watchHandled(std::function<void(MsgId)> watcher) { m_handledWatcher = std::move(watcher); }
 
 private:
     using Handler = void (NetWorker::*)(MessageView message);
@@ -227,6 +232,7 @@ private:
     void _msg_Function_Resp_FarmVisitSteal(MessageView message);
 
     std::map<MsgId, Handler> m_handlers;
+    std::function<void(MsgId)> m_handledWatcher;
     std::deque<MsgList> m_sendQueue;
     AwaitedAnswers m_awaited;
     RequestsInFlight m_inFlight;

@@ -160,5 +160,7 @@ void NetWorker::_call_Msg_Function(MsgId id, MessageView message) {
     // Before the handler, which may send the next awaited request.
     m_awaited.noteReceived(id);
     const auto found = m_handlers.find(id);
-    if (found != m_handlers.end()) (this->*found->second)(message);
+    if (found == m_handlers.end()) return;
+    if (m_handledWatcher) m_handledWatcher(id);
+    (this->*found->second)(message);
 }

@@ -12,11 +12,13 @@
 #include "engine/app/Director.h"
 #include "engine/services/Log.h"
 #include "framework/CGameManager.h"
+#include "framework/overlay/CStateCenter.h"
 #include "localserver/LocalServer.h"
 #include "localserver/families/GiftFamily.h"
 #include "net/NetWorker.h"
 #include "net/Requests.h"
 #include "net/protocol/DungeonRequests.h"
+#include "ui/popups/CTipLayerCenter.h"
 
 namespace fuzzing {
 namespace {
@@ -32,16 +34,30 @@ bool isAiming() {
 /// Seconds of game time that an input's consequences get to settle on a screen that a target can go on from.
 constexpr float kPatienceToComeBack = 3;
 
+/// Game time for a reconnection, which logs in again through the local server, to come home.
+constexpr float kPatienceToReconnect = 30;
+
+/// Past the login a lost link leaves the game on the dialog that offers to reconnect, where whatever an
+/// input brings meets a game that waits for the player.
+bool isLinkLost() {
+    return gameManager().getTipLayerCenter() && popups().isShown(PopupKind::ConnectionFailure);
+}
+
 bool isAtRest() {
     const E_Scene_State scene = gameManager().getSceneState();
     return scene == E_Scene_State::LoginMode || scene == E_Scene_State::MainMenu;
 }
 
+bool isHomeWithLink() {
+    return gameManager().getSceneState() == E_Scene_State::MainMenu && !isLinkLost() &&
+           overlay().isLinkUp() && !overlay().isWaitShown();
+}
+
 }  // namespace
 
-FuzzGame& FuzzGame::in(GameState state) {
+FuzzGame& FuzzGame::in(GameState state, LostLink lostLink) {
     // Never destroyed: at the process's exit the game's singletons may have gone before it.
-    static FuzzGame* const game = new FuzzGame(state);
+    static FuzzGame* const game = new FuzzGame(state, lostLink);
     if (game->isLaunched() && (game->isInState() || game->goBack())) return *game;
     if (!game->launchInState()) {
         std::fputs("the game could not be brought into the state that this target needs\n", stderr);
@@ -52,17 +68,21 @@ FuzzGame& FuzzGame::in(GameState state) {
 
 void FuzzGame::dispatch(MessageView message) {
     const MsgId id = headOf(message).id;
-    // How many handlers a run enters is a measure of the target: the log keeps a line for each new one.
+    if (NetWorker::Instance()->hasHandler(id)) noteReached(id);
+    NetWorker::Instance()->_call_Msg_Function(id, message);
+}
+
+void FuzzGame::noteReached(MsgId id) {
     static std::set<MsgId> entered;
-    if (NetWorker::Instance()->hasHandler(id) && entered.insert(id).second) {
+    if (entered.insert(id).second) {
         std::fprintf(stderr, "fuzz game: handler of %u entered, %zu so far\n", static_cast<unsigned>(id),
                      entered.size());
     }
-    NetWorker::Instance()->_call_Msg_Function(id, message);
 }
 
 bool FuzzGame::isInState() const {
     if (engine::Director::isEndRequested()) return false;
+    if (m_lostLink == LostLink::Reconnected && isLinkLost()) return false;
     switch (m_state) {
         case GameState::LoginScreen: return gameManager().getSceneState() == E_Scene_State::LoginMode;
         case GameState::Home: return gameManager().getSceneState() == E_Scene_State::MainMenu;
@@ -88,9 +108,15 @@ bool FuzzGame::launchInState() {
 bool FuzzGame::goBack() {
     if (engine::Director::isEndRequested()) return false;
     m_quiet = true;
-    const bool reached = waitUntil(isAtRest, "rest", kPatienceToComeBack) && goOn();
+    const bool linkUp = m_lostLink == LostLink::Kept || !isLinkLost() || reconnect();
+    const bool reached = linkUp && waitUntil(isAtRest, "rest", kPatienceToComeBack) && goOn();
     m_quiet = false;
     return reached;
+}
+
+bool FuzzGame::reconnect() {
+    // The dialog waits for the touch, and the login that it starts ends on the home page.
+    return tapText("Reconnect") && waitUntil(isHomeWithLink, "a reconnection", kPatienceToReconnect);
 }
 
 bool FuzzGame::goOn() {

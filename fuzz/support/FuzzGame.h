@@ -18,30 +18,42 @@ enum class GameState : uint8_t {
     Battle,       ///< a story stage, waiting for the first launch
 };
 
+/// What becomes of a link that an input lost, past the login.
+enum class LostLink : uint8_t {
+    Kept,         ///< the game stays on the dialog that offers to reconnect; answers handed on still meet it
+    Reconnected,  ///< the player reconnects, as after any lost link: what the link brings meets a live game
+};
+
 class FuzzGame : public desktop::Driver {
 public:
     /// The game, in that state. It stops the process when the state cannot be reached.
-    static FuzzGame& in(GameState state);
+    static FuzzGame& in(GameState state, LostLink lostLink = LostLink::Kept);
 
     /// The most answers that one pump of the link hands on, as in a frame.
     static constexpr int kAnswersAPass = 10;
 
     /// Hands a whole message to the handler of its id, as the per-frame pump would.
     static void dispatch(MessageView message);
+    /// Counts a handler that an input entered. The log has a line for each the first time, with the count
+    /// so far: a replay's last is the target's reach, which scripts/fuzz holds against the target's floor.
+    static void noteReached(MsgId id);
 
 private:
-    explicit FuzzGame(GameState state) : m_state(state) {}
+    FuzzGame(GameState state, LostLink lostLink) : m_state(state), m_lostLink(lostLink) {}
 
     bool isInState() const;
     bool launchInState();
     /// After an input that led elsewhere: lets the game come to rest on the login screen or in the menu,
     /// and goes on from there, which costs less than a launch.
     bool goBack();
+    /// By the dialog's button, as a player would; the login that follows ends on the home page.
+    bool reconnect();
     /// From the login screen or the menu into the state.
     bool goOn();
     void reportFailure(const std::string& message) override;
 
     GameState m_state;
+    LostLink m_lostLink;
     bool m_quiet = false;  // while going back, when a failed step only means that a launch must follow
 };
 

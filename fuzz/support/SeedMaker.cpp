@@ -37,7 +37,10 @@ constexpr std::size_t kHandlersASeed = 16;
 constexpr std::string_view kFarGameInformation = "http://128.0.0.1:39311/game_info_1.xml";
 /// The stream seeds: the pieces that they are cut in, and the most of a route's stream that each holds.
 constexpr std::array<uint16_t, 3> kPieceSizes{0, 99, 4095};
+constexpr uint16_t kWholePieces = 4095;
 constexpr std::size_t kStreamSeedSize = 8192;
+/// The hops of the login, whose handlers leave the link: in a stream, what follows one goes nowhere.
+constexpr std::array kHops{MsgId::RespMidLoginQz, MsgId::RespDeviceLogin, MsgId::RespEnterGameError};
 /// Packaged files larger than this make no seeds.
 constexpr std::uintmax_t kLargestFile = 8192;
 
@@ -64,6 +67,10 @@ public:
 private:
     fs::path m_root;
 };
+
+Bytes bytesOf(MessageView message) {
+    return {message.begin(), message.end()};
+}
 
 Bytes readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -119,7 +126,7 @@ Bytes answerOf(MessageView message) {
     const std::vector<MsgId>& ids = fuzzing::handledIds();
     const auto entry = std::ranges::find(ids, headOf(message).id);
     if (entry == ids.end()) return {};
-    return static_cast<char>(entry - ids.begin()) + Bytes(message.begin(), message.end());
+    return static_cast<char>(entry - ids.begin()) + bytesOf(message);
 }
 
 /// Cuts a stream of whole messages into runs of about `kSeedSize` bytes, and each message into a seed of its
@@ -159,11 +166,39 @@ void addFarAddress(Corpus& corpus, const std::string& target) {
     corpus.add(target, answerOf(encode(answer)));
 }
 
-void addStreams(Corpus& corpus, const Bytes& stream) {
-    for (const uint16_t piece : kPieceSizes) {
-        Bytes seed{static_cast<char>(piece & 0xff), static_cast<char>(piece >> 8)};
-        corpus.add("answer_stream", seed + stream.substr(0, kStreamSeedSize));
+bool isHop(MsgId id) {
+    return std::ranges::find(kHops, id) != kHops.end();
+}
+
+void addStream(Corpus& corpus, uint16_t piece, const Bytes& stream) {
+    const Bytes pieces{static_cast<char>(piece & 0xff), static_cast<char>(piece >> 8)};
+    corpus.add("answer_stream", pieces + stream.substr(0, kStreamSeedSize));
+}
+
+/// A part of the route as the game server sent it, less the hops: on the home page the game takes the
+/// login's player data again, as after a reconnection.
+void addStreams(Corpus& corpus, const Bytes& sent) {
+    Bytes stream;
+    fuzzing::forEachMessage(std::span(reinterpret_cast<const uint8_t*>(sent.data()), sent.size()),
+                            [&](MessageView message) {
+                                if (!isHop(headOf(message).id)) stream += bytesOf(message);
+                            });
+    for (const uint16_t piece : kPieceSizes) addStream(corpus, piece, stream);
+}
+
+/// Every handler's answer of zeros: a few to a stream, and each hop in a stream of its own.
+void addEveryHandlerStreams(Corpus& corpus) {
+    Bytes run;
+    std::size_t inRun = 0;
+    for (const MsgId id : fuzzing::handledIds()) {
+        if (isHop(id)) {
+            addStream(corpus, kWholePieces, bytesOf(framed(id)));
+            continue;
+        }
+        run += bytesOf(framed(id));
+        if (++inRun % kHandlersASeed == 0) addStream(corpus, kWholePieces, std::exchange(run, {}));
     }
+    if (!run.empty()) addStream(corpus, kWholePieces, run);
 }
 
 void addReaderSeed(Corpus& corpus, uint8_t reader, uint8_t variant, const Bytes& file) {
@@ -281,8 +316,8 @@ int main(int argc, char** argv) {
     }
     // The player data arrives again on the home page after a reconnection.
     if (sent.contains("loginscreen")) addAnswers(corpus, "answers_home", sent.at("loginscreen"));
-    if (sent.contains("home")) addStreams(corpus, sent.at("home"));
-    if (sent.contains("loginscreen")) addStreams(corpus, sent.at("loginscreen"));
+    for (const auto& [part, stream] : sent) addStreams(corpus, stream);
+    addEveryHandlerStreams(corpus);
 
     const fs::path content = desktop::contentFolderOf({});
     const std::string settings = readFile(engine::Files::writablePath() + "settings.json");

@@ -1,15 +1,20 @@
 // Bytes from the game server's end of the connection, on the home page, as TCP could cut them: the first
 // two bytes of an input give the size of each piece, from 1 to 4096, and the rest is the stream. The pump
-// runs after each piece. Zeros of a message's length end each input, and the pump runs until every
-// message of the input must have been handed on, so that nothing of it is left for the next one.
+// runs after each piece. Zeros finish a message that the input leaves unfinished, and the pump runs until
+// every message of the input must have been handed on, so that nothing of it is left for the next one. The
+// link stays up, unless the input itself breaks it.
 //
 // The target plays the game server itself: once the game is home, its link is moved to a loopback port
-// of the target's, where a piece written is at once there to read.
+// of the target's, where a piece written is at once there to read. A handler counts as reached when bytes
+// from there entered it, not when the local server's answers did, after a launch or a login that an input
+// began.
 
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,13 +52,24 @@ public:
             listen(m_listener, kWaitingLinks) != 0) {
             giveUp("the target's end of the link");
         }
+        // Only what came from here counts as reached: a fresh launch and a login that an answer begins
+        // bring the local server's answers.
+        NetWorker::Instance()->watchHandled([this](MsgId id) {
+            if (holdsLink()) FuzzGame::noteReached(id);
+        });
+    }
+
+    /// Whether the game's current connection is the one that this end accepted.
+    bool holdsLink() const {
+        const int game = NetWorker::Instance()->socketDescriptor();
+        return game >= 0 && m_connection >= 0 && portOf(game, false) == portOf(m_connection, true);
     }
 
     /// Moves the game's link here, unless it is here already. An answer may have made the game connect
     /// again, to the local server or to this end, and a fresh launch connects to the local server.
     void takeOver() {
+        if (holdsLink()) return;
         const int game = NetWorker::Instance()->socketDescriptor();
-        if (m_connection >= 0 && portOf(game, false) == portOf(m_connection, true)) return;
         if (m_connection >= 0) close(m_connection);
         if (portOf(game, true) != portOf(m_listener, false) &&
             !NetWorker::Instance()->Connect("127.0.0.1", portOf(m_listener, false))) {
@@ -68,10 +84,10 @@ public:
         }
     }
 
-    /// False when the game has closed its end.
-    bool send(std::span<const uint8_t> bytes) {
-        return ::send(m_connection, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
-               static_cast<ssize_t>(bytes.size());
+    /// The kernel's buffer of a loopback connection holds a whole input. What the game has made of its
+    /// end, the next look at holdsLink tells.
+    void send(std::span<const uint8_t> bytes) {
+        ::send(m_connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     }
 
     /// Reads what the game sent, so that its queue never fills.
@@ -90,27 +106,56 @@ std::size_t pieceSize(std::span<const uint8_t> input) {
     return 1 + (input[0] | static_cast<std::size_t>(input[1]) << 8) % kLargestPiece;
 }
 
+/// The stream as the game's client cuts it.
+struct Framing {
+    std::size_t messages = 0;  ///< whole or unfinished
+    std::size_t missing = 0;   ///< the zeros that finish the last message, or its header
+};
+
+/// Cutting stops at a length that no message has: the client drops the link on reading it.
+Framing frame(std::span<const uint8_t> stream) {
+    Framing framing;
+    while (!stream.empty()) {
+        std::array<uint8_t, sizeof(MSG_HEAD)> head{};
+        const std::size_t held = std::min(stream.size(), head.size());
+        std::copy_n(stream.begin(), held, head.begin());
+        const std::size_t length = headOf(head).length;
+        if (!isMessageLength(length)) {
+            framing.missing = head.size() - held;
+            return framing;
+        }
+        ++framing.messages;
+        if (length > stream.size()) {
+            framing.missing = length - stream.size();
+            return framing;
+        }
+        stream = stream.subspan(length);
+    }
+    return framing;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 2) return -1;
     static ServerEnd server;
-    FuzzGame& game = FuzzGame::in(fuzzing::GameState::Home);
+    // A stream that breaks its framing loses the link, and the next one would meet the dialog alone.
+    FuzzGame& game = FuzzGame::in(fuzzing::GameState::Home, fuzzing::LostLink::Reconnected);
     server.takeOver();
     NetWorker& link = *NetWorker::Instance();
 
-    std::span<const uint8_t> input(data, size);
-    const std::size_t piece = pieceSize(input);
-    bool open = true;
-    for (input = input.subspan(2); open && !input.empty();
-         input = input.subspan(std::min(piece, input.size()))) {
-        open = server.send(input.first(std::min(piece, input.size())));
+    const std::size_t piece = pieceSize({data, size});
+    const std::span<const uint8_t> stream(data + 2, size - 2);
+    // A handler may move the link, or drop it: the rest of the stream would go nowhere.
+    for (std::span<const uint8_t> rest = stream; server.holdsLink() && !rest.empty();
+         rest = rest.subspan(std::min(piece, rest.size()))) {
+        server.send(rest.first(std::min(piece, rest.size())));
         link.Progress(FuzzGame::kAnswersAPass);
     }
-    if (open) server.send(MessageBytes(kMaxMessageSize + sizeof(MSG_HEAD)));
-    // A message has a header at least, and a pump hands on a few.
-    const std::size_t pumps = size / sizeof(MSG_HEAD) / FuzzGame::kAnswersAPass + 2;
-    for (std::size_t pass = 0; pass < pumps; ++pass) link.Progress(FuzzGame::kAnswersAPass);
+    const Framing framing = frame(stream);
+    if (framing.missing > 0 && server.holdsLink()) server.send(MessageBytes(framing.missing));
+    for (std::size_t pass = 0; pass <= framing.messages / FuzzGame::kAnswersAPass + 1; ++pass)
+        link.Progress(FuzzGame::kAnswersAPass);
     game.runFrames(kFramesAfterStream);
     server.discardRequests();
     return 0;

@@ -202,9 +202,8 @@ TEST_F(DailyDungeonsTest, TheActiveWorldsAndStagesCarryTheirIdsAsTagsAndTheirTex
         SCOPED_TRACE(textOf(text));
         const auto* label = dynamic_cast<const CJXLabelFont*>(findPlaced(stages, textOf(text)));
         ASSERT_NE(label, nullptr);
-        EXPECT_FLOAT_EQ(drawnFontSize(*label), fontSpecOf(label->getStyle()).size);
-        const engine::Node* drawn = label->getChildren().front();
-        const float width = drawn->getContentSize().width * drawn->getScale();
+        EXPECT_FLOAT_EQ(label->getDrawnFontSize(), fontSpecOf(label->getStyle()).size);
+        const float width = label->getShownSize().width;
         EXPECT_GE(label->getPositionX() - width / 2, from);
         EXPECT_LE(label->getPositionX() + width / 2, to);
     }

@@ -138,12 +138,6 @@ protected:
     static MenuState menuState() { return mainMenu()->getLayerState(); }
 };
 
-/// The drawn size of a label over its font's cell: its font size and any scale set on it, together.
-float drawnScale(const engine::Node* root, std::string_view text) {
-    const auto* label = dynamic_cast<const CJXLabelFont*>(findPlaced(root, text));
-    return label ? label->getShownSize().height / label->getLabelContentSize().height : 0;
-}
-
 TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
     openMap();
     const auto* maps = existingScreen<CCopyMain>();
@@ -158,8 +152,8 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
     EXPECT_EQ(tabTags, (std::vector<int>{1, 2, 3}));
     const auto* world = findChild<WorldSpot>(maps);
     ASSERT_NE(world, nullptr);
-    expectPlaced(world, {{"Whispering Wood", {0, -88}, 1, FontStyle::Text30}});
-    EXPECT_NEAR(drawnScale(world, "Whispering Wood"), 0.6f * 30 / 32, 0.01);
+    // The world's name is drawn at 0.6 of its style's size.
+    expectPlaced(world, {{"Whispering Wood", {0, -88}, 1, FontStyle::Text30, 0.6f * 30}});
     EXPECT_EQ(findPlaced(maps, "CopyMapArrow.png")->getZOrder(), 11);
     // Each world's button and figure are tagged with its place on the map, its shadow 100 more; its lock and
     // stars lie over its path and name, which lie over the rest.
@@ -195,8 +189,7 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
     expectPlaced(stages, {{"Stars", {73, 35}, 1, FontStyle::Text24},
                           {"3000", {0, -22}, 1, FontStyle::Text18},
                           {"50", {0, -22}, 1, FontStyle::Text18},
-                          {"Sweep", {2, 0}, 1, FontStyle::Text24}});
-    EXPECT_NEAR(drawnScale(stages, "Sweep"), 1.25f * 24 / 32, 0.01);
+                          {"Sweep", {2, 0}, 1, FontStyle::Text24, 1.25f * 24}});
 
     // The chests' frames are drawn small, and their rewards by kind: the gold, the diamonds, a hero, an item.
     const auto expectChestScales = [stages](std::array<float, 3> iconScales) {

@@ -112,7 +112,7 @@ TEST_F(WorldBossTest, TheAwardsHeadCaptionStandsAtItsSize) {
         tapPicture(tab);
         const auto* label = dynamic_cast<const CJXLabelFont*>(findPlaced(popup<CBossAwardRank>(), caption));
         ASSERT_NE(label, nullptr);
-        EXPECT_FLOAT_EQ(drawnFontSize(*label), label->getFontSize());
+        EXPECT_FLOAT_EQ(label->getDrawnFontSize(), label->getFontSize());
         back();
     }
 }

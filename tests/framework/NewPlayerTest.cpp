@@ -213,11 +213,13 @@ TEST_F(GuideTest, ANoticesPanelAndLinesStandWhereTheLayoutSays) {
 
     const std::string first = textOf(TextId{40839});
     const std::string middle = textOf(TextId{40840});
-    expectPlaced(panel, {
-                            {.what = "OpenNewFuncText.png", .at = {130, 205}},
-                            {.what = first, .at = {460, 205}, .style = FontStyle::Text28},
-                            {.what = middle, .at = {460, 160}, .style = FontStyle::Text28},
-                        });
+    expectPlaced(panel,
+                 {
+                     {.what = "OpenNewFuncText.png", .at = {130, 205}},
+                     {.what = first, .at = {460, 205}, .style = FontStyle::Text28},
+                     // Too long for the panel at its style's size, it shrinks.
+                     {.what = middle, .at = {460, 160}, .style = FontStyle::Text28, .fontSize = 22.880005f},
+                 });
     // Each text begins at the left edge of its box of 500.
     EXPECT_FLOAT_EQ(boxLeft(findPlaced(panel, first)), -250);
     EXPECT_FLOAT_EQ(boxLeft(findPlaced(panel, middle)), -250);

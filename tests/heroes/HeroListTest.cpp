@@ -385,7 +385,8 @@ TEST_F(HeroListTest, AFragmentRowAndTheSellPanelStandWhereTheirLayoutsSay) {
                        {"VipProgressIconBG.png", {300, 30}, 0.85f},
                        {count, {300, 30}, 1, FontStyle::Number28},
                        {"btn_6.png", {536, 60}, 0.9f},
-                       {textOf(texts::kCompose), {0, 2}, 1, FontStyle::Text30}});
+                       // A shade wider than its button allows, the caption shrinks.
+                       {textOf(texts::kCompose), {0, 2}, 1, FontStyle::Text30, 29.36f}});
     // The caption ends before the bar, the stars before the compose button.
     const Rect caption =
         findPlaced(row, textOf(texts::kProgress))->getChildren().front()->getWorldBoundingBox();
@@ -426,7 +427,7 @@ TEST_F(HeroListTest, ThePickBarsCountBarAndGridCellsStandWhereTheirLayoutsSay) {
     EXPECT_EQ(level->getPosition(), (Vec2{-46, -36}));
     // Drawn at half its style's size, as the skill icon beside it.
     EXPECT_EQ(level->getStyle(), FontStyle::Text32);
-    EXPECT_FLOAT_EQ(drawnFontSize(*level), 16);
+    EXPECT_FLOAT_EQ(level->getDrawnFontSize(), 16);
     // The parts of a cell carry their tags, those of the frame, the icon and the skill by the column.
     const Node* firstRow = shownList(&list())->getCellContent(0);
     for (int column = 0; column < 5; ++column) {

@@ -40,7 +40,7 @@ protected:
                 continue;
             }
             if (label->getString().empty() || !isInTextFont(*label)) continue;
-            EXPECT_FLOAT_EQ(drawnFontSize(*label), label->getFontSize()) << label->getString();
+            EXPECT_FLOAT_EQ(label->getDrawnFontSize(), label->getFontSize()) << label->getString();
         }
     }
 

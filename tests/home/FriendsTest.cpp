@@ -75,7 +75,7 @@ TEST_F(FriendsTest, AGiftsRowAndTheFriendsChoicesStandWhereTheirLayoutsSay) {
     expectPlaced(cell, {{"just now", {380, 38}, 1, FontStyle::Text18},
                         {"+2 stamina", {335, 30}, 1, FontStyle::Text18}});
     const engine::Node* amount = findPlaced(cell, "+2 stamina");
-    EXPECT_FLOAT_EQ(boxLeft(amount), -250);
+    EXPECT_FLOAT_EQ(boxRight(amount), 250);
     EXPECT_EQ(findChild<engine::BitmapLabel>(amount)->getHorizontalAlignment(), engine::HAlign::Right);
     EXPECT_EQ(captionOf(static_cast<const CJXButton*>(findPlaced(cell, "btn_6.png")))->getPosition(),
               (Vec2{0, 2}));

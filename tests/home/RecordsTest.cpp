@@ -267,7 +267,7 @@ TEST_F(RecordsTest, TheCatalogueCountsNewHeroesAndTheDetailStepsThroughIt) {
     const auto* digits = findChild<engine::BitmapLabel>(count);
     ASSERT_NE(digits, nullptr);
     EXPECT_EQ(digits->getHorizontalAlignment(), engine::HAlign::Right);
-    EXPECT_FLOAT_EQ(boxLeft(count), -150);
+    EXPECT_FLOAT_EQ(boxRight(count), 150);
 
     const uint16_t first = tables.getBaseIdByAtlasId(*collected.begin());
     const uint16_t second = tables.getBaseIdByAtlasId(*std::next(collected.begin()));

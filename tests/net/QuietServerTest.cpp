@@ -174,7 +174,9 @@ TEST_F(QuietBattleResult, AResultLeftUnansweredIsNotAskedAgainAfterALogout) {
 // The server settled the battle, but its answer was lost with the link: asking again pays nothing twice.
 TEST_F(QuietBattleResult, AResultAnsweredBeforeTheLinkWasLostIsAskedOnceMoreAndPaysOnce) {
     // A length that no message has: the client drops the link on reading it.
-    server().alterBytes(RespLeaveDungeon, [](MessageBytes& answer) { answer[0] = answer[1] = 0; });
+    server().alterBytes(RespLeaveDungeon, [](MessageBytes& answer) {
+        writeHead(answer, {0, headOf(answer).id});
+    });
     win();
     ASSERT_TRUE(waitText(kLinkLost));
     EXPECT_GT(serverScore(), 0);

@@ -167,8 +167,7 @@ TEST(ItemUseAnswerTest, RewardsAreClampedToTheirRoomAndToTheMessage) {
     EXPECT_EQ(decode<MSG_RESP_ITEM_USE>(bytes).rewards().size(), 13U);
 
     bytes.resize(12 + 70 + 7);
-    bytes[0] = static_cast<uint8_t>(bytes.size());
-    bytes[1] = 0;
+    writeHead(bytes, {static_cast<uint16_t>(bytes.size()), MsgId::RespItemUse});
     EXPECT_EQ(decode<MSG_RESP_ITEM_USE>(bytes).rewards().size(), 11U);
 }
 

@@ -39,17 +39,22 @@ inline const engine::Node* findPlaced(const engine::Node* root, std::string_view
     return nullptr;
 }
 
-/// The left edge of a label's text box, from the label's origin.
-inline float boxLeft(const engine::Node* label) {
-    const engine::Node* text = label->getChildren().front();
-    return text->getPositionX() - text->getAnchorPoint().x * text->getContentSize().width;
+/// A label's text box as drawn, in the label's own space; a failure for another node.
+inline engine::Rect shownBox(const engine::Node* node) {
+    const auto* label = dynamic_cast<const CJXLabelFont*>(node);
+    if (!label) {
+        ADD_FAILURE() << "no label";
+        return {};
+    }
+    return label->getShownBox();
 }
 
-/// The right edge of a label's text as drawn, from the label's origin.
+/// The left and right edges of a label's text box as drawn, from the label's origin.
+inline float boxLeft(const engine::Node* label) {
+    return shownBox(label).minX();
+}
 inline float boxRight(const engine::Node* label) {
-    const engine::Node* text = label->getChildren().front();
-    return text->getPositionX() +
-           (1 - text->getAnchorPoint().x) * text->getContentSize().width * text->getScaleX();
+    return shownBox(label).maxX();
 }
 
 /// The first shown child of that class, depth first.
@@ -85,11 +90,6 @@ const T* findLabel(const engine::Node* root, std::string_view text) {
     return nullptr;
 }
 
-/// The size at which a label draws its text, smaller than its style's when it shrinks to fit.
-inline float drawnFontSize(const CJXLabelFont& label) {
-    return label.getChildren().front()->getScale() * fontSpecOf(label.getStyle()).cellSize;
-}
-
 /// Whether a label is in the font of texts, not in that of figures.
 inline bool isInTextFont(const CJXLabelFont& label) {
     return fontSpecOf(label.getStyle()).file == fontSpecOf(FontStyle::Text18).file;
@@ -106,7 +106,7 @@ inline void expectPlaced(const engine::Node* root, std::initializer_list<Placeme
         if (const auto* label = dynamic_cast<const CJXLabelFont*>(node)) {
             EXPECT_EQ(static_cast<int>(label->getStyle()), static_cast<int>(expected.style));
             const float size = expected.fontSize > 0 ? expected.fontSize : fontSpecOf(expected.style).size;
-            EXPECT_FLOAT_EQ(label->getFontSize(), size);
+            EXPECT_FLOAT_EQ(label->getDrawnFontSize(), size);
         } else {
             EXPECT_FLOAT_EQ(node->getScaleX(), expected.scale);
         }

@@ -51,9 +51,10 @@ TEST_F(KitIcons, ATypeByteIsReadAsItsSourceCodesIt) {
 
 TEST_F(KitIcons, ASlotUsedAgainKeepsNothingOfItsLastReward) {
     uint16_t clicked = 0;
-    RewardSlot* slot = addRewardSlot(
-        scene(), {300, 300},
-        {.glow = true, .onHeroClick = [&](uint16_t id) { clicked = id; }, .qualityFrame = true});
+    RewardSlot* slot = addRewardSlot(scene(), {300, 300},
+                                     {.frame = {.heroQuality = true},
+                                      .glow = {.enabled = true},
+                                      .onHeroClick = [&](uint16_t id) { clicked = id; }});
     slot->show(RewardType::Hero, kUnicorn, 1);
     EXPECT_THAT(picturesIn(slot),
                 ElementsAre("HeroIconFrame_5.png", "Pet/HeroIcon_95.png", "FrameAnimat_1.png"));
@@ -69,7 +70,8 @@ TEST_F(KitIcons, ASlotUsedAgainKeepsNothingOfItsLastReward) {
 }
 
 TEST_F(KitIcons, ABorderFramesTheIconUnlessAHeroBringsItsOwnFrame) {
-    RewardSlot* slot = addRewardSlot(scene(), {300, 300}, {.border = "Frame.png", .qualityFrame = true});
+    RewardSlot* slot =
+        addRewardSlot(scene(), {300, 300}, {.frame = {.heroQuality = true, .border = "Frame.png"}});
     slot->show({RewardType::Gold, 500});
     EXPECT_THAT(picturesIn(slot), ElementsAre("ActiveAwardItemBG.png", "Frame.png", "Icon_Golds.png"));
     slot->show(RewardType::Hero, kUnicorn, 1);
@@ -97,7 +99,7 @@ TEST_F(KitIcons, AHeroOpensOnTheReleaseThatItsScreenChose) {
 
 TEST_F(KitIcons, AScreenMayDimTheGlowOfAPreciousHero) {
     constexpr uint8_t kDimmed = 200;
-    RewardSlot* slot = addRewardSlot(scene(), {300, 300}, {.glow = true, .glowOpacity = kDimmed});
+    RewardSlot* slot = addRewardSlot(scene(), {300, 300}, {.glow = {.enabled = true, .opacity = kDimmed}});
     slot->show(RewardType::Hero, kUnicorn, 1);
     const auto glow = std::ranges::find_if(slot->getChildren(), [](const Node* child) {
         return child->isVisible() && child->getPictureName().starts_with("FrameAnimat_");

@@ -28,7 +28,7 @@ void addRewards(Node* cell, std::span<const T_RewardInfos> rewards) {
     for (const T_RewardInfos& reward : rewards) {
         addRewardSlot(cell, at,
                       {.amountFont = FontStyle::Text18,
-                       .frame = "ItemsFrameBG.png",
+                       .frame = {.picture = "ItemsFrameBG.png"},
                        .nameAt = {0, -54},
                        .nameWidth = 100})
             ->show(reward);

@@ -51,17 +51,15 @@ void WorldBossShop::createBossShopView(const MSG_RESP_WORLDBOSS_SHOP_INFO& answe
 void WorldBossShop::_createcell(Node* cell, size_t index) {
     const Goods& goods = m_ShopInfos[index];
     addPicture(cell, "WorldBossBg.png", {310, 57});
-    RewardSlot* slot = addRewardSlot(
-        cell, {85, 62},
-        {.amountAt = {goods.reward.amount >= kFirstLongAmount ? 15 : 27, -28},
-         .bubble = true,
-         .heroFrameScale = 0.9f,
-         .tagFrame = true,
-         .nameAt = {70, 26},
-         .nameWidth = 280,
-         .onHeroClick =
-             [this](uint16_t heroId) { leaveForHeroDetail(*this, HeroInfoOpener::BossShop, heroId); },
-         .qualityFrame = true});
+    RewardSlot* slot = addRewardSlot(cell, {85, 62},
+                                     {.amountAt = {goods.reward.amount >= kFirstLongAmount ? 15 : 27, -28},
+                                      .bubble = true,
+                                      .frame = {.heroScale = 0.9f, .heroQuality = true, .tagged = true},
+                                      .nameAt = {70, 26},
+                                      .nameWidth = 280,
+                                      .onHeroClick = [this](uint16_t heroId) {
+                                          leaveForHeroDetail(*this, HeroInfoOpener::BossShop, heroId);
+                                      }});
     slot->nameLabel()->setAnchorPoint(anchors::kLeft);
     slot->show(goods.reward);
     if (goods.reward.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(goods.reward.id)) return;

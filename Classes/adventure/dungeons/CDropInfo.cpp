@@ -34,7 +34,7 @@ void CDropInfo::setDungeonId(uint16_t dungeonId) {
     for (size_t cell = 0; cell < std::min(drops.size(), kCells); ++cell) {
         // A cell is tagged with what its handlers open: the item, or the hero that a fragment stands for.
         addDropSlot(m_grid, {108.0f * (cell % kColumns), -133.0f * (cell / kColumns)}, drops[cell],
-                    {.tagFrame = true,
+                    {.frame = {.tagged = true},
                      .heroEvent = TouchEvent::UpInside,  // the grid does not scroll
                      .nameAt = {2, -70},
                      .nameFont = FontStyle::Text22,

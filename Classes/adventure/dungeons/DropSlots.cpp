@@ -24,7 +24,7 @@ std::vector<T_Reward> possibleDrops(const T_DungeonInfo& dungeon) {
 }
 
 RewardSlot* addDropSlot(Node* parent, Vec2 at, const T_Reward& drop, RewardSlotOptions options) {
-    options.bubble = options.qualityFrame = true;
+    options.bubble = options.frame.heroQuality = true;
     RewardSlot* slot = addRewardSlot(parent, at, options);
     slot->show(drop);
     slot->amountLabel()->setVisible(drop.amount > 1);

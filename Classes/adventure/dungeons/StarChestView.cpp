@@ -20,8 +20,7 @@ bool isFigure(const StarChest& chest) {
 
 bool StarChestView::init(std::function<void()> onClaim) {
     m_slot = addRewardSlot(this, {},
-                           {.frame = "ItemsFrameBG.png",
-                            .frameScale = kFrameScale,
+                           {.frame = {.picture = "ItemsFrameBG.png", .scale = kFrameScale},
                             .nameWidth = 0,
                             .source = RewardSource::Achievement});
     // The amount stands centred under the chest at its font's own size, not at the slot's scale.

@@ -27,12 +27,12 @@ void CTowerRewardPre::buildRow(Node* cell, const T_TowerRewardInfos& floor) {
     const RewardSlotOptions slot{
         .amountFont = FontStyle::Number24,
         .bubble = true,
+        .frame = {.heroQuality = true},
         .nameAt = {0, -57},
         .nameColor = {244, 235, 201},
         .nameFont = FontStyle::Text18,
         .nameWidth = 120,
         .onHeroClick = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); },
-        .qualityFrame = true,
         .scale = 1.1f,
         .source = RewardSource::ClimbTower};
     Vec2 at{87, 86};

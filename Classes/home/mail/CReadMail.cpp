@@ -57,9 +57,8 @@ bool CReadMail::init() {
         m_slots[slot] = addRewardSlot(m_centerLayer, {x, 340},
                                       {.amountAt = {0, -30},
                                        .amountAnchor = anchors::kCenter,
-                                       .frameScale = 0.9,
-                                       .nameAt = {0, -52},
-                                       .qualityFrame = true});
+                                       .frame = {.scale = 0.9, .heroQuality = true},
+                                       .nameAt = {0, -52}});
     }
     // Deleting makes no click; receiving does.
     m_deleteButton = addButton(

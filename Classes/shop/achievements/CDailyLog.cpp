@@ -55,9 +55,9 @@ void CDailyLog::_createDailyLog(Node* cell, int index) {
     addPicture(banner, "new_ui/FriendsHint_Font.png", {96, 13});
     addLabel(banner, FontStyle::Text24, day, {128, 15});
     const std::vector<T_Reward> rewards = rewardsOf(day);
-    const std::vector<RewardSlot*> slots =
-        addRewardRow(cell, rewards, {85, 96}, kRewardSpacing,
-                     {.border = "Frame.png", .borderScale = 0.8f, .source = RewardSource::DailyLogin});
+    const std::vector<RewardSlot*> slots = addRewardRow(
+        cell, rewards, {85, 96}, kRewardSpacing,
+        {.frame = {.border = "Frame.png", .borderScale = 0.8f}, .source = RewardSource::DailyLogin});
     for (size_t slot = 0; slot < slots.size(); ++slot) dressDayReward(slots[slot], rewards[slot]);
 
     m_days[index] = {

@@ -56,16 +56,12 @@ CJXTableView* addGiftList(Node* page, std::string_view background, float rowHeig
 bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, uint8_t glowOpacity) {
     // The light stands two points below the frame, over the slots beside it.
     constexpr int kGlowZ = 102;
-    return addGiftRow(row, rewards, {105, 83},
-                      {.glowOpacity = glowOpacity,
-                       .glowAt = {0, -2},
-                       .glowOnParent = true,
-                       .glowZ = kGlowZ,
-                       .heroFrameScale = 0.9f,
-                       .fullSizeFragments = true,
-                       .hiddenBorder = "Frame.png",
-                       .onHeroClick = showOfferedHero,
-                       .tagFrames = true});
+    return addGiftRow(
+        row, rewards, {105, 83},
+        {.slot = {.frame = {.heroScale = 0.9f, .tagged = true, .border = "Frame.png"},
+                  .fullSizeFragments = true,
+                  .glow = {.opacity = glowOpacity, .at = {0, -2}, .onParent = true, .z = kGlowZ},
+                  .onHeroClick = showOfferedHero}});
 }
 
 ClaimButton* addRowClaimButton(Node* row, Vec2 at, Vec2 markAt, std::function<void()> onClaim, int tag) {

@@ -22,26 +22,16 @@ bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt, con
     const auto unknownHero = std::ranges::find_if(gifts, [](const T_Reward& gift) {
         return gift.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(gift.id);
     });
-    addRewardRow(parent, {gifts.begin(), unknownHero}, firstAt, 110,
-                 {.bubble = true,
-                  .bubbleSwipe = options.swipe,
-                  .border = options.hiddenBorder,
-                  .borderScale = 0.8f,
-                  .borderHidden = true,
-                  .glow = true,
-                  .glowOpacity = options.glowOpacity,
-                  .glowAt = options.glowAt,
-                  .glowOnParent = options.glowOnParent,
-                  .glowTag = options.glowTag,
-                  .glowZ = options.glowZ,
-                  .heroFrameScale = options.heroFrameScale,
-                  .fullSizeFragments = options.fullSizeFragments,
-                  .tagFrame = options.tagFrames,
-                  .nameAt = {0, kNameLine - firstAt.y},
-                  .nameColor = colors::kLemon,
-                  .nameWidth = 104,
-                  .onHeroClick = options.onHeroClick,
-                  .qualityFrame = true});
+    RewardSlotOptions slot = options.slot;
+    slot.bubble = true;
+    slot.frame.heroQuality = true;
+    slot.frame.borderScale = 0.8f;
+    slot.frame.borderHidden = true;
+    slot.glow.enabled = true;
+    slot.nameAt = {0, kNameLine - firstAt.y};
+    slot.nameColor = colors::kLemon;
+    slot.nameWidth = 104;
+    addRewardRow(parent, {gifts.begin(), unknownHero}, firstAt, 110, slot);
     return unknownHero == gifts.end();
 }
 

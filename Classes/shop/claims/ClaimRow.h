@@ -15,17 +15,9 @@ std::vector<RewardSlot*> addRewardRow(Node* parent, std::span<const T_Reward> re
                                       float spacing, const RewardSlotOptions& options = {});
 
 struct GiftRowOptions {
-    uint8_t glowOpacity = kOpaque;
-    Vec2 glowAt;                ///< see RewardSlotOptions
-    bool glowOnParent = false;  ///< see RewardSlotOptions
-    int glowTag = Node::kNoTag;
-    int glowZ = 0;
-    float heroFrameScale = 1;
-    bool fullSizeFragments = false;  ///< see RewardSlotOptions
-    std::string_view hiddenBorder;   ///< kept in every slot at 0.8, never shown
-    std::function<void(uint16_t heroId)> onHeroClick;
-    ItemBubbleSwipe swipe = ItemBubbleSwipe::RightOrUp;
-    bool tagFrames = false;  ///< see RewardSlotOptions::tagFrame
+    /// Each slot's. The row gives every slot a bubble, the glow, the frame of the hero's quality and a name
+    /// in lemon at one height, and keeps its border, if any, at 0.8 and never shown.
+    RewardSlotOptions slot;
 };
 
 /// The row of a gift package, whose items show their summary and whose heroes are passed to `onHeroClick`.

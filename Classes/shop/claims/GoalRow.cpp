@@ -18,11 +18,11 @@ bool GoalRow::init(const GoalRowOptions& options) {
     m_reward = addRewardSlot(this, kRewardAt,
                              {.amountAt = options.amountAt,
                               .amountFont = fonts.amount,
-                              .frame = options.rewardFrame,
-                              .border = options.rewardBorder,
-                              .borderScale = 0.8f,
-                              .nameWidth = 0,
-                              .qualityFrame = true});
+                              .frame = {.picture = options.rewardFrame,
+                                        .heroQuality = true,
+                                        .border = options.rewardBorder,
+                                        .borderScale = 0.8f},
+                              .nameWidth = 0});
 
     constexpr Vec2 kPlateAt{275, 138};
     constexpr float kTextLeft = 160;

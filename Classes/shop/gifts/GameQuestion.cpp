@@ -81,7 +81,7 @@ void GameQuestion::addRewardLine() {
     RewardSlot* slot = addRewardSlot(m_centerLayer, {460, 790},
                                      {.amountAt = {35, -30},
                                       .amountFont = FontStyle::Number18,
-                                      .frameScale = 0.8f,
+                                      .frame = {.scale = 0.8f},
                                       .nameAt = {0, -50},
                                       .nameFont = FontStyle::Text25,
                                       .source = RewardSource::Achievement});

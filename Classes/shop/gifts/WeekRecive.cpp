@@ -88,13 +88,11 @@ void WeekRecive::_createWeekRecive(Node* cell, int day) {
     const Package package = packageOf(day);
     const auto showHero = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); };
     if (!addGiftRow(cell, package.gifts, {65, 81},
-                    {.glowOnParent = true,
-                     .glowTag = kHeroGlowTag,
-                     .heroFrameScale = 0.9f,
-                     .fullSizeFragments = true,
-                     .onHeroClick = showHero,
-                     .swipe = ItemBubbleSwipe::EitherAxis,
-                     .tagFrames = true}))
+                    {.slot = {.bubbleSwipe = ItemBubbleSwipe::EitherAxis,
+                              .frame = {.heroScale = 0.9f, .tagged = true},
+                              .fullSizeFragments = true,
+                              .glow = {.onParent = true, .tag = kHeroGlowTag},
+                              .onHeroClick = showHero}}))
         return;
 
     const int tag = day + 1;

@@ -147,10 +147,9 @@ void MysteryShop::addGoodsIcon(Node* cell, const MSG_MYSTERYSHOP_DB& goods) {
     addRewardSlot(cell, {72, 59},
                   {.bubble = true,
                    .bubbleSwipe = ItemBubbleSwipe::EitherAxis,
-                   .tagFrame = true,
+                   .frame = {.heroQuality = true, .tagged = true},
                    .nameWidth = 0,
                    .onHeroClick = OnOpenHeroResumeBtnClickes,
-                   .qualityFrame = true,
                    .scale = 0.9f,
                    .source = RewardSource::ItemUse})
         ->show(RewardType::Item, goods.itemId, goods.count);

@@ -28,22 +28,23 @@ uint16_t heroOf(RewardType type, uint16_t id) {
     return type == RewardType::Item && isHeroFragment(id) ? heroOfFragment(id) : 0;
 }
 
-PictureOptions glowLook(const RewardSlotOptions& options) {
-    return {.opacity = options.glowOpacity, .scale = kGlowScale, .tag = options.glowTag, .z = options.glowZ};
+PictureOptions glowLook(const RewardGlowOptions& glow) {
+    return {.opacity = glow.opacity, .scale = kGlowScale, .tag = glow.tag, .z = glow.z};
 }
 
 }  // namespace
 
 bool RewardSlot::init(const RewardSlotOptions& options) {
     m_options = options;
-    m_button = addButton(this, options.frame, {}, {.inList = true, .scale = options.frameScale});
+    const RewardFrameOptions& frame = options.frame;
+    m_button = addButton(this, frame.picture, {}, {.inList = true, .scale = frame.scale});
     m_plainFrame = m_button->getSprite()->getFrame();
-    if (!options.border.empty())
-        m_border = addPicture(this, options.border, {},
-                              {.hidden = options.borderHidden, .scale = options.borderScale});
+    if (!frame.border.empty())
+        m_border =
+            addPicture(this, frame.border, {}, {.hidden = frame.borderHidden, .scale = frame.borderScale});
     m_icon = addRewardIcon(this, {});
-    if (options.glow && !options.glowOnParent)
-        m_glow = addRewardGlow(this, options.glowAt, glowLook(options));
+    if (options.glow.enabled && !options.glow.onParent)
+        m_glow = addRewardGlow(this, options.glow.at, glowLook(options.glow));
     m_amount = addLabel(this, options.amountFont, "", options.amountAt,
                         {.anchor = options.amountAnchor, .maxWidth = 88});
     m_name = addLabel(
@@ -79,22 +80,23 @@ void RewardSlot::show(RewardCode type, uint16_t id, int64_t amount) {
 
 void RewardSlot::showHeroTrim(uint16_t heroId, bool isWholeHero) {
     const T_HeroInfo* hero = heroId == 0 ? nullptr : CStaticDB::Instance()->getHeroInfo(heroId);
-    if (m_options.qualityFrame) {
+    const RewardFrameOptions& frame = m_options.frame;
+    if (frame.heroQuality) {
         m_button->setNormalStateFrame(hero ? findPicture(qualityFramePicture(hero->Star))
                                            : m_plainFrame.get());
         // A hero's frame covers the border.
-        if (m_border) m_border->setVisible(!hero && !m_options.borderHidden);
+        if (m_border) m_border->setVisible(!hero && !frame.borderHidden);
     }
-    m_button->setScale((isWholeHero && hero ? m_options.heroFrameScale : 1) * m_options.frameScale);
-    const bool glows = m_options.glow && isWholeHero && hero && hero->Star >= kGlowingQuality;
+    m_button->setScale((isWholeHero && hero ? frame.heroScale : 1) * frame.scale);
+    const bool glows = m_options.glow.enabled && isWholeHero && hero && hero->Star >= kGlowingQuality;
     if (glows && !m_glow && getParent()) {
-        m_glow = addRewardGlow(getParent(), getPosition() + m_options.glowAt, glowLook(m_options));
+        m_glow = addRewardGlow(getParent(), getPosition() + m_options.glow.at, glowLook(m_options.glow));
     }
     if (m_glow) m_glow->setVisible(glows);
 }
 
 void RewardSlot::bindTouches(uint16_t itemId, uint16_t heroId) {
-    if (m_options.tagFrame) m_button->setTag(heroId != 0 ? heroId : itemId != 0 ? itemId : Node::kNoTag);
+    if (m_options.frame.tagged) m_button->setTag(heroId != 0 ? heroId : itemId != 0 ? itemId : Node::kNoTag);
     if (m_options.bubble) detachItemBubble(m_button);
     if (m_options.onHeroClick) m_button->unregisterEvent(m_options.heroEvent);
 

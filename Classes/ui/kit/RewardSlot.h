@@ -9,29 +9,39 @@ enum class ItemBubbleSwipe : uint8_t {
     EitherAxis,  ///< a step of 15 points or more along either axis, in either direction
 };
 
+/// The frame that a reward stands in, and a border over it.
+struct RewardFrameOptions {
+    std::string_view picture = "ActiveAwardItemBG.png";
+    float scale = 1;           ///< the frame alone; icon and texts keep their size
+    float heroScale = 1;       ///< the frame of a whole hero, icon included
+    bool heroQuality = false;  ///< a hero or a fragment stands in the frame of the hero's quality
+    bool tagged = false;       ///< its tag names what it shows: the item, the hero, or the hero of a fragment
+    std::string_view border;   ///< a picture over the frame and under the icon; none when empty
+    float borderScale = 1;
+    bool borderHidden = false;  ///< kept, but never shown
+};
+
+/// The light that runs round a hero of the top quality.
+struct RewardGlowOptions {
+    bool enabled = false;  ///< none runs without it
+    uint8_t opacity = kOpaque;
+    Vec2 at;  ///< from the slot's centre
+    /// The light stands on the slot's parent, at `z` over the slots beside it. It is made when the slot
+    /// first shows such a hero, and stays where the slot then stood.
+    bool onParent = false;
+    int tag = Node::kNoTag;
+    int z = 0;
+};
+
 struct RewardSlotOptions {
     Vec2 amountAt{42, -30};               ///< where the amount ends, from the slot's centre
     Vec2 amountAnchor = anchors::kRight;  ///< or, say, its centre stands there
     FontStyle amountFont = FontStyle::Number24;
     bool bubble = false;  ///< holding an item shows its description
     ItemBubbleSwipe bubbleSwipe = ItemBubbleSwipe::RightOrUp;
-    std::string_view frame = "ActiveAwardItemBG.png";
-    float frameScale = 1;     ///< the frame alone; icon and texts keep their size
-    std::string_view border;  ///< a picture over the frame and under the icon; none when empty
-    float borderScale = 1;
-    bool borderHidden = false;  ///< kept, but never shown
-    bool glow = false;          ///< a light runs round a hero of the top quality
-    uint8_t glowOpacity = kOpaque;
-    Vec2 glowAt;  ///< from the slot's centre
-    /// The light stands on the slot's parent, at glowZ over the slots beside it. It is made when the slot
-    /// first shows such a hero, and stays where the slot then stood.
-    bool glowOnParent = false;
-    int glowTag = Node::kNoTag;
-    int glowZ = 0;
-    float heroFrameScale = 1;        ///< the frame of a whole hero, icon included
+    RewardFrameOptions frame;
     bool fullSizeFragments = false;  ///< a hero's fragment keeps its icon at full size, as other items do
-    /// The frame's tag names what it shows: the item, the hero, or the hero of a fragment.
-    bool tagFrame = false;
+    RewardGlowOptions glow;
     /// What calls onHeroClick. A slot in a list that scrolls needs Click: it moves along with the finger,
     /// so that the end of every drag begun on it would be a release inside.
     TouchEvent heroEvent = TouchEvent::Click;
@@ -43,7 +53,6 @@ struct RewardSlotOptions {
     /// A click on a hero or a hero's fragment, which then has no bubble.
     std::function<void(uint16_t heroId)> onHeroClick;
     Pins pin;
-    bool qualityFrame = false;  ///< a hero or a fragment stands in the frame of the hero's quality
     Scale scale;
     RewardSource source = RewardSource::General;
     int tag = Node::kNoTag;

@@ -111,6 +111,16 @@ Size CJXLabelFont::getShownSize() const {
     return {size.width * m_inner->getScaleX(), size.height * m_inner->getScaleY()};
 }
 
+float CJXLabelFont::getDrawnFontSize() const {
+    // A bitmap text's own scale is the font size over the cell size; an outline text is drawn at its size.
+    return m_inner->getScaleY() * (m_bitmap ? m_cellSize : m_fontSize);
+}
+
+Rect CJXLabelFont::getShownBox() const {
+    if (m_bitmap) return m_bitmap->getBoundingBox();
+    return m_outline->getTransformToParent().boundsOf(m_outline->getFrontLabel().getBoundingBox());
+}
+
 void CJXLabelFont::setScale(float scale) {
     setScaleX(scale);
     setScaleY(scale);
@@ -127,8 +137,8 @@ void CJXLabelFont::setScaleY(float scale) {
 }
 
 std::string CJXLabelFont::getTraits() const {
-    std::string traits =
-        "style " + std::to_string(static_cast<int>(m_style)) + " size " + engine::traitNumber(m_fontSize);
+    std::string traits = "style " + std::to_string(static_cast<int>(m_style)) + " size " +
+                         engine::traitNumber(getDrawnFontSize());
     if (m_textId != TextId::None) traits += " text-id " + std::to_string(static_cast<int>(m_textId));
     return traits;
 }

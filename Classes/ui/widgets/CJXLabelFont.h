@@ -30,6 +30,11 @@ public:
     Size getLabelContentSize() const;
     /// As drawn: after the font's scale, any shrinking to fit and the scale set on the label.
     Size getShownSize() const;
+    /// The size at which the text is drawn: the style's, after any shrinking to fit and the scale set on
+    /// the label (its height's).
+    float getDrawnFontSize() const;
+    /// The text's box in the label's own space, as drawn: the box that it was given, or else the text.
+    Rect getShownBox() const;
 
     /// Kept, and multiplies whatever shrinking makes the text fit, so a new text or size leaves it as it was.
     void setScale(float scale) override;
@@ -54,7 +59,7 @@ public:
 
     FontStyle getStyle() const { return m_style; }
     float getFontSize() const { return m_fontSize; }
-    /// Style, size as drawn and the text table's entry, for a dump of the scene.
+    /// Style, drawn size and the text table's entry, for a dump of the scene.
     std::string getTraits() const override;
 
 private:

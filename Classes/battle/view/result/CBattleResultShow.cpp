@@ -125,9 +125,11 @@ void CBattleResult::_creatLevelUpAct(const T_Reward& reward) {
     showHeading("LevelUpIcon.png");
     addPicture(m_prizes, "CommonBg_3.png", {320, 380}, {.scale = {2, 1}});
     addLabel(m_prizes, FontStyle::Text30, kLevelReward, {250, 380});
-    RewardSlot* slot = addRewardSlot(
-        m_prizes, {320, 300},
-        {.amountAt = {30, -26}, .nameAt = {0, -70}, .nameColor = colors::kLemon, .qualityFrame = true});
+    RewardSlot* slot = addRewardSlot(m_prizes, {320, 300},
+                                     {.amountAt = {30, -26},
+                                      .frame = {.heroQuality = true},
+                                      .nameAt = {0, -70},
+                                      .nameColor = colors::kLemon});
     slot->show(reward);
     slot->button()->setTag(kRewardFrameTag);
     slot->icon()->setTag(kRewardIconTag);

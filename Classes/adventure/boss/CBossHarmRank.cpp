@@ -21,6 +21,7 @@ bool CBossHarmRank::init() {
     Layer* head = addCenterLayer(this, kPinTop, {320, 474});
     addBackButton(head, [this] { OnBackBtnClicked(); });
     Sprite* columns = addPicture(head, "CommonBg_20.png", {320, 740});
+    // Built-in heads, kept as they stand in every language: the text table has none for this screen.
     addLabel(columns, FontStyle::Text24, "排名", {70, 35}, {.z = 2});
     addLabel(columns, FontStyle::Text24, "角色名", {200, 35}, {.z = 2});
     addLabel(columns, FontStyle::Text24, "伤害值", {350, 35}, {.z = 2});

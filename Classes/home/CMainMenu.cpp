@@ -293,6 +293,12 @@ void CMainMenu::resetConnectLayer() {
     const auto* activities = currentScreen<CActivitiesMain>();
     if (activities && activities->getCurrentPage() == ActivityPage::FirstRecharge) RequestEatPeach();
     if (auto* aidChoice = currentScreen<CReinSel>()) aidChoice->refreshReinforementInfo();
+    // These show only what the model holds, which the login has just brought up to date, and ask for what
+    // is due in each login; as when they are opened.
+    constexpr std::array kShownFromTheModel{MenuState::Tower, MenuState::DungeonMaps, MenuState::ActiveStages,
+                                            MenuState::WorldBoss};
+    MenuScreen* current = findScreen(m_nLayerState);
+    if (current && std::ranges::count(kShownFromTheModel, m_nLayerState) != 0) current->setUpdate(true, 0);
 }
 
 void CMainMenu::RequestEatPeach() {

@@ -108,7 +108,8 @@ public:
     void hidePlayerInfo();
     /// Closes the profile and ends a running peach game, neither of which can outlast the link.
     void onLinkLost();
-    /// Refreshes what the current screen may have missed while the link was down.
+    /// Refreshes what the current screen may have missed while the link was down. A reconnect that returns
+    /// to the screen calls it.
     void resetConnectLayer();
 
     // The top bar. The player model calls these when a figure changes.

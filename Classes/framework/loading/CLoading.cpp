@@ -43,6 +43,7 @@ void resume(ResumeMode mode) {
             break;
         case ResumeMode::MenuScreen:
             gameManager().runScene(E_Scene_State::MainMenu);
+            if (CMainMenu* menu = mainMenu()) menu->resetConnectLayer();
             popups().checkMonthSign();
             break;
         case ResumeMode::Battle:

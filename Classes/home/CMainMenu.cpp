@@ -1,5 +1,6 @@
 #include "home/CMainMenu.h"
 
+#include "adventure/entry/CReinSel.h"
 #include "data/managers/MarketActManager.h"
 #include "data/managers/StoreManager.h"
 #include "data/player/CPlayer.h"
@@ -295,6 +296,7 @@ void CMainMenu::resetConnectLayer() {
     if (!std::exchange(m_linkLost, false)) return;
     RequestEatPeach();
     RequVipRewardInfo(false);
+    if (auto* aidChoice = currentScreen<CReinSel>()) aidChoice->refreshReinforementInfo();
     // A screen on its way in refreshes as it shows.
     MenuScreen* shown = findScreen(m_nLayerState);
     if (shown && shown->isVisible()) shown->refreshAfterReconnect();

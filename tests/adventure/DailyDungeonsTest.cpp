@@ -4,6 +4,7 @@
 #include "adventure/dungeons/CopyMap_Active.h"
 #include "adventure/dungeons/CopyMap_Elite.h"
 #include "data/player/CPlayer.h"
+#include "framework/overlay/CStateCenter.h"
 #include "framework/util/TimeUtil.h"
 #include "net/protocol/DungeonRequests.h"
 #include "tests/adventure/AdventureTest.h"
@@ -15,17 +16,10 @@ namespace {
 constexpr uint16_t kFirstEliteDungeon = 10001;
 constexpr uint16_t kVault = 101;
 constexpr uint16_t kKitchen = 102;
-constexpr uint16_t kFirstVaultStage = 20001;
 constexpr uint16_t kFirstKitchenStage = 20011;
 
 class DailyDungeonsTest : public AdventureTest {
 protected:
-    void openTab(std::string_view caption) {
-        tapPicture("MainBtn_3");
-        waitMenu(MenuState::DungeonMaps);
-        tapText(caption);
-    }
-
     void win(uint16_t dungeonId) {
         waitMenu(MenuState::AidChoice);
         player().addDungeon({.id = dungeonId, .score = 1});  // the automatic battle needs an earlier victory
@@ -171,6 +165,23 @@ TEST_F(DailyDungeonsTest, ABattleLowersTheActiveAttemptsAndAPurchaseRaisesThem) 
     tapText("Buy more");
     confirmPurchase();
     EXPECT_EQ(map().getAttemptsLeft(), total);
+}
+
+// Meanwhile the player looked at the next stage's offer, which a purchase answered late must not count for.
+TEST_F(DailyDungeonsTest, APurchaseAnsweredLateCountsForTheStageThatItWasFor) {
+    openVault();
+    server().delay(MsgId::RequestDungeonBuy, kLateAnswerMs);
+    tapBuyMoreOf(kFirstVaultStage);
+    tapText("OK");
+    wait(11);
+    ASSERT_FALSE(overlay().isWaitShown());
+    tapBuyMoreOf(kFirstVaultStage + 1);
+    tapText("Cancel");
+
+    waitText("Purchase complete");
+    EXPECT_TRUE(activeStageShows(kFirstVaultStage, "3"));
+    EXPECT_TRUE(activeStageShows(kFirstVaultStage + 1, "2"));
+    EXPECT_EQ(server().count(MsgId::RequestDungeonBuy), 1U);
 }
 
 TEST_F(DailyDungeonsTest, TheActiveWorldsAndStagesCarryTheirIdsAsTagsAndTheirTextsFit) {

@@ -25,12 +25,14 @@
 #include "data/tables/Text.h"
 #include "engine/effects/Armature.h"
 #include "engine/services/Settings.h"
+#include "framework/overlay/CStateCenter.h"
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/DungeonAnswers.h"
 #include "net/protocol/DungeonRequests.h"
 #include "shop/gifts/GameQuestion.h"
+#include "tests/adventure/AdventureTest.h"
 #include "tests/battle/view/BattleViewTest.h"
 #include "tests/support/Placement.h"
 #include "ui/guide/CGuide.h"
@@ -47,6 +49,7 @@ using desktop::Sight;
 using localserver::Game;
 
 constexpr Vec2 kWood{200, 275};
+constexpr uint8_t kWoodWorld = 1;
 constexpr Vec2 kCoast{430, 435};
 constexpr Vec2 kPeaks{240, 625};
 constexpr std::array kChests{Vec2{410, 710}, Vec2{488, 710}, Vec2{566, 710}};
@@ -351,6 +354,29 @@ TEST_F(StoryTest, StarChestsAreClaimedInOrder) {
     EXPECT_EQ(timesOnScreen("Receive_Icon.png"), 2);
     EXPECT_EQ(player().getGold(), gold + 3000);
     EXPECT_EQ(player().getCredit(), diamonds + 50);
+}
+
+// The server pays a world's chests in order, whatever chest the player touched while its answer was late.
+TEST_F(StoryTest, AChestAnsweredLateIsTheNextInOrderNotTheOneTouchedLast) {
+    openMap();
+    openWorld(kWood);
+    server().delay(MsgId::RequestDungeonStarReward, kLateAnswerMs);
+    tap(kChests[0]);
+    wait(11);
+    ASSERT_FALSE(overlay().isWaitShown());
+    tap(kChests[1]);
+    EXPECT_TRUE(seesText("Claim the chests in order")) << "and nothing is asked";
+    wait(5);
+
+    EXPECT_EQ(timesOnScreen("Receive_Icon.png"), 1);
+    uint8_t serverStars = 0;
+    server().withGame([&](Game& game) {
+        const auto& worlds = game.player.base.starRewardWorlds;
+        const auto entry = std::ranges::find(worlds, kWoodWorld);
+        if (entry != worlds.end()) serverStars = game.player.base.starRewardStates[entry - worlds.begin()];
+    });
+    EXPECT_GT(serverStars, 0);
+    EXPECT_EQ(player().getDungeonStarReward(kWoodWorld), serverStars);
 }
 
 TEST_F(StoryTest, TheInformationPopupShowsOnlyItsOwnStageAndTheBackKeyLeadsHome) {

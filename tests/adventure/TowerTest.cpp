@@ -1,3 +1,5 @@
+#include <set>
+
 #include "adventure/tower/CClimbTower.h"
 #include "adventure/tower/CTowerEnterInfo.h"
 #include "adventure/tower/CTowerRewardPre.h"
@@ -5,6 +7,7 @@
 #include "adventure/tower/TowerPicture.h"
 #include "adventure/tower/TowerSpot.h"
 #include "data/player/CPlayer.h"
+#include "engine/services/Clock.h"
 #include "framework/CGameManager.h"
 #include "framework/overlay/CStateCenter.h"
 #include "home/CMainMenu.h"
@@ -30,20 +33,7 @@ protected:
         openTower();
     }
 
-    void openTower() {
-        tapPicture("HomeBuildBtn_1.png");
-        waitMenu(MenuState::Tower);
-    }
-
     static CClimbTower& tower() { return *existingScreen<CClimbTower>(); }
-
-    /// Taps the figure under the one arrow on the screen.
-    void tapMarkedFigure() {
-        const auto sights = desktop::lookAtScreen();
-        ASSERT_EQ(std::ranges::count(sights, "ArrowIcon.png", &Sight::name), 1);
-        tap(findSight(Sight::Kind::Picture, "ArrowIcon.png")->area.center() - Vec2{0, 70});
-        ASSERT_TRUE(popups().isShown(PopupKind::TowerEntry));
-    }
 
     /// From the entry pop-up, by automatic battle, to the floor's rewards.
     void winFloor() {
@@ -294,6 +284,37 @@ TEST_F(TowerTest, AFragmentInTheRewardsLeadsToItsHeroAndBack) {
     back();
     waitMenu(MenuState::Tower);
     EXPECT_TRUE(popups().isShown(PopupKind::TowerRewards));
+}
+
+// Pages asked for one after another come back in that order. Each fills its rows only with its own players'
+// cards, which come after the page: not with those of the page before, late as they are.
+TEST_F(TowerTest, APageAnsweredLateLeavesTheRowsToThePageAskedForAfterIt) {
+    const auto shownTexts = [] {
+        std::multiset<std::string> texts;
+        for (const Sight& sight : desktop::lookAtScreen()) {
+            if (sight.kind == Sight::Kind::Text) texts.insert(sight.name);
+        }
+        return texts;
+    };
+    tapPicture("RankIcon.png");
+    waitText("1/3");
+    const auto firstPage = shownTexts();
+    tapText("Next");
+    waitText("2/3");
+
+    // The second request is due when the first is, and so comes right behind it.
+    const int64_t askedAt = engine::Clock::milliseconds();
+    server().delay(MsgId::RequestTowerRank, kLateAnswerMs);
+    tapText("Next");
+    wait(11);
+    ASSERT_FALSE(overlay().isWaitShown());
+    server().delay(MsgId::RequestTowerRank,
+                   kLateAnswerMs - static_cast<int>(engine::Clock::milliseconds() - askedAt));
+    tapText("Previous");
+    wait(6);
+    dump();
+
+    EXPECT_EQ(shownTexts(), firstPage);
 }
 
 TEST_F(TowerTest, TheRanksOpenWhenAPageIsCompleteAndThenTurn) {

@@ -14,6 +14,7 @@
 #include "net/protocol/WorldBossRecords.h"
 #include "tests/adventure/AdventureTest.h"
 #include "tests/support/Placement.h"
+#include "ui/dialogs/CCommonReward.h"
 #include "ui/kit/RewardSlot.h"
 #include "ui/widgets/CJXTableView.h"
 
@@ -196,6 +197,24 @@ TEST_F(WorldBossTest, TheShopExchangesCoinsAndDescribesItsGoods) {
     push(PlayerAttribute::BossCoins, 99);
     tap(kFirstExchange);
     waitText("too few boss coins");
+    EXPECT_EQ(server().count(MsgId::RequestWorldBossShopBuy), 1U);
+}
+
+// Meanwhile the player touched goods too dear, which an exchange answered late must not show.
+TEST_F(WorldBossTest, AnExchangeAnsweredLateShowsTheGoodsThatItBought) {
+    push(PlayerAttribute::BossCoins, 150);
+    tapPicture("WorldBossShopIcon.png");
+    server().delay(MsgId::RequestWorldBossShopBuy, kLateAnswerMs);
+    tap({540, 690});  // 20 000 gold for 100 coins
+    wait(11);
+    tap({540, 430});  // five Kraken fragments for 600
+    waitText("too few boss coins");
+    tapText("Cancel");
+
+    waitText("It is yours");
+    const auto* rewards = popup<CCommonReward>();
+    EXPECT_NE(findPlaced(rewards, "Gold"), nullptr);
+    EXPECT_EQ(findPlaced(rewards, "Kraken"), nullptr);
     EXPECT_EQ(server().count(MsgId::RequestWorldBossShopBuy), 1U);
 }
 

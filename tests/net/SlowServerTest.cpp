@@ -142,18 +142,14 @@ protected:
         EXPECT_EQ(client.dungeonScores, server.dungeonScores);
     }
 
-    /// An attempt is bought when the player has none left, and then played: more than one unplayed bought
-    /// attempt means that one was paid for twice.
+    /// A tower attempt is bought when the player has none left, and then played: more than one unplayed
+    /// bought attempt means that one was paid for twice. (Elite attempts may be bought ahead.)
     void expectNoAttemptBoughtTwice() {
         server().withGame([](Game& game) {
             const auto& base = game.player.base;
             const int towerFree = game.configured("Other", "ClimbTowerPlayTimes");
             if (base.towerPlaysBought > 0) {
                 EXPECT_LE(towerFree + base.towerPlaysBought - base.towerPlays, 1) << "a tower attempt";
-            }
-            const int eliteFree = game.configured("Other", "EliteDungeonPlayTimes");
-            if (base.elitePurchases > 0) {
-                EXPECT_LE(eliteFree + base.elitePurchases - base.elitePlays, 1) << "an elite attempt";
             }
         });
     }

@@ -48,6 +48,11 @@ void showAwards(E_BossRank_Type type) {
 }
 
 /// Only a quote: the message box checks the configured price, and the server sets the real one.
+/// As the server last told: the pay-or-fight checks read the model, not what the screen last drew.
+int32_t challengesLeft() {
+    return player().worldBoss().challengesLeft;
+}
+
 int quotedChallengePrice() {
     constexpr int kPurchasesPerStep = 5;
     constexpr int kPriceStep = 20;
@@ -257,10 +262,9 @@ void CWorld_Boss::refreshHarm(int fightDamage, int totalDamage) {
 // ---- Challenges
 
 void CWorld_Boss::RefreshBossNums() {
-    m_DareTimes = player().worldBoss().challengesLeft;
-    setUsable(m_buyButton, m_DareTimes < kMaxBossChallenges);
+    setUsable(m_buyButton, challengesLeft() < kMaxBossChallenges);
     for (int index = 0; index < kMaxBossChallenges; ++index)
-        m_challengeIcons[index]->setVisible(index < m_DareTimes);
+        m_challengeIcons[index]->setVisible(index < challengesLeft());
 }
 
 void CWorld_Boss::RefreshBossTime() {
@@ -268,7 +272,7 @@ void CWorld_Boss::RefreshBossTime() {
 }
 
 void CWorld_Boss::fight() {
-    if (m_DareTimes < 1) {
+    if (challengesLeft() < 1) {
         return showMessage(formatText(kOutOfChallenges, gameConfig().other().worldBossBuyPlayTimes),
                            TipType::BuyBossAttempts);
     }
@@ -285,7 +289,7 @@ void CWorld_Boss::fight() {
 }
 
 void CWorld_Boss::offerChallenge() const {
-    if (m_DareTimes >= kMaxBossChallenges) return showScreenTip(kChallengesFull);
+    if (challengesLeft() >= kMaxBossChallenges) return showScreenTip(kChallengesFull);
     if (m_btBossState != BossPhase::Open) return showScreenTip(kBossNotOpen);
     showMessage(formatText(kOfferChallenge, quotedChallengePrice()), TipType::BuyBossAttempts,
                 kBuyChallengeTitle);

@@ -62,7 +62,6 @@ private:
     uint32_t m_NowBossID = 0;
     BossPhase m_btBossState = BossPhase::Awaited;
     OncePerLogin m_bossList;  ///< with the challenges left
-    int32_t m_DareTimes = kMaxBossChallenges;
     uint32_t m_RecordTailValue = 0;
 
     CountDown* m_challengeRestore = nullptr;

@@ -72,7 +72,6 @@ void WorldBossShop::_createcell(Node* cell, size_t index) {
 }
 
 void WorldBossShop::OnExchangeBtnClicked(size_t index) {
-    m_btCurIndex = index;
     const Goods& goods = m_ShopInfos[index];
     if (player().getWorldBossCoins() < goods.price) {
         return showMessage(kTooFewCoins, TipType::BossShopExchange, texts::kNoticeTitle);
@@ -80,9 +79,10 @@ void WorldBossShop::OnExchangeBtnClicked(size_t index) {
     sendAndWait(MSG_REQUEST_WORLDBOSS_SHOP_BUY{{}, goods.id});
 }
 
-void WorldBossShop::RespWordShopBuy() {
-    if (m_btCurIndex >= m_ShopInfos.size()) return;
-    showRewards(RewardSource::General, texts::kExchangedTitle, std::array{m_ShopInfos[m_btCurIndex].reward});
+void WorldBossShop::RespWordShopBuy(uint16_t goodsId) {
+    const auto goods = std::ranges::find(m_ShopInfos, goodsId, &Goods::id);
+    if (goods == m_ShopInfos.end()) return;
+    showRewards(RewardSource::General, texts::kExchangedTitle, std::array{goods->reward});
 }
 
 void WorldBossShop::refreshBosscoin() {

@@ -18,8 +18,8 @@ public:
     void setUpdate(bool show, unsigned arg) override;
 
     void createBossShopView(const MSG_RESP_WORLDBOSS_SHOP_INFO& answer);
-    /// Shows the goods of the row that was pressed last.
-    void RespWordShopBuy();
+    /// The server has sold these goods: shows what they brought.
+    void RespWordShopBuy(uint16_t goodsId);
     void refreshBosscoin();
     /// The server counts the purchases, but the shop has no place for that number.
     void refreshBosscoinTimes() {}
@@ -39,6 +39,5 @@ private:
     CJXLabelFont* m_coins = nullptr;
     std::vector<Goods> m_ShopInfos;
     std::vector<CJXButton*> m_ExchangeBtns;
-    size_t m_btCurIndex = 0;
     bool m_bViewCreated = false;
 };

@@ -54,6 +54,8 @@ void CCopyMain::setUpdate(bool show, unsigned) {
     setShowAction(true);
     if (popups().isShown(PopupKind::Guide)) setCopyType(MapTab::Normal);
     RefreshEliteNums();
+    // The active map reads the day's schedule again, which each login asks for anew.
+    if (m_btCopyType == MapTab::Active && m_activeMap) m_activeMap->setUpdate(true, 0);
     RefreshActiveNums();
 }
 
@@ -82,6 +84,7 @@ void CCopyMain::OnCopyTypeSelBtnClicked(MapTab tab) {
 }
 
 void CCopyMain::RefreshEliteNums() {
+    if (m_eliteMap) m_eliteMap->RefreshEliteNums();
     const int free = static_cast<uint8_t>(gameConfig().other().eliteDungeonPlayTimes) -
                      player().getEliteDungeonPlayTimes();
     m_eliteBadge->setCount(free + player().getBuyEliteTimes());

@@ -23,6 +23,7 @@ public:
     void setReselectActive(bool reselect) { m_bReselectActive = reselect; }
     bool takeReselectActive() { return std::exchange(m_bReselectActive, false); }
 
+    /// The elite tab's badge and the elite map's attempts.
     void RefreshEliteNums();
     void RefreshActiveNums();
 

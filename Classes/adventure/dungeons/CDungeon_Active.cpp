@@ -52,6 +52,8 @@ void CDungeon_Active::setUpdate(bool show, unsigned /*arg*/) {
     if (!show) return;
     setShowAction(true);
     if (!shownList()) return mainMenu()->setLayerState(MenuState::DungeonMaps);
+    // The counts come with the day's schedule, which each login asks for anew.
+    if (!player().hasActiveInfo()) CMainMenu::SentActiveMsg(/*wait=*/false);
 
     const int power = HeroValueManager::Instance()->getFormationFightSelf();
     for (const auto& [dungeonId, cell] : m_cells) {
@@ -142,6 +144,10 @@ void CDungeon_Active::showAttempts(const Cell& cell) {
     cell.badge->setCount(map->usableAttemptsOf(cell.dungeon->id));
 }
 
+void CDungeon_Active::refreshAttempts() {
+    for (const auto& [dungeonId, cell] : m_cells) showAttempts(cell);
+}
+
 void CDungeon_Active::refreshActiveDungeonTimes(uint16_t dungeonId) {
     const Cell* cell = findIn(m_cells, dungeonId);
     if (!cell) return;
@@ -157,11 +163,9 @@ void CDungeon_Active::OnActiveDungeonBtnClicked(const T_DungeonInfo& dungeon) {
 }
 
 void CDungeon_Active::OnBuyTimesBtnClicked(const T_DungeonInfo& dungeon) {
-    const CopyMap_Active* map = activeMap();
-    if (!map) return;
     const auto allowed =
         static_cast<uint8_t>(tables().getPlayerAttLimit(E_Att_Limit_Type::AttemptPurchases, dungeon.id));
-    if (offerAttempt(dungeon.attemptPrice, allowed - map->getDungeonBuyTimes(dungeon.id),
+    if (offerAttempt(dungeon.attemptPrice, allowed - player().activeAttemptsOf(dungeon.id).bought,
                      TipType::BuyActiveAttempts)) {
         player().battle().activeDungeonToBuy = dungeon.id;
     }

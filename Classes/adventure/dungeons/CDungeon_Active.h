@@ -22,6 +22,8 @@ public:
     void setSelWouldID(uint16_t worldId);
     /// Refreshes the dungeon's cell, and its world's badge on the map.
     void refreshActiveDungeonTimes(uint16_t dungeonId);
+    /// Shows every cell's attempts as the player's model holds them.
+    void refreshAttempts();
     void delDungeonView(uint16_t worldId);
 
 private:

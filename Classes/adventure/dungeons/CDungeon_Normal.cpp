@@ -210,7 +210,6 @@ void CDungeon_Normal::OnRewardBtnClicked(size_t index) {
 
     const StarChest& chest = chests[index];
     const auto worldId = static_cast<uint8_t>(m_wCurWorldId);
-    m_btRewardStar = chest.stars;
     if (chest.stars > m_wWorldStars) {
         showScreenTip(kTooFewStars);
     } else if (index > 0 && player().getDungeonStarReward(worldId) < chests[index - 1].stars) {

@@ -30,8 +30,6 @@ public:
     /// After a victory and before its score is stored: shows the score, and goes to the screen that follows.
     void refreshDungeonById(uint16_t dungeonId, uint8_t newScore);
 
-    /// The star threshold of the chest being claimed.
-    uint8_t getRewardStar() const { return m_btRewardStar; }
     /// Whether a chest of the shown world can be claimed, which its guide then points out.
     bool isGuidePending() const { return m_bCanReceive; }
 
@@ -57,6 +55,5 @@ private:
 
     uint16_t m_wCurWorldId = 0;
     uint16_t m_wWorldStars = 0;
-    uint8_t m_btRewardStar = 0;
     bool m_bCanReceive = false;
 };

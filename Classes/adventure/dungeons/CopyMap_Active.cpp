@@ -55,12 +55,11 @@ bool CopyMap_Active::init() {
 }
 
 void CopyMap_Active::setUpdate(bool show, unsigned /*arg*/) {
-    if (!show || !player().hasActiveInfo()) return;
+    if (!show) return;
+    // Its answer shows it here if this map is still in view by then.
+    if (!player().hasActiveInfo()) return CMainMenu::SentActiveMsg(/*wait=*/false);
     getCopyActiveinfo(player().getActiveInfo());
-
-    m_wActiveLeftTimes = 0;
-    for (const OpenWorld& world : m_openWorlds) m_wActiveLeftTimes += usableAttemptsIn(*world.row);
-    for (const OpenWorld& world : m_openWorlds) refreshActiveSubTimes(world.row->id);
+    refreshAttempts();
 
     const bool isGuided = popups().isShown(PopupKind::Guide);
     m_list->setTouchEnabled(!isGuided);
@@ -70,16 +69,13 @@ void CopyMap_Active::setUpdate(bool show, unsigned /*arg*/) {
 // ---- The schedule
 
 void CopyMap_Active::getCopyActiveinfo(const MSG_RESP_DUNGEON_ACTIVE& answer) {
+    m_scheduleRead = true;
     std::set<uint16_t> decidedWorlds;
     bool foundOpen = false;
-    if (m_attemptsTold.take()) m_attempts.clear();
     for (size_t index = 0; index < answer.dungeonCount(); ++index) {
         const T_DungeonInfo* dungeon = tables().getDungeonInfo(answer.dungeonIds[index]);
         const T_WorldInfo* world = dungeon ? tables().getWorldInfo(dungeon->worldId) : nullptr;
         if (!world) continue;
-
-        // Counts already held stay: the stored answer may be older than the last battle or purchase.
-        m_attempts.emplace(dungeon->id, Attempts{answer.playsToday[index], answer.boughtToday[index]});
         if (!decidedWorlds.insert(world->id).second) continue;
         if (_isDungonOpen(dungeon->id)) {
             noteOpen(*world, player().getActiveInfoTime() + answer.secondsUntilClosed[index]);
@@ -135,41 +131,24 @@ void CopyMap_Active::refreshActiveTime() {
 }
 
 void CopyMap_Active::close(const OpenWorld& world) {
-    for (const uint16_t dungeonId : world.row->dungeonIds) m_attempts.erase(dungeonId);
     m_list->deleteContent(world.key);
     if (auto* stages = existingScreen<CDungeon_Active>()) stages->delDungeonView(world.row->id);
 }
 
 // ---- Attempts
 
-uint8_t CopyMap_Active::getDungeonPlayTimes(uint16_t dungeonId) const {
-    return valueIn(m_attempts, dungeonId, Attempts{}).played;
-}
-
-uint8_t CopyMap_Active::getDungeonBuyTimes(uint16_t dungeonId) const {
-    return valueIn(m_attempts, dungeonId, Attempts{}).bought;
-}
-
-void CopyMap_Active::setDungeonPlayTimes(uint16_t dungeonId, uint8_t times) {
-    setCount(dungeonId, &Attempts::played, times);
-}
-
-void CopyMap_Active::setDungeonBuyTimes(uint16_t dungeonId, uint8_t times) {
-    setCount(dungeonId, &Attempts::bought, times);
-}
-
-void CopyMap_Active::setCount(uint16_t dungeonId, uint8_t Attempts::*count, uint8_t times) {
-    Attempts* attempts = findIn(m_attempts, dungeonId);
-    if (!attempts) return;
-    attempts->*count = times;
-    if (auto* stages = existingScreen<CDungeon_Active>()) stages->refreshActiveDungeonTimes(dungeonId);
+void CopyMap_Active::refreshAttempts() {
+    if (m_scheduleRead) {
+        m_wActiveLeftTimes = 0;
+        for (const OpenWorld& world : m_openWorlds) m_wActiveLeftTimes += usableAttemptsIn(*world.row);
+        for (const OpenWorld& world : m_openWorlds) refreshActiveSubTimes(world.row->id);
+    }
+    if (auto* stages = existingScreen<CDungeon_Active>()) stages->refreshAttempts();
 }
 
 uint8_t CopyMap_Active::attemptsLeftOf(uint16_t dungeonId) const {
     const T_DungeonInfo* dungeon = tables().getDungeonInfo(dungeonId);
-    if (!dungeon) return 0;
-    return static_cast<uint8_t>(dungeon->dailyAttempts + getDungeonBuyTimes(dungeonId) -
-                                getDungeonPlayTimes(dungeonId));
+    return dungeon ? player().activeAttemptsOf(dungeonId).leftOf(dungeon->dailyAttempts) : 0;
 }
 
 uint8_t CopyMap_Active::usableAttemptsOf(uint16_t dungeonId) const {

@@ -102,7 +102,6 @@ void CopyMap_Elite::RefreshEliteNums() {
 }
 
 void CopyMap_Elite::_onEliteIconBtnClicked(const T_DungeonInfo& dungeon) {
-    m_selectedDungeonId = dungeon.id;
     if (!isOpen(dungeon)) return;
     if (player().getEliteDungeonPlayTimes() >= dailyAllowance() + player().getElitePurchases()) {
         return showMessage(texts::kNoAttemptsLeft);

@@ -16,8 +16,6 @@ public:
     void setUpdate(bool show, unsigned arg) override;
 
     void RefreshEliteNums();
-    /// The dungeon touched last, which the elite entry fights; 0 before the first touch.
-    uint16_t getSelectedDungeonId() const { return m_selectedDungeonId; }
 
 private:
     struct Entry {
@@ -36,5 +34,4 @@ private:
     CJXLabelFont* m_attempts = nullptr;
     CJXTableView* m_list = nullptr;
     std::vector<Entry> m_listed;
-    uint16_t m_selectedDungeonId = 0;
 };

@@ -1,7 +1,5 @@
 #include "adventure/entry/EntryCheck.h"
 
-#include "adventure/dungeons/CCopyMain.h"
-#include "adventure/dungeons/CopyMap_Active.h"
 #include "adventure/entry/CReadyInfo.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
@@ -43,15 +41,12 @@ bool requireRoomAndStamina(const T_DungeonInfo& dungeon) {
 }
 
 bool requireActiveAttempt(const T_DungeonInfo& dungeon) {
-    const auto* maps = existingScreen<CCopyMain>();
-    const CopyMap_Active* map = maps ? maps->getActiveMap() : nullptr;
-    if (!map) return true;
-    const uint8_t bought = map->getDungeonBuyTimes(dungeon.id);
-    if (map->getDungeonPlayTimes(dungeon.id) != static_cast<uint8_t>(dungeon.dailyAttempts + bought))
-        return true;
+    const ActiveAttempts attempts = player().activeAttemptsOf(dungeon.id);
+    if (attempts.leftOf(dungeon.dailyAttempts) != 0) return true;
 
     const int purchasesLeft =
-        CStaticDB::Instance()->getPlayerAttLimit(E_Att_Limit_Type::AttemptPurchases, dungeon.id) - bought;
+        CStaticDB::Instance()->getPlayerAttLimit(E_Att_Limit_Type::AttemptPurchases, dungeon.id) -
+        attempts.bought;
     if (purchasesLeft <= 0) {
         showMessage(texts::kNoAttemptsLeft);
     } else {

@@ -201,9 +201,10 @@ void FarmMain::RefreshFiledCrop(const MSG_RESP_FARM_FIELD_SOW& answer) {
 }
 
 void FarmMain::RefreshFiledHarvest(const MSG_RESP_FARM_FIELD_HARVEST& answer) {
+    const Vec2 touchedAt = valueIn(m_harvestTouches, uint16_t{answer.fieldId});
     const auto showYield = [&](TextId name, Rgb color) {
-        overlay().setFloatingScreenTip(formatString("%s%d", textOf(name), int32_t{answer.amount}),
-                                       m_harvestAt, color);
+        overlay().setFloatingScreenTip(formatString("%s%d", textOf(name), int32_t{answer.amount}), touchedAt,
+                                       color);
     };
     if (answer.rewardType == RewardType::SoulStones) showYield(texts::kSoulStones, {255, 255, 241});
     if (answer.rewardType == RewardType::Gold) showYield(texts::kGold, {249, 184, 75});
@@ -255,7 +256,7 @@ void FarmMain::_onPlatingGloveBtnClicked(uint16_t fieldId) {
 }
 
 void FarmMain::_onHarvestGlovesBtnClicked(uint16_t fieldId, Vec2 touchAt) {
-    m_harvestAt = touchAt;
+    m_harvestTouches[fieldId] = touchAt;
     if (m_visitedUser) {
         farm().RequestFarmVisitSteal(fieldId, *m_visitedUser);
     } else {

@@ -75,12 +75,10 @@ void CClimbTower::setUpdate(bool show, unsigned arg) {
     if (std::exchange(m_floorRewardPending, false))
         showFloorRewards(tower.currentFloor - 1, texts::kReceivedTitle);
 
-    // A sweep that began before this login is still running.
-    if (!m_placedFloor && tower.sweep.remaining() > 0) m_sweeping = true;
-    if (m_sweeping) showSweepProgress(static_cast<int>(tower.sweep.remaining()));
+    if (isSweeping()) showSweepProgress(static_cast<int>(tower.sweep.remaining()));
 
-    refreshStageInfo(m_sweeping ? m_sweepFloor : tower.currentFloor);
-    if (!m_sweeping && m_placedFloor == m_shownFloor - 1) {
+    refreshStageInfo(isSweeping() ? m_sweepFloor : tower.currentFloor);
+    if (!isSweeping() && m_placedFloor == m_shownFloor - 1) {
         if (arg != kFloorPushed) placePicture(/*mayClimb=*/true);
     } else {
         placePicture(/*mayClimb=*/false);
@@ -126,11 +124,11 @@ uint16_t CClimbTower::getDungeonID() const {
 }
 
 void CClimbTower::sentDungeonMsg() {
-    enterTowerFloor(m_shownFloor);
+    if (!isSweeping()) enterTowerFloor(std::min<int>(player().tower().currentFloor, towerFloorCount()));
 }
 
 void CClimbTower::OnStageIconBtnClicked() {
-    if (!m_sweeping) popups().show(PopupKind::TowerEntry, static_cast<unsigned>(m_shownFloor));
+    if (!isSweeping()) popups().show(PopupKind::TowerEntry, static_cast<unsigned>(m_shownFloor));
 }
 
 void CClimbTower::OnStageRewardBgBtnClicked() {

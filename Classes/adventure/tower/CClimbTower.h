@@ -24,7 +24,7 @@ public:
 
     /// Of the floor shown; 0 when there is none.
     uint16_t getDungeonID() const;
-    /// Enters the battle of the floor shown.
+    /// Enters the battle of the floor that the tower has reached, unless a sweep climbs it.
     void sentDungeonMsg();
     /// The next refresh shows the reward of the floor just cleared.
     void setFloorRewardPending(bool pending) { m_floorRewardPending = pending; }
@@ -36,10 +36,14 @@ public:
     /// The player has confirmed the reset.
     void sendResetMsg();
 
-    bool isSweeping() const { return m_sweeping; }
+    /// As the player's model has it: from the sweep's start until the push of the floor that it reached.
+    static bool isSweeping();
     /// The floor that the running sweep has reached.
     int getSweepFloor() const { return m_sweepFloor; }
+    /// The server has started a sweep, which the model holds already.
     void setSweepInfo(const MSG_RESP_RUSH_CLIMBTOWER_DUNGEON& answer);
+    /// The model's sweep has begun or ended. Its end also ends the sweep's wait and asks for the mail that
+    /// brings its rewards.
     void setSweep(bool sweeping);
 
 private:
@@ -69,7 +73,6 @@ private:
     bool m_floorRewardPending = false;
     bool m_freeReset = false;
 
-    bool m_sweeping = false;
     int m_sweepFloor = 0;
     int m_sweepSecondsLeft = 0;
     size_t m_sweepCaptionStep = 0;

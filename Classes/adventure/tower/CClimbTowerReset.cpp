@@ -48,7 +48,7 @@ void CClimbTower::buildReset(Node* layer) {
 }
 
 void CClimbTower::setResetBtn() {
-    if (m_sweeping || m_shownFloor == 1) {
+    if (isSweeping() || m_shownFloor == 1) {
         setAvailable(m_resetButton, false);
     } else if (const T_VipInfo* vip = playerVip()) {
         setAvailable(m_resetButton, resetsLeft(*vip) > 0);

@@ -43,26 +43,27 @@ void CClimbTower::buildSweep(Node* buttonLayer, Node* panelLayer) {
 }
 
 void CClimbTower::setSweepBtn() {
-    captionOf(m_sweepButton)->setString(m_sweeping ? kStopSweep : kSweep);
-    setAvailable(m_sweepButton, m_sweeping || m_shownFloor < player().tower().bestFloor);
+    captionOf(m_sweepButton)->setString(isSweeping() ? kStopSweep : kSweep);
+    setAvailable(m_sweepButton, isSweeping() || m_shownFloor < player().tower().bestFloor);
 }
 
 void CClimbTower::setFinishSoonBtn() {
-    m_finishButton->setVisible(m_sweeping);
-    m_sweepPanel->setVisible(m_sweeping);
+    m_finishButton->setVisible(isSweeping());
+    m_sweepPanel->setVisible(isSweeping());
+}
+
+bool CClimbTower::isSweeping() {
+    return player().tower().sweeping;
 }
 
 void CClimbTower::setSweepInfo(const MSG_RESP_RUSH_CLIMBTOWER_DUNGEON& answer) {
-    if (answer.seconds < 1) return;
-    m_sweeping = true;
-    setUpdate(true, 0);
+    if (answer.seconds >= 1) setSweep(true);
 }
 
 void CClimbTower::setSweep(bool sweeping) {
-    m_sweeping = sweeping;
+    setUpdate(true, 0);
     if (sweeping) return;
 
-    setUpdate(true, 0);
     endWait(WaitId::TowerSweep);
     send(MSG_REQUEST_MAIL_MAXINDEX{});  // the sweep's rewards come by mail
 }
@@ -78,7 +79,7 @@ void CClimbTower::showSweepProgress(int secondsLeft) {
 }
 
 void CClimbTower::_scheTime() {
-    if (!isVisibleInTree() || !m_sweeping || m_sweepSecondsLeft < 1) return;
+    if (!isVisibleInTree() || !isSweeping() || m_sweepSecondsLeft < 1) return;
 
     m_sweepCaptionStep = (m_sweepCaptionStep + 1) % kSweepingCaptions.size();
     m_sweepCaption->setString(kSweepingCaptions[m_sweepCaptionStep]);
@@ -91,7 +92,7 @@ void CClimbTower::_scheTime() {
 }
 
 void CClimbTower::OnSweepBtnClicked() {
-    if (m_sweeping) {
+    if (isSweeping()) {
         sendAndWait(MSG_REQUEST_STOP_RUSH_TOWER_DUNGEON{}, WaitId::TowerSweep);
     } else if (player().tower().currentFloor < player().tower().bestFloor) {
         sendAndWait(MSG_REQUEST_RUSH_CLIMBTOWER_DUNGEON{});

@@ -61,9 +61,12 @@ void CTowerEnterInfo::_setInfo() {
 
 void CTowerEnterInfo::OnSureBtnClick() {
     const TowerState& tower = player().tower();
+    // Bought attempts count, as the server counts them: one bought but not played yet, say because the answer
+    // to its purchase was lost with the link, is played and not sold again.
+    const int attempts = gameConfig().other().climbTowerPlayTimes + tower.playsBoughtToday;
     if (tower.currentFloor > towerFloorCount()) {
         showMessage(kTowerCleared);
-    } else if (tower.playsToday >= gameConfig().other().climbTowerPlayTimes) {
+    } else if (tower.playsToday >= attempts) {
         offerAttempt();
     } else {
         enterTowerFloor(m_floor);

@@ -61,13 +61,15 @@ void CTowerRank::refreshPlayerHighest() {
     m_bestFloor->setString(formatText(kFloorReached, player().tower().bestFloor));
 }
 
-void CTowerRank::refreshRankPage(uint8_t pages, uint8_t page, uint8_t count, uint16_t ownRank) {
+void CTowerRank::refreshRankPage(uint8_t pages, uint8_t page, std::span<const int64_t> userIds,
+                                 uint16_t ownRank) {
     m_page = page;
-    m_filled = 0;
+    m_rowUsers.assign(userIds.begin(), userIds.end());
+    m_rowFilled.assign(userIds.size(), false);
     m_pageBar->showPage(page - 1, pages);
     m_ownRank->setString(ownRank != 0 ? Caption(ownRank)
                                       : formatString(">%d", MSG_RESP_TOWER_RANK::kListedRanks));
-    setRowCount(count);
+    setRowCount(userIds.size());
 }
 
 /// The keys are the rows' numbers, from 1.
@@ -81,12 +83,15 @@ void CTowerRank::setRowCount(size_t count) {
 }
 
 void CTowerRank::refreshPlayerInfo(const MSG_PLAYER_BASE_DB& record) {
-    if (m_filled >= m_rows.size()) return;
+    std::size_t index = 0;
+    while (index < m_rowUsers.size() && (m_rowFilled[index] || m_rowUsers[index] != record.userId)) ++index;
+    if (index >= m_rows.size()) return;
 
-    const Row& row = m_rows[m_filled++];
+    m_rowFilled[index] = true;
     const int ranksBefore = (m_page - 1) * static_cast<int>(MSG_RESP_TOWER_RANK::kPageSize);
-    if (record.heroes[0].baseId != 0) fillRow(row, ranksBefore + static_cast<int>(m_filled), record);
-    if (m_filled == m_rows.size()) setShow(true);
+    if (record.heroes[0].baseId != 0)
+        fillRow(m_rows[index], ranksBefore + static_cast<int>(index) + 1, record);
+    if (std::ranges::find(m_rowFilled, false) == m_rowFilled.end()) setShow(true);
 }
 
 void CTowerRank::fillRow(const Row& row, int rank, const MSG_PLAYER_BASE_DB& record) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "ui/KitFwd.h"
@@ -20,9 +22,11 @@ public:
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
 
-    /// Makes room for the `count` players of a page. An own rank of 0 lies outside the list.
-    void refreshRankPage(uint8_t pages, uint8_t page, uint8_t count, uint16_t ownRank);
-    /// Fills the next row.
+    /// Makes room for the players of a page, best first, whose cards are to come. An own rank of 0 lies
+    /// outside the list.
+    void refreshRankPage(uint8_t pages, uint8_t page, std::span<const int64_t> userIds, uint16_t ownRank);
+    /// Fills the row of the card's player. A card of a page asked for before is passed over: pages asked for
+    /// one after another may overlap, and each card answer names only its players.
     void refreshPlayerInfo(const MSG_PLAYER_BASE_DB& record);
 
 private:
@@ -42,7 +46,8 @@ private:
     void refreshPlayerHighest();
 
     int m_page = 1;
-    size_t m_filled = 0;
+    std::vector<int64_t> m_rowUsers;  ///< the page's players, by row
+    std::vector<bool> m_rowFilled;
     std::vector<Row> m_rows;
     CJXTableView* m_list = nullptr;
     CJXLabelFont* m_ownRank = nullptr;

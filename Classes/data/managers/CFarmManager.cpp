@@ -50,7 +50,6 @@ void CFarmManager::RequestAddFarmFiled() {
 }
 
 void CFarmManager::RequestFarmFiledUpGrade(uint16_t fieldId) {
-    m_upgradingField = fieldId;
     sendAndWait(MSG_REQUEST_FARM_FIELD_UPGRADE{{}, fieldId});
 }
 
@@ -165,10 +164,10 @@ void CFarmManager::RestAddFarmFiled() {
     RequestFarmInfo();
 }
 
-void CFarmManager::RestFarmFiledUpGrade() {
-    MSG_FARM_DB* field = findIn(m_ownFields, m_upgradingField);
+void CFarmManager::RestFarmFiledUpGrade(uint16_t fieldId) {
+    MSG_FARM_DB* field = findIn(m_ownFields, fieldId);
     if (!field) return;
 
     ++field->level;
-    if (FarmMain* screen = farmScreen()) screen->RefreshFiledUpGrade(m_upgradingField);
+    if (FarmMain* screen = farmScreen()) screen->RefreshFiledUpGrade(fieldId);
 }

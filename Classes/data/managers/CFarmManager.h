@@ -52,8 +52,8 @@ public:
     void RestCropSpeedUp(const MSG_RESP_FARM_CROP_SPEEDUP& answer);
     void RestFarmVisitInfo(const MSG_RESP_FARM_VISIT_INFO& answer);
     void RestFarmVisitSteal(const MSG_RESP_FARM_VISIT_STEAL& answer);
-    /// Raises the level of the field last asked for. No answer leads here.
-    void RestFarmFiledUpGrade();
+    /// Raises the level of the field. No answer leads here.
+    void RestFarmFiledUpGrade(uint16_t fieldId);
     /// Asks for the fields again, which brings the new one to the farm screen. No answer leads here either.
     void RestAddFarmFiled();
 
@@ -62,5 +62,4 @@ private:
     Fields m_friendFields;
     std::map<uint8_t, T_FiledUpGradeInfo> m_fieldLevels;
     std::map<uint16_t, T_FiledCropInfo> m_crops;  ///< by crop id
-    uint16_t m_upgradingField = 0;
 };

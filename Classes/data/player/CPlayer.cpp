@@ -138,6 +138,7 @@ void CPlayer::storeDailyCounters(const MSG_RESP_PLAYER_DATA_BASE& base) {
     m_tower.currentFloor = base.towerFloor;
     m_tower.bestFloor = base.towerBestFloor;
     setTowerRushTime(base.towerSweepSeconds);
+    m_tower.sweeping = base.towerSweepSeconds > 0;
 
     m_worldBoss.challengesLeft = base.bossChallenges;
     m_worldBoss.challengeRestore.start(base.bossRestoreSeconds);

@@ -253,6 +253,9 @@ public:
     /// The star threshold of the last chest claimed in a world.
     uint16_t getDungeonStarReward(uint8_t worldId) const;
     void setDungeonStarReward(uint8_t worldId, uint16_t stars) { m_starRewards[worldId] = stars; }
+    /// The server has paid a world's next star chest, since it pays them in order. False when the world has
+    /// none left to pay.
+    bool claimNextStarChest(uint8_t worldId);
 
     uint8_t getEliteDungeonPlayTimes() const { return m_elitePlays; }
     void setEliteDungeonPlayTimes(uint8_t plays);
@@ -268,6 +271,12 @@ public:
     const MSG_RESP_DUNGEON_ACTIVE& getActiveInfo() const { return m_activeInfo; }
     /// The local time at which that answer arrived.
     int64_t getActiveInfoTime() const { return m_activeInfoTime; }
+    /// Today's attempts at an active dungeon, as the last schedule told them and the answers since changed
+    /// them; none for a dungeon that the schedule does not list.
+    ActiveAttempts activeAttemptsOf(uint16_t dungeonId) const;
+    /// Both change nothing for a dungeon that the schedule does not list.
+    void countActiveVictory(uint16_t dungeonId);
+    void countActivePurchases(uint16_t dungeonId, uint8_t purchases);
     /// The weekdays on which an active dungeon is open.
     std::vector<uint8_t> getAvtiveDay(uint16_t dungeonId) const;
     bool isActiveDungeonOpenToday(uint16_t dungeonId) const;

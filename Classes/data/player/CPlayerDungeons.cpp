@@ -69,6 +69,17 @@ uint16_t CPlayer::getDungeonStarReward(uint8_t worldId) const {
     return valueIn(m_starRewards, worldId);
 }
 
+bool CPlayer::claimNextStarChest(uint8_t worldId) {
+    const T_DungeonReward_Info* row = CStaticDB::Instance()->getDungeonRewardInfo(worldId);
+    if (!row) return false;
+    const uint16_t claimed = getDungeonStarReward(worldId);
+    const auto next =
+        std::ranges::find_if(row->chests, [=](const StarChest& chest) { return chest.stars > claimed; });
+    if (next == row->chests.end()) return false;
+    setDungeonStarReward(worldId, next->stars);
+    return true;
+}
+
 void CPlayer::storeStarRewards(const MSG_RESP_PLAYER_DATA_BASE& base) {
     for (std::size_t i = 0; i < base.starRewardWorlds.size() && base.starRewardWorlds[i] != 0; ++i) {
         setDungeonStarReward(base.starRewardWorlds[i], base.starRewardStates[i]);
@@ -97,6 +108,21 @@ void CPlayer::setActiveInfo(const MSG_RESP_DUNGEON_ACTIVE& answer) {
     m_activeInfoTime = GetCurTime();
 }
 
+ActiveAttempts CPlayer::activeAttemptsOf(uint16_t dungeonId) const {
+    const auto position = positionOf(m_activeInfo, dungeonId);
+    if (!position) return {};
+    return {.played = m_activeInfo.playsToday[*position], .bought = m_activeInfo.boughtToday[*position]};
+}
+
+void CPlayer::countActiveVictory(uint16_t dungeonId) {
+    if (const auto position = positionOf(m_activeInfo, dungeonId)) ++m_activeInfo.playsToday[*position];
+}
+
+void CPlayer::countActivePurchases(uint16_t dungeonId, uint8_t purchases) {
+    if (const auto position = positionOf(m_activeInfo, dungeonId))
+        m_activeInfo.boughtToday[*position] += purchases;
+}
+
 std::vector<uint8_t> CPlayer::getAvtiveDay(uint16_t dungeonId) const {
     const auto position = positionOf(m_activeInfo, dungeonId);
     if (!position) return {};
@@ -122,10 +148,7 @@ uint8_t CPlayer::activeAttemptsLeft(uint16_t dungeonId) const {
     const T_DungeonInfo* dungeon = CStaticDB::Instance()->getDungeonInfo(dungeonId);
     if (!dungeon || m_level < getActiveDungeonGate(dungeonId)) return 0;
 
-    const auto position = positionOf(m_activeInfo, dungeonId);
-    const int balance =
-        position ? m_activeInfo.boughtToday[*position] - m_activeInfo.playsToday[*position] : 0;
-    return static_cast<uint8_t>(dungeon->dailyAttempts + balance);
+    return activeAttemptsOf(dungeonId).leftOf(dungeon->dailyAttempts);
 }
 
 void CPlayer::setActiveTimes() {

@@ -52,6 +52,16 @@ struct PatchStack {
 using T_HeroPatchInfo = PatchStack;
 using T_ItemPatchInfo = PatchStack;
 
+/// Today's attempts at an active dungeon.
+struct ActiveAttempts {
+    uint8_t played = 0;  // victories: only a victory uses an attempt
+    uint8_t bought = 0;
+
+    uint8_t leftOf(uint8_t dailyAttempts) const {
+        return static_cast<uint8_t>(dailyAttempts + bought - played);
+    }
+};
+
 struct TowerState {
     uint8_t playsToday = 0;
     uint16_t playsBoughtToday = 0;
@@ -59,6 +69,9 @@ struct TowerState {
     uint8_t currentFloor = 0;  // the next to fight, from 1
     uint8_t bestFloor = 0;     // a sweep runs up to it
     ServerCountdown sweep;     // see CPlayer::setTowerRushTime
+    /// From the answer that starts a sweep until the push of the floor that it reached; a login takes it from
+    /// the sweep's seconds left.
+    bool sweeping = false;
 };
 
 struct WorldBossState {

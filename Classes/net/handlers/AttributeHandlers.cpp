@@ -27,11 +27,13 @@ void setTowerPlays(uint8_t plays) {
 
 /// A new floor is also how the server says that a sweep is over.
 void setTowerFloor(uint8_t floor) {
-    player().tower().currentFloor = floor;
-    auto* tower = existingScreen<CClimbTower>();
-    if (!tower) return;
-    if (tower->isSweeping()) tower->setSweep(false);
-    tower->setUpdate(true, CClimbTower::kFloorPushed);
+    TowerState& tower = player().tower();
+    tower.currentFloor = floor;
+    const bool sweepEnded = std::exchange(tower.sweeping, false);
+    auto* screen = existingScreen<CClimbTower>();
+    if (!screen) return;
+    if (sweepEnded) screen->setSweep(false);
+    screen->setUpdate(true, CClimbTower::kFloorPushed);
 }
 
 void setBossChallenges(int32_t challenges) {

@@ -116,9 +116,9 @@ void advanceStory(const MSG_DUNGEON_DB& result) {
 }
 
 void advanceActive(const MSG_DUNGEON_DB& result) {
+    player().countActiveVictory(result.id);
     auto* maps = existingScreen<CDungeon_Active>() ? menuScreen<CCopyMain>() : nullptr;
     if (CopyMap_Active* map = maps ? maps->getActiveMap() : nullptr) {
-        map->setDungeonPlayTimes(result.id, map->getDungeonPlayTimes(result.id) + 1);
         map->setUpdate(true, 0);
         maps->RefreshActiveNums();
         switchTo(MenuState::ActiveStages);

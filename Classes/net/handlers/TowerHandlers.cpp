@@ -8,6 +8,7 @@
 #include "framework/overlay/WaitId.h"
 #include "home/CMainMenu.h"
 #include "net/NetWorker.h"
+#include "net/Requests.h"
 #include "net/protocol/TowerRecords.h"
 #include "ui/kit/Feedback.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -28,9 +29,12 @@ void endSweep(bool granted) {
 }  // namespace
 
 void NetWorker::_msg_Function_RespBuyClimbTowerTimes(MessageView message) {
+    const bool asked = answered<MSG_REQUEST_BUY_CLIMBTOWER_TIMES>().has_value();
     endWait();
-    if (!decode<MSG_RESP_BUY_CLIMBTOWER_TIMES>(message).granted()) return;
+    // The bought attempt itself comes as a push. It is played at once, on the floor that the tower has
+    // reached by now; not when the answer comes after its request was let go, with no player waiting for it.
     // Entering the floor takes up the wait again.
+    if (!decode<MSG_RESP_BUY_CLIMBTOWER_TIMES>(message).granted() || !asked) return;
     if (auto* tower = menuScreen<CClimbTower>()) tower->sentDungeonMsg();
 }
 
@@ -43,6 +47,7 @@ void NetWorker::_msg_Function_RespRushClimbTowerDungeon(MessageView message) {
     const auto answer = decode<MSG_RESP_RUSH_CLIMBTOWER_DUNGEON>(message);
     if (answer.hasStarted()) {
         player().setTowerRushTime(answer.seconds);
+        if (answer.seconds >= 1) player().tower().sweeping = true;
         if (auto* tower = menuScreen<CClimbTower>()) tower->setSweepInfo(answer);
     }
     endWait();
@@ -55,8 +60,7 @@ void NetWorker::_msg_Function_RespTowerRank(MessageView message) {
     if (userIds.empty() || !ranks) return endWait();
 
     // The wait lasts until the players' cards have come.
-    ranks->refreshRankPage(answer.pageCount, answer.page, static_cast<uint8_t>(userIds.size()),
-                           answer.ownRank);
+    ranks->refreshRankPage(answer.pageCount, answer.page, userIds, answer.ownRank);
     PlayerBaseInfoManager::Instance()->RequestPlayerBaseInfoByUserID(userIds, CardPurpose::TowerRank);
 }
 

@@ -12,6 +12,7 @@
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
 #include "net/NetWorker.h"
+#include "net/Requests.h"
 #include "net/protocol/WorldBossRecords.h"
 #include "ui/kit/Feedback.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -102,7 +103,10 @@ void NetWorker::_msg_Function_Resp_WorldBoss_ShopInfo(MessageView message) {
 }
 
 void NetWorker::_msg_Function_Resp_WorldBoss_ShopBuy(MessageView message) {
+    // The answer does not name its goods: the request it settles does. The goods themselves come as pushes.
+    const auto asked = answered<MSG_REQUEST_WORLDBOSS_SHOP_BUY>();
     auto* shop = popup<WorldBossShop>();
-    if (shop && decode<MSG_RESP_WORLDBOSS_SHOP_BUY>(message).granted()) shop->RespWordShopBuy();
+    if (shop && asked && decode<MSG_RESP_WORLDBOSS_SHOP_BUY>(message).granted())
+        shop->RespWordShopBuy(asked->goodsId);
     endWait();
 }

@@ -85,7 +85,8 @@ TEST_F(PlayerModel, ReadsCountersAndFormationsOfTheLoginRecord) {
     EXPECT_EQ(model.getJuniorID(3, 9), 88u);
     EXPECT_EQ(model.shop().freeDraw.remaining(), 168);
     EXPECT_THAT(model.activities().monthCard, testing::FieldsAre(183, 184, 192));
-    EXPECT_THAT(model.tower(), testing::FieldsAre(200, 208, 201, 202, 203, testing::FieldsAre(204, kNow)));
+    EXPECT_THAT(model.tower(), testing::FieldsAre(200, 208, 201, 202, 203, testing::FieldsAre(204, kNow),
+                                                  /*sweeping=*/true));
     EXPECT_THAT(model.worldBoss(),
                 testing::FieldsAre(210, testing::FieldsAre(214, kNow), 67, 235, testing::_));
     EXPECT_EQ(model.getEliteDungeonPlayTimes(), 182);

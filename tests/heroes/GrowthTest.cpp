@@ -495,6 +495,14 @@ TEST_F(GrowthTest, TheAdvanceDemandsAndGainsStandWhereTheirLayoutsSay) {
     }
 }
 
+TEST_F(GrowthTest, TheDetailsAdvanceButtonActsForAHeroOfThreeStarsAsTheRowsDoes) {
+    constexpr uint16_t kThreeStars = 16;
+    ASSERT_EQ(CStaticDB::Instance()->getHeroInfo(kThreeStars)->Star, 3);
+    openDetail(receiveHero(kThreeStars));
+    tapPicture("HeroOperation_Advance.png");
+    EXPECT_TRUE(waitMenu(MenuState::Advance));
+}
+
 TEST_F(GrowthTest, AdvancingRemovesTheDuplicateOnlyOnSuccess) {
     const uint32_t target = receiveHero(kUnicorn);
     const uint32_t duplicate = receiveHero(kUnicorn);

@@ -298,14 +298,18 @@ TEST_F(FormationTest, TheServerMaySwitchTheFormationOrRefuseTo) {
     // An empty formation, whose first slot is then filled.
     openFormation();
     EXPECT_TRUE(seesPicture("PetDisplayIcon_27.png"));
+    const std::string formerName = nameOf(player().getCurFormation()[0]);
+    ASSERT_TRUE(seesText(formerName));
     back();
     server().push(MSG_RESP_CUR_HERO_FORMATION{{}, 2});
     runFrames(3);
     back();
     openFormation();
-    // The tables and icons of the empty slots are bare, not those of the team shown before.
+    // The tables and icons of the empty slots are bare, not those of the team shown before, and the panel
+    // names nobody.
     EXPECT_FALSE(seesPicture("PetDisplayIcon_27.png"));
     EXPECT_TRUE(seesPicture("AddHero_BG.png"));
+    EXPECT_FALSE(seesText(formerName));
     tapSlotIcon(0);
     const uint32_t hero = order().front();
     changeTo(hero);

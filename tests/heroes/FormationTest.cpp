@@ -11,6 +11,7 @@
 #include "tests/support/Placement.h"
 #include "ui/icons/HeroIconBaseFrame.h"
 #include "ui/popups/CTipLayerCenter.h"
+#include "ui/widgets/CJXLabelFont.h"
 
 namespace {
 
@@ -67,6 +68,24 @@ TEST_F(FormationTest, EveryHerosSkillsFitTheComparisonsRowsUnshrunk) {
         SCOPED_TRACE(textOf(hero.name));
         panel->_refreshHeroInfo(receiveHero(id));
         expectNoTextShrunk(panel);
+    }
+}
+
+TEST_F(FormationTest, TheComparisonOfAnEmptySlotShowsNobodyThere) {
+    auto* panel = mainMenu()->addChild(ComparisonPanel::create("new_ui/change_TitleFont_1.png"));
+    panel->_refreshHeroInfo(receiveHero(kUnicorn, 50));
+    panel->_refreshHeroInfo(0);
+    std::vector<const Node*> nodes{panel};
+    for (std::size_t next = 0; next < nodes.size(); ++next) {
+        const Node* node = nodes[next];
+        if (!node->isVisible()) continue;
+        EXPECT_FALSE(node->getPictureName().starts_with("Pet/")) << node->getPictureName();
+        EXPECT_FALSE(node->getPictureName().starts_with("AttributeIconBall_")) << node->getPictureName();
+        if (const auto* label = dynamic_cast<const CJXLabelFont*>(node)) {
+            EXPECT_EQ(label->getString().find_first_of("0123456789"), std::string::npos)
+                << label->getString();
+        }
+        for (const Node* child : node->getChildren()) nodes.push_back(child);
     }
 }
 
@@ -279,14 +298,18 @@ TEST_F(FormationTest, TheServerMaySwitchTheFormationOrRefuseTo) {
     // An empty formation, whose first slot is then filled.
     openFormation();
     EXPECT_TRUE(seesPicture("PetDisplayIcon_27.png"));
+    const std::string formerName = nameOf(player().getCurFormation()[0]);
+    ASSERT_TRUE(seesText(formerName));
     back();
     server().push(MSG_RESP_CUR_HERO_FORMATION{{}, 2});
     runFrames(3);
     back();
     openFormation();
-    // The tables and icons of the empty slots are bare, not those of the team shown before.
+    // The tables and icons of the empty slots are bare, not those of the team shown before, and the panel
+    // names nobody.
     EXPECT_FALSE(seesPicture("PetDisplayIcon_27.png"));
     EXPECT_TRUE(seesPicture("AddHero_BG.png"));
+    EXPECT_FALSE(seesText(formerName));
     tapSlotIcon(0);
     const uint32_t hero = order().front();
     changeTo(hero);

@@ -194,6 +194,34 @@ TEST_F(GrowthTest, TheDetailsLevelStandsOnItsPlateAndMovesRightForThreeDigits) {
     }
 }
 
+TEST_F(GrowthTest, TheDetailsBarsFillAtTheirFullMeasureAndGoNoFurther) {
+    const uint32_t tiger = player().getCurFormation()[0];
+    openDetail(tiger);
+    auto* sheet = const_cast<HeroSheet*>(findChild<HeroSheet>(existingScreen<CHeroInfo>()));
+    ASSERT_NE(sheet, nullptr);
+    const T_HeroInfo& kind = *CStaticDB::Instance()->getHeroInfo(player().getHeroInfo(tiger)->baseId);
+    const auto barWidths = [&](int hp, int attack, float speed) {
+        HeroNumbers numbers = HeroNumbers::ofOwned(tiger);
+        numbers.hp = hp;
+        numbers.attack = attack;
+        numbers.speed = speed;
+        sheet->show(kind, 1, numbers);
+        wait(1);
+        std::vector<float> widths;
+        for (int bar = 1; bar <= 3; ++bar) {
+            const auto sight =
+                desktop::findSight(desktop::Sight::Kind::Picture, formatString("heroInfoPro_%d.png", bar));
+            widths.push_back(sight ? sight->area.size.width : -1);
+        }
+        return widths;
+    };
+    const std::vector<float> full = barWidths(10000, 10000, 200);
+    ASSERT_GT(full[0], 0);
+    EXPECT_EQ(barWidths(25000, 90000, 450), full);
+    const std::vector<float> half = barWidths(5000, 5000, 100);
+    for (std::size_t bar = 0; bar < full.size(); ++bar) EXPECT_NEAR(half[bar], full[bar] / 2, 1);
+}
+
 // The descriptions of skills, talents and fetters are sample texts of ours: each must fit its row unshrunk,
 // or it stands visibly smaller than its neighbours.
 TEST_F(GrowthTest, EveryHerosDescriptionsFitTheirRowsUnshrunk) {
@@ -465,6 +493,14 @@ TEST_F(GrowthTest, TheAdvanceDemandsAndGainsStandWhereTheirLayoutsSay) {
         for (const uint32_t other : others) player().delHeroInfo(other);
         advance->setTatgetID(target);
     }
+}
+
+TEST_F(GrowthTest, TheDetailsAdvanceButtonActsForAHeroOfThreeStarsAsTheRowsDoes) {
+    constexpr uint16_t kThreeStars = 16;
+    ASSERT_EQ(CStaticDB::Instance()->getHeroInfo(kThreeStars)->Star, 3);
+    openDetail(receiveHero(kThreeStars));
+    tapPicture("HeroOperation_Advance.png");
+    EXPECT_TRUE(waitMenu(MenuState::Advance));
 }
 
 TEST_F(GrowthTest, AdvancingRemovesTheDuplicateOnlyOnSuccess) {

@@ -189,15 +189,20 @@ TEST_F(HeroListTest, TheFetterPickMarksTheReplacedHeroOnlyAsACurrentJunior) {
     }
 }
 
-TEST_F(HeroListTest, ThePreviewOfOfferingsExceedsTheChargeByTheTrainedOnesBaseValue) {
+TEST_F(HeroListTest, TheOfferingPanelShowsTheExperienceThatTheIntensifyCharges) {
     const CStaticDB& tables = *CStaticDB::Instance();
     const auto base = static_cast<uint32_t>(tables.getHeroInfo(kEmberPup)->offeredExp);
     HeroSelection selection;
     selection.add(receiveHero(kEmberPup));
     selection.add(receiveHero(kEmberPup, 2, 1000 - tables.getHeroLvlTotalExp(1, 2)));
     selection.add(9999);
+    // A trained offering passes on 0.8 of its experience and nothing of its base value.
     EXPECT_EQ(selection.offeredExp(), base + 800);
-    EXPECT_EQ(selection.previewExp(), 2 * base + 800);
+
+    list().open(HeroListState::IntensifyOfferings);
+    for (const uint32_t id : selection.ownedIds()) tapInGrid(id);
+    EXPECT_TRUE(seesText(std::to_string(base + 800)));
+    EXPECT_FALSE(seesText(std::to_string(2 * base + 800)));
 }
 
 TEST_F(HeroListTest, ARefillKeepsThePickedHeroesAndNotThePickedCells) {

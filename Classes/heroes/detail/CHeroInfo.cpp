@@ -20,7 +20,6 @@ constexpr TextId kSources{40941};
 constexpr TextId kEvolve{40605};
 constexpr TextId kAdvance{40265};
 
-/// The button shows one star earlier than it acts.
 constexpr uint8_t kQualityWithAdvanceButton = 3;
 constexpr Vec2 kLowestButton{580, 550};
 constexpr float kButtonSpacing = 100;

@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr uint8_t kLeastAdvancedQuality = 4;
+/// As in the browsed row, from three stars: the button acts for every hero it shows for.
+constexpr uint8_t kLeastAdvancedQuality = 3;
 
 void goTo(MenuState state) {
     mainMenu()->setLayerState(state);

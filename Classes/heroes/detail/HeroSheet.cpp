@@ -1,5 +1,7 @@
 #include "heroes/detail/HeroSheet.h"
 
+#include <algorithm>
+
 #include "data/tables/CStaticDB.h"
 #include "data/tables/GameText.h"
 #include "heroes/HeroNumbers.h"
@@ -124,10 +126,11 @@ void HeroSheet::show(const T_HeroInfo& kind, uint8_t level, const HeroNumbers& n
 }
 
 void HeroSheet::showStats(const HeroNumbers& numbers) {
+    // A value beyond the bar's full measure fills it and no more, so that the bar stays on its plate.
     const auto fill = [](const StatRow& row, const Caption& value, float share) {
         row.value->setString(value);
         row.bar->stopAllActions();
-        row.bar->run(act::scaleTo(kMoveSeconds, share, 1));
+        row.bar->run(act::scaleTo(kMoveSeconds, std::min(share, 1.0f), 1));
     };
     fill(m_stats[0], numbers.hp, static_cast<float>(numbers.hp) / kFullHp);
     fill(m_stats[1], numbers.attack, static_cast<float>(numbers.attack) / kFullAttack);

@@ -73,7 +73,10 @@ void CHeroMenu::showSlot(int slot, bool stillOnly) {
 
 void CHeroMenu::setDisplayPetInfo(int slot) {
     const auto hero = findOwnedHero(player().getCurFormation()[slot]);
-    if (!hero) return;
+    if (!hero) {
+        m_panelHero = 0;
+        return m_panel->showNobody();
+    }
     m_panelHero = hero->record.onlyId;
     m_panel->showHero(*hero);
     m_iconBar->markSlot(slot, hero->kind.Star);
@@ -126,7 +129,7 @@ void CHeroMenu::OnHeroIconBtnClicked(int slot) {
 
 void CHeroMenu::OnHeroInfoBgClicked() const {
     auto* detail = menuScreen<CHeroInfo>();
-    if (!detail) return;
+    if (!detail || m_panelHero == 0) return;
     detail->setBackMode(HeroInfoBackMode::Formation);
     detail->setShowMode(HeroInfoShowMode::Formation);
     detail->showHeroInfoByOnlyId(m_panelHero);

@@ -98,8 +98,9 @@ void ComparisonPanel::buildSkills() {
 
 void ComparisonPanel::_refreshHeroInfo(uint32_t onlyId) {
     const auto hero = findOwnedHero(onlyId);
-    if (!hero) return;
+    if (!hero) return showNobody();
     m_hero = onlyId;
+    for (Sprite* picture : portraitParts()) picture->setVisible(true);
     const T_HeroInfo& kind = hero->kind;
     SetHeroIcon(m_icon, kind.ID);
     SetHeroFrame(m_frame, kind.ID);
@@ -122,6 +123,19 @@ void ComparisonPanel::_refreshHeroInfo(uint32_t onlyId) {
     m_passiveAttack->setString(kind.PassiveSklAtk + kind.skillAttackPerLevel * (hero->record.level - 1));
     m_talent->setString(kind.talentIds.empty() ? Caption(texts::kNoTalent)
                                                : descriptionOf(tables.getTalentInfo(kind.talentIds.front())));
+}
+
+// An empty slot, or a hero who has gone: what the panel showed before belongs to another hero.
+void ComparisonPanel::showNobody() {
+    m_hero = 0;
+    for (Sprite* picture : portraitParts()) picture->setVisible(false);
+    for (CJXLabelFont* label :
+         {m_level, m_activeSkill, m_activeRounds, m_passiveSkill, m_passiveAttack, m_talent})
+        label->setString("");
+    for (const Value& value : m_values) {
+        value.label->setString("");
+        value.arrow->setVisible(false);
+    }
 }
 
 void ComparisonPanel::compareWith(uint32_t otherHero) {

@@ -11,7 +11,7 @@ class ComparisonPanel : public Creatable<ComparisonPanel, Node> {
 public:
     bool init(std::string_view titlePicture);
 
-    /// A hero that is not owned changes nothing.
+    /// For 0 or a hero that is not owned the panel shows nobody.
     void _refreshHeroInfo(uint32_t onlyId);
     /// Shows with arrows and colours how the panel's hero does against another.
     void compareWith(uint32_t otherHero);
@@ -28,6 +28,10 @@ private:
     void buildValues();
     void buildSkills();
     CJXLabelFont* addSkillRow(int row, FontStyle font, float textWidth);
+    void showNobody();
+    std::array<Sprite*, 5> portraitParts() const {
+        return {m_frame, m_icon, m_attribute, m_attackType, m_friendSkill};
+    }
 
     uint32_t m_hero = 0;
     Sprite* m_frame = nullptr;

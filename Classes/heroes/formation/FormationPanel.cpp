@@ -116,6 +116,8 @@ void FormationPanel::showHero(const OwnedHero& hero) {
     const HeroValueManager& values = *HeroValueManager::Instance();
     const uint32_t id = hero.record.onlyId;
     m_teamFight->setString(values.getFormationFightSelf());
+    m_stars->setVisible(true);
+    m_attribute->setVisible(true);
     m_stars->showHeroWithNextStar(hero.kind);
     m_cycleChart->setVisible(hero.kind.Attribute < Element::Light);
     m_pairChart->setVisible(!m_cycleChart->isVisible());
@@ -135,6 +137,17 @@ void FormationPanel::showHero(const OwnedHero& hero) {
         slider.node->setPositionX(slider.startX);
         slider.node->run(act::moveTo(kSlideSeconds, slider.place));
     }
+}
+
+void FormationPanel::showNobody() {
+    m_teamFight->setString(HeroValueManager::Instance()->getFormationFightSelf());
+    m_stars->setVisible(false);
+    m_cycleChart->setVisible(false);
+    m_pairChart->setVisible(false);
+    m_attribute->setVisible(false);
+    for (CJXLabelFont* label : {m_name, m_level, m_fight, m_hp, m_attack, m_speed, m_skillAttack})
+        label->setString("");
+    for (CJXLabelFont* label : m_fetterNames) label->setVisible(false);
 }
 
 void FormationPanel::_refreshFetterName(const OwnedHero& hero) {

@@ -20,6 +20,8 @@ public:
     bool init(const Handlers& handlers);
 
     void showHero(const OwnedHero& hero);
+    /// An empty slot: the team's fight value stays, and nothing of a hero shows.
+    void showNobody();
 
 private:
     /// Something that slides into its place whenever a hero is shown.

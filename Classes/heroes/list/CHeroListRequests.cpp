@@ -73,7 +73,7 @@ void CHeroList::beginIntensify(uint32_t target) {
 }
 
 void CHeroList::refreshIntensifyOfferingsInfo() {
-    m_offeringPanel->show(m_selection.size(), m_selection.previewExp());
+    m_offeringPanel->show(m_selection.size(), m_selection.offeredExp());
 }
 
 void CHeroList::OnOfferingsBtnClicked() {

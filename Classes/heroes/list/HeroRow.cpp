@@ -21,7 +21,7 @@ constexpr TextId kAdvance{40880};
 constexpr int kIntensifyTag = 100;
 constexpr int kAdvanceTag = 200;
 
-/// One less than the detail screen and the pick of a target ask for.
+/// One less than the pick of a target asks for, as on the detail screen.
 constexpr uint8_t kLeastAdvancedQuality = 3;
 
 std::string_view statusTagOf(const OwnedHero& hero) {

@@ -72,15 +72,3 @@ uint32_t HeroSelection::offeredExp() const {
     }
     return sum;
 }
-
-uint32_t HeroSelection::previewExp() const {
-    uint32_t sum = 0;
-    for (const OwnedHero& hero : owned()) {
-        const auto base = static_cast<uint32_t>(hero.kind.offeredExp);
-        const float passedOn = passedOnExp(*CStaticDB::Instance(), hero.kind, hero.progress());
-        sum = hero.isUntrained()
-                  ? sum + base
-                  : static_cast<uint32_t>(static_cast<float>(sum) + (static_cast<float>(base) + passedOn));
-    }
-    return sum;
-}

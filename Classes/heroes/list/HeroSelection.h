@@ -44,9 +44,6 @@ public:
     uint16_t godJade() const;
     /// The experience that the offerings bring, which is also what offering them costs in gold.
     uint32_t offeredExp() const;
-    /// What the list promises while they are picked. It is the larger figure, since it also counts the
-    /// base value of an offering above level 1.
-    uint32_t previewExp() const;
 
 private:
     std::vector<OwnedHero> owned() const;

@@ -24,15 +24,16 @@ protected:
     }
 };
 
-TEST_F(PropViewTest, ABlowAdvancesOneDamageStageAndTheLastRemovesTheProp) {
+TEST_F(PropViewTest, ABlowAdvancesTheDamageStageAndTheLastRemovesTheProp) {
     BTPropUI& block = placeBlock(PropResource::Sprite, "Crate_0.png,Crate_1.png,Crate_2.png");
     const Node& picture = *block.getChildren().front();
     const auto after = [&](int32_t value, HpChange change) {
         block.setHp(value, change, {});
         return picture.getPictureName();
     };
+    // The stages begin at 60 and 30 HP.
     EXPECT_EQ(after(29, HpChange::Subtract), "Crate_0.png");
-    EXPECT_EQ(after(41, HpChange::Subtract), "Crate_1.png");  // past both thresholds
+    EXPECT_EQ(after(1, HpChange::Subtract), "Crate_1.png");
     after(500, HpChange::Add);
     EXPECT_EQ(block.getHp(), 90);
     after(45, HpChange::Set);
@@ -46,6 +47,15 @@ TEST_F(PropViewTest, ABlowAdvancesOneDamageStageAndTheLastRemovesTheProp) {
     block.setHp(31, HpChange::Subtract, {});
     EXPECT_EQ(block.getParent(), nullptr);
     EXPECT_EQ(BTPropUIMg::Instance()->getPropUI(kObjectId), nullptr);
+}
+
+TEST_F(PropViewTest, ABlowPastSeveralStagesShowsTheLastOfThem) {
+    BTPropUI& crate = placeBlock(PropResource::Sprite, "Crate_0.png,Crate_1.png,Crate_2.png");
+    const Node& picture = *crate.getChildren().front();
+    crate.setHp(80, HpChange::Subtract, {});
+    EXPECT_EQ(picture.getPictureName(), "Crate_2.png");
+    crate.setHp(5, HpChange::Subtract, {});
+    EXPECT_EQ(picture.getPictureName(), "Crate_2.png");
 }
 
 TEST_F(PropViewTest, APropWithoutASpriteTakesDamage) {

@@ -189,12 +189,12 @@ void BTPropUI::setHp(int32_t value, HpChange change, Vec2 hitPosition) {
     showDamageStage(oldHp);
 }
 
-// A blow shows only the first stage that it crosses, however many that are.
+// A blow that crosses several stages shows the last of them, so that the picture always matches the HP.
 void BTPropUI::showDamageStage(int32_t oldHp) {
     if (!m_sprite) return;
 
     const int64_t stages = std::ssize(m_row->pictures);
-    for (int64_t stage = 1; stage < stages; ++stage) {
+    for (int64_t stage = stages - 1; stage >= 1; --stage) {
         const int64_t threshold = m_row->hp * (stages - stage) / stages;
         if (threshold >= oldHp || threshold < m_hp) continue;
 

@@ -18,8 +18,10 @@
 #include "shop/gifts/GameQuestion.h"
 #include "shop/gifts/PublicNumber.h"
 #include "shop/gifts/WeekRecive.h"
+#include "tests/data/tables/TableText.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
+#include "ui/dialogs/CCommonReward.h"
 #include "ui/kit/RewardSlot.h"
 #include "ui/popups/CTipLayerCenter.h"
 #include "ui/widgets/CJXTableView.h"
@@ -292,6 +294,29 @@ TEST_F(GiftsTest, TheQuestionnairesRewardStandsAsLaidOut) {
     tap({100, 560});
     EXPECT_TRUE(dot->isVisible());
     EXPECT_EQ(dot->getPosition(), single->getChildByTag(2)->getPosition()) << "the dot moves to the choice";
+}
+
+TEST_F(GiftsTest, TheQuestionnairesHeroRewardIsThatHero) {
+    arrive();
+    // A questionnaire step ahead of the sample's, rewarding hero 26 in place of diamonds.
+    ASSERT_TRUE(CStaticDB::Instance()->loadText(
+        E_StaticDB_Type::Achievement,
+        tableRow({{0, "1"}, {1, "26051"}, {2, "26052"}, {3, "3:1:26"}, {4, "19"}, {5, "1"}, {6, "19:0:1"}})));
+    const T_HeroInfo* hero = CStaticDB::Instance()->getHeroInfo(26);
+    ASSERT_NE(hero, nullptr);
+    back();
+    back();
+    tap({100, 625});
+    tap({100, 560});
+    tap({100, 235});
+    drag({320, 200}, {320, 700});
+    wait(2);
+    tap({100, 340});
+    tapText("Submit");
+    ASSERT_EQ(server().count(MsgId::RequestUploadQuestionaire), 1U);
+    popups().show(PopupKind::RewardList);  // as its claim will
+    wait(1);
+    EXPECT_TRUE(seesText(textOf(hero->name)));
 }
 
 TEST_F(GiftsTest, TheQuestionnaireSendsItsLettersOnceAllIsAnswered) {

@@ -34,7 +34,7 @@ constexpr Rgb kAnswerColor{88, 55, 33};
 std::vector<T_Reward> firstRewardOf(uint16_t series) {
     const T_AchievementInfo* step = CStaticDB::Instance()->getAchievementInfoByMark(series, 1);
     if (!step) return {};
-    return {{step->reward.type, step->reward.amount}};
+    return {step->reward};
 }
 
 constexpr int kDotTag = 0;

@@ -126,6 +126,24 @@ TEST_F(BagTest, FragmentsSortByReadinessAndAnExactComposeRemovesItsRow) {
     EXPECT_TRUE(seesText("Star Chip"));
 }
 
+// Pieces gained short of the recipe move the bar with the count.
+TEST_F(BagTest, AFragmentsBarFollowsItsCount) {
+    emptyBag();
+    own(kRainbowShard, 1);
+    own(kOrbShard, 2);
+    openBag();
+    tapText("Compose");
+    own(kRainbowShard, 4);
+    openBag();
+    const auto* tab = findChild<CItemPatch>(existingScreen<ItemMain>());
+    ASSERT_NE(tab, nullptr);
+    const auto* count = findLabel<CJXLabelFont>(tab, "4/5");
+    ASSERT_NE(count, nullptr);
+    const auto* bar = findChild<engine::ProgressBar>(count->getParent());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 80);
+}
+
 // A fragment short of pieces keeps a tagged button, whose caption is hidden.
 TEST_F(BagTest, AFragmentRowTagsItsFrameCountAndButton) {
     emptyBag();

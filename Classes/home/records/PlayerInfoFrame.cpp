@@ -133,6 +133,7 @@ void PlayerInfoFrame::refreshLevelBlock() {
 }
 
 void PlayerInfoFrame::refreshManual() {
+    // Spaced on purpose: a change while the card is open reads "5 / 60", the card's opening "5/60".
     m_stamina->setString(formatString("%d / %d", player().getManual(), staminaCap()));
 }
 

@@ -67,7 +67,7 @@ void CItemPatch::refreshItemPatchView() {
         const auto row = std::ranges::find_if(
             m_rows, [&](const auto& each) { return each.second.fragment.item == owned.item; });
         if (row != m_rows.end() && isComposable(row->second.fragment) == isComposable(owned)) {
-            row->second.progress->setString(progressText(owned));
+            showProgress(row->second, owned);
             continue;
         }
         if (row != m_rows.end()) removeRow(row->first);
@@ -91,10 +91,11 @@ void CItemPatch::_createItemPatchCell(const T_ItemPatchInfo& fragment) {
     constexpr Vec2 kBarAt{335, 36};
     addLabel(cell, FontStyle::Text22, texts::kProgress, {134, 36}, {.anchor = anchors::kLeft});
     addPicture(cell, "VipProgressIconBG.png", kBarAt, {.scale = 0.8f});
-    addProgressBar(cell, "VipProgressIcon.png", kBarAt, {.scale = 0.8f})
-        ->setPercentage(percentOf(fragment.count, piecesNeeded(id)));
-    m_rows[key] = {
-        fragment, addLabel(cell, FontStyle::Number28, progressText(fragment), kBarAt, {.tag = kProgressTag})};
+    Row& row = m_rows[key];
+    row.fragment = fragment;
+    row.bar = addProgressBar(cell, "VipProgressIcon.png", kBarAt, {.scale = 0.8f});
+    row.progress = addLabel(cell, FontStyle::Number28, "", kBarAt, {.tag = kProgressTag});
+    showProgress(row, fragment);
 
     // A fragment short of pieces shows its button disabled, with the caption hidden.
     constexpr Vec2 kButtonAt{522, 58};
@@ -108,6 +109,14 @@ void CItemPatch::_createItemPatchCell(const T_ItemPatchInfo& fragment) {
     if (composable) return;
     compose->setStateEnabled(false);
     captionOf(compose)->setVisible(false);
+}
+
+// The count, its bar and the place in the order follow every change; the row is built afresh only when the
+// fragment becomes composable or stops being so.
+void CItemPatch::showProgress(Row& row, const T_ItemPatchInfo& fragment) {
+    row.fragment.count = fragment.count;
+    row.progress->setString(progressText(fragment));
+    row.bar->setPercentage(percentOf(fragment.count, piecesNeeded(fragment.item->id)));
 }
 
 void CItemPatch::removeRow(Key key) {

@@ -27,11 +27,13 @@ private:
     using Key = int64_t;
 
     struct Row {
-        T_ItemPatchInfo fragment;  ///< as it was when the row was built, which the bar and the button show
+        T_ItemPatchInfo fragment;  ///< as last shown; the button as it was when the row was built
         CJXLabelFont* progress = nullptr;
+        ProgressBar* bar = nullptr;
     };
 
     void _createItemPatchCell(const T_ItemPatchInfo& fragment);
+    static void showProgress(Row& row, const T_ItemPatchInfo& fragment);
     void removeRow(Key key);
     std::vector<Key> _getItemPatchSort() const;
     void ComposeBtnClick(uint16_t fragmentId);

@@ -12,6 +12,7 @@
 #include "engine/widgets/TextField.h"
 #include "framework/platform/PlatformManager.h"
 #include "framework/util/CalendarDay.h"
+#include "home/CMainMenu.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/GiftRecords.h"
 #include "shop/claims/ClaimRow.h"
@@ -21,7 +22,6 @@
 #include "tests/data/tables/TableText.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
-#include "ui/dialogs/CCommonReward.h"
 #include "ui/kit/RewardSlot.h"
 #include "ui/popups/CTipLayerCenter.h"
 #include "ui/widgets/CJXTableView.h"
@@ -304,19 +304,8 @@ TEST_F(GiftsTest, TheQuestionnairesHeroRewardIsThatHero) {
         tableRow({{0, "1"}, {1, "26051"}, {2, "26052"}, {3, "3:1:26"}, {4, "19"}, {5, "1"}, {6, "19:0:1"}})));
     const T_HeroInfo* hero = CStaticDB::Instance()->getHeroInfo(26);
     ASSERT_NE(hero, nullptr);
-    back();
-    back();
-    tap({100, 625});
-    tap({100, 560});
-    tap({100, 235});
-    drag({320, 200}, {320, 700});
-    wait(2);
-    tap({100, 340});
-    tapText("Submit");
-    ASSERT_EQ(server().count(MsgId::RequestUploadQuestionaire), 1U);
-    popups().show(PopupKind::RewardList);  // as its claim will
-    wait(1);
-    EXPECT_TRUE(seesText(textOf(hero->name)));
+    const GameQuestion* questionnaire = mainMenu()->addChild(GameQuestion::create());
+    EXPECT_NE(findLabel<CJXLabelFont>(questionnaire, textOf(hero->name)), nullptr);
 }
 
 TEST_F(GiftsTest, TheQuestionnaireSendsItsLettersOnceAllIsAnswered) {

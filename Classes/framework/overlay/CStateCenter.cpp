@@ -20,7 +20,8 @@ constexpr int kExitDialogZ = 1;
 
 // A slow answer that does come is still heard after the wait indicator has given up. The quiet step counts
 // real seconds; the indicator counts seconds of the scheduler, which the battle's speeds (1 or 2) only
-// shorten, so the longest it shows in real seconds is its count at the usual speed.
+// shorten. A slow motion stretches them for a moment, by a fraction of a second in all, which the margin
+// of twenty seconds leaves room for: so the longest the indicator shows is its count at the usual speed.
 constexpr float kSlowestBattleSpeed = 1;
 static_assert(AwaitedAnswers::kQuietStepSeconds > InputBlocker::kTimeoutSeconds / kSlowestBattleSpeed);
 

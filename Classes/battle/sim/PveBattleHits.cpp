@@ -47,7 +47,8 @@ void PveBattle::_heroMultipleAttackStart(Hero& hero, Monster& monster, const T_S
     _heroMultipleCommonAttack(hero);
 }
 
-// Each wait ends in a strike. The last hit gets its wait only when a skill shape follows it.
+// Each wait ends in a strike. The last hit gets its wait only when a skill shape follows it, so without one a
+// count of n strikes n - 1 times: kept, as a server replaying the battle counts so.
 void PveBattle::_heroMultipleCommonAttack(Hero& hero) {
     const T_SkillInfo* skill = hero.uniqueSkill();
     const bool hasFinale = skill && skill->kind != SkillKind::None;

@@ -61,6 +61,7 @@ ArrowPose arrowPoseOf(uint8_t direction) {
     switch (ArrowDirection{direction}) {
         case ArrowDirection::Down: return {{0, -1}, 180, {0, -1}};
         case ArrowDirection::Left: return {{-1, 0}, -90, {-1, 0}};
+        // At the upper corner, not the edge's middle: kept, as the guide pages are laid out for it.
         case ArrowDirection::Right: return {{1, 1}, 90, {1, 0}};
         default: return {{0, 1}, 0, {0, 1}};  // up, and any other value
     }

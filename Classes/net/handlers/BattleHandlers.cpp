@@ -85,10 +85,12 @@ std::optional<T_BattleDrop> dropOrigin(E_Object_Type type, uint32_t objectId) {
     return std::nullopt;
 }
 
-/// Books the drops of one object, and gathers those that the battle shows flying.
+/// Books the drops of one object, and gathers those that the battle shows flying. What the server granted
+/// for an object that the battle does not hold is booked all the same, and shown nowhere.
 class DropCollector {
 public:
-    explicit DropCollector(const T_BattleDrop& origin) : m_origin(origin) {}
+    explicit DropCollector(std::optional<T_BattleDrop> origin)
+        : m_origin(origin), m_victory(origin ? popup<CBattleResult>() : nullptr) {}
 
     void addCurrency(DropCurrency currency, int32_t amount) {
         if (currency == DropCurrency::FriendshipPoints) {
@@ -126,11 +128,11 @@ public:
 
 private:
     void fly(BattleDropType type, uint16_t id, uint16_t count) {
-        m_flying.push_back({m_origin.position, count, m_origin.spread, type, id});
+        if (m_origin) m_flying.push_back({m_origin->position, count, m_origin->spread, type, id});
     }
 
-    T_BattleDrop m_origin;
-    CBattleResult* m_victory = popup<CBattleResult>();
+    std::optional<T_BattleDrop> m_origin;
+    CBattleResult* m_victory;
     std::vector<T_BattleDrop> m_flying;
 };
 
@@ -173,11 +175,9 @@ void NetWorker::_msg_Function_RespWorldDungeonInfo(MessageView message) {
 
 void NetWorker::_msg_Function_RespDungeonObjectDead(MessageView message) {
     const auto dead = decode<MSG_RESP_DUNGEON_OBJECT_DEAD>(message);
-    const std::optional<T_BattleDrop> origin = dropOrigin(dead.objectType, dead.objectId);
-    if (!origin) return;
     record("Server dead Type: %d, ID: %d", dead.objectType, dead.objectId);
 
-    DropCollector drops(*origin);
+    DropCollector drops(dropOrigin(dead.objectType, dead.objectId));
     drops.addCurrency(dead.currency, dead.amount);
     for (size_t i = 0; i < dead.items().size(); ++i) drops.addItem(dead.itemIds[i], dead.itemAmounts[i]);
     for (const uint16_t baseId : dead.heroes()) drops.addHero(baseId);

@@ -131,6 +131,10 @@ bool net::queueRequest(MessageView message) {
     return NetWorker::Instance()->SendMsg(message);
 }
 
+bool net::isInFlight(MsgId request) {
+    return NetWorker::Instance()->isInFlight(request);
+}
+
 std::optional<MessageBytes> net::settleRequest(MsgId request,
                                                const std::function<bool(MessageView)>& matches) {
     return NetWorker::Instance()->settle(request, matches);

@@ -12,6 +12,7 @@
 namespace net {
 uint32_t nextSequenceNumber();
 bool queueRequest(MessageView message);
+bool isInFlight(MsgId request);
 std::optional<MessageBytes> settleRequest(MsgId request, const std::function<bool(MessageView)>& matches);
 }  // namespace net
 
@@ -37,6 +38,12 @@ template <WireMessage Request>
 std::optional<Request> answered() {
     const auto bytes = net::settleRequest(Request::kId, {});
     return bytes ? std::optional(decode<Request>(*bytes)) : std::nullopt;
+}
+
+/// Whether a request of that kind still waits for its answer.
+template <WireMessage Request>
+bool inFlight() {
+    return net::isInFlight(Request::kId);
 }
 
 /// The same for an answer that itself tells which request it settles: the oldest for which `matches`

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -20,6 +21,10 @@ public:
     /// Takes off the oldest request of that id, or the oldest that `matches` where the answer itself tells
     /// which it settles. Nothing when none is in flight: the answer came too late, or came unasked.
     std::optional<MessageBytes> settle(MsgId request, const Matches& matches = {});
+    /// Whether a request of that id is still waiting for its answer.
+    bool holds(MsgId request) const {
+        return std::ranges::any_of(m_sent, [&](const Sent& sent) { return sent.id == request; });
+    }
     /// Lets go of the requests sent before `nowMs` minus the quiet step.
     void expire(int64_t nowMs);
     /// The link is gone, and with it every answer still to come on it.

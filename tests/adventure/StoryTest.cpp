@@ -28,6 +28,7 @@
 #include "framework/overlay/CStateCenter.h"
 #include "home/CMainMenu.h"
 #include "home/CTeamDisplay.h"
+#include "localserver/families/BattleFamily.h"
 #include "localserver/game/Rules.h"
 #include "net/protocol/DungeonAnswers.h"
 #include "net/protocol/DungeonRequests.h"
@@ -378,6 +379,37 @@ TEST_F(StoryTest, AChestAnsweredLateIsTheNextInOrderNotTheOneTouchedLast) {
     EXPECT_GT(serverStars, 0);
     EXPECT_EQ(player().getDungeonStarReward(kWoodWorld), serverStars);
 }
+
+// An entry answered after the wait has given up and the player has gone back to the stage list starts no
+// battle and tells of no refusal; a battle that the server began for it is left there.
+class LateEntryTest : public StoryTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LateEntryTest, AnEntryAnsweredAfterThePlayerHasLeftStartsNothing) {
+    const bool refused = GetParam();
+    openMap();
+    openWorld(kCoast);
+    server().delay(MsgId::RequestEnterDungeon, kLateAnswerMs);
+    ASSERT_TRUE(tapText("Wreck Cove") && waitMenu(MenuState::AidChoice));
+    if (refused)
+        server().withGame(
+            [](Game& game) { setAttribute(game, PlayerAttribute::Stamina, 0, localserver::Push::No); });
+    tap(kTopAidRow);
+    wait(11);
+    ASSERT_FALSE(overlay().isWaitShown());
+    back();
+    ASSERT_TRUE(waitMenu(MenuState::NormalStages));
+    wait(6);
+    ASSERT_TRUE(server().last<MSG_REQUEST_ENTER_DUNGEON>().has_value());
+
+    EXPECT_EQ(gameManager().getSceneState(), E_Scene_State::MainMenu);
+    EXPECT_EQ(menuState(), MenuState::NormalStages);
+    EXPECT_FALSE(seesText("You cannot enter Wreck Cove now."));
+    bool battleAtServer = true;
+    server().withGame([&](Game& game) { battleAtServer = localserver::currentBattle(game) != nullptr; });
+    EXPECT_FALSE(battleAtServer);
+}
+
+INSTANTIATE_TEST_SUITE_P(GrantedOrRefused, LateEntryTest, testing::Bool());
 
 TEST_F(StoryTest, TheInformationPopupShowsOnlyItsOwnStageAndTheBackKeyLeadsHome) {
     openMap();

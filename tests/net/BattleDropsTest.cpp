@@ -60,12 +60,39 @@ TEST_F(BattleDropsTest, AMonstersDropsAreBookedAtOnceAndThrownWhenItsViewDies) {
     runFrames(2);
     EXPECT_EQ(victory.getGoldNum(), 40);
     EXPECT_EQ(player().getGold(), gold);
+}
 
-    // Only monsters and props leave anything.
-    server().push(deathOf(E_Object_Type::Hero, monsterId, DropCurrency::Diamonds, 25));
-    runFrames(2);
-    EXPECT_EQ(player().getCredit(), credit + 25);
-    EXPECT_EQ(victory.getItemsNum(), 12);
+// What the server granted for an object that the battle does not hold is the player's all the same; the
+// battle shows nothing of it.
+TEST_F(BattleDropsTest, TheDropsOfAnObjectTheBattleDoesNotHoldAreBookedAndShownNowhere) {
+    ASSERT_TRUE(enter(kStage));
+    const uint32_t monsterId = pveBattle().GetMonster(0)->GetID();
+    constexpr uint32_t kNoSuchObject = 987654;
+    const CBattleResult& victory = *popup<CBattleResult>();
+    struct Case {
+        E_Object_Type type;
+        uint32_t objectId;
+        DropCurrency currency;
+    };
+    for (const Case& death : {Case{E_Object_Type::Hero, monsterId, DropCurrency::Diamonds},
+                              Case{E_Object_Type::Monster, kNoSuchObject, DropCurrency::FriendshipPoints},
+                              Case{E_Object_Type::Prop, monsterId, DropCurrency::Diamonds}}) {
+        SCOPED_TRACE(death.objectId);
+        const int32_t credit = player().getCredit();
+        const int32_t friendship = player().getFriendShip();
+        const int items = player().getItemNums(kItem);
+
+        server().push(deathOf(death.type, death.objectId, death.currency, 25));
+        runFrames(2);
+        const bool diamonds = death.currency == DropCurrency::Diamonds;
+        EXPECT_EQ(player().getCredit(), credit + (diamonds ? 25 : 0));
+        EXPECT_EQ(player().getFriendShip(), friendship + (diamonds ? 0 : 25));
+        EXPECT_EQ(player().getItemNums(kItem), items + 3);
+        EXPECT_EQ(victory.getItemsNum(), 0);
+        EXPECT_EQ(victory.getHeroNum(), 0);
+        battleLayer().drops().onViewDied(death.objectId);
+        EXPECT_EQ(countOnLayer("battleIcon_"), 0);
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ public:
     void OnBackBtnClicked() override;
 
     void setRealSelId(uint16_t dungeonId);
+    uint16_t chosenDungeon() const { return m_RealSelID; }
     /// Makes this the aid hero, in the second slot.
     void refreshReinInfo(const MSG_AID_DB& aid);
     void declineAid() { m_btReinPos = kNoAidPosition; }

@@ -131,8 +131,8 @@ bool net::queueRequest(MessageView message) {
     return NetWorker::Instance()->SendMsg(message);
 }
 
-bool net::isInFlight(MsgId request) {
-    return NetWorker::Instance()->isInFlight(request);
+bool net::isInFlight(MsgId request, const std::function<bool(MessageView)>& matches) {
+    return NetWorker::Instance()->isInFlight(request, matches);
 }
 
 std::optional<MessageBytes> net::settleRequest(MsgId request,

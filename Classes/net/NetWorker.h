@@ -38,7 +38,9 @@ public:
     std::optional<MessageBytes> settle(MsgId request, const RequestsInFlight::Matches& matches = {}) {
         return m_inFlight.settle(request, matches);
     }
-    bool isInFlight(MsgId request) const { return m_inFlight.holds(request); }
+    bool isInFlight(MsgId request, const RequestsInFlight::Matches& matches = {}) const {
+        return m_inFlight.holds(request, matches);
+    }
     /// A logout: a battle result that went unanswered is no longer asked for again.
     void forgetUnanswered() { m_awaited.forgetKept(); }
     /// The last request of that id, when it is asked for again after a lost link and has not been answered.

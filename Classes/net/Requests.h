@@ -12,7 +12,7 @@
 namespace net {
 uint32_t nextSequenceNumber();
 bool queueRequest(MessageView message);
-bool isInFlight(MsgId request);
+bool isInFlight(MsgId request, const std::function<bool(MessageView)>& matches = {});
 std::optional<MessageBytes> settleRequest(MsgId request, const std::function<bool(MessageView)>& matches);
 }  // namespace net
 
@@ -44,6 +44,14 @@ std::optional<Request> answered() {
 template <WireMessage Request>
 bool inFlight() {
     return net::isInFlight(Request::kId);
+}
+
+/// Whether a request of its kind for which `matches` holds awaits its answer.
+template <WireMessage Request, class Predicate>
+requires std::predicate<Predicate, const Request&>
+bool inFlight(Predicate matches) {
+    return net::isInFlight(Request::kId,
+                           [&](MessageView sent) { return std::invoke(matches, decode<Request>(sent)); });
 }
 
 /// The same for an answer that itself tells which request it settles: the oldest for which `matches`

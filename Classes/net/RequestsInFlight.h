@@ -22,8 +22,11 @@ public:
     /// which it settles. Nothing when none is in flight: the answer came too late, or came unasked.
     std::optional<MessageBytes> settle(MsgId request, const Matches& matches = {});
     /// Whether a request of that id is still waiting for its answer.
-    bool holds(MsgId request) const {
-        return std::ranges::any_of(m_sent, [&](const Sent& sent) { return sent.id == request; });
+    /// Whether a request of that id, or one that `matches`, awaits its answer.
+    bool holds(MsgId request, const Matches& matches = {}) const {
+        return std::ranges::any_of(m_sent, [&](const Sent& sent) {
+            return sent.id == request && (!matches || matches(sent.bytes));
+        });
     }
     /// Lets go of the requests sent before `nowMs` minus the quiet step.
     void expire(int64_t nowMs);

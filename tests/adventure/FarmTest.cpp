@@ -4,6 +4,7 @@
 #include "framework/overlay/CStateCenter.h"
 #include "home/CMainMenu.h"
 #include "localserver/LocalServer.h"
+#include "net/AwaitedAnswers.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
 
@@ -116,6 +117,20 @@ TEST_F(FarmTest, ACropIsAskedForOnceAndStrayFieldsAreIgnored) {
     EXPECT_EQ(server().count(MsgId::RequestFarmCropInfo), 1U);
     EXPECT_TRUE(seesPicture("FarmTree1.png"));
     EXPECT_FALSE(seesPicture("FarmTree0.png"));
+}
+
+// A crop counts as known when its answer comes: one whose answer never came is asked for again once its
+// request has been let go, while the screen stays open.
+TEST_F(FarmTest, ACropWhoseAnswerNeverCameIsAskedForAgain) {
+    server().alter<MSG_RESP_FARM_INFO>([](auto& answer) { answer.entries[0].cropId = kGoldSeed; });
+    server().swallow(MsgId::RequestFarmCropInfo);
+    openFarm();
+    wait(AwaitedAnswers::kQuietStepSeconds - 2);
+    EXPECT_EQ(server().count(MsgId::RequestFarmCropInfo), 1U) << "asked once while the first may still come";
+    EXPECT_FALSE(seesPicture("FarmTree1.png"));
+    wait(4);
+    EXPECT_EQ(server().count(MsgId::RequestFarmCropInfo), 2U);
+    EXPECT_TRUE(seesPicture("FarmTree1.png"));
 }
 
 TEST_F(FarmTest, AFarmOfMoreFieldsThanTheScreenShowsIsKeptWhole) {

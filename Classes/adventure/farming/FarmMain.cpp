@@ -9,6 +9,8 @@
 #include "framework/overlay/CStateCenter.h"
 #include "framework/util/TimeUtil.h"
 #include "home/CMainMenu.h"
+#include "net/Requests.h"
+#include "net/protocol/FarmRecords.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -149,7 +151,6 @@ void FarmMain::layOutFields(size_t visibleCount) {
         field->setVisible(index++ < visibleCount);
         field->showLocked();
     }
-    m_cropsAskedFor.clear();
     for (const auto& [id, field] : shownFields()) refreshField(id);
 
     m_warehouse->setVisible(false);
@@ -163,10 +164,15 @@ void FarmMain::refreshField(uint16_t fieldId) {
     if (field && view) view->show(*field, cropPicture(field->cropId), isOwnFarm());
 }
 
-/// An unknown crop is asked for, and has picture 0 meanwhile.
+/// An unknown crop is asked for, and has picture 0 meanwhile. It is known once its answer has come: one that
+/// never comes leaves the crop to be asked for again when its request is let go.
 uint16_t FarmMain::cropPicture(uint16_t cropId) {
     if (farm().isHaveInfo(cropId)) return farm().GetFiledCropInfo().at(cropId).pictureId;
-    if (cropId != 0 && m_cropsAskedFor.insert(cropId).second) farm().RequestFarmCropsInfo(cropId);
+    const auto isForThisCrop = [cropId](const MSG_REQUEST_FARM_CROP_INFO& asked) {
+        return asked.cropId == cropId;
+    };
+    if (cropId != 0 && !inFlight<MSG_REQUEST_FARM_CROP_INFO>(isForThisCrop))
+        farm().RequestFarmCropsInfo(cropId);
     return 0;
 }
 

@@ -73,7 +73,6 @@ private:
     std::optional<int64_t> m_ownFarmLeftAt;  ///< since when its crops have not been counted down
     uint16_t m_selectedSeed = 0;
     std::map<uint16_t, Vec2> m_harvestTouches;  ///< by field: where its yield rises when its answer comes
-    std::set<uint16_t> m_cropsAskedFor;
 
     std::array<Sprite*, 3> m_clouds{};
     ScrollView* m_meadow = nullptr;

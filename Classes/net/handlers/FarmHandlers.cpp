@@ -3,6 +3,8 @@
 #include "data/managers/CFarmManager.h"
 #include "framework/overlay/WaitId.h"
 #include "net/NetWorker.h"
+#include "net/Requests.h"
+#include "net/protocol/FarmRecords.h"
 
 // No screen adds or upgrades a field. Their answers only end the wait that the requests began.
 void NetWorker::_msg_Function_Resp_FarmAddFiled(MessageView) {
@@ -30,7 +32,9 @@ void NetWorker::_msg_Function_Resp_FarmFiledLVLInfo(MessageView message) {
 }
 
 void NetWorker::_msg_Function_Resp_FarmCropsInfo(MessageView message) {
-    CFarmManager::Instance()->RestFarmCropInfo(decode<MSG_RESP_FARM_CROP_INFO>(message));
+    const auto answer = decode<MSG_RESP_FARM_CROP_INFO>(message);
+    answered<MSG_REQUEST_FARM_CROP_INFO>([&](const auto& asked) { return asked.cropId == answer.cropId; });
+    CFarmManager::Instance()->RestFarmCropInfo(answer);
 }
 
 void NetWorker::_msg_Function_Resp_FarmCropSpeedUp(MessageView message) {

@@ -13,7 +13,8 @@ constexpr char kInstallTime[] = "1700000000";
 
 // The platform's 17 login fields, the account (0) first. The game interprets the account, the channel (2),
 // the kind of network (11) and the kind of platform (14), and passes the others on.
-constexpr char kFieldsAfterAccount[] = "$ticket$desktop$guest$pc$linux$desktop$1$device$null$en$wifi$640$960$ad$$0";
+constexpr char kFieldsAfterAccount[] =
+    "$ticket$desktop$guest$pc$linux$desktop$1$device$null$en$wifi$640$960$ad$$0";
 
 }  // namespace
 

@@ -41,14 +41,16 @@ const std::optional<std::string> g_startingTimeZone = [] {
     return zone ? std::optional<std::string>(zone) : std::nullopt;
 }();
 
-const lifetimes::Reset g_startingTimeZoneAnew{Lifetime::Process, [] {
+void startingTimeZoneAnew() {
     if (g_startingTimeZone) {
         setenv("TZ", g_startingTimeZone->c_str(), 1);
     } else {
         unsetenv("TZ");
     }
     tzset();
-}};
+}
+
+const lifetimes::Reset g_startingTimeZoneAnew{Lifetime::Process, startingTimeZoneAnew};
 
 void simulateTime() {
     setenv("TZ", "UTC", 1);

@@ -23,7 +23,7 @@ uint8_t g_DeviceMarkType = kCapableDevice;
 namespace {
 
 // What the host told this process; the next one hears it anew.
-const engine::lifetimes::Reset g_hostValuesAnew{engine::Lifetime::Process, [] {
+void hostValuesAnew() {
     strClassName.clear();
     g_SIMSerial.clear();
     g_fWidthPixels = g_fHeightPixels = 1.0f;
@@ -33,7 +33,9 @@ const engine::lifetimes::Reset g_hostValuesAnew{engine::Lifetime::Process, [] {
     g_strHasLogin.clear();
     g_adInitPlexaOK.clear();
     g_DeviceMarkType = kCapableDevice;
-}};
+}
+
+const engine::lifetimes::Reset g_hostValuesAnew{engine::Lifetime::Process, hostValuesAnew};
 
 struct EventHandler {
     std::string_view name;

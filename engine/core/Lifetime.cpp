@@ -38,7 +38,8 @@ void add(Lifetime lifetime, const void* owner, std::function<void()> forget) {
 
 void drop(const void* owner) {
     for (auto& forgettings : registry().once) {
-        std::erase_if(forgettings, [owner](const Forgetting& forgetting) { return forgetting.owner == owner; });
+        std::erase_if(forgettings,
+                      [owner](const Forgetting& forgetting) { return forgetting.owner == owner; });
     }
 }
 

@@ -43,8 +43,8 @@ TEST(LifetimeTest, AResetRunsAtEveryEndAfterWhatIsForgotten) {
     static std::string* marks = nullptr;
     marks = &trace;
     static const lifetimes::Reset reset{Lifetime::Login, [] {
-        if (marks) *marks += "r";
-    }};
+                                            if (marks) *marks += "r";
+                                        }};
     int owner = 0;
     lifetimes::add(Lifetime::Login, &owner, [&trace] { trace += "f"; });
 

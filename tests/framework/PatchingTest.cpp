@@ -249,15 +249,15 @@ TEST_F(PatchingTest, APatchThatCannotMoveInLeavesThePatchFolderAndItsNumber) {
 
     const std::filesystem::path folder = patchFolderPath(patchFolder());
     {
-        const Substitute failingMove(CCurlResDown::folderMoves().rename,
-                                     [&](const std::filesystem::path& from, const std::filesystem::path& to,
-                                         std::error_code& error) {
-                                         if (to == folder && from.string().ends_with(".next")) {
-                                             error = std::make_error_code(std::errc::io_error);
-                                         } else {
-                                             PatchFolderMoves::renameAsIs(from, to, error);
-                                         }
-                                     });
+        const Substitute failingMove(
+            CCurlResDown::folderMoves().rename,
+            [&](const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) {
+                if (to == folder && from.string().ends_with(".next")) {
+                    error = std::make_error_code(std::errc::io_error);
+                } else {
+                    PatchFolderMoves::renameAsIs(from, to, error);
+                }
+            });
         ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
         offer({{2, zipOf({{"Display.xml", "<two/>"}, {"sub/a.txt", "new a"}, {"new.txt", "new"}})}});
         startLogin();
@@ -281,9 +281,10 @@ TEST_F(PatchingTest, ASetAsideFolderThatCannotGoDoesNotStopTheNextRun) {
     const std::string aside = patchFolderPath(patchFolder()).string() + ".old";
     ASSERT_TRUE(std::filesystem::create_directories(aside));
     ASSERT_TRUE(Files::replace(aside + "/stuck", ""));
-    const Substitute stuckFileStays(CCurlResDown::folderMoves().removeAll, [](const std::filesystem::path& path) {
-        return !std::filesystem::exists(path / "stuck") && PatchFolderMoves::removeWhole(path);
-    });
+    const Substitute stuckFileStays(
+        CCurlResDown::folderMoves().removeAll, [](const std::filesystem::path& path) {
+            return !std::filesystem::exists(path / "stuck") && PatchFolderMoves::removeWhole(path);
+        });
     offer({{1, zipOf({{"Display.xml", "<one/>"}})}});
     startLogin();
     download();

@@ -29,7 +29,7 @@ constexpr std::size_t kMaxTokenBytes = 127;
 std::string installTimeText;
 std::string dailyRunText;
 
-const engine::lifetimes::Reset g_processTextsAnew{Lifetime::Process, [] {
+void processTextsAnew() {
     installTimeText.clear();
     dailyRunText.clear();
     g_AdvertiserID.clear();
@@ -37,7 +37,9 @@ const engine::lifetimes::Reset g_processTextsAnew{Lifetime::Process, [] {
     g_iSendActiveMsg = false;
     g_strPatchUrl.clear();
     g_bUseTestPatch = false;
-}};
+}
+
+const engine::lifetimes::Reset g_processTextsAnew{Lifetime::Process, processTextsAnew};
 
 template <class Report>
 void sendReport(const PlatformLogin& account, std::string_view value) {

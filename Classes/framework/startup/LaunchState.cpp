@@ -19,7 +19,7 @@ bool g_iReLogin = false;
 
 namespace {
 
-const engine::lifetimes::Reset g_launchValuesAnew{engine::Lifetime::Process, [] {
+void launchValuesAnew() {
     g_LoginType = kLaunchLoginType;
     g_strMac.clear();
     g_strCutPeachTime1.clear();
@@ -27,6 +27,8 @@ const engine::lifetimes::Reset g_launchValuesAnew{engine::Lifetime::Process, [] 
     g_strWorldBossOpenTime.clear();
     g_bMobileSet = kLaunchMobileSet;
     g_iReLogin = false;
-}};
+}
+
+const engine::lifetimes::Reset g_launchValuesAnew{engine::Lifetime::Process, launchValuesAnew};
 
 }  // namespace

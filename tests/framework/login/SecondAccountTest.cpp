@@ -43,7 +43,8 @@ TEST_F(SecondAccountTest, SeesNoFarmFriendsMailTasksCountsOrBadgesOfTheFirst) {
     ASSERT_GT(CFriendsManager::Instance()->getFriendCount(), 0U);
     const int64_t friendOfTheVeteran = CFriendsManager::Instance()->getUserIDByIdx(0);
     PlayerBaseInfoManager::Instance()->RequestPlayerBaseInfoByUserID(friendOfTheVeteran);
-    ASSERT_TRUE(waitUntil([] { return RankManager::Instance()->getFightRankContent(1) != nullptr; }, "ranks"));
+    ASSERT_TRUE(
+        waitUntil([] { return RankManager::Instance()->getFightRankContent(1) != nullptr; }, "ranks"));
     wait(1);
 
     // What the veteran's game now holds, so that the checks below stand for something.

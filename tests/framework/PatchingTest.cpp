@@ -42,19 +42,6 @@ std::string lastRecordDamaged(std::string archive) {
     return archive;
 }
 
-// The patching's moves for one test, put back as they were when it goes.
-class FolderMovesOfTheTest {
-public:
-    explicit FolderMovesOfTheTest(PatchFolderMoves moves)
-        : m_before(std::exchange(CCurlResDown::folderMoves(), std::move(moves))) {}
-    ~FolderMovesOfTheTest() { CCurlResDown::folderMoves() = std::move(m_before); }
-    FolderMovesOfTheTest(const FolderMovesOfTheTest&) = delete;
-    FolderMovesOfTheTest& operator=(const FolderMovesOfTheTest&) = delete;
-
-private:
-    PatchFolderMoves m_before;
-};
-
 struct Listing {
     bool oneFileName = false;     // every patch is "patch.zip", in a folder of its own
     bool blankAfterSize = false;  // which lists no size
@@ -300,7 +287,7 @@ TEST_F(PatchingTest, ASetAsideFolderThatCannotGoDoesNotStopTheNextRun) {
 TEST_F(PatchingTest, ASetAsideFolderThatCannotEvenMoveDoesNotStopTheNextRun) {
     const std::string aside = patchFolderPath(patchFolder()).string() + ".old";
     ASSERT_TRUE(std::filesystem::create_directories(aside));
-    const FolderMovesOfTheTest moves(immovable(aside));
+    const Substitute moves(CCurlResDown::folderMoves(), immovable(aside));
     offer({{1, zipOf({{"Display.xml", "<one/>"}})}});
     startLogin();
     download();

@@ -11,10 +11,10 @@ constexpr char kChannel[] = "desktop";
 constexpr char kMacAddress[] = "02:00:00:00:00:01";
 constexpr char kInstallTime[] = "1700000000";
 
-// The platform's 17 login fields. The game interprets the account (0), the channel (2), the kind of
-// network (11) and the kind of platform (14), and passes the others on.
-constexpr char kLoginResult[] =
-    "player$ticket$desktop$guest$pc$linux$desktop$1$device$null$en$wifi$640$960$ad$$0";
+// The platform's 17 login fields, the account (0) first. The game interprets the account, the channel (2),
+// the kind of network (11) and the kind of platform (14), and passes the others on.
+constexpr char kFieldsAfterAccount[] =
+    "$ticket$desktop$guest$pc$linux$desktop$1$device$null$en$wifi$640$960$ad$$0";
 
 }  // namespace
 
@@ -53,7 +53,7 @@ std::optional<std::string> DesktopHost::onSynEventMsg(const HostEvent& event) {
 bool DesktopHost::onAsynEventMsg(const HostEvent& event) {
     m_received.push_back(event);
     if (event.name == "init") announceServices();
-    if (event.name == "KoravelLogin") post("KoravelLoginRec", kLoginResult);
+    if (event.name == "KoravelLogin") post("KoravelLoginRec", m_account + kFieldsAfterAccount);
     if (event.name == "BuyItem" && onPurchase) onPurchase(event.arguments[2]);
     // The phone shows a page or the publisher's app of its own here; the desktop says which.
     if (event.name == "OpenWeb" && !event.arguments.empty())

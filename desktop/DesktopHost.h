@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/Host.h"
@@ -21,6 +23,9 @@ public:
     void deliverEvents();
     // Has the next frame send an event.
     void post(std::string event, std::string value = {});
+    // The platform's logins from now on are this account's, as when the player has switched accounts in
+    // the platform's login view.
+    void logInAs(std::string account) { m_account = std::move(account); }
 
     // Every call that the library made by that name, oldest first. The crash-report and web-view calls
     // are noted under their functions' names.
@@ -47,6 +52,7 @@ private:
 
     void announceServices();
 
+    std::string m_account = "player";
     std::vector<HostEvent> m_received;
     std::vector<Outgoing> m_outgoing;
 };

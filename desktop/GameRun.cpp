@@ -2,12 +2,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
 #include "desktop/WindowEvents.h"
 #include "engine/app/Director.h"
 #include "engine/app/Display.h"
+#include "engine/core/Lifetime.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Files.h"
@@ -31,6 +34,23 @@ constexpr uint32_t kSimulatedSeed = 1;
 
 // After a stall the game goes on where it was, without racing to catch up.
 constexpr float kLongestFrame = 0.25f;
+
+// The time zone the process started in; a simulated run switches to UTC until the process ends.
+const std::optional<std::string> g_startingTimeZone = [] {
+    const char* zone = std::getenv("TZ");
+    return zone ? std::optional<std::string>(zone) : std::nullopt;
+}();
+
+void startingTimeZoneAnew() {
+    if (g_startingTimeZone) {
+        setenv("TZ", g_startingTimeZone->c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
+const lifetimes::Reset g_startingTimeZoneAnew{Lifetime::Process, startingTimeZoneAnew};
 
 void simulateTime() {
     setenv("TZ", "UTC", 1);

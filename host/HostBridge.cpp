@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "data/tables/rows/Cells.h"
+#include "engine/core/Lifetime.h"
 #include "engine/services/Log.h"
 #include "framework/platform/PlatformManager.h"
 #include "host/Host.h"
@@ -17,9 +18,24 @@ std::string g_strHasManager;
 std::string g_strHasExitView;
 std::string g_strHasLogin;
 std::string g_adInitPlexaOK;
-uint8_t g_DeviceMarkType = 1;
+uint8_t g_DeviceMarkType = kCapableDevice;
 
 namespace {
+
+// What the host told this process; the next one hears it anew.
+void hostValuesAnew() {
+    strClassName.clear();
+    g_SIMSerial.clear();
+    g_fWidthPixels = g_fHeightPixels = 1.0f;
+    g_strHasLogout.clear();
+    g_strHasManager.clear();
+    g_strHasExitView.clear();
+    g_strHasLogin.clear();
+    g_adInitPlexaOK.clear();
+    g_DeviceMarkType = kCapableDevice;
+}
+
+const engine::lifetimes::Reset g_hostValuesAnew{engine::Lifetime::Process, hostValuesAnew};
 
 struct EventHandler {
     std::string_view name;

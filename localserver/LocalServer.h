@@ -16,7 +16,8 @@ namespace localserver {
 class Game;
 
 /// Stands in for the publisher's web site and its middle, login and game servers, on free loopback ports.
-/// It keeps one player in memory. Every member function may be called from any thread.
+/// It keeps a player in memory for each account that logs in: the first account gets the player of the
+/// options, any other starts as a new player. Every member function may be called from any thread.
 class LocalServer {
 public:
     /// Null when no port can be opened.
@@ -55,7 +56,8 @@ public:
 
     // Changing its state
 
-    /// Reads or edits the player ("localserver/game/Game.h"). What the rules push goes to the client.
+    /// Reads or edits the player of the account that logged in last, or before any login the first
+    /// account's ("localserver/game/Game.h"). What the rules push goes to the client.
     void withGame(const std::function<void(Game&)>& action);
     /// Changes what the web site and the middle server answer.
     void withSite(const std::function<void(Site&)>& action);

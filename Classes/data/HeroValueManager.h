@@ -9,7 +9,7 @@ struct MSG_PLAYER_BASE_DB;
 
 /// A hero's HP, attack, speed, skill attack and fight value as the screens show them: finds the hero and
 /// its team, and hands them to the formulas of HeroStats. Keeps no state.
-class HeroValueManager : public Singleton<HeroValueManager> {
+class HeroValueManager : public Singleton<HeroValueManager, Lifetime::Process> {
 public:
     // An owned hero, with its fetters when it stands in the current formation. 0 when not owned.
     int getHeroHpSelf(uint32_t uniqueId) const;

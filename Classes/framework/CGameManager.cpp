@@ -1,16 +1,9 @@
 #include "framework/CGameManager.h"
 
 #include "battle/sim/PveBattle.h"
-#include "battle/view/BTPropUIMg.h"
-#include "battle/view/ObjectPool.h"
-#include "data/managers/CFriendsManager.h"
-#include "data/managers/CSendManager.h"
-#include "data/managers/CVipManager.h"
-#include "data/managers/StoreManager.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
 #include "data/tables/rows/Cells.h"
-#include "engine/services/HttpClient.h"
 #include "engine/services/Settings.h"
 #include "framework/MessageCallbacks.h"
 #include "framework/audio/AudioManager.h"
@@ -20,10 +13,8 @@
 #include "framework/loading/LoadSteps.h"
 #include "framework/login/CMidAddressManager.h"
 #include "framework/overlay/CStateCenter.h"
-#include "framework/platform/PlatformManager.h"
 #include "framework/startup/FirstRun.h"
 #include "framework/startup/LaunchState.h"
-#include "ui/layout/CJXResolution.h"
 
 namespace {
 
@@ -49,25 +40,11 @@ BattleTuning storedBattleTuning() {
 CGameManager::CGameManager()
     : m_loadSteps(std::make_unique<LoadSteps>()), m_messageCallbacks(std::make_unique<MessageCallbacks>()) {}
 
+// A logout forgets this manager together with every other singleton of the login, the newest first
+// (`engine::lifetimes`), so no list of them is kept here.
 CGameManager::~CGameManager() {
-    CMidAddressManager::RemoveInstance();
-    PlatformManager::RemoveInstance();
-    CStaticDB::RemoveInstance();
-    CGameXML::RemoveInstance();
-    StoreManager::RemoveInstance();
-    CPlayer::RemoveInstance();
-    CSendManager::RemoveInstance();
-    CJXResolution::RemoveInstance();
-    AudioManager::RemoveInstance();
-    BTPropUIMg::RemoveInstance();
-    ObjectPool::RemoveInstance();
-    CFriendsManager::RemoveInstance();
-    CVipManager::RemoveInstance();
-    CUICacheManager::RemoveInstance();
     m_layers = {};
     m_battle.reset();
-    // Answers still on their way would call the managers and screens that are now gone.
-    HttpClient::destroyInstance();
 }
 
 bool CGameManager::init() {

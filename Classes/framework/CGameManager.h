@@ -45,9 +45,9 @@ struct BattleTuning {
 };
 
 /// Owns the one scene with its top-level screens, the pop-up host and the overlay, and switches
-/// between the screens. It lives from launch to re-login or shut-down, and takes the other
-/// per-session singletons with it when it goes.
-class CGameManager : public Singleton<CGameManager> {
+/// between the screens. It lives for a login: from launch or a re-login to the next re-login or the
+/// shut-down.
+class CGameManager : public Singleton<CGameManager, Lifetime::Login> {
 public:
     /// The alternatives of an address text, by their number from 1.
     using UrlPieces = std::map<uint32_t, std::string>;
@@ -82,8 +82,8 @@ public:
     void removeBattleUI();
     void createInitSelPet();
 
-    /// Hands the display to a fresh logo scene and deletes this manager and every screen.
-    /// The caller must not touch any of them afterwards.
+    /// Hands the display to a fresh logo scene and ends the login, which deletes this manager, every
+    /// screen and every other singleton of the login. The caller must not touch any of them afterwards.
     void reLogin();
     /// Restarts the login chain from the main menu or a battle; false in any other state.
     bool autoReConnect();

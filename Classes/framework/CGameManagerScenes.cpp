@@ -15,7 +15,6 @@
 #include "framework/startup/CGameLogo.h"
 #include "framework/startup/LaunchState.h"
 #include "home/CMainMenu.h"
-#include "net/NetWorker.h"
 #include "ui/layout/CJXResolution.h"
 #include "ui/popups/CTipLayerCenter.h"
 #include "ui/widgets/CJXScreenMask.h"
@@ -140,9 +139,6 @@ void CGameManager::reLogin() {
     if (!m_layers.overlay) return;  // already on the way through the re-login logo
     m_layers.overlay->stopFloatingTips();
     m_layers.overlay->setLinkUp(false);
-    NetWorker::Instance()->DisConnect();
-    // The next login may be another player's, who holds no battle of this one.
-    NetWorker::Instance()->forgetUnanswered();
     m_layers.popups->closeAllTip();
     // A logout can come in the middle of a sped-up battle.
     Scheduler::setTimeScale(1);
@@ -153,7 +149,8 @@ void CGameManager::reLogin() {
     CJXResolution::Instance()->centerMainLayer(scene->addChild(CGameLogo::create(CGameLogo::Mode::ReLogin)));
     replaceScene(scene);
     CUICacheManager::Instance()->delCache(CacheGroup::General);
-    RemoveInstance();
+    // The next login may be another player's: whatever lives for this one goes, this manager with it.
+    engine::lifetimes::end(Lifetime::Login);
 }
 
 bool CGameManager::autoReConnect() {

@@ -17,6 +17,15 @@ constexpr uint8_t kMaxSilentReconnects = 2;
 /// The current client; null when there is none. One that failed to connect stays until the next attempt.
 std::unique_ptr<INetClient> g_pNetClient;
 
+// The link lives as long as the process, but what goes over it belongs to a login: the next login may be
+// another player's, who holds no battle of this one.
+void linkClosedAtLogout() {
+    NetWorker::Instance()->DisConnect();
+    NetWorker::Instance()->forgetUnanswered();
+}
+
+const engine::lifetimes::Reset g_linkClosedAtLogout{Lifetime::Login, linkClosedAtLogout};
+
 bool isPastLogin(E_Scene_State state) {
     return state == E_Scene_State::Loading || state == E_Scene_State::MainMenu ||
            state == E_Scene_State::Battle;

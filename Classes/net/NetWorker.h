@@ -41,7 +41,8 @@ public:
     bool isInFlight(MsgId request, const RequestsInFlight::Matches& matches = {}) const {
         return m_inFlight.holds(request, matches);
     }
-    /// A logout: a battle result that went unanswered is no longer asked for again.
+    /// A battle result that went unanswered is no longer asked for again. A logout closes the link and
+    /// calls this.
     void forgetUnanswered() { m_awaited.forgetKept(); }
     /// The last request of that id, when it is asked for again after a lost link and has not been answered.
     std::optional<MessageBytes> unanswered(MsgId request) const { return m_awaited.unanswered(request); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Counted.h"
 #include "engine/core/Lasting.h"
+#include "engine/core/Lifetime.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,9 @@ void dropCancelled(Jobs& jobs) {
     }
     if (!dropped.empty()) std::erase(jobs, nullptr);
 }
+
+// What a process scheduled, and a sped-up battle's time scale, do not reach the next.
+const lifetimes::Reset g_emptyAgendaAnew{Lifetime::Process, [] { Scheduler::reset(); }};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/core/Lifetime.h"
 #include "engine/effects/ParticleRecipe.h"
 
 namespace engine {
@@ -12,10 +13,13 @@ constexpr size_t kMostParticles = 1000;
 constexpr float kFadeOutShare = 0.4f;
 
 // Particles have chance of their own, so that how many are on the screen changes nothing in the game.
+// Each process draws the same.
+std::minstd_rand g_generator;
+const lifetimes::Reset g_firstDrawsAnew{Lifetime::Process, [] { g_generator = {}; }};
+
 float between(float low, float high) {
-    static std::minstd_rand generator;
     constexpr unsigned kSteps = 4096;
-    return std::lerp(low, high, static_cast<float>(generator() % kSteps) / kSteps);
+    return std::lerp(low, high, static_cast<float>(g_generator() % kSteps) / kSteps);
 }
 
 float within(ParticleRecipe::Range range) {

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 
+#include "engine/core/Lifetime.h"
+
 namespace engine {
 namespace {
 
@@ -10,6 +12,9 @@ constexpr int64_t kMillisecondsPerSecond = 1000;
 
 std::atomic<bool> g_simulated{false};
 std::atomic<int64_t> g_simulatedMilliseconds{0};
+
+// A test that simulates time leaves the next one the system's.
+const lifetimes::Reset g_systemTimeAnew{Lifetime::Process, [] { Clock::followSystem(); }};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Lifetime.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -18,6 +19,16 @@ std::string g_writablePath;
 std::vector<std::string> g_searchPaths;
 Files::UnreadableFile g_onUnreadable;
 Files::ReadCheck g_checkRead;
+
+// A new process has its folders named again; a test's handler of unreadable files goes with the test.
+void noFoldersAnew() {
+    g_packagedPath.clear();
+    g_writablePath.clear();
+    g_searchPaths.clear();
+    g_onUnreadable = nullptr;
+}
+
+const lifetimes::Reset g_noFoldersAnew{Lifetime::Process, noFoldersAnew};
 
 File openFile(const std::string& path, const char* mode) {
     return {std::fopen(path.c_str(), mode), std::fclose};

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/Lifetime.h"
+
 namespace engine {
 namespace {
 
@@ -173,11 +175,16 @@ HttpClient::HttpClient() {
 HttpClient::~HttpClient() = default;
 
 HttpClient& HttpClient::instance() {
-    if (!g_client) g_client.reset(new HttpClient);
+    if (!g_client) {
+        g_client.reset(new HttpClient);
+        // Answers still on their way after a logout would call what the logout has forgotten.
+        lifetimes::add(Lifetime::Login, &g_client, destroyInstance);
+    }
     return *g_client;
 }
 
 void HttpClient::destroyInstance() {
+    lifetimes::drop(&g_client);
     g_client.reset();
 }
 

@@ -29,6 +29,7 @@ struct HttpRequest {
 
 class HttpClient {
 public:
+    // Made on first use; it lives for a login (engine/core/Lifetime.h).
     static HttpClient& instance();
 
     // Abandons the running transfers and drops the answers not yet delivered. An answer's callback

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/core/Lifetime.h"
 #include "engine/services/Clock.h"
 
 namespace engine {
@@ -9,6 +10,8 @@ namespace {
 
 std::mt19937 g_generator;
 std::optional<uint32_t> g_fixedSeed;
+
+const lifetimes::Reset g_unfixedSeedAnew{Lifetime::Process, [] { Random::fixSeed(std::nullopt); }};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/Lifetime.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 
@@ -17,6 +18,8 @@ using Json = nlohmann::json;
 Json g_values = Json::object();
 std::string g_path;  // empty until load(): the values then live in memory only
 bool g_unsaved = false;
+
+const lifetimes::Reset g_noSettingsAnew{Lifetime::Process, [] { Settings::forget(); }};
 
 const Json& valueOf(std::string_view key) {
     static const Json absent;

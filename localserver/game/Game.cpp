@@ -29,8 +29,9 @@ struct Game::Dice {
     std::mt19937 engine;
 };
 
-Game::Game(const Options& options, Sender sender)
+Game::Game(const Options& options, Sender sender, std::size_t account)
     : m_options(options),
+      m_account(account),
       m_sender(std::move(sender)),
       m_configuration(readConfiguration(options.contentDir + "/game.xml")),
       m_dice(new Dice{std::mt19937(options.seed)}),

@@ -18,19 +18,21 @@ namespace localserver {
 
 constexpr int32_t kSecondsPerDay = 86400;
 
-/// The game behind the game server: the one player, the design data, clock and dice, and the way to the
-/// client. The families in localserver/families/ do the answering, by the rules of
+/// The game behind the game server for one account: its player, the design data, clock and dice, and the
+/// way to the client. The families in localserver/families/ do the answering, by the rules of
 /// "localserver/game/Rules.h".
 class Game {
 public:
     using Sender = std::function<void(MessageBytes)>;
 
-    Game(const Options& options, Sender sender);
+    /// The server numbers its accounts from 0 in the order they are made.
+    Game(const Options& options, Sender sender, std::size_t account = 0);
     ~Game();
 
     Player player;
 
     bool isVeteran() const { return m_options.player == PlayerKind::Veteran; }
+    std::size_t account() const { return m_account; }
 
     /// A family's own state, value-initialised on first use.
     template <class State>
@@ -100,6 +102,7 @@ private:
     struct Dice;
 
     const Options& m_options;
+    std::size_t m_account;
     Sender m_sender;
     StaticTables m_tables;
     std::map<std::pair<std::string, std::string>, std::string> m_configuration;

@@ -5,7 +5,7 @@
 namespace localserver {
 namespace {
 
-constexpr int64_t kUserId = 10000042;
+constexpr int64_t kFirstAccountsUserId = 10000042;
 constexpr uint16_t kTutorialDungeon = 1;
 
 constexpr uint8_t kVeteranLevel = 39;
@@ -19,7 +19,7 @@ constexpr int32_t kVeteranStaminaSpent = 20;
 
 void makeAnyPlayer(Game& game) {
     MSG_RESP_PLAYER_DATA_BASE& base = game.player.base;
-    base.userId = kUserId;
+    base.userId = kFirstAccountsUserId + static_cast<int64_t>(game.account());
     base.level = 1;
     base.consecutiveLoginDays = base.totalLoginDays = 1;
     base.towerFloor = 1;

@@ -5,8 +5,8 @@
 #include "localserver/Site.h"
 #include "net/protocol/LoginRecords.h"
 
-// What the middle and login servers answer, and whom the game server lets in. There are no accounts:
-// everybody is the one player.
+// What the middle and login servers answer, and whom the game server lets in. There are no passwords: an
+// account is known by its name alone, and each has a player of its own.
 
 namespace localserver {
 

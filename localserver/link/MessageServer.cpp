@@ -22,11 +22,36 @@ bool isAnswered(MsgId request) {
 }  // namespace
 
 MessageServer::MessageServer(const Options& options, const Site& site, std::string siteUrl)
-    : m_options(options),
-      m_site(site),
-      m_siteUrl(std::move(siteUrl)),
-      m_game(options, [this](MessageBytes message) { push(std::move(message)); }) {
+    : m_options(options), m_site(site), m_siteUrl(std::move(siteUrl)) {
     for (Role role : {Role::Middle, Role::Login, Role::Game}) m_listeners[role] = Socket::listenOnFreePort();
+    m_current = &addAccount(options.player);
+}
+
+MessageServer::Account& MessageServer::addAccount(PlayerKind kind) {
+    Account& account = m_accounts.emplace_back(Account{.options = m_options});
+    account.options.player = kind;
+    // Only the player that is logged in hears what happens to it.
+    const auto sender = [this, &account](MessageBytes message) {
+        if (m_current == &account) push(std::move(message));
+    };
+    account.game = std::make_unique<Game>(account.options, sender, m_accounts.size() - 1);
+    return account;
+}
+
+MessageServer::Account& MessageServer::accountOf(const MSG_REQUEST_DEVICE_LOGIN& request) {
+    const std::string name = request.accountUid.empty() ? request.loginId.str() : request.accountUid.str();
+    const auto known = std::ranges::find(m_accounts, name, &Account::name);
+    if (known != m_accounts.end()) return *known;
+    Account& first = m_accounts.front();
+    Account& account = first.name.empty() ? first : addAccount(PlayerKind::New);
+    account.name = name;
+    return account;
+}
+
+MessageServer::Account* MessageServer::accountWithUser(int64_t userId) {
+    const auto found = std::ranges::find_if(
+        m_accounts, [userId](const Account& account) { return account.game->player.base.userId == userId; });
+    return found == m_accounts.end() ? nullptr : &*found;
 }
 
 bool MessageServer::isListening() const {
@@ -44,7 +69,7 @@ Ports MessageServer::advertisedPorts() const {
 }
 
 void MessageServer::serve() {
-    m_game.keepTime();
+    for (Account& account : m_accounts) account.game->keepTime();
     acceptConnections();
     handleDueRequests();
     for (Connection& connection : m_connections) {
@@ -172,23 +197,26 @@ void MessageServer::handle(Connection& connection, MessageView request) {
         reply(connection,
               encode(answerMiddleLogin(decode<MSG_REQUEST_MID_LOGIN_QZ>(request), m_site, m_siteUrl)));
     } else if (connection.role() == Role::Login && id == MsgId::RequestDeviceLogin) {
-        reply(connection, encode(answerDeviceLogin(m_game.player.base.userId, advertisedPorts().game)));
+        const Game& game = *accountOf(decode<MSG_REQUEST_DEVICE_LOGIN>(request)).game;
+        reply(connection, encode(answerDeviceLogin(game.player.base.userId, advertisedPorts().game)));
     } else if (connection.role() == Role::Game && id == MsgId::RequestEnterGame) {
         enterGame(connection, decode<MSG_REQUEST_ENTER_GAME>(request));
     } else if (&connection == m_playerConnection) {
-        m_game.handle(request);
+        m_current->game->handle(request);
     }
 }
 
 void MessageServer::enterGame(Connection& connection, const MSG_REQUEST_ENTER_GAME& request) {
-    if (!mayEnter(request, m_game.player.base.userId)) {
+    Account* const account = accountWithUser(request.userId);
+    if (!account || !mayEnter(request, account->game->player.base.userId)) {
         reply(connection, encode(MSG_RESP_ENTER_GAME_ERROR{}));
         return;
     }
-    // There is one player, so a second login throws out the first.
+    // One player plays at a time, so a second login throws out the first.
     if (m_playerConnection && m_playerConnection != &connection) m_playerConnection->close();
     m_playerConnection = &connection;
-    m_game.logIn();
+    m_current = account;
+    m_current->game->logIn();
 }
 
 void MessageServer::reply(Connection& connection, MessageBytes message) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,26 @@ public:
     void dropConnections();
     void watchSent(std::function<void(MessageView)> watcher) { m_sentWatcher = std::move(watcher); }
 
-    Game& game() { return m_game; }
+    /// The player of the account that logged in last, or else of the first account.
+    Game& game() { return *m_current->game; }
     Mischief& mischief() { return m_mischief; }
     /// Every request received, deciphered.
     std::vector<MessageBytes>& requests() { return m_requests; }
 
 private:
+    /// A player of its own for each account. The first is made at the start, so that a test can change it
+    /// before the login, and belongs to the first account that logs in; any other starts as a new player.
+    struct Account {
+        std::string name;  ///< empty until an account logs in as it
+        Options options;   ///< the game keeps a reference
+        std::unique_ptr<Game> game;
+    };
+
+    Account& addAccount(PlayerKind kind);
+    /// The platform's account, or for a device login its id.
+    Account& accountOf(const MSG_REQUEST_DEVICE_LOGIN& request);
+    Account* accountWithUser(int64_t userId);
+
     struct DelayedRequest {
         int64_t dueMs;
         Connection* connection;
@@ -82,7 +97,8 @@ private:
     std::list<DelayedRequest> m_delayed;
     std::vector<MessageBytes> m_requests;
 
-    Game m_game;
+    std::list<Account> m_accounts;
+    Account* m_current = nullptr;
 };
 
 }  // namespace localserver

@@ -9,6 +9,7 @@
 #include "data/tables/rows/Format.h"
 #include "engine/services/Files.h"
 #include "engine/services/TemporaryFolder.h"
+#include "tests/support/Restore.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ TEST(Cipher, GivesThePublishedVectors) {
         {"0123456789ABCDEF", "4E6F772069732074", "3FA40E8A984D4815"},  // FIPS 81
         {"0101010101010101", "8000000000000000", "95F8A5E5DD31D900"},  // SP 800-17
     };
+    // Key set 1 is put back as the game has it.
+    const AtExit gameKeys([] { Sol::Release(); });
     Sol& sol = *Sol::Instance();
     for (const auto& vector : vectors) {
         const Sol::Block key = blockOf(vector.key);
@@ -60,7 +63,6 @@ TEST(Cipher, GivesThePublishedVectors) {
     }
     EXPECT_EQ(sol.GetCiphertextInBinary(),
               "1001010111111000101001011110010111011101001100011101100100000000");
-    Sol::Release();
 }
 
 TEST(Cipher, BuffersAgreeWithOpenssl) {

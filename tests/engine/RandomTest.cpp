@@ -2,6 +2,7 @@
 
 #include "engine/services/Clock.h"
 #include "engine/services/Random.h"
+#include "tests/support/Restore.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,10 @@ std::vector<int32_t> drawsSeededAt(int64_t seconds, int64_t milliseconds) {
 }
 
 TEST(RandomTest, TheClockSeedsByTheMillisecondAndAFixedSeedRepeats) {
+    const AtExit systemTimeAndSeed([] {
+        Random::fixSeed(std::nullopt);
+        Clock::followSystem();
+    });
     constexpr int64_t kMoment = 1'800'000'000;
     EXPECT_EQ(drawsSeededAt(kMoment, 250), drawsSeededAt(kMoment, 250));
     EXPECT_NE(drawsSeededAt(kMoment, 250), drawsSeededAt(kMoment, 750));  // within one second
@@ -23,8 +28,6 @@ TEST(RandomTest, TheClockSeedsByTheMillisecondAndAFixedSeedRepeats) {
     Random::fixSeed(7);
     const std::vector<int32_t> fixed = drawsSeededAt(kMoment, 0);
     EXPECT_EQ(drawsSeededAt(kMoment + 60, 1), fixed);
-    Random::fixSeed(std::nullopt);
-    Clock::followSystem();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "framework/platform/PlatformManager.h"
 #include "tests/framework/patch/Archives.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Restore.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -40,19 +41,6 @@ std::string lastRecordDamaged(std::string archive) {
     archive[archive.rfind("PK\1\2")] ^= 1;
     return archive;
 }
-
-// The patching's moves for one test, put back as they were when it goes.
-class FolderMovesOfTheTest {
-public:
-    explicit FolderMovesOfTheTest(PatchFolderMoves moves)
-        : m_before(std::exchange(CCurlResDown::folderMoves(), std::move(moves))) {}
-    ~FolderMovesOfTheTest() { CCurlResDown::folderMoves() = std::move(m_before); }
-    FolderMovesOfTheTest(const FolderMovesOfTheTest&) = delete;
-    FolderMovesOfTheTest& operator=(const FolderMovesOfTheTest&) = delete;
-
-private:
-    PatchFolderMoves m_before;
-};
 
 struct Listing {
     bool oneFileName = false;     // every patch is "patch.zip", in a folder of its own
@@ -247,25 +235,26 @@ TEST_F(PatchingTest, APatchThatCannotMoveInLeavesThePatchFolderAndItsNumber) {
     ASSERT_TRUE(waitScene(E_Scene_State::MainMenu));
 
     const std::filesystem::path folder = patchFolderPath(patchFolder());
-    CCurlResDown::folderMoves().rename = [&](const std::filesystem::path& from,
-                                             const std::filesystem::path& to, std::error_code& error) {
-        if (to == folder && from.string().ends_with(".next")) {
-            error = std::make_error_code(std::errc::io_error);
-        } else {
-            PatchFolderMoves::renameAsIs(from, to, error);
-        }
-    };
-    ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
-    offer({{2, zipOf({{"Display.xml", "<two/>"}, {"sub/a.txt", "new a"}, {"new.txt", "new"}})}});
-    startLogin();
-    download();
-    EXPECT_TRUE(popups().isShown(PopupKind::ConnectionFailure));
-    EXPECT_EQ(Settings::getString("SmallVersion"), "1");
-    EXPECT_EQ(Files::read("Display.xml"), "<one/>");
-    EXPECT_EQ(Files::read("sub/a.txt"), "a");
-    EXPECT_FALSE(Files::exists("new.txt"));
-
-    CCurlResDown::folderMoves() = {};
+    {
+        const Substitute failingMove(
+            CCurlResDown::folderMoves().rename,
+            [&](const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) {
+                if (to == folder && from.string().ends_with(".next")) {
+                    error = std::make_error_code(std::errc::io_error);
+                } else {
+                    PatchFolderMoves::renameAsIs(from, to, error);
+                }
+            });
+        ASSERT_TRUE(launch({.saveFolder = m_saves.path()}));
+        offer({{2, zipOf({{"Display.xml", "<two/>"}, {"sub/a.txt", "new a"}, {"new.txt", "new"}})}});
+        startLogin();
+        download();
+        EXPECT_TRUE(popups().isShown(PopupKind::ConnectionFailure));
+        EXPECT_EQ(Settings::getString("SmallVersion"), "1");
+        EXPECT_EQ(Files::read("Display.xml"), "<one/>");
+        EXPECT_EQ(Files::read("sub/a.txt"), "a");
+        EXPECT_FALSE(Files::exists("new.txt"));
+    }
     ASSERT_TRUE(tapText("Reconnect"));
     download();
     EXPECT_EQ(Settings::getString("SmallVersion"), "2");
@@ -279,9 +268,10 @@ TEST_F(PatchingTest, ASetAsideFolderThatCannotGoDoesNotStopTheNextRun) {
     const std::string aside = patchFolderPath(patchFolder()).string() + ".old";
     ASSERT_TRUE(std::filesystem::create_directories(aside));
     ASSERT_TRUE(Files::replace(aside + "/stuck", ""));
-    CCurlResDown::folderMoves().removeAll = [](const std::filesystem::path& path) {
-        return !std::filesystem::exists(path / "stuck") && PatchFolderMoves::removeWhole(path);
-    };
+    const Substitute stuckFileStays(
+        CCurlResDown::folderMoves().removeAll, [](const std::filesystem::path& path) {
+            return !std::filesystem::exists(path / "stuck") && PatchFolderMoves::removeWhole(path);
+        });
     offer({{1, zipOf({{"Display.xml", "<one/>"}})}});
     startLogin();
     download();
@@ -289,7 +279,6 @@ TEST_F(PatchingTest, ASetAsideFolderThatCannotGoDoesNotStopTheNextRun) {
     EXPECT_EQ(Settings::getString("SmallVersion"), "1");
     EXPECT_EQ(Files::read("Display.xml"), "<one/>");
     EXPECT_THAT(run().errors(), testing::Contains(testing::HasSubstr("set aside as " + aside + ".1")));
-    CCurlResDown::folderMoves() = {};
 }
 
 // The folder that the last run set aside is itself immutable, so that it can be neither removed nor set
@@ -298,7 +287,7 @@ TEST_F(PatchingTest, ASetAsideFolderThatCannotGoDoesNotStopTheNextRun) {
 TEST_F(PatchingTest, ASetAsideFolderThatCannotEvenMoveDoesNotStopTheNextRun) {
     const std::string aside = patchFolderPath(patchFolder()).string() + ".old";
     ASSERT_TRUE(std::filesystem::create_directories(aside));
-    const FolderMovesOfTheTest moves(immovable(aside));
+    const Substitute moves(CCurlResDown::folderMoves(), immovable(aside));
     offer({{1, zipOf({{"Display.xml", "<one/>"}})}});
     startLogin();
     download();

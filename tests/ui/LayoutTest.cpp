@@ -1,3 +1,4 @@
+#include "tests/support/Restore.h"
 #include "tests/ui/KitTest.h"
 #include "ui/widgets/CJXScreenMask.h"
 
@@ -86,6 +87,7 @@ TEST_F(KitLayout, MissingContentIsLoggedOnceAndLeftEmpty) {
 }
 
 TEST_F(KitLayout, ACountDownFollowsTheClockAndEndsOnce) {
+    const AtExit systemTime([] { Clock::followSystem(); });
     Clock::simulate(1'000'000);
     CJXLabelFont* label = addLabel(scene(), FontStyle::Number24, "", {});
     addCountDown(label, note("end"))->start(3601);
@@ -98,7 +100,6 @@ TEST_F(KitLayout, ACountDownFollowsTheClockAndEndsOnce) {
     play(3);
     EXPECT_EQ(label->getString(), "00:00:00");
     EXPECT_EQ(takeTrace(), "end");
-    Clock::followSystem();
 }
 
 }  // namespace

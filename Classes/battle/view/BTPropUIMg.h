@@ -10,7 +10,7 @@ class BTPropUI;
 struct PropPlacement;
 
 /// Finds the views of the battle's props by object id. The battle layer owns them.
-class BTPropUIMg : public Singleton<BTPropUIMg> {
+class BTPropUIMg : public Singleton<BTPropUIMg, Lifetime::Login> {
 public:
     /// Adds a view to the battle layer; null for a base id that the table lacks.
     BTPropUI* createPropUI(const PropPlacement& placement);

@@ -16,7 +16,7 @@ class ParticleEmitter;
 
 /// Keeps sprites, emitters and labels for reuse. The battle makes its effects afresh, so no pool of
 /// emitters or labels is registered at present. Whoever takes a node must add it to a parent or hold it.
-class ObjectPool : public Singleton<ObjectPool> {
+class ObjectPool : public Singleton<ObjectPool, Lifetime::Login> {
 public:
     struct T_ParticlePool {
         std::string file;

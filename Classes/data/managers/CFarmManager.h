@@ -19,7 +19,7 @@ struct T_FiledCropInfo {
 
 /// Keeps the player's fields, those of the friend being visited and what is known of the crops. It sends the
 /// farm's requests, and passes their answers on to the farm screen if the main menu has one.
-class CFarmManager : public Singleton<CFarmManager> {
+class CFarmManager : public Singleton<CFarmManager, Lifetime::Login> {
 public:
     using Fields = std::map<uint16_t, MSG_FARM_DB>;  ///< by field id
 

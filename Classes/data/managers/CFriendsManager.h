@@ -13,7 +13,7 @@ struct MSG_RESP_PLAYER_BASEINFO;
 enum class CardPurpose : uint8_t;
 
 /// Keeps the player's friends, their applications and gifts, and sends the friend requests.
-class CFriendsManager : public Singleton<CFriendsManager> {
+class CFriendsManager : public Singleton<CFriendsManager, Lifetime::Login> {
 public:
     // Friends and applicants. An index out of range gives 0.
     size_t getFriendCount() const { return m_friends.size(); }

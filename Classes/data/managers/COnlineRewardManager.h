@@ -7,7 +7,7 @@
 
 /// Asks for the reward for time spent online and can hold its state. In play the answers go to the home
 /// page, which keeps its own.
-class COnlineRewardManager : public Singleton<COnlineRewardManager> {
+class COnlineRewardManager : public Singleton<COnlineRewardManager, Lifetime::Login> {
 public:
     void RequestOnlineRewardInfo();
     void RequestObtainOnlineReward();

@@ -7,7 +7,7 @@
 enum class E_Send_Type : uint8_t { Combo = 1 };
 
 /// Reports to the server the records that only the client can know.
-class CSendManager : public Singleton<CSendManager> {
+class CSendManager : public Singleton<CSendManager, Lifetime::Login> {
 public:
     bool init();
     /// Sends a value that beats the player's best.

@@ -9,7 +9,7 @@ class CPlayer;
 
 /// The VIP table, loaded with the static tables and replaceable by the server, and the row that the
 /// player's recharges have reached.
-class CVipManager : public Singleton<CVipManager> {
+class CVipManager : public Singleton<CVipManager, Lifetime::Login> {
 public:
     void addVipInfo(const T_VipInfo& row);
 

@@ -20,7 +20,7 @@ struct T_GrowthPlanInfo {
 };
 
 /// The offers of the market activities, as the server describes them. Every list is indexed from 0.
-class MarketActManager : public Singleton<MarketActManager> {
+class MarketActManager : public Singleton<MarketActManager, Lifetime::Login> {
 public:
     void setActivitiesInfo(const MSG_RESP_ACTIVITIES_INFO& push);
 

@@ -8,8 +8,9 @@
 #include "framework/Singleton.h"
 #include "net/protocol/PlayerAnswers.h"
 
-/// The cache of other players' public cards, and the requests that fill it. It outlives a re-login.
-class PlayerBaseInfoManager : public Singleton<PlayerBaseInfoManager> {
+/// The cache of other players' public cards, and the requests that fill it. Another account may meet
+/// other players, so a re-login starts a fresh one.
+class PlayerBaseInfoManager : public Singleton<PlayerBaseInfoManager, Lifetime::Login> {
 public:
     /// Null when the card is not cached.
     const MSG_PLAYER_BASE_DB* GetPlayerBaseInfo(int64_t userId) const;

@@ -6,8 +6,8 @@
 #include "net/protocol/RankRecords.h"
 
 /// Asks for the pages of the fight-power ranks and keeps them. The first copy of a page stays for the whole
-/// run, although the ranks may change.
-class RankManager : public Singleton<RankManager> {
+/// login, although the ranks may change.
+class RankManager : public Singleton<RankManager, Lifetime::Login> {
 public:
     void sendRequestBattleRankMsg(int32_t page);
     void saveBattleRank(const MSG_RESP_BATTLE_RANK& page);

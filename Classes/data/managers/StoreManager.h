@@ -30,7 +30,7 @@ struct T_StoreInfo {
 };
 
 /// The recharge goods that the game server lists after login. Stores can also be fetched as XML over HTTP.
-class StoreManager : public Singleton<StoreManager> {
+class StoreManager : public Singleton<StoreManager, Lifetime::Login> {
 public:
     /// Replaces the goods, registers each with the platform and sets the ready flag.
     void AddGoodsInfo(const MSG_RESP_CASHSHOP_INFO& answer);

@@ -6,8 +6,8 @@
 #include "net/protocol/RankRecords.h"
 
 /// Asks for the pages of the world-boss damage ranks, and keeps them with the player's own figures. The
-/// first copy of a page stays for the whole run. "Times" damage is that of the last fight.
-class WorldBossManager : public Singleton<WorldBossManager> {
+/// first copy of a page stays for the whole login. "Times" damage is that of the last fight.
+class WorldBossManager : public Singleton<WorldBossManager, Lifetime::Login> {
 public:
     void sendRequestDamageRankMsg(BossDamageKind kind, int32_t page);
     void saveDamageRank(BossDamageKind kind, const MSG_RESP_BATTLE_RANK& page);

@@ -29,7 +29,7 @@ enum class WorldScore : uint8_t { Stars = 0, ClearedDungeons = 1 };
 ///
 /// Some of the server's words: "credit" is diamonds, "manual" stamina, a "grid" a hero slot, a "patch" a
 /// fragment and a "thread" task a story task.
-class CPlayer : public Singleton<CPlayer> {
+class CPlayer : public Singleton<CPlayer, Lifetime::Login> {
 public:
     // ---- Start-up and settings (CPlayer.cpp)
 
@@ -404,7 +404,7 @@ public:
     void _callMsgFunction(uint16_t id, uint32_t value);
 
 private:
-    friend class Singleton<CPlayer>;
+    friend class Singleton<CPlayer, Lifetime::Login>;
     CPlayer();
     ~CPlayer();
 

@@ -25,7 +25,7 @@ struct FetterBonus {
 /// The client's static tables: loads them from the packaged or patched files, a few at start-up and the
 /// rest one per loading step, and adds the look-ups that depend on the player. The plain look-ups are in
 /// StaticTables.
-class CStaticDB : public StaticTables, public Singleton<CStaticDB> {
+class CStaticDB : public StaticTables, public Singleton<CStaticDB, Lifetime::Login> {
 public:
     CStaticDB();
 

@@ -15,7 +15,7 @@ struct T_MusicInfo {
 };
 
 /// Plays music and effects by id, within the player's two sound switches.
-class AudioManager : public Singleton<AudioManager> {
+class AudioManager : public Singleton<AudioManager, Lifetime::Login> {
 public:
     bool Init();
     /// Preloads the table's first entry.

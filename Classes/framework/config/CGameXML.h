@@ -31,7 +31,7 @@ struct T_NewPlayerGiftInfo {
 
 /// The tunable numbers that are not in the static tables: prices, limits, month cards and the
 /// newcomer gift. A missing file or element leaves zeros.
-class CGameXML : public Singleton<CGameXML> {
+class CGameXML : public Singleton<CGameXML, Lifetime::Login> {
 public:
     struct DiamondPrices {
         uint16_t heroCreateOnce = 0;

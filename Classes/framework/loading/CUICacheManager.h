@@ -11,7 +11,7 @@ enum class CacheGroup : uint8_t {
 };
 
 /// Loads groups of sprite sheets, one sheet a call, so that the wait indicator keeps moving.
-class CUICacheManager : public Singleton<CUICacheManager> {
+class CUICacheManager : public Singleton<CUICacheManager, Lifetime::Login> {
 public:
     /// Loads the group's sheet of that step, counted from 1; true when the group is then complete.
     bool addCache(CacheGroup group, uint8_t step = 1);

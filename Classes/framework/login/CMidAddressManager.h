@@ -17,7 +17,7 @@ struct T_MidAddressInfo {
 
 /// The first hop of the login: downloads the middle servers' addresses, connects to one of them and sends it
 /// the platform account. A re-login starts a fresh one.
-class CMidAddressManager : public Singleton<CMidAddressManager> {
+class CMidAddressManager : public Singleton<CMidAddressManager, Lifetime::Login> {
 public:
     /// Starts the download; false when the address table does not say from where. A failed one, or one
     /// without addresses, is repeated at a measured pace until addresses come.

@@ -12,7 +12,7 @@ struct MSG_RESP_SEND_NOTICE;
 
 /// The marquee near the top of the main menu: it scrolls the server's notices, and a tip every five
 /// minutes when there are none. The queue outlives a re-login; the bar is rebuilt on each new overlay.
-class CRunNoticeManager : public Singleton<CRunNoticeManager> {
+class CRunNoticeManager : public Singleton<CRunNoticeManager, Lifetime::Process> {
 public:
     void Init(Node* overlay);
 

@@ -223,6 +223,8 @@ bool CCurlResDown::removeFile(const std::string& path) {
 
 PatchFolderMoves& CCurlResDown::folderMoves() {
     static PatchFolderMoves moves;
+    // A test's moves end with the process, whichever way the test ends.
+    static const engine::lifetimes::Reset movesAnew{Lifetime::Process, [] { moves = {}; }};
     return moves;
 }
 

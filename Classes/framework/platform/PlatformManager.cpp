@@ -25,8 +25,21 @@ constexpr std::string_view kFirstInstallKey = "FirstInstall";
 constexpr int64_t kMoveServerTokenLife = 23 * kSecondsPerHour;
 constexpr std::size_t kMaxTokenBytes = 127;
 
+// Kept for the process, as are the values beside the class.
 std::string installTimeText;
 std::string dailyRunText;
+
+void processTextsAnew() {
+    installTimeText.clear();
+    dailyRunText.clear();
+    g_AdvertiserID.clear();
+    g_OpenNotifications = 0;
+    g_iSendActiveMsg = false;
+    g_strPatchUrl.clear();
+    g_bUseTestPatch = false;
+}
+
+const engine::lifetimes::Reset g_processTextsAnew{Lifetime::Process, processTextsAnew};
 
 template <class Report>
 void sendReport(const PlatformLogin& account, std::string_view value) {
@@ -129,17 +142,6 @@ const std::string& PlatformManager::getDailyRunInfo() {
 
 void PlatformManager::setDailyRunInfo(std::string text) {
     dailyRunText = std::move(text);
-}
-
-void PlatformManager::forgetProcessState() {
-    installTimeText.clear();
-    dailyRunText.clear();
-    forgetAlarmIds();
-    g_AdvertiserID.clear();
-    g_OpenNotifications = 0;
-    g_iSendActiveMsg = false;
-    g_strPatchUrl.clear();
-    g_bUseTestPatch = false;
 }
 
 void PlatformManager::sendFirstInstallMsg(const std::string& installTime) {

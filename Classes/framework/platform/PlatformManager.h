@@ -13,7 +13,7 @@ struct MSG_CASH_SHOP_DB;
 
 inline const std::string g_strVer{build_settings::kClientVersion};
 
-// These outlive a re-login.
+// These outlive a re-login, and go back to these values when the process ends (engine/core/Lifetime.h).
 inline std::string g_AdvertiserID;
 /// Whether the server allows local notifications.
 inline uint8_t g_OpenNotifications = 0;
@@ -30,7 +30,7 @@ enum class AlarmRepeat : uint8_t {
 
 /// The game's one front for the publisher's platform SDK and the crash-report SDK, both of which live in the
 /// host: login, reports, purchases, sharing and notifications. A re-login starts a fresh one.
-class PlatformManager : public Singleton<PlatformManager> {
+class PlatformManager : public Singleton<PlatformManager, Lifetime::Login> {
 public:
     // SDK start, login and account
 
@@ -62,10 +62,6 @@ public:
     static void setDailyRunInfo(std::string text);
     void sendFirstInstallMsg(const std::string& installTime);
     void sendDailyRunInfo(const std::string& value);
-    /// Forgets what is kept for the whole process (the two texts, the alarm ids and the values above the
-    /// class), as a new process starts: for a host that runs the game again in the same process.
-    static void forgetProcessState();
-
     // Products and purchase
 
     void RegProduct(const MSG_CASH_SHOP_DB& product);

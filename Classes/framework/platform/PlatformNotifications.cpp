@@ -18,6 +18,7 @@ constexpr TextId kPeachesAreRipe{40807};
 
 /// The alarms scheduled since the launch. They stay scheduled through a re-login, and so must their ids.
 std::set<std::string> alarmIds;
+const engine::lifetimes::Reset g_noAlarmIdsAnew{Lifetime::Process, [] { alarmIds.clear(); }};
 
 }  // namespace
 

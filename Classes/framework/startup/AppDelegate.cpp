@@ -55,7 +55,7 @@ std::unique_ptr<AppDelegate> createApplication() {
 }
 
 AppDelegate::~AppDelegate() {
-    CGameManager::RemoveInstance();
+    engine::lifetimes::end(Lifetime::Login);
     Audio::close();
 }
 

@@ -12,7 +12,7 @@ struct sqlite3;
 
 /// A thin layer over one SQLite database. A statement's text is the program's own; every value goes in
 /// as a bound parameter. Without an open database every statement fails.
-class CDBUtil : public Singleton<CDBUtil> {
+class CDBUtil : public Singleton<CDBUtil, Lifetime::Process> {
 public:
     using Values = std::vector<std::string_view>;
 

@@ -9,7 +9,7 @@ inline constexpr Vec2 kDesignCenter = kDesignSize.center();
 
 /// Stretches the design area along one axis to the shape of the screen, and keeps the margin by which the
 /// 640 x 960 area must move to stay centred.
-class CJXResolution : public Singleton<CJXResolution> {
+class CJXResolution : public Singleton<CJXResolution, Lifetime::Login> {
 public:
     /// Adapts to the display, and tells it the new design size.
     bool init();

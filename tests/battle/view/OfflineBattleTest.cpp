@@ -17,6 +17,7 @@
 #include "framework/startup/LaunchState.h"
 #include "tests/battle/view/BattleViewTest.h"
 #include "tests/support/Placement.h"
+#include "tests/support/Restore.h"
 
 namespace {
 
@@ -163,10 +164,11 @@ TEST_F(OfflineBattleTest, APhoneFightsWithItsFixedTeamAndADesktopWithTheStoredOn
     }
     EXPECT_EQ(uint32_t{BattleHeroRecord{phone.heroes[4]}.id}, 0u);
 
-    g_bMobileSet = false;
     Settings::setInt(first_run::kTestDungeonKey, 10001);
-    const MSG_RESP_ENTER_DUNGEON desktop = makeTestEntry();
-    g_bMobileSet = true;
+    const MSG_RESP_ENTER_DUNGEON desktop = [] {
+        const Substitute desktopBuild(g_bMobileSet, false);
+        return makeTestEntry();
+    }();
     EXPECT_EQ(uint16_t{desktop.dungeonId}, 10001);
     expectHero(desktop.heroes[0], 1, 93, 7);
     EXPECT_NE(uint32_t{BattleHeroRecord{desktop.heroes[0]}.hp},

@@ -58,7 +58,10 @@ protected:
         setPackageName("test.Host");
     }
 
-    void TearDown() override { Host::install(nullptr); }
+    void TearDown() override {
+        Host::install(nullptr);
+        engine::Clock::followSystem();
+    }
 
     static void passSeconds(int64_t seconds) { engine::Clock::advance(seconds * 1000); }
 

@@ -11,6 +11,7 @@
 #include "net/protocol/LoginRecords.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
+#include "tests/support/Restore.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 using localserver::Site;
@@ -41,6 +42,9 @@ protected:
     void waitForRequest(MsgId id) {
         waitUntil([&] { return server().count(id) > 0; }, "a request", 10);
     }
+
+    // restartAs() changes it for the process.
+    const Substitute<LoginType> m_launchLoginType{g_LoginType, g_LoginType};
 
     std::vector<std::string> bodiesSentTo(const std::string& path) {
         std::vector<std::string> bodies;

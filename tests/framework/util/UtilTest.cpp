@@ -13,6 +13,7 @@
 #include "framework/util/PictureUtil.h"
 #include "framework/util/TextUtil.h"
 #include "framework/util/TimeUtil.h"
+#include "tests/support/Restore.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ TEST(TimeUtil, ReadsTheClockInLocalTime) {
                         .tm_year = 124,
                         .tm_isdst = -1};
     const int64_t moment = std::mktime(&newYearsEve);
+    const AtExit systemTime([] { engine::Clock::followSystem(); });
     engine::Clock::simulate(moment);
     std::vector<int64_t> readings;
     for (int kind = 0; kind <= 9; ++kind) readings.push_back(GetCurTime(TimeKind{kind}));

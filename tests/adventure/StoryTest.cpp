@@ -194,6 +194,19 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
                           {"3000", {0, -22}, 1, FontStyle::Text18},
                           {"50", {0, -22}, 1, FontStyle::Text18},
                           {"Sweep", {2, 0}, 1, FontStyle::Text24, 1.25f * 24}});
+    EXPECT_EQ(findPlaced(stages, "Sweep")->getParent()->getPosition(), (Vec2{227, -10}));
+    {
+        const Node* bar = findPlaced(stages, "customsTop_BG.png");
+        ASSERT_NE(bar, nullptr);
+        expectPlaced(bar, {{"customsTitle_1.png", {130, 80}}, {"5", {20, -49}, 1, FontStyle::Text20}});
+        // The star total starts where its box of 300, centred at x 330, does.
+        const auto total = std::ranges::find_if(bar->getChildren(), [](const Node* child) {
+            const auto* label = dynamic_cast<const CJXLabelFont*>(child);
+            return label && label->getString().find('/') != std::string::npos;
+        });
+        ASSERT_NE(total, bar->getChildren().end());
+        EXPECT_EQ((*total)->getPosition(), (Vec2{180, 35}));
+    }
 
     // The chests' frames are drawn small, and their rewards by kind: the gold, the diamonds, a hero, an item.
     const auto expectChestScales = [stages](std::array<float, 3> iconScales) {
@@ -464,6 +477,7 @@ TEST_F(StoryTest, TheStageDetailsDropsCarryTheirIdsAndItsTextsTheirStyles) {
         const auto* cell = findChild<CJXButton>(list->getCellContent(static_cast<int>(key)));
         ASSERT_NE(cell, nullptr) << key;
         EXPECT_EQ(cell->getTag(), int{drops[key].id}) << key;  // a copy: the record is packed
+        EXPECT_EQ(cell->getParent()->getPosition(), (Vec2{53, 85})) << key;
     }
     expectPlaced(details, {{textOf(dungeon->name), {314, 665}, 1, FontStyle::Text30},
                            {std::to_string(dungeon->staminaCost), {558, 665}, 1, FontStyle::Text20},

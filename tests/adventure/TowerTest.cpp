@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "adventure/tower/CClimbTower.h"
@@ -50,6 +51,13 @@ TEST_F(TowerTest, TheEntryPopupAndTheRewardsStandAsLaidOut) {
     const auto* condition = findPlaced(entry, "Win within 12 rounds");
     ASSERT_NE(condition, nullptr);
     EXPECT_EQ(condition->getPosition(), (Vec2{173, 190}));
+    const auto& frame = condition->getParent()->getChildren();
+    const auto floor = std::ranges::find_if(frame, [](const Node* child) {
+        const auto* label = dynamic_cast<const CJXLabelFont*>(child);
+        return label && label->getString().starts_with("Floor");
+    });
+    ASSERT_NE(floor, frame.end());
+    EXPECT_EQ((*floor)->getPosition(), (Vec2{205, 245}));
     back();
 
     tapPicture("battleIcon_3.png");

@@ -113,7 +113,7 @@ void CDungeonCheckInfo::showDrops(const T_DungeonInfo& dungeon) {
             };
         }
         // Tagged with the item's or the hero's id, a hero's fragment with its own.
-        addDropSlot(cell, {58, 85}, drops[index], options)->button()->setTag(drops[index].id);
+        addDropSlot(cell, {53, 85}, drops[index], options)->button()->setTag(drops[index].id);
     });
 }
 

@@ -50,11 +50,12 @@ bool CDungeon_Normal::init() {
 
 void CDungeon_Normal::createTopBar(Node* layer) {
     Sprite* bar = addPicture(layer, "customsTop_BG.png", {320, 700});
-    addPicture(bar, "customsTitle_1.png", {130, 84});
+    addPicture(bar, "customsTitle_1.png", {130, 80});
     addPicture(bar, "HeroListTitle_BG.png", {175, 35}, {.flipX = true});
     addLabel(bar, FontStyle::Text24, kStars, {73, 35});
     addPicture(bar, "icon_star.png", {157, 36}, {.scale = 1.3f});
-    m_starTotal = addLabel(bar, FontStyle::Text24, "29/30", {185, 35}, {.anchor = anchors::kLeft});
+    // Left-aligned in a box of 300 centred at x 330.
+    m_starTotal = addLabel(bar, FontStyle::Text24, "29/30", {180, 35}, {.anchor = anchors::kLeft});
 
     for (size_t chest = 0; chest < m_chests.size(); ++chest) {
         auto* view = StarChestView::create([this, chest] { OnRewardBtnClicked(chest); });

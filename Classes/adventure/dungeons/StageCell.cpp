@@ -30,7 +30,7 @@ bool StageCell::init(const T_DungeonInfo& stage, int number, const Actions& acti
     m_perfectMark = addPicture(row, "PerfectClear.png", {95, 20});
     m_newMark = addPicture(row, "icon_customs.png", {230, -10}, {.scale = 1.4f});
     m_newMark->run(pulsing(0.3f, 0.7f, 0.8f));
-    m_sweepButton = addButton(this, "new_ui/btn_6.png", {227, -14},
+    m_sweepButton = addButton(this, "new_ui/btn_6.png", {227, -10},
                               {.caption = kSweep, .captionAt = {2, 0}, .onClick = actions.sweep});
     captionOf(m_sweepButton)->setScale(kSweepCaptionScale);
 

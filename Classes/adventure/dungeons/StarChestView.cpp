@@ -29,8 +29,8 @@ bool StarChestView::init(std::function<void()> onClaim) {
     setOnClick(m_slot->button(), std::move(onClaim), TouchEvent::Click);
     m_glow = addRewardGlow(this, {});
     m_claimedMark = addPicture(this, "Receive_Icon.png", {-10, 25}, {.scale = 0.75f});
-    m_star = addPicture(this, "icon_star.png", {-14, -52}, {.scale = 0.8f});
-    m_threshold = addLabel(this, FontStyle::Text20, "", {16, -52});
+    m_star = addPicture(this, "icon_star.png", {-14, -49}, {.scale = 0.8f});
+    m_threshold = addLabel(this, FontStyle::Text20, "", {20, -49});
     return true;
 }
 

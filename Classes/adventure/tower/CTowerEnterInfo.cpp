@@ -28,7 +28,7 @@ bool CTowerEnterInfo::init() {
     frame->setAnchorPoint(anchors::kCenter);
     addMirroredHalves(frame, "ui_half/NewFuncBg.png", {104, 139}, {308, 139});
 
-    m_floorName = addLabel(frame, FontStyle::Text24, "", {205, 238}, {.color = colors::kCyan});
+    m_floorName = addLabel(frame, FontStyle::Text24, "", {205, 245}, {.color = colors::kCyan});
     addLabel(frame, FontStyle::Text30, kTowerFloorGoal, {110, 190}, {.color = colors::kYellow});
     m_condition =
         addLabel(frame, FontStyle::Text30, "", {173, 190}, {.anchor = anchors::kLeft, .maxWidth = 220});

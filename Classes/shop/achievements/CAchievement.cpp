@@ -15,6 +15,7 @@ namespace {
 
 constexpr Rgb kNameColor{255, 134, 1};
 constexpr Rgb kDoneColor{206, 179, 50};
+constexpr Vec2 kRewardAt{83, 102};
 // Where a reward's amount ends, from the row's left edge; an amount above kLargeAmount ends further left.
 constexpr int64_t kLargeAmount = 100;
 constexpr float kAmountEnd = 112;
@@ -50,9 +51,11 @@ void CAchievement::_createAchievement(Series& series, Node* cell) {
                                   .amount = FontStyle::Number24,
                                   .claim = FontStyle::Text22,
                                   .progressCaptionApart = false};
-    const GoalRowOptions options{.fonts = kFonts,
+    const GoalRowOptions options{.rewardAt = kRewardAt,
+                                 .fonts = kFonts,
                                  .rewardFrame = "ActiveAwardItemBG.png",
                                  .rewardBorder = "Frame.png",
+                                 .panel = {605, 162},
                                  .nameColor = kNameColor,
                                  .nameWidth = 280,
                                  .onClaim = [this, &series] { OnSureClick(series); },
@@ -67,7 +70,7 @@ void CAchievement::Series::showStep() const {
     const int64_t amount = reward.type == RewardType::Hero ? 1 : reward.amount;
     view->reward().show(reward.type, reward.id, amount);
     view->reward().amountLabel()->setPositionX((amount > kLargeAmount ? kLargeAmountEnd : kAmountEnd) -
-                                               GoalRow::kRewardAt.x);
+                                               kRewardAt.x);
     view->describe(step->name, step->description);
     showProgress();
 }

@@ -15,7 +15,7 @@ bool GoalRow::init(const GoalRowOptions& options) {
     m_stateColors = options.stateColors;
     const GoalRowFonts& fonts = options.fonts;
     addPanel(this, "PlayerInfoLvBG.png", {320, 86}, options.panel);
-    m_reward = addRewardSlot(this, kRewardAt,
+    m_reward = addRewardSlot(this, options.rewardAt,
                              {.amountAt = options.amountAt,
                               .amountFont = fonts.amount,
                               .frame = {.picture = options.rewardFrame,

@@ -23,12 +23,14 @@ struct GoalRowFonts {
     bool progressCaptionApart = true;
 };
 
-/// Where a row's claim button stands unless a screen moves it.
+/// Where a row's claim button and reward stand unless a screen moves them.
 inline constexpr Vec2 kGoalButtonAt{526, 102};
+inline constexpr Vec2 kGoalRewardAt{89, 102};
 
 struct GoalRowOptions {
     Vec2 amountAt{42, -30};         ///< where the reward's amount ends, from the reward's centre
     Vec2 buttonAt = kGoalButtonAt;  ///< the claim button's centre; the state's word stands above it
+    Vec2 rewardAt = kGoalRewardAt;  ///< the reward's centre
     GoalRowFonts fonts;
     std::string_view rewardFrame = "ItemsFrameBG.png";
     std::string_view rewardBorder;  ///< drawn at 0.8 over the frame
@@ -51,7 +53,7 @@ struct GoalRowOptions {
 /// of 640 x 172 from the bottom-left corner.
 class GoalRow : public Creatable<GoalRow, Node> {
 public:
-    static constexpr Vec2 kRewardAt{89, 102};
+    static constexpr Vec2 kRewardAt = kGoalRewardAt;
     static constexpr Vec2 kButtonAt = kGoalButtonAt;
 
     bool init(const GoalRowOptions& options);

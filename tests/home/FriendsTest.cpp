@@ -47,6 +47,10 @@ TEST_F(FriendsTest, ACellAndABadgeStandWhereTheirLayoutsSay) {
     ASSERT_NE(cell, nullptr);
     expectPlaced(
         cell, {{"Aurora", {290, 75}, 1, FontStyle::Outline20, 24}, {"55", {548, 90}, 1, FontStyle::Text20}});
+    // The hero's level starts where its box of 210, centred at x 174, does.
+    const auto* heroLevel = findTagged<CJXLabelFont>(cell, 6);
+    ASSERT_NE(heroLevel, nullptr);
+    EXPECT_EQ(heroLevel->getPosition(), (Vec2{69, 23}));
     const auto* badge = findChild<Badge>(screen);
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->getPosition(), (Vec2{55, 25}));

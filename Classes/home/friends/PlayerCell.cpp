@@ -69,7 +69,7 @@ void PlayerCell::createHero(bool scrollsList) {
                                {.scale = 0.5, .tag = kFriendSkillTag});
     addLabel(this, FontStyle::Text20, "LV:", {55, 23}, {.color = kNumberColor});
     m_heroLevel =
-        addLabel(this, FontStyle::Text20, "", {71, 23}, {.anchor = anchors::kLeft, .tag = kHeroLevelTag});
+        addLabel(this, FontStyle::Text20, "", {69, 23}, {.anchor = anchors::kLeft, .tag = kHeroLevelTag});
     m_heroAdvance = addLabel(this, FontStyle::Text20, "", {83, 90}, {.tag = kAdvanceTag});
 }
 

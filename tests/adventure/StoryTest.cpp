@@ -222,6 +222,10 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
             EXPECT_FLOAT_EQ(slots[chest]->getScaleX(), 1);
             EXPECT_FLOAT_EQ(slots[chest]->button()->getScaleX(), 0.7f);
             EXPECT_FLOAT_EQ(slots[chest]->icon()->getScaleX(), iconScales[chest]);
+            // The frame, 108 points wide in its own space, takes touches 1.2 times as wide.
+            const CJXButton* frame = slots[chest]->button();
+            EXPECT_TRUE(frame->isInBoundingbox(frame->toWorld({60, 0})));
+            EXPECT_FALSE(frame->isInBoundingbox(frame->toWorld({68, 0})));
         }
     };
     expectChestScales({1, 1, 0.9f * 0.8f});

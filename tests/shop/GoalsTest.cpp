@@ -278,7 +278,7 @@ TEST_F(GoalsTest, AnAchievementRowStandsWhereItsLayoutSays) {
     ASSERT_NE(row, nullptr);
     ASSERT_GT(std::stoi(row->reward().amountLabel()->getString()), 100);
     EXPECT_EQ(placeIn(row->reward().amountLabel(), row), (Vec2{101, 72}));
-    expectPlaced(row, {{"Claim", {0, 0}, 1, FontStyle::Text22}, {"Icon_Golds.png", {0, 0}, 1}});
+    expectPlaced(row, {{"Claim", {0, 2}, 1, FontStyle::Text22}, {"Icon_Golds.png", {0, 0}, 1}});
     // A little left of a task's reward, on a panel 2 points lower than a task's.
     EXPECT_EQ(row->reward().getPosition(), (Vec2{83, 102}));
     EXPECT_EQ(findPlaced(row, "PlayerInfoLvBG.png")->getContentSize(), (engine::Size{605, 162}));

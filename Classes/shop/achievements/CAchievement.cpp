@@ -50,6 +50,7 @@ void CAchievement::_createAchievement(Series& series, Node* cell) {
                                   .progress = FontStyle::Text22,
                                   .amount = FontStyle::Number24,
                                   .claim = FontStyle::Text22,
+                                  .claimAt = {0, 2},
                                   .progressCaptionApart = false};
     const GoalRowOptions options{.rewardAt = kRewardAt,
                                  .fonts = kFonts,

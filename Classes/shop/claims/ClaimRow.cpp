@@ -38,6 +38,7 @@ bool addGiftRow(Node* parent, std::span<const T_Reward> gifts, Vec2 firstAt, con
 bool ClaimButton::init(const ClaimButtonOptions& options, Node* markParent) {
     m_button = addButton(this, options.picture, {},
                          {.caption = options.caption,
+                          .captionAt = options.captionAt,
                           .font = options.font,
                           .hidden = true,
                           .inList = true,

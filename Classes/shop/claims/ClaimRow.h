@@ -28,6 +28,7 @@ struct GiftRowOptions {
 struct ClaimButtonOptions {
     int buttonTag = Node::kNoTag;
     Caption caption = texts::kClaim;  ///< `{}` for a picture that has its own
+    Vec2 captionAt;                   ///< from the button's centre
     FontStyle font = FontStyle::Text24;
     std::string_view mark = "ReciveTex.png";  ///< stands for a claimed reward; may be empty
     Vec2 markAt;                ///< from the button's centre, or in the parent with markOnParent

@@ -19,6 +19,7 @@ struct GoalRowFonts {
     FontStyle progress = FontStyle::Number26;
     FontStyle amount = FontStyle::Number26;  ///< of the reward
     FontStyle claim = FontStyle::Text24;     ///< the claim button's caption
+    Vec2 claimAt;                            ///< the caption's place on its button
     /// The word "Progress" then stands in a smaller label of its own, before the count.
     bool progressCaptionApart = true;
 };

@@ -344,10 +344,10 @@ TEST_F(TowerTest, TheRanksOpenWhenAPageIsCompleteAndThenTurn) {
     EXPECT_FALSE(seesText("Previous"));
 
     tapText("Next");
-    waitText("No. 13");
+    waitText("NO.13");
     server().alter<MSG_RESP_TOWER_RANK>([](auto& answer) { answer.ownRank = 0; });
     tapText("Next");
-    waitText("No. 21");
+    waitText("NO.21");
     EXPECT_TRUE(seesText(">50"));
     EXPECT_FALSE(seesText("Next"));
     EXPECT_EQ(server().last<MSG_REQUEST_PLAYER_BASEINFO>()->count, 5);

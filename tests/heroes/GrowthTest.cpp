@@ -33,26 +33,6 @@ constexpr uint16_t kUnicorn = 95;
 
 class GrowthTest : public HeroScreenTest {
 protected:
-    void openDetail(uint32_t onlyId) {
-        if (mainMenu()->getLayerState() == MenuState::Home) openList();
-        list().showDetail(onlyId);
-        waitMenu(MenuState::HeroDetail);
-    }
-
-    void onServer(const std::function<void(Game&)>& change) {
-        server().withGame(change);
-        runFrames(3);
-    }
-    void setBalance(PlayerAttribute kind, int32_t amount) {
-        onServer([&](Game& game) { setAttribute(game, kind, amount); });
-    }
-    void changeHero(uint32_t onlyId, const std::function<void(MSG_HERO_DB&)>& change) {
-        onServer([&](Game& game) {
-            change(*findHero(game, onlyId));
-            pushHero(game, *findHero(game, onlyId));
-        });
-    }
-
     /// A new pup of that level on the evolution screen, with the embers and the gold given.
     uint32_t openEvolutionOfPup(uint8_t level, int32_t embers, int32_t gold) {
         const uint32_t pup = receiveHero(kEmberPup, level);
@@ -555,13 +535,19 @@ TEST_F(GrowthTest, RefiningRollsTheGodJadeAndARefusalDoesNotLookLikeIt) {
     EXPECT_EQ(player().getHeroInfoNums(), heroes);
     wait(4);
 
+    const auto before = player().getHeroes();
     refineSome();
     EXPECT_TRUE(showsEffect("xianji_1"));
     EXPECT_EQ(player().getHeroInfoNums(), heroes - HeroSelection::kMaxRefined);
-    EXPECT_EQ(player().getGodJade(), jade + list().getTemplesStone());
+    const auto refined = server().last<MSG_REQUEST_SACRIFICE_HERO>().value();
+    int gained = 0;
+    for (std::size_t i = 0; i < refined.count; ++i) {
+        gained += CStaticDB::Instance()->getHeroInfo(before.at(refined.onlyIds[i]).baseId)->refineGodJade;
+    }
+    EXPECT_EQ(player().getGodJade(), jade + gained);
     const std::string total = std::to_string(player().getGodJade());
     EXPECT_FALSE(seesText(total));
-    waitText("God jade +");
+    waitText(formatText(TextId{40234}, gained));
     waitText(total);
     EXPECT_TRUE(seesPicture("DesbalRefingbtn.png"));
     EXPECT_EQ(findPlaced(existingScreen<HeroRefing>(), total)->getZOrder(), 2) << "over its bar";

@@ -60,6 +60,26 @@ protected:
         tap(row->toWorld({66 + 116 * static_cast<float>(index % 5), 72}));
     }
 
+    void openDetail(uint32_t onlyId) {
+        if (mainMenu()->getLayerState() == MenuState::Home) openList();
+        list().showDetail(onlyId);
+        waitMenu(MenuState::HeroDetail);
+    }
+
+    void onServer(const std::function<void(localserver::Game&)>& change) {
+        server().withGame(change);
+        runFrames(3);
+    }
+    void setBalance(PlayerAttribute kind, int32_t amount) {
+        onServer([&](localserver::Game& game) { setAttribute(game, kind, amount); });
+    }
+    void changeHero(uint32_t onlyId, const std::function<void(MSG_HERO_DB&)>& change) {
+        onServer([&](localserver::Game& game) {
+            change(*findHero(game, onlyId));
+            pushHero(game, *findHero(game, onlyId));
+        });
+    }
+
     /// The server gives the player a hero.
     uint32_t receiveHero(uint16_t baseId, uint8_t level = 1, uint32_t exp = 0) {
         uint32_t onlyId = 0;

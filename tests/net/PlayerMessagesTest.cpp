@@ -13,6 +13,7 @@
 #include "localserver/game/Rules.h"
 #include "net/NetWorker.h"
 #include "net/Requests.h"
+#include "net/protocol/LoginDataRecords.h"
 #include "net/protocol/MailRecords.h"
 #include "shop/store/MysteryRefresh.h"
 #include "tests/support/GameTest.h"
@@ -157,17 +158,16 @@ TEST_F(PlayerMessages, PropCountsReplaceOnlyTheirOwn) {
 
 TEST_F(PlayerMessages, ANameIsTakenOverOnlyWhenAccepted) {
     const auto answer = [this](uint8_t result) {
-        player().setTempName("Hope");
-        beginWait(WaitId::PlayerName);
+        server().swallow(MsgId::RequestPlayerName);  // the answer is this test's
+        sendAndWait(MSG_REQUEST_PLAYER_NAME{{}, std::string_view("Hope")}, WaitId::PlayerName);
         arrive(10252, {result});
         EXPECT_FALSE(overlay().isWaitShown());
-        return std::pair(player().getName(), player().getTempName());
+        return player().getName();
     };
-    using Names = std::pair<std::string, std::string>;
-    EXPECT_EQ(answer(1), Names("Pandora", "Hope"));
-    EXPECT_EQ(answer(2), Names("Pandora", "Hope"));
-    EXPECT_EQ(answer(9), Names("Pandora", ""));
-    EXPECT_EQ(answer(0), Names("Hope", ""));
+    EXPECT_EQ(answer(1), "Pandora");
+    EXPECT_EQ(answer(2), "Pandora");
+    EXPECT_EQ(answer(9), "Pandora");
+    EXPECT_EQ(answer(0), "Hope");
 }
 
 TEST_F(PlayerMessages, ASearchForAPlayerEndsItsWaitAlsoWithNoScreenToShowTheCard) {

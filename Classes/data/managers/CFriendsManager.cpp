@@ -67,7 +67,6 @@ void CFriendsManager::RequestFriendsApply(const std::string& name, int64_t userI
 
 void CFriendsManager::RequestFriendsAgree(int64_t userId) {
     send(MSG_REQUEST_FRIEND_AGREE{{}, userId});
-    m_accepting = true;
     RespFriendsWaitUserID(ListChange::Remove, userId);
 }
 

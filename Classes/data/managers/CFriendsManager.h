@@ -76,7 +76,6 @@ private:
     std::set<int64_t> m_unannouncedFriends;
     std::set<int64_t> m_friendsKnownToFarm;
     int64_t m_selectedFriend = 0;
-    bool m_accepting = false;  ///< the next new friend is the player's own doing, and needs no announcement
 
     std::set<int64_t> m_givenToday;
     std::vector<T_FriendGift> m_gifts;

@@ -9,6 +9,7 @@
 #include "home/friends/CFriendFunction.h"
 #include "home/friends/CFriends.h"
 #include "home/friends/FriendTexts.h"
+#include "net/Requests.h"
 #include "shop/achievements/CAchiAndRewardMain.h"
 #include "ui/Kit.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -68,7 +69,10 @@ void CFriendsManager::RespFriendsUserID(ListChange change, int64_t userId) {
 }
 
 void CFriendsManager::addFriend(int64_t userId) {
-    const bool accepted = std::exchange(m_accepting, false);
+    // A friend whom the player has accepted is the answer to that, and needs no announcement.
+    const bool accepted = answered<MSG_REQUEST_FRIEND_AGREE>([&](const auto& asked) {
+                              return asked.applicantId == userId;
+                          }).has_value();
     RespFriendsWaitUserID(ListChange::Remove, userId);
     if (IsInFriendsUserID(userId)) return;
     m_friends.push_back(userId);

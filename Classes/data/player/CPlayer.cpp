@@ -168,10 +168,6 @@ void CPlayer::setName(std::string_view name) {
     if (auto* menu = mainMenu()) menu->refreshName();
 }
 
-void CPlayer::setTempName(std::string_view name) {
-    m_tempName = std::string(cutAtCharacter(name, kMaxNameBytes));
-}
-
 int64_t CPlayer::getServerTime() const {
     return GetCurTime() + m_serverClockLead;
 }

@@ -61,10 +61,6 @@ public:
     const std::string& getName() const { return m_name; }
     void setName(std::string_view name);
     bool hasName() const { return m_hasName; }
-    /// The name that the player typed and the server has not confirmed yet.
-    const std::string& getTempName() const { return m_tempName; }
-    void setTempName(std::string_view name);
-    void initTempName() { m_tempName.clear(); }
     /// Bit n - 1: guide n is finished.
     int32_t getGuidePrg() const { return m_guideProgress; }
     void setGuidePrg(int32_t progress) { m_guideProgress = progress; }
@@ -149,9 +145,6 @@ public:
     uint8_t getHeroMaxLV() const;
     const std::set<uint16_t>& getHeroAtlas() const { return m_atlas; }
     void addHeroAtlasInfo(uint16_t atlasId) { m_atlas.insert(atlasId); }
-    /// The hero whose evolution has been asked for.
-    uint32_t getEvolvingHero() const { return m_evolvingHero; }
-    void setEvolvingHero(uint32_t onlyId) { m_evolvingHero = onlyId; }
 
     int32_t getHeroCashGrid() const { return m_boughtGrids; }
     void setHeroCashGrid(int32_t grids) { m_boughtGrids = grids; }
@@ -192,14 +185,8 @@ public:
     bool IsFormationHeroByID(uint32_t onlyId) const { return isInCurFormation(onlyId); }
     bool isInTargetFormation(uint32_t onlyId, std::size_t index) const;
 
-    /// The temporary formation waits for the server's consent; `refreshFormation` then puts it in place.
-    const Formation& getTmpFormation() const { return m_tempFormation; }
-    bool setTmpHeroFormation(std::size_t slot, uint32_t onlyId);
-    uint8_t getTempCurHeroFormation() const { return m_tempFormationIndex; }
-    void setTempCurHeroFormation(uint8_t index) { m_tempFormationIndex = index; }
-    void initTmpFormation() {}
-    void clearTmpFormation() { m_tempFormation = {}; }
-    void refreshFormation();
+    /// Puts a formation in place, as the server has agreed to it, and recomputes the fetters.
+    void setFormation(std::size_t index, const Formation& formation);
 
     JuniorFormation getJuniorFormation(std::size_t index) const;
     uint32_t getJuniorID(std::size_t index, std::size_t slot) const;
@@ -434,7 +421,6 @@ private:
     uint8_t m_level = 0;
     int32_t m_exp = 0;
     std::string m_name;
-    std::string m_tempName;
     bool m_hasName = false;
     int32_t m_guideProgress = 0;
     int64_t m_serverClockLead = 0;  // the server's time minus ours
@@ -457,15 +443,13 @@ private:
     ServerCountdown m_staminaRecovery;
 
     std::map<uint32_t, MSG_HERO_DB> m_heroes;
+    bool m_receivingHeroes = false;  // between the first and the last part of a list
     std::set<uint16_t> m_atlas;
     int32_t m_boughtGrids = 0;
-    uint32_t m_evolvingHero = 0;
 
     std::array<Formation, kFormationCount> m_formations{};
     std::array<JuniorFormation, kFormationCount> m_juniorFormations{};
     uint8_t m_currentFormation = 0;
-    Formation m_tempFormation{};
-    uint8_t m_tempFormationIndex = 0;
     std::set<uint16_t> m_fetterPartners;
 
     std::map<uint16_t, MSG_ITEM_DB> m_items;

@@ -44,15 +44,8 @@ bool CPlayer::isInTargetFormation(uint32_t onlyId, std::size_t index) const {
     return index < kFormationCount && holds(m_formations[index], onlyId);
 }
 
-bool CPlayer::setTmpHeroFormation(std::size_t slot, uint32_t onlyId) {
-    if (slot >= kFormationSlots) return false;
-    m_tempFormation[slot] = onlyId;
-    return true;
-}
-
-void CPlayer::refreshFormation() {
-    if (m_tempFormationIndex < kFormationCount) m_formations[m_tempFormationIndex] = m_tempFormation;
-    clearTmpFormation();
+void CPlayer::setFormation(std::size_t index, const Formation& formation) {
+    if (index < kFormationCount) m_formations[index] = formation;
     setCurFetterID();
 }
 

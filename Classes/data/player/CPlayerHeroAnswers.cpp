@@ -3,6 +3,7 @@
 #include "data/tables/CommonTexts.h"
 #include "framework/overlay/WaitId.h"
 #include "heroes/growth/CHeroIntensify.h"
+#include "heroes/growth/EvolutionSuccess.h"
 #include "heroes/growth/HeroRefing.h"
 #include "heroes/list/CHeroList.h"
 #include "heroes/summon/CEggTwisted.h"
@@ -40,24 +41,28 @@ void showDrawResults(const MSG_RESP_RANDOM& answer) {
     if (results) results->setShow(true, 0);
 }
 
-void showIntensified() {
+void showIntensified(uint32_t target) {
     if (auto* list = existingScreen<CHeroList>()) {
         list->delSel();
         list->setUpdate(true, 0);
     }
     if (auto* screen = existingScreen<CHeroIntensify>()) {
-        screen->refreshIntensifyAfterInfo();
+        // A late answer may be for a hero other than the one on the screen now.
+        if (screen->getTarget() == target) screen->refreshIntensifyAfterInfo();
         screen->setUpdate(true, 0);
     }
 }
 
-void showEvolved(uint16_t baseId) {
+void showEvolved(const MSG_HERO_DB& hero, uint16_t baseIdBefore) {
     if (auto* list = existingScreen<CHeroList>()) {
         list->setHeroListState(HeroListState::Browse);
         list->initListInfo();
     }
     if (auto* menu = mainMenu()) menu->setLayerState(MenuState::HeroList);
-    popups().show(PopupKind::EvolutionResult, baseId);
+    auto* result = popup<EvolutionSuccess>();
+    if (!result) return;
+    result->setEvolvedHero(hero.onlyId, baseIdBefore);
+    popups().show(PopupKind::EvolutionResult, hero.baseId);
 }
 
 }  // namespace
@@ -125,7 +130,7 @@ void CPlayer::intensifyHero(const MSG_RESP_DEVOUR_HERO& answer) {
             target->exp = answer.exp;
         }
         for (const uint32_t onlyId : answer.consumed()) delHeroInfo(onlyId);
-        showIntensified();
+        showIntensified(answer.targetOnlyId);
     }
     endWait();
 }
@@ -133,9 +138,10 @@ void CPlayer::intensifyHero(const MSG_RESP_DEVOUR_HERO& answer) {
 void CPlayer::evolutionHero(const MSG_RESP_EVOLUTION_HERO& answer) {
     if (answer.hero.onlyId == 0) {
         showMessage(kOperationFailed);
-    } else if (MSG_HERO_DB* hero = findIn(m_heroes, m_evolvingHero)) {
+    } else if (MSG_HERO_DB* hero = findIn(m_heroes, uint32_t{answer.hero.onlyId})) {
+        const uint16_t baseIdBefore = hero->baseId;
         *hero = answer.hero;
-        showEvolved(answer.hero.baseId);
+        showEvolved(*hero, baseIdBefore);
     }
     endWait();
 }

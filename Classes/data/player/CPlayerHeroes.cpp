@@ -25,7 +25,10 @@ void CPlayer::delHeroInfo(uint32_t onlyId) {
 }
 
 void CPlayer::initAddHeroInfos(const MSG_RESP_PLAYER_DATA_HERO& answer) {
+    // Each login's list replaces the last one's: a hero may have gone while the link was down.
+    if (!m_receivingHeroes) m_heroes.clear();
     for (const MSG_HERO_DB& hero : answer.heroes()) addHeroInfo(hero);
+    m_receivingHeroes = answer.lastPart == 0;
 }
 
 void CPlayer::initAddHeroGraphs(const MSG_RESP_PLAYER_DATA_HEROGRAPH& answer) {

@@ -163,4 +163,8 @@ struct KeptBattle {
 struct Mailbox {
     std::map<int64_t, MSG_MAIL_DB> mails;
     bool receiving = false;  // between the first and the last page of a list
+    /// The newest mail that a list has brought, or whose index led to a list that has come; it stays when
+    /// that mail is deleted.
+    int64_t newestId = 0;
+    int64_t askedFor = 0;  // the newest index when the list was last asked for
 };

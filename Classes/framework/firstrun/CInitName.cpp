@@ -83,6 +83,5 @@ bool CInitName::isNameIllegal() const {
 
 void CInitName::SendRequestPlayerName() {
     if (!isNameIllegal()) return;
-    player().setTempName(m_nameBox->GetText());
     sendAndWait(MSG_REQUEST_PLAYER_NAME{{}, std::string_view(m_nameBox->GetText())}, WaitId::PlayerName);
 }

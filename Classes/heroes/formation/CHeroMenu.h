@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/player/PlayerState.h"
 #include "home/MenuScreen.h"
 #include "ui/KitFwd.h"
 
@@ -9,7 +10,6 @@ class FetterView;
 class FormationIconBar;
 class FormationLoop;
 class FormationPanel;
-struct MSG_RESP_EXTRA_JUNIOR_FORMATION;
 
 /// The formation screen. It has two faces: the four fighters on a loop that a swipe turns, and their fetters
 /// with the junior slots, whose heroes count for fetters without fighting.
@@ -37,11 +37,13 @@ public:
 
     /// Asks for a hero in the selected slot. One that fights already swaps places.
     void saveFormation(uint32_t uniqueId);
-    /// The server has agreed to that, and the player model has the new formation.
-    void changeHero();
+    /// The server has agreed to a change of formation `index`, which the player model holds now; `before`
+    /// is what it was. One hero in the place of another flies in; anything else shows the loop anew.
+    void changeHero(uint8_t index, const Formation& before);
     /// Asks for a hero in the selected junior slot; 0 empties it.
     void requestExtraJuniorFormation(uint32_t uniqueId);
-    void respExtraJuniorFormation(const MSG_RESP_EXTRA_JUNIOR_FORMATION& answer);
+    /// The server has agreed to new juniors, which the player model holds now.
+    void respExtraJuniorFormation();
 
 private:
     void buildLoopFace();
@@ -67,10 +69,7 @@ private:
     bool m_snapping = false;
     int m_touchTicks = 0;
 
-    uint32_t m_replacedHero = 0;
-    bool m_swapping = false;
     std::size_t m_juniorSlot = 0;
-    uint32_t m_pendingJunior = 0;
 
     Node* m_loopFace = nullptr;
     FormationLoop* m_loop = nullptr;

@@ -67,34 +67,30 @@ void CHeroMenu::OnChangeHeroBtnClick() const {
 
 void CHeroMenu::saveFormation(uint32_t uniqueId) {
     Formation team = player().getCurFormation();
-    m_replacedHero = team[m_selectedSlot];
-    m_swapping = player().isInCurFormation(uniqueId);
-    std::ranges::replace(team, uniqueId, m_replacedHero);
+    const uint32_t replaced = team[m_selectedSlot];
+    std::ranges::replace(team, uniqueId, replaced);  // one who fights already swaps places
     team[m_selectedSlot] = uniqueId;
-
-    MSG_REQUEST_FORMATION_HERO request;
-    request.index = player().getCurHeroFormation();
-    player().setTempCurHeroFormation(request.index);
-    for (std::size_t slot = 0; slot < team.size(); ++slot) {
-        request.onlyIds[slot] = team[slot];
-        player().setTmpHeroFormation(slot, team[slot]);
-    }
-    sendAndWait(request);
+    sendAndWait(MSG_REQUEST_FORMATION_HERO{{}, player().getCurHeroFormation(), team});
 }
 
-void CHeroMenu::changeHero() {
-    const int slot = m_selectedSlot;
+void CHeroMenu::changeHero(uint8_t index, const Formation& before) {
     m_fetterView->_refreshFetterView();
-    if (m_swapping) return _initFormation();
+    const Formation after = player().getFormation(index);
+    std::vector<int> changed;
+    for (int slot = 0; slot < std::ssize(after); ++slot) {
+        if (before[slot] != after[slot]) changed.push_back(slot);
+    }
+    // A swap, or a change of another formation, shows the loop anew.
+    if (index != player().getCurHeroFormation() || changed.size() != 1) return _initFormation();
 
+    const int slot = changed.front();
     playSound(MusicID::HeroChanged);
     overlay().registerShieldControl();
     m_loop->table(slot)->flyOutAndBack([this, slot] { _callChangeHeroIcon(slot); },
                                        [this, slot] { _callChangeHeroEnd(slot); });
 
-    const uint32_t newHero = player().getCurFormation()[slot];
-    if (!findOwnedHero(newHero) || !findOwnedHero(m_replacedHero)) return;
-    floatValueChanges(m_replacedHero, newHero);
+    if (!findOwnedHero(after[slot]) || !findOwnedHero(before[slot])) return;
+    floatValueChanges(before[slot], after[slot]);
     m_fetterView->_refreshFetterActivation(false);
 }
 
@@ -139,7 +135,6 @@ void CHeroMenu::OnBuddyHeroBtnClicked(uint16_t series) {
 }
 
 void CHeroMenu::requestExtraJuniorFormation(uint32_t uniqueId) {
-    m_pendingJunior = uniqueId;
     MSG_REQUEST_EXTRA_JUNIOR_FORMATION request;
     request.index = player().getCurHeroFormation();
     // The ids are those of formation 0 whatever the index says, here and when the answer is stored.
@@ -149,9 +144,7 @@ void CHeroMenu::requestExtraJuniorFormation(uint32_t uniqueId) {
     sendAndWait(request);
 }
 
-void CHeroMenu::respExtraJuniorFormation(const MSG_RESP_EXTRA_JUNIOR_FORMATION& answer) {
-    if (!answer.granted()) return;
-    player().setJuniorFormaiton(0, m_juniorSlot, m_pendingJunior);
+void CHeroMenu::respExtraJuniorFormation() {
     m_fetterView->_refreshFetterActivation(false);
     m_fetterView->_refreshAddFetterHeroBtn();
     setDisplayPetInfo(m_selectedSlot);

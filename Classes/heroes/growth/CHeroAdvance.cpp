@@ -229,8 +229,8 @@ void CHeroAdvance::sentAdvanceMsg() const {
     sendAndWait(MSG_REQUEST_ADVANCE_HERO{{}, m_target, m_offering});
 }
 
-void CHeroAdvance::respAdvanceInfo() {
-    if (m_offering != 0) player().delHeroInfo(m_offering);
+void CHeroAdvance::respAdvanceInfo(uint32_t onlyId) {
+    if (onlyId != m_target) return;
     for (const char* file : {"Particle/HeroAdvance_1.plist", "Particle/HeroAdvance_2.plist"}) {
         playParticles(m_upper, file, {320, 500}, {.scale = 1.5, .z = kSuccessZ});
     }

@@ -26,8 +26,9 @@ public:
     void refreshAttUpInfo();
     /// Shows what the next step takes. `keepChoice` looks at the price only, and keeps the duplicate.
     void refreshDemandInfo(bool keepChoice);
-    /// The step has been granted, and the player's hero has changed.
-    void respAdvanceInfo();
+    /// A step of this hero has been granted, and the player model holds its new stage: shows it if it is the
+    /// target.
+    void respAdvanceInfo(uint32_t onlyId);
 
 private:
     void _createShowInfo(Node* layer);

@@ -91,7 +91,6 @@ void CHeroEvolution::showTarget() {
     const T_HeroInfo* evolved = hero ? CStaticDB::Instance()->getHeroInfo(hero->kind.evolvesInto) : nullptr;
     if (!evolved) return;
     const auto& [record, kind] = *hero;
-    m_baseIdBefore = kind.ID;
 
     m_before->show(kind, record.level, record.advance);
     m_after->show(*evolved, static_cast<uint8_t>(kind.levelCap), record.advance);
@@ -146,7 +145,6 @@ void CHeroEvolution::OnEvolutionBtnClicked() const {
     if (lacking != materials.end()) return tellOfLack(lacking->itemId);
     if (!requireGold(hero->kind.evolutionGold, kGoldShortTitle)) return;
 
-    player().setEvolvingHero(m_target);
     sendAndWait(MSG_REQUEST_EVOLUTION_HERO{{}, m_target});
 }
 

@@ -17,8 +17,6 @@ public:
     void setUpdate(bool show, unsigned uniqueId) override;
     void OnBackBtnClicked() override;
 
-    /// What the target was when it last showed here. The success pop-up asks after the hero has changed.
-    uint16_t getBaseIdBefore() const { return m_baseIdBefore; }
     void RefreshGold();
 
 private:
@@ -27,7 +25,6 @@ private:
     void OnEvolutionBtnClicked() const;
     static void OnItemLackBtnClick(uint16_t itemId);
 
-    uint16_t m_baseIdBefore = 0;
     EvolutionPanel* m_before = nullptr;
     EvolutionPanel* m_after = nullptr;
     Node* m_materials = nullptr;

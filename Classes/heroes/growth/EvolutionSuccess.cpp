@@ -2,9 +2,7 @@
 
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
-#include "heroes/growth/CHeroEvolution.h"
 #include "heroes/growth/GrowthTexts.h"
-#include "home/CMainMenu.h"
 #include "ui/Kit.h"
 #include "ui/kit/Rolling.h"
 #include "ui/kit/ShowPlaying.h"
@@ -27,6 +25,11 @@ bool EvolutionSuccess::init() {
     addShield(this, 220);
     setTouchEnabled(true);
     return true;
+}
+
+void EvolutionSuccess::setEvolvedHero(uint32_t onlyId, uint16_t baseIdBefore) {
+    m_onlyId = onlyId;
+    m_baseIdBefore = baseIdBefore;
 }
 
 void EvolutionSuccess::setUpdate(bool show, unsigned newBaseId) {
@@ -69,9 +72,8 @@ void EvolutionSuccess::buildStage(uint16_t newBaseId) {
 
 void EvolutionSuccess::readNumbers(uint16_t newBaseId) {
     m_before = m_after = {};
-    const auto* screen = existingScreen<CHeroEvolution>();
-    const MSG_HERO_DB* hero = screen ? player().getHeroInfo(screen->getTarget()) : nullptr;
-    const T_HeroInfo* old = hero ? CStaticDB::Instance()->getHeroInfo(screen->getBaseIdBefore()) : nullptr;
+    const MSG_HERO_DB* hero = player().getHeroInfo(m_onlyId);
+    const T_HeroInfo* old = hero ? CStaticDB::Instance()->getHeroInfo(m_baseIdBefore) : nullptr;
     if (!old) return;
 
     m_before = HeroNumbers::ofKind(old->ID, hero->level, hero->advance);
@@ -109,9 +111,8 @@ CJXLabelFont* EvolutionSuccess::revealAfter(const Row& row) {
     return row.after;
 }
 
-bool EvolutionSuccess::isHeroStillOwned() {
-    const auto* screen = existingScreen<CHeroEvolution>();
-    return screen && player().getHeroInfo(screen->getTarget());
+bool EvolutionSuccess::isHeroStillOwned() const {
+    return player().getHeroInfo(m_onlyId) != nullptr;
 }
 
 void EvolutionSuccess::_actionHp() {

@@ -8,13 +8,15 @@
 #include "ui/popups/PopupKind.h"
 #include "ui/widgets/CJXUpdateLayer.h"
 
-/// Presents the hero that has just evolved on the evolution screen, and its figures before and after. It is
-/// shown with the new base id, and any touch closes it.
+/// Presents a hero that has just evolved, and its figures before and after. It is told which hero, and is
+/// shown with the new base id; any touch closes it.
 class EvolutionSuccess : public Creatable<EvolutionSuccess, CJXUpdateLayer> {
 public:
     static constexpr PopupKind kKind = PopupKind::EvolutionResult;
 
     bool init() override;
+    /// The player model holds the evolved hero already; `baseIdBefore` is the kind it evolved from.
+    void setEvolvedHero(uint32_t onlyId, uint16_t baseIdBefore);
     void setUpdate(bool show, unsigned newBaseId) override;
     bool onTouchBegan(const Touch& touch) override;
 
@@ -38,8 +40,10 @@ private:
     void _actionSpeed();
     static CJXLabelFont* revealAfter(const Row& row);
     /// The figures after stay blank for a hero that has gone meanwhile.
-    static bool isHeroStillOwned();
+    bool isHeroStillOwned() const;
 
+    uint32_t m_onlyId = 0;
+    uint16_t m_baseIdBefore = 0;
     HeroNumbers m_before;
     HeroNumbers m_after;
 

@@ -104,8 +104,6 @@ public:
     /// Pictures the selection in the refining screen's slots.
     void RefreshAddHeroIcon();
     void sendRefingMsg();
-    /// The god jade that the last refining request should bring.
-    uint16_t getTemplesStone() const { return m_expectedGodJade; }
 
 private:
     void buildBrowseBar(Node* top);
@@ -148,7 +146,6 @@ private:
     std::set<uint8_t> m_intensifyStars{1, 2};
     uint32_t m_replacedFormationHero = 0;
     uint32_t m_replacedJuniorHero = 0;
-    uint16_t m_expectedGodJade = 0;
     bool m_buyingFromAddCell = false;
 
     Node* m_browseBar = nullptr;

@@ -148,7 +148,6 @@ void CHeroList::RefreshAddHeroIcon() {
 }
 
 void CHeroList::sendRefingMsg() {
-    m_expectedGodJade = m_selection.godJade();
     const auto request = requestNaming<MSG_REQUEST_SACRIFICE_HERO>(m_selection);
     if (request.count == 0) return;
     RefreshAddHeroIcon();

@@ -110,10 +110,13 @@ void CMailMain::setUpdate(bool show, unsigned arg) {
     std::exchange(gameManager().session().mailListChanged, false) ? rebuild() : _updateIdx();
 }
 
+void CMailMain::showNewList() {
+    if (std::exchange(gameManager().session().mailListChanged, false)) rebuild();
+}
+
 void CMailMain::rebuild() {
     m_table->updateContent({});
     m_unreadMarks.clear();
-    m_selectedMailId = 0;
     for (const MSG_MAIL_DB* mail : sortedMails()) addMail(*mail);
     m_emptyNotice->setVisible(m_table->getCellCount() == 0);
     refreshMailTipInfo(gameManager().session().unreadMails);
@@ -128,18 +131,13 @@ void CMailMain::_updateIdx() {
     if (std::ssize(keys) == m_table->getCellCount()) m_table->updateContent(keys);
 }
 
-void CMailMain::initMailData(const MSG_RESP_MAIL_DATA& page) {
-    for (const MSG_MAIL_DB& mail : page.mails()) addMail(mail);
-}
-
 void CMailMain::addMail(const MSG_MAIL_DB& mail) {
     const int64_t id = mail.id;
     if (!m_table->push_back(id)) return;
-    m_highestMailId = std::max(m_highestMailId, id);
 
     Node* row = addGroup(m_table->getCellContent(id), {25, -5});
     addButton(row, "btn_7.png", {295, 70},
-              {.inList = true, .onClick = [this, mail] { OnBgBtnClick(mail); }, .touchRange = {0.8, 1}});
+              {.inList = true, .onClick = [this, id] { OnBgBtnClick(id); }, .touchRange = {0.8, 1}});
     if (mail.state == MailState::New) m_unreadMarks[id] = addUnreadMark(row);
     addLabel(row, FontStyle::Text22, describeAge(GetCurTime() - mail.sendTime), {600, 100},
              {.box = {250, 25}, .color = kAgeColor});
@@ -150,14 +148,15 @@ void CMailMain::addMail(const MSG_MAIL_DB& mail) {
     if (mail.state != MailState::Collected) addAttachmentSlots(row, mail);
 }
 
-void CMailMain::OnBgBtnClick(const MSG_MAIL_DB& mail) {
-    m_selectedMailId = mail.id;
-    if (auto* reader = popup<CReadMail>()) reader->setMailInfo(mail);
+void CMailMain::OnBgBtnClick(int64_t mailId) {
+    MSG_MAIL_DB* mail = player().GetMailDB(mailId);
+    if (!mail) return;
+    if (auto* reader = popup<CReadMail>()) reader->setMailInfo(*mail);
     popups().show(PopupKind::ReadMail);
 
-    if (!clearUnreadMark(mail.id)) return;
-    send(MSG_REQUEST_MAIL_READ{{}, mail.id});
-    if (MSG_MAIL_DB* stored = player().GetMailDB(mail.id)) stored->state = MailState::Read;
+    if (!clearUnreadMark(mailId)) return;
+    send(MSG_REQUEST_MAIL_READ{{}, mailId});
+    mail->state = MailState::Read;
 }
 
 bool CMailMain::clearUnreadMark(int64_t mailId) {
@@ -176,12 +175,10 @@ void CMailMain::refreshMailTipInfo(int32_t unread) {
     m_unreadBadge->setCount(unread);
 }
 
-void CMailMain::DelSelectMail() {
-    const int64_t mailId = std::exchange(m_selectedMailId, 0);
-    if (mailId == 0) return;
+void CMailMain::deleteMail(int64_t mailId) {
     send(MSG_REQUEST_MAIL_DELETE{{}, mailId});
     player().DelMailDBs(mailId);
-    delMail(mailId);
+    if (auto* list = existingScreen<CMailMain>()) list->delMail(mailId);
 }
 
 void CMailMain::delMail(int64_t mailId) {
@@ -191,8 +188,10 @@ void CMailMain::delMail(int64_t mailId) {
 }
 
 void CMailMain::JudgeRefresh(const MSG_RESP_MAIL_MAXINDEX& answer) {
-    if (answer.newestId <= m_highestMailId) return;
-    m_highestMailId = answer.newestId;
+    // The newest mail counts as seen once a list has come, not when the list is asked for.
+    Mailbox& box = player().mailbox();
+    if (answer.newestId <= box.newestId) return;
+    box.askedFor = std::max(box.askedFor, int64_t{answer.newestId});
     send(MSG_REQUEST_MAIL_DATA{});
 }
 

@@ -2,19 +2,16 @@
 
 #include "data/player/CPlayer.h"
 #include "data/tables/rows/Attachments.h"
-#include "heroes/list/CHeroList.h"
 #include "home/CMainMenu.h"
 #include "home/mail/CMailMain.h"
 #include "net/Requests.h"
 #include "net/protocol/MailRecords.h"
 #include "ui/Kit.h"
-#include "ui/dialogs/CCommonReward.h"
 
 namespace {
 
 constexpr TextId kAttachments{40372};
 constexpr TextId kDelete{40370};
-constexpr TextId kNoRoom{40824};
 constexpr float kBodyFontSize = 22;
 
 // A backslash is a line break, and takes a following 'n' with it.
@@ -74,7 +71,7 @@ void CReadMail::setMailInfo(const MSG_MAIL_DB& mail) {
     setTitle(mail.title.str());
     m_body->setString(withLineBreaks(mail.text.view()));
 
-    const bool received = mail.state == MailState::Collected || m_receivedMails.contains(m_mailId);
+    const bool received = mail.state == MailState::Collected;
     m_attachments = parseAttachments(received ? "" : mail.attachments.view());
     for (size_t slot = 0; slot < kSlots; ++slot) {
         if (slot < m_attachments.size()) m_slots[slot]->show(m_attachments[slot]);
@@ -94,27 +91,11 @@ void CReadMail::OnReceiveBtnClick() {
     sendAndWait(MSG_REQUEST_MAIL_RECEIVE{{}, m_mailId});
 }
 
-void CReadMail::respMailReceive(const MSG_RESP_MAIL_RECEIVE& answer) {
-    switch (answer.result) {
-        case MailReceipt::Received: return takeAttachments();
-        case MailReceipt::StaminaFull: return showScreenTip(texts::kStaminaFull, colors::kRed);
-        case MailReceipt::NoRoom: return showScreenTip(kNoRoom, colors::kRed);
-        case MailReceipt::Refused: return;
-    }
-}
-
-void CReadMail::takeAttachments() {
-    m_receivedMails.insert(m_mailId);
-    if (MSG_MAIL_DB* stored = player().GetMailDB(m_mailId)) stored->state = MailState::Collected;
-
-    const std::vector<T_Reward> rewards = std::exchange(m_attachments, {});
-    if (!rewards.empty()) showRewards(RewardSource::General, texts::kReceivedTitle, rewards);
-
-    OnDelBtnClick();
-    if (auto* heroes = existingScreen<CHeroList>()) heroes->refreshHeroPatchView();
+void CReadMail::mailGone(int64_t mailId) {
+    if (mailId == m_mailId) setShow(false, 0);
 }
 
 void CReadMail::OnDelBtnClick() {
-    if (auto* list = existingScreen<CMailMain>()) list->DelSelectMail();
+    CMailMain::deleteMail(m_mailId);
     setShow(false, 0);
 }

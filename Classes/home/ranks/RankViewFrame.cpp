@@ -67,7 +67,7 @@ void RankViewFrame::retainPlayerCeilFrames(uint8_t count) {
 }
 
 void RankViewFrame::openFirstPage() {
-    if (!std::exchange(m_bRequested, true)) m_fetchPage(0);
+    if (!m_hasPage) m_fetchPage(0);
 }
 
 void RankViewFrame::turnTo(int page) {
@@ -85,6 +85,7 @@ PlayerCeilFrame* RankViewFrame::getPlayerCeilFrame(int64_t userId) const {
 }
 
 void RankViewFrame::refresh(const MSG_RESP_BATTLE_RANK& page) {
+    m_hasPage = true;
     showOwnStanding(page.ownRank);
 
     std::vector<int64_t> userIds;

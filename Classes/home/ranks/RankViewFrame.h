@@ -23,7 +23,7 @@ public:
 
     /// Makes rows in advance, so that turning a page only moves them.
     void retainPlayerCeilFrames(uint8_t count);
-    /// Asks for the first page, the first time only: afterwards the list keeps the page last seen.
+    /// Asks for the first page until a page has come: afterwards the list keeps the page last seen.
     void openFirstPage();
     void refresh(const MSG_RESP_BATTLE_RANK& page);
     void setPageButtonVisible(bool visible);
@@ -39,7 +39,7 @@ private:
 
     RankKind m_btRankKind = RankKind::FightPower;
     PageSource m_fetchPage;
-    bool m_bRequested = false;
+    bool m_hasPage = false;
 
     CJXTableView* m_list = nullptr;
     CJXLabelFont* m_ownRank = nullptr;

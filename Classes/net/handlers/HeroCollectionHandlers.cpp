@@ -8,6 +8,7 @@
 #include "heroes/list/CHeroList.h"
 #include "home/CMainMenu.h"
 #include "net/NetWorker.h"
+#include "net/Requests.h"
 #include "net/protocol/FormationRecords.h"
 #include "shop/bag/CItemPatch.h"
 #include "shop/bag/ItemMain.h"
@@ -67,8 +68,12 @@ void NetWorker::_msg_Function_RespCurHeroFormation(MessageView message) {
 }
 
 void NetWorker::_msg_Function_Fetter_Formation(MessageView message) {
-    if (auto* formation = existingScreen<CHeroMenu>()) {
-        formation->respExtraJuniorFormation(decode<MSG_RESP_EXTRA_JUNIOR_FORMATION>(message));
+    const auto asked = answered<MSG_REQUEST_EXTRA_JUNIOR_FORMATION>();
+    if (asked && decode<MSG_RESP_EXTRA_JUNIOR_FORMATION>(message).granted()) {
+        // Stored as formation 0's, as the request was made from them.
+        for (std::size_t slot = 0; slot < kJuniorSlots; ++slot)
+            player().setJuniorFormaiton(0, slot, asked->onlyIds[slot]);
+        if (auto* formation = existingScreen<CHeroMenu>()) formation->respExtraJuniorFormation();
     }
     endWait();
 }

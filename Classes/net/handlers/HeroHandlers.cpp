@@ -38,16 +38,18 @@ void NetWorker::_msg_Function_RespRandom(MessageView message) {
 }
 
 void NetWorker::_msg_Function_RespFormationHero(MessageView message) {
-    if (decode<MSG_RESP_FORMATION_HERO>(message).granted()) {
-        player().refreshFormation();
+    // The answer says yes or no; the formation agreed to is the request's.
+    const auto asked = answered<MSG_REQUEST_FORMATION_HERO>();
+    if (!decode<MSG_RESP_FORMATION_HERO>(message).granted()) {
+        showMessage(kFormationRefused);
+    } else if (asked) {
+        const Formation before = player().getFormation(asked->index);
+        player().setFormation(asked->index, asked->onlyIds.toArray());
         if (auto* formation = existingScreen<CHeroMenu>()) {
             formation->setReloadOnShow(false);
             mainMenu()->setLayerState(MenuState::Formation);
-            formation->changeHero();
+            formation->changeHero(asked->index, before);
         }
-    } else {
-        player().clearTmpFormation();
-        showMessage(kFormationRefused);
     }
     endWait();
 }

@@ -31,11 +31,7 @@ constexpr TextId kNameNotAllowed{40639};
 
 /// The model takes the formation over when the server has agreed.
 void requestCurrentFormation(const Formation& formation) {
-    const uint8_t index = player().getCurHeroFormation();
-    player().setTempCurHeroFormation(index);
-    for (std::size_t slot = 0; slot < formation.size(); ++slot)
-        player().setTmpHeroFormation(slot, formation[slot]);
-    send(MSG_REQUEST_FORMATION_HERO{{}, index, formation});
+    send(MSG_REQUEST_FORMATION_HERO{{}, player().getCurHeroFormation(), formation});
 }
 
 bool hasBegunTutorial() {
@@ -65,11 +61,10 @@ void repairFormation() {
     requestCurrentFormation(formation);
 }
 
-void acceptName() {
+void acceptName(std::string_view name) {
     popups().finishGuide(kNameEntryGuide, true);
-    player().setName(player().getTempName());
+    player().setName(name);
     platform().UpLoadSDKUserInfo();
-    player().initTempName();
     popups().hide(PopupKind::NameEntry);
     showSuccess(kNameAccepted);
     greetPlayer();
@@ -168,15 +163,16 @@ void NetWorker::_msg_Function_RespPlayerDataPropsStore(MessageView message) {
 }
 
 void NetWorker::_msg_Function_RespPlayerName(MessageView message) {
+    // The name accepted is the one that the request it settles asked for.
+    const auto asked = answered<MSG_REQUEST_PLAYER_NAME>();
     const NameResult result = decode<MSG_RESP_PLAYER_NAME>(message).result;
     if (gameManager().session().nameTest && (result == NameResult::Accepted || result == NameResult::Taken)) {
         tryNextName(result == NameResult::Accepted);
     } else if (result == NameResult::Accepted) {
-        acceptName();
+        if (asked) acceptName(asked->name.view());
     } else if (result == NameResult::NotAllowed) {
         showRefusal(kNameNotAllowed);
     } else {
-        if (result != NameResult::Taken) player().initTempName();
         showRefusal(kNameTaken);
     }
     endWait(WaitId::PlayerName);

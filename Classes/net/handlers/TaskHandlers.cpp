@@ -52,15 +52,16 @@ void completeStartingPetTask() {
 
 void completeTask(uint16_t taskId) {
     const T_TaskInfo* task = CStaticDB::Instance()->getTask(taskId);
+    if (!task) return;
     auto* screen = existingScreen<CTask>();
-    if (task && task->kind == TaskKind::Thread) {
+    if (task->kind == TaskKind::Thread) {
         player().addFinishID(taskId);
         if (screen) screen->refreshCurThreadTaskInfo(taskId);
-    } else if (task && task->kind == TaskKind::Daily) {
+    } else if (task->kind == TaskKind::Daily) {
         player().refreshTaskFinishedInfo(taskId);
         if (screen) screen->refreshDailyTaskGetInfo(taskId);
     }
-    popups().show(PopupKind::RewardList);
+    showTaskReward(*task);
 }
 
 }  // namespace

@@ -60,10 +60,7 @@ void requestAcceptance(const T_TaskInfo& task) {
     send(MSG_REQUEST_ACCEPT_TASK{{}, task.id});
 }
 
-void requestCompletion(const T_TaskInfo& task, RewardSource source, Payment payment = Payment::None) {
-    const TaskReward reward = firstRewardOf(task);
-    prepareRewards(source, texts::kReceivedTitle,
-                   std::array{T_Reward{RewardType{codeOf(reward.type)}, reward.count}});
+void requestCompletion(const T_TaskInfo& task, Payment payment = Payment::None) {
     sendAndWait(MSG_REQUEST_COMPLETE_TASK{{}, task.id, 0, codeOf(payment)});
 }
 
@@ -72,6 +69,14 @@ void refreshHomeBadge() {
 }
 
 }  // namespace
+
+void showTaskReward(const T_TaskInfo& task) {
+    const TaskReward reward = firstRewardOf(task);
+    const RewardSource source =
+        task.kind == TaskKind::Thread ? RewardSource::StoryTask : RewardSource::DailyTask;
+    showRewards(source, texts::kReceivedTitle,
+                std::array{T_Reward{RewardType{codeOf(reward.type)}, reward.count}});
+}
 
 bool CTask::init() {
     logInfo("CTask::init");
@@ -149,7 +154,7 @@ void CTask::refreshThreadTaskVal(uint16_t taskId, uint32_t value) {
 }
 
 void CTask::OnThreadSureBtnClick() {
-    if (m_threadTask) requestCompletion(*m_threadTask, RewardSource::StoryTask);
+    if (m_threadTask) requestCompletion(*m_threadTask);
 }
 
 void CTask::refreshCurThreadTaskInfo(uint16_t taskId) {
@@ -290,7 +295,7 @@ void CTask::_updateDailySeq() {
 }
 
 void CTask::OnDailySureBtnClick(const DailyRow& row) {
-    if (row.task) requestCompletion(*row.task, RewardSource::DailyTask);
+    if (row.task) requestCompletion(*row.task);
 }
 
 void CTask::OnFinishedSoonBtnClick(const DailyRow& row) {
@@ -301,7 +306,7 @@ void CTask::OnFinishedSoonBtnClick(const DailyRow& row) {
 }
 
 void CTask::finishedTaskSoon() {
-    if (m_taskToFinish) requestCompletion(*m_taskToFinish, RewardSource::DailyTask, Payment::Diamonds);
+    if (m_taskToFinish) requestCompletion(*m_taskToFinish, Payment::Diamonds);
 }
 
 void CTask::OnRefreshSureBtnClick() {

@@ -11,6 +11,9 @@ class GoalRow;
 struct MSG_DAILYTASK_DB;
 struct T_TaskInfo;
 
+/// Shows what a claimed task brought, in the reward list.
+void showTaskReward(const T_TaskInfo& task);
+
 /// The task screen: an accordion of the current story ("thread") task and the list of daily tasks, of which
 /// one section is open. When the story runs out, its section goes for good.
 class CTask : public Creatable<CTask, MenuScreen> {

@@ -52,7 +52,6 @@ TEST_F(PlayerAnswers, AHeroIsIntensifiedAndEvolved) {
     EXPECT_TRUE(hero->level == 6 && hero->exp == 70);
     EXPECT_EQ(player().getHeroInfo(kSecond), nullptr);
 
-    player().setEvolvingHero(kFirst);
     player().evolutionHero(RawMessage(27).i32(4, kFirst).u8(8, 1).u16(9, 33));
     EXPECT_EQ(+hero->baseId, 33);
 }

@@ -186,10 +186,7 @@ TEST_F(PlayerModel, FettersFollowTheFirstFormationOnly) {
     player().setCurHeroFormation(1);
     for (const uint8_t index : {1, 0}) {
         EXPECT_FALSE(player().isFetterID(27));
-        player().setTempCurHeroFormation(index);
-        player().setTmpHeroFormation(2, 10);
-        player().refreshFormation();
-        EXPECT_THAT(player().getTmpFormation(), ElementsAre(0, 0, 0, 0));
+        player().setFormation(index, Formation{0, 0, 10, 0});
     }
     EXPECT_TRUE(player().isFetterID(27));
     EXPECT_FALSE(player().isFetterID(1)) << "a hero is not its own partner";

@@ -127,12 +127,13 @@ public:
 
     /// Each mail and its state, as the server has it.
     void expectMailAsOnServer() {
-        std::map<int64_t, MailState> onServer;
+        std::map<int64_t, int> onServer;
         server().withGame([&](Game& game) {
-            for (const auto& [id, mail] : game.state<localserver::Mails>().byId) onServer[id] = mail.state;
+            for (const auto& [id, mail] : game.state<localserver::Mails>().byId)
+                onServer[id] = codeOf(mail.state);
         });
-        std::map<int64_t, MailState> here;
-        for (const auto& [id, mail] : player().mailbox().mails) here[id] = mail.state;
+        std::map<int64_t, int> here;
+        for (const auto& [id, mail] : player().mailbox().mails) here[id] = codeOf(mail.state);
         EXPECT_EQ(here, onServer);
     }
 

@@ -16,6 +16,7 @@ public:
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
     void OnBackBtnClicked() override;
+    void refreshAfterReconnect() override { setTatgetID(m_target); }
 
     void setTatgetID(uint32_t onlyId);
     /// The duplicate that the step consumes.

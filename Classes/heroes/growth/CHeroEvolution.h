@@ -16,6 +16,7 @@ public:
     /// The opener calls it once more after the switch, with the hero's unique id.
     void setUpdate(bool show, unsigned uniqueId) override;
     void OnBackBtnClicked() override;
+    void refreshAfterReconnect() override { showTarget(); }
 
     void RefreshGold();
 

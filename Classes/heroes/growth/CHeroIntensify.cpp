@@ -110,6 +110,11 @@ void CHeroIntensify::refreshIntensifytargetInfo() {
     m_figures->show(*target);
 }
 
+void CHeroIntensify::refreshAfterReconnect() {
+    refreshIntensifytargetInfo();
+    initAutoBtn();
+}
+
 void CHeroIntensify::forgetOfferings() {
     setOffering(0, 0);
     m_previewedExp = 0;

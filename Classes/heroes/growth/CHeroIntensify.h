@@ -19,6 +19,8 @@ public:
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
     void OnBackBtnClicked() override;
+    /// The offerings are forgotten: some may have gone while the link was down.
+    void refreshAfterReconnect() override;
 
     void setTarget(uint32_t uniqueId) { m_target = uniqueId; }
     /// Shows the target, without offerings.

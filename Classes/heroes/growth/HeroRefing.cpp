@@ -94,6 +94,14 @@ void HeroRefing::setSecIcon(uint16_t slot, uint16_t baseId) {
     m_refineButton->setStateEnabled(filled >= 0);
 }
 
+void HeroRefing::refreshAfterReconnect() {
+    // The list keeps the picks that are still owned, and pictures them.
+    if (auto* list = existingScreen<CHeroList>()) list->initListInfo();
+    _refreshAutoBtnState();
+    m_godJadeBefore = player().getGodJade();
+    m_godJade->setString(m_godJadeBefore);
+}
+
 void HeroRefing::refreshGodJade() {
     rollNumber(m_godJade, m_godJadeBefore, player().getGodJade());
 }

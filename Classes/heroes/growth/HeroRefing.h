@@ -15,6 +15,7 @@ public:
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
     void OnBackBtnClicked() override;
+    void refreshAfterReconnect() override;
 
     /// Makes the next Back lead to the mystery shop.
     void returnToMysteryShop() { m_fromMysteryShop = true; }

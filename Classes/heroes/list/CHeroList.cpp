@@ -233,6 +233,11 @@ void CHeroList::setUpdate(bool show, unsigned /*arg*/) {
     }
 }
 
+void CHeroList::refreshAfterReconnect() {
+    initListInfo();
+    refreshHeroPatchView();
+}
+
 void CHeroList::OnBackBtnClicked() {
     if (m_state == IntensifyOfferings) return OnOfferingsBtnClicked();
     playClick();

@@ -29,6 +29,7 @@ public:
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
     void OnBackBtnClicked() override;
+    void refreshAfterReconnect() override;
 
     /// Arranges the widgets for a state. The heroes follow when the list shows, or with initListInfo.
     void setHeroListState(HeroListState state);

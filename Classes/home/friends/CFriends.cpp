@@ -162,6 +162,14 @@ void CFriends::_setCurShow(Tab tab) {
     refreshCurWaitPageInfo(true);
 }
 
+void CFriends::refreshAfterReconnect() {
+    setFriendNum(friendsManager().getFriendCount());
+    refreshFriendWaitTipInfo();
+    refreshGifts();
+    refreshCurPageInfo(false);
+    refreshCurWaitPageInfo(false);
+}
+
 void CFriends::refreshCellLayer(const MSG_PLAYER_BASE_DB& card) {
     switch (m_tab) {
         case Tab::Friends: return m_friends->showCard(card);

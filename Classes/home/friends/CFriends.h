@@ -15,6 +15,7 @@ public:
 
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
+    void refreshAfterReconnect() override;
 
     /// A player's card has arrived; the current tab takes it if it waits for it.
     void refreshCellLayer(const MSG_PLAYER_BASE_DB& card);

@@ -63,6 +63,13 @@ void CAchiAndRewardMain::setUpdate(bool show, unsigned /*arg*/) {
     setShowAction(true);
 }
 
+void CAchiAndRewardMain::refreshAfterReconnect() {
+    m_dailyLog->refreshDays();
+    m_achievements->refreshAchieve();
+    for (const AchievementPage page : {AchievementPage::DailyRewards, AchievementPage::Achievements})
+        refreshTipInfo(page);
+}
+
 void CAchiAndRewardMain::refreshTipInfo(AchievementPage page) {
     const int count = page == AchievementPage::DailyRewards ? player().getPendingLoginRewards()
                                                             : player().getClaimableAchievements();

@@ -18,6 +18,7 @@ public:
 
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
+    void refreshAfterReconnect() override;
 
     /// The page that the next showing opens on.
     void setCurPage(AchievementPage page) { m_nCurPage = page; }

@@ -96,6 +96,13 @@ void CTask::setUpdate(bool show, unsigned arg) {
     if (show) _updateDailySeq();
 }
 
+void CTask::refreshAfterReconnect() {
+    refreshDailyTaskInfo();
+    if (!m_threadTask) return;
+    const T_TaskInfo* current = currentStoryTask();
+    current ? showThreadTask(*current) : dropThreadSection();
+}
+
 // The story section
 
 void CTask::_createThreadTask() {

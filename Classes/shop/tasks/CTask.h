@@ -22,6 +22,7 @@ public:
 
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
+    void refreshAfterReconnect() override;
     /// Grows or shrinks the daily list while a section opens.
     void update(float seconds) override;
 

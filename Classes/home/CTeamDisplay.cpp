@@ -114,14 +114,23 @@ void CTeamDisplay::setUpdate(bool show, unsigned /*arg*/) {
     setShowAction(true);
     m_onlineReward->requestState();
     if (!std::exchange(m_bFirstShowDone, true)) onFirstShow();
+    showBadges();
+    if (player().activities().firstRechargeClaimed)
+        m_topButtons->showButton(HomeTopButton::FirstRecharge, false);
+    scheSecTimeEvent();
+}
+
+void CTeamDisplay::refreshAfterReconnect() {
+    m_onlineReward->requestState();
+    showBadges();
+}
+
+void CTeamDisplay::showBadges() {
     setMailTipShow();
     setClimbTowerTip();
     setWorldBossTipShow();
     mainMenu()->setPageTipShow();
     mainMenu()->refreshShopTip();
-    if (player().activities().firstRechargeClaimed)
-        m_topButtons->showButton(HomeTopButton::FirstRecharge, false);
-    scheSecTimeEvent();
 }
 
 void CTeamDisplay::onFirstShow() {

@@ -24,6 +24,8 @@ public:
 
     bool init() override;
     void setUpdate(bool show, unsigned arg) override;
+    /// The online reward's count-down and the badges start again from the server's figures.
+    void refreshAfterReconnect() override;
 
     void setButtomBtnShow(bool show);
     bool isButtomBtnShow() const;
@@ -68,6 +70,7 @@ public:
     void setFirstChargePos();
 
 private:
+    void showBadges();
     void _createHomePageInfo();
     void _createTopBtnInfos();
     void _createButtomBtnInfos();

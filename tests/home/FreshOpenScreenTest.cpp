@@ -10,6 +10,7 @@ using localserver::Game;
 
 constexpr uint16_t kUnicornFragment = 10095;
 constexpr int kFragmentsNeeded = 40;
+constexpr TextId kOnlineRewardReady{40687};
 
 class FreshOpenScreen;
 
@@ -30,6 +31,7 @@ public:
     using Driver::tapText;
     using Driver::wait;
     using Driver::waitMenu;
+    using Driver::waitText;
 
     template <class Value>
     Value onServer(Value (*read)(Game&)) {
@@ -130,6 +132,20 @@ const CutAnswer kCuts[]{
      .expectServersFigures =
          [](FreshOpenScreen&) {
              EXPECT_FALSE(desktop::Driver::seesPicture("battleIcon_3.png")) << "the parcel has been received";
+         }},
+    {.name = "OnlineRewardOnTheHomePage",
+     .answer = MsgId::RespObtainOnlineReward,
+     .screen = MenuState::Home,
+     .open = [](FreshOpenScreen& test) { ASSERT_TRUE(test.waitText(textOf(kOnlineRewardReady))); },
+     .ask =
+         [](FreshOpenScreen& test) {
+             test.tapPicture("HomeTopBtn_1.png");
+             test.tapText("Claim");
+         },
+     .expectServersFigures =
+         [](FreshOpenScreen&) {
+             EXPECT_FALSE(desktop::Driver::seesText(textOf(kOnlineRewardReady)))
+                 << "the next reward is counted down";
          }},
     {.name = "LoginRewardOnItsList",
      .answer = MsgId::RespLastsLoginReward,

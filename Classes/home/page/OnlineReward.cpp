@@ -22,11 +22,12 @@ enum class ClaimResult : uint8_t { Failed = 0, Granted = 1, Exhausted = 2, NotDu
 }  // namespace
 
 void OnlineReward::requestState() const {
-    if (!m_bOnlineInfoGot) send(MSG_REQUEST_ONLINE_REWARD_INFO{});
+    if (m_stateReceived.isDue()) send(MSG_REQUEST_ONLINE_REWARD_INFO{});
 }
 
 void OnlineReward::onState(const MSG_RESP_ONLINE_REWARD_INFO& answer) {
-    if (std::exchange(m_bOnlineInfoGot, true)) return;
+    // The server's count goes on while the link is down: each login takes it afresh.
+    if (!m_stateReceived.take()) return;
 
     const State state{answer.state};
     if (state == State::Exhausted) m_buttons.showButton(kButton, false);

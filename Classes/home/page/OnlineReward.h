@@ -13,7 +13,7 @@ class OnlineReward {
 public:
     explicit OnlineReward(HomeTopButtons& buttons) : m_buttons(buttons) {}
 
-    /// Asks the server for the state, until it has answered once.
+    /// Asks the server for the state, until it has answered once in this login.
     void requestState() const;
     void onState(const MSG_RESP_ONLINE_REWARD_INFO& answer);
     void onClaimAnswer(const MSG_RESP_OBTAIN_ONLINE_REWARD& answer);
@@ -28,7 +28,7 @@ private:
     void showTimeLeft();
 
     HomeTopButtons& m_buttons;
-    bool m_bOnlineInfoGot = false;
+    OncePerLogin m_stateReceived;
     ServerCountdown m_countdown;
     int64_t m_nOnlineLeft = 0;  ///< As shown; 0 once the reward is due.
     std::vector<T_OnlineReward> m_vOnlineReward;

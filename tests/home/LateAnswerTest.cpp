@@ -93,7 +93,7 @@ public:
     void expectHeroesAsOnServer() {
         using Hero = std::tuple<uint32_t, int, int, int>;
         const auto asHero = [](const MSG_HERO_DB& hero) {
-            return Hero{hero.onlyId, hero.baseId, hero.level, hero.advance};
+            return Hero{uint32_t{hero.onlyId}, int{hero.baseId}, int{hero.level}, int{hero.advance}};
         };
         std::map<uint32_t, Hero> onServer;
         server().withGame([&](Game& game) {

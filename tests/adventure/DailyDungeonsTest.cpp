@@ -77,8 +77,8 @@ TEST_F(DailyDungeonsTest, TheDropPopupsTitleAndGridStandAsLaidOut) {
     EXPECT_EQ(firstCell->getParent()->getPosition(), (Vec2{100, 540}));
     expectPlaced(drops, {{"Public/btn_close.png", {565, 645}}});
 
-    // Three items, then a hero's fragment and the hero: each cell's button carries the item or the hero that
-    // it opens.
+    // Three items, then a hero's fragment and another hero: each cell's button carries the item or the hero
+    // that it opens.
     std::vector<int> tags;
     for (const engine::Node* cell : firstCell->getParent()->getChildren()) {
         const auto* slot = dynamic_cast<const RewardSlot*>(cell);
@@ -86,7 +86,7 @@ TEST_F(DailyDungeonsTest, TheDropPopupsTitleAndGridStandAsLaidOut) {
         tags.push_back(slot->button()->getTag());
         EXPECT_FLOAT_EQ(slot->nameLabel()->getAdaptiveWidth(), 100);
     }
-    EXPECT_EQ(tags, (std::vector<int>{22, 24, 21, 55, 55}));
+    EXPECT_EQ(tags, (std::vector<int>{22, 24, 21, 55, 27}));
 }
 
 // Each elite row carries its dungeon as its tag, the first one not reached too.
@@ -146,7 +146,7 @@ TEST_F(DailyDungeonsTest, TheLastEliteDungeonLosesItsLock) {
 
 TEST_F(DailyDungeonsTest, ABattleLowersTheActiveAttemptsAndAPurchaseRaisesThem) {
     openTab("Daily");
-    EXPECT_TRUE(seesText("Opens on Tue,Thu,Sat"));  // the quarry, on the sample's Wednesday
+    EXPECT_TRUE(seesText("Opens on Tue, Thu, Sat"));  // the quarry, on the sample's Wednesday
     const int total = map().getAttemptsLeft();
     tapText("Treasure Vault");
     waitMenu(MenuState::ActiveStages);

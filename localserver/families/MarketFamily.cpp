@@ -64,9 +64,12 @@ bool setOnce(Game& game, AchievementValue id, int bit) {
 }
 
 void openMarket(Game& game) {
-    // The veteran comes on the second day, and has recharged enough for its welfare.
+    // The veteran comes on the second day, took the first day's opening gift, and has recharged enough for
+    // its welfare.
     game.state<Market>().startTime = game.startOfToday() - (game.isVeteran() ? kSecondsPerDay : 0);
-    if (game.isVeteran()) setAchievementValue(game, AchievementValue::RechargedToday, welfareRequirement(1));
+    if (!game.isVeteran()) return;
+    setOnce(game, AchievementValue::OpenServerClaims, 0);
+    setAchievementValue(game, AchievementValue::RechargedToday, welfareRequirement(1));
 }
 
 void describeDays(MSG_RESP_ACTIVITIES_INFO& info, int64_t startTime) {

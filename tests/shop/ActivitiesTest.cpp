@@ -174,6 +174,12 @@ TEST_F(ActivitiesTest, TheOpeningWeeksRowsTagTheirButtonsAndSlots) {
         EXPECT_FLOAT_EQ(node->getScale(), scale) << tag;
     }
 
+    // A slot's amount ends 42 points right of its centre on the row's line at 52, its name stands at 16.
+    const Node* passSlot = findTagged<Node>(page, kSkipPass)->getParent();
+    EXPECT_EQ(passSlot->getPosition(), (Vec2{325, 83}));
+    expectPlaced(passSlot,
+                 {{"2", {42, -31}, 1, FontStyle::Number24}, {"Skip Pass", {0, -67}, 1, FontStyle::Text20}});
+
     const Node* mark = findTagged<Node>(page, 103);
     EXPECT_EQ(mark->getParent(), findTagged<Node>(page, 3)->getParent()->getParent());
     EXPECT_EQ(mark->getPosition(), (Vec2{435, 90}));

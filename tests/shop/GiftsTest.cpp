@@ -132,6 +132,10 @@ TEST_F(GiftsTest, ASignInDaysAmountEndsNearerTheMiddleTheMoreDigitsItHas) {
     expectPlaced(signIn, {{"5000", {20, -30}, 1, FontStyle::Text20},
                           {"100", {20, -30}, 1, FontStyle::Text20},
                           {"2", {30, -30}, 1, FontStyle::Text20}});
+    // Under the list: the caption of the signed days, and today's state ending 250 points right of its place.
+    const std::string todayIsOpen = textOf(TextId{40724});
+    expectPlaced(signIn, {{"TextIcon_19.png", {183, 28}}, {todayIsOpen, {310, 31}, 1, FontStyle::Text20}});
+    EXPECT_NEAR(boxRight(findPlaced(signIn, todayIsOpen)), 250, 0.5);
 
     // Each day's button carries the day of the month, its icon 1 and its amount 2; the day to sign has its
     // glow (102) and a day that pays double its badge (100).
@@ -237,6 +241,13 @@ TEST_F(GiftsTest, ANewcomerGiftDaysButtonsCarryTheDayFromOne) {
         ASSERT_NE(makeUp, nullptr);
         EXPECT_TRUE(showsPicture(makeUp->getSprite(), "NewGiftReplaceBtn.png"));
     }
+
+    // A gift's picture stands 2 points above its frame's centre; its amount and name keep to the frame's.
+    const Node* gold = findPlaced(list->getCellContent(0), "Icon_Golds.png");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->getParent()->getPosition(), (Vec2{65, 81}));
+    expectPlaced(gold->getParent(),
+                 {{"Icon_Golds.png", {0, 2}}, {"5000", {42, -30}, 1, FontStyle::Number24}});
 
     // The second day's hero and the last day's top hero: a frame at 0.9 tagged with the hero, and for the top
     // quality a light on the cell, tagged 102, where the frame stands.

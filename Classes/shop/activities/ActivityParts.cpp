@@ -56,9 +56,12 @@ CJXTableView* addGiftList(Node* page, std::string_view background, float rowHeig
 bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, uint8_t glowOpacity) {
     // The light stands two points below the frame, over the slots beside it.
     constexpr int kGlowZ = 102;
+    constexpr Vec2 kFirstSlot{105, 83};
+    constexpr float kAmountLine = 52;
     return addGiftRow(
-        row, rewards, {105, 83},
-        {.slot = {.frame = {.heroScale = 0.9f, .tagged = true, .border = "Frame.png"},
+        row, rewards, kFirstSlot,
+        {.slot = {.amountAt = {42, kAmountLine - kFirstSlot.y},
+                  .frame = {.heroScale = 0.9f, .tagged = true, .border = "Frame.png"},
                   .fullSizeFragments = true,
                   .glow = {.opacity = glowOpacity, .at = {0, -2}, .onParent = true, .z = kGlowZ},
                   .onHeroClick = showOfferedHero}});

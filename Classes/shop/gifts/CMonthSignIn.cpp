@@ -63,9 +63,10 @@ bool CMonthSignIn::init() {
     const GiftBoard board =
         addGiftBoard(this, "TextIcon_18.png", {600, 176}, [this] { OnCloseBtnClicked(); });
     m_list = board.list;
-    addPicture(board.background, "TextIcon_19.png", {183, 31});
+    addPicture(board.background, "TextIcon_19.png", {183, 28});
     m_signedDaysLabel = addLabel(board.background, FontStyle::Text24, "", {244, 31});
-    m_status = addLabel(board.background, FontStyle::Text20, "", {560, 31}, {.anchor = anchors::kRight});
+    m_status = addLabel(board.background, FontStyle::Text20, "", {310, 31},
+                        {.align = HAlign::Right, .box = {500, 50}});
     _initData();
     return true;
 }

@@ -92,6 +92,7 @@ void WeekRecive::_createWeekRecive(Node* cell, int day) {
                               .frame = {.heroScale = 0.9f, .tagged = true},
                               .fullSizeFragments = true,
                               .glow = {.onParent = true, .tag = kHeroGlowTag},
+                              .iconAt = {0, 2},
                               .onHeroClick = showHero}}))
         return;
 

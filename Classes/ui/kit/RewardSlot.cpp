@@ -42,7 +42,7 @@ bool RewardSlot::init(const RewardSlotOptions& options) {
     if (!frame.border.empty())
         m_border =
             addPicture(this, frame.border, {}, {.hidden = frame.borderHidden, .scale = frame.borderScale});
-    m_icon = addRewardIcon(this, {});
+    m_icon = addRewardIcon(this, options.iconAt);
     if (options.glow.enabled && !options.glow.onParent)
         m_glow = addRewardGlow(this, options.glow.at, glowLook(options.glow));
     m_amount = addLabel(this, options.amountFont, "", options.amountAt,

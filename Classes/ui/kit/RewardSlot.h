@@ -46,6 +46,7 @@ struct RewardSlotOptions {
     /// so that the end of every drag begun on it would be a release inside.
     TouchEvent heroEvent = TouchEvent::Click;
     bool hidden = false;
+    Vec2 iconAt;  ///< from the slot's centre, where the frame stands
     Vec2 nameAt{0, -65};
     Rgb nameColor = colors::kWhite;
     FontStyle nameFont = FontStyle::Text20;

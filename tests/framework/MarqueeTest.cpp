@@ -70,11 +70,13 @@ TEST_F(Marquee, RepeatedNoticesTakeTurns) {
     EXPECT_THAT(watch(45, {"Thrice", "Once"}), ElementsAre("Thrice", "Once", "Thrice", "Thrice"));
 }
 
-TEST_F(Marquee, AnEmptyTextTakesNoTurn) {
+TEST_F(Marquee, AnEmptyTipStillTakesItsTurnOfTheBarWidth) {
     CRunNoticeManager::Instance()->AddRunNoticeInfo("");
-    CRunNoticeManager::Instance()->AddRunNoticeInfo("Right away");
-    wait(2);
-    EXPECT_TRUE(seesText("Right away"));
+    CRunNoticeManager::Instance()->AddRunNoticeInfo("Next");
+    wait(6);
+    EXPECT_FALSE(seesText("Next"));
+    wait(3);
+    EXPECT_TRUE(seesText("Next"));
 }
 
 TEST_F(Marquee, OnlyTenSegmentsShow) {

@@ -54,8 +54,7 @@ void CRunNoticeManager::AddRunNoticeInfo(const MSG_RESP_SEND_NOTICE& notice) {
 }
 
 void CRunNoticeManager::AddRunNoticeInfo(std::string text) {
-    // A tip whose text is missing would hold up the bar with nothing to read.
-    if (!text.empty()) m_queue.push_back({std::move(text)});
+    m_queue.push_back({std::move(text)});
 }
 
 void CRunNoticeManager::RefreshRunNoticeTime() {
@@ -134,6 +133,7 @@ void CRunNoticeManager::hideLabels() {
 
 void CRunNoticeManager::stopPlaying() {
     m_playing = false;
+    m_playIndex = 0;
     m_bar->setVisible(false);
     m_strip->stopAllActions();
     // Otherwise the tail of an interrupted notice would trail the next, shorter one.

@@ -6,6 +6,14 @@ namespace {
 
 using KitText = KitTest;
 
+/// The tip layer's labels, over all of its centre layers, in the order they were made.
+std::vector<Node*> tipLabels(const CJXTip* tips) {
+    std::vector<Node*> labels;
+    for (const Node* layer : tips->getChildren())
+        std::ranges::copy(layer->getChildren(), std::back_inserter(labels));
+    return labels;
+}
+
 TEST_F(KitText, StyleIdsGiveTheirFontAndSize) {
     struct Case {
         uint16_t id;
@@ -115,14 +123,14 @@ TEST_F(KitText, AlignedTextTouchesTheEdgeOfItsUnscaledBox) {
 
 TEST_F(KitText, AFourthCentreTipReplacesTheOldest) {
     CJXTip* tips = scene()->addChild(CJXTip::create());
+    ASSERT_EQ(tips->getChildren().size(), 3U) << "a centre layer for each line";
     for (const char* text : {"a", "b", "c", "d"}) tips->setText(text, colors::kGreen);
     std::map<std::string, float> heights;
-    for (const Node* label : tips->getChildren()[0]->getChildren())
-        heights[textsIn(label)[0]] = label->toWorld({}).y;
+    for (const Node* label : tipLabels(tips)) heights[textsIn(label)[0]] = label->toWorld({}).y;
     EXPECT_EQ(heights, (std::map<std::string, float>{{"b", 680}, {"c", 640}, {"d", 600}}));
 
     play(2.6f);
-    EXPECT_EQ(tips->getChildren()[0]->getChildren()[0]->getOpacity(), 64);
+    EXPECT_EQ(tipLabels(tips)[0]->getOpacity(), 64);
     play(0.2f);
     EXPECT_THAT(textsIn(tips), IsEmpty());
 }
@@ -135,7 +143,7 @@ TEST_F(KitText, ACentreTipThatRepeatsTheNewestShowsOnceOnItsPlate) {
 
     // The newest line stands on a dark plate wider and taller than its text.
     int newestLines = 0;
-    for (Node* label : tips->getChildren()[0]->getChildren()) {
+    for (Node* label : tipLabels(tips)) {
         auto* text = static_cast<CJXLabelFont*>(label);
         if (text->getString() != "Training complete!" || !text->isVisible()) continue;
         ++newestLines;
@@ -160,7 +168,7 @@ TEST_F(KitText, ACentreTipOfAFloatingTextsWordsLeavesItRising) {
     play(0.95f);
     tips->setText("+5", colors::kGreen);
     std::vector<Vec2> places;
-    for (const Node* label : tips->getChildren()[0]->getChildren()) {
+    for (const Node* label : tipLabels(tips)) {
         const Vec2 at = label->toWorld({});
         if (label->isVisible()) places.push_back({std::round(at.x), std::round(at.y)});
     }
@@ -186,7 +194,7 @@ TEST_F(KitText, FloatingTipsWaitTheirTurnAndLeaveNothing) {
 TEST_F(KitText, AFloatingTipAndCentreLinesShownAtOnceKeepApart) {
     CJXTip* tips = scene()->addChild(CJXTip::create());
     const auto heightOf = [tips](std::string_view text) {
-        for (const Node* label : tips->getChildren()[0]->getChildren())
+        for (const Node* label : tipLabels(tips))
             if (label->isVisible() && textsIn(label) == std::vector<std::string>{std::string(text)})
                 return label->toWorld({}).y;
         ADD_FAILURE() << "no line says " << text;
@@ -219,7 +227,7 @@ TEST_F(KitText, TipsQueuedTogetherRiseOnPlatesThatNeverMeet) {
     };
     for (int started = 0; started < 3; ++started) {
         tips->TipFloatingAction();
-        for (Node* line : tips->getChildren()[0]->getChildren()) {
+        for (Node* line : tipLabels(tips)) {
             auto* label = static_cast<CJXLabelFont*>(line);
             if (label->isVisible() && std::ranges::find(lines, label) == lines.end()) lines.push_back(label);
         }

@@ -97,8 +97,9 @@ CJXLabelFont* takeFirst(std::vector<CJXLabelFont*>& labels) {
 
 bool CJXTip::init() {
     logInfo("CJXTip::init");
-    m_centre = addCenterLayer(this);
+    // Each line has a layer of its own; the queued tips go on the last.
     for (int line = 0; line < kLineCount; ++line) {
+        m_centre = addCenterLayer(this);
         m_freeLabels.push_back(addLabel(m_centre, kFont, "", {}, {.color = colors::kCyan, .hidden = true}));
     }
     setPosition(kOrigin);

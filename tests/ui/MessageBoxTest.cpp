@@ -70,6 +70,20 @@ TEST_F(MessageBoxTest, EachTypeShowsItsButtons) {
     EXPECT_TRUE(seesText(text(40110))) << "the default title";
 }
 
+TEST_F(MessageBoxTest, AFreshBoxHasOkRightOfCancelAndNoCloseButton) {
+    CCommonTip* fresh = popups().addChild(CCommonTip::create());
+    Texts captions;
+    collectButtons(*fresh, captions);
+    EXPECT_EQ(captions, (Texts{"OK", "Cancel", " ", " ", " "}))
+        << "the options are only emptied, the close hidden";
+    const auto* ok = static_cast<const CJXButton*>(findPlaced(fresh, "btn_6.png"));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->getPosition(), Vec2(445, 370))
+        << "OK keeps its plain picture until a type asks for another";
+    EXPECT_EQ(captionOf(ok)->getString(), "OK");
+    fresh->removeFromParent();
+}
+
 TEST_F(MessageBoxTest, PurchasesSendTheirBytesOrOfferARecharge) {
     const auto& dungeons = CStaticDB::Instance()->dungeons();
     const auto active =

@@ -40,13 +40,13 @@ bool CCommonTip::init() {
     m_message = addLabel(m_centerLayer, FontStyle::Text26, "", {320, 410},
                          {.align = HAlign::Center, .box = {500, 300}, .valign = VAlign::Top});
 
-    m_ok = addAnswer(texts::kOk, kMiddle, [this] { OnSureBtnClick(); });
-    m_cancel = addAnswer(texts::kCancel, kMiddle, [this] { OnCancelBtnClick(); });
+    m_ok = addAnswer(texts::kOk, kRight, [this] { OnSureBtnClick(); });
+    m_cancel = addAnswer(texts::kCancel, kLeft, [this] { OnCancelBtnClick(); });
     for (size_t i = 0; i < m_options.size(); ++i)
         m_options[i] = addAnswer(
             " ", kOptionsAside, [this, i] { OnAddBtnClick(m_options[i]); }, static_cast<int>(i));
     m_close = addCloseButton(m_centerLayer, {568, 649}, [this] { OnCloseBtnClicked(); });
-    showOkAndCancel();
+    m_close->setVisible(false);
     setTouchEnabled(true);
     return true;
 }

@@ -37,6 +37,7 @@ constexpr float kSmallAmountRight = 77;
 constexpr float kLargeAmountRight = 69;
 constexpr float kAmountWidth = kLargeAmountRight - kCellRim;
 constexpr float kAmountY = 25;
+constexpr float kFirstAmountCentre = 66;
 
 Vec2 cellPosition(size_t index, size_t count) {
     if (count > kCellsPerRow) {
@@ -73,9 +74,11 @@ CCommonReward::Cell CCommonReward::buildCell() {
     cell.background = addPicture(m_frame, "ActiveAwardItemBG.png", {});
     cell.picture = addPicture(cell.background, "Icon_Diamonds.png", {53, 55});
     addPicture(cell.picture, kFragmentMarkPicture, {42, 42}, {.hidden = true, .tag = kFragmentMarkTag});
-    cell.amount = addLabel(cell.background, FontStyle::Text22, "", {},
+    // What a cell holds until its first reward: a hundred diamonds, the amount's centre 66 less its width.
+    cell.amount = addLabel(cell.background, FontStyle::Text22, "100", {},
                            {.anchor = anchors::kRight, .maxWidth = kAmountWidth});
-    cell.name = addLabel(cell.background, FontStyle::Text22, "", kNameAt, {.maxWidth = kNameWidth});
+    cell.amount->setPosition({kFirstAmountCentre - cell.amount->getShownSize().width / 2, kAmountY});
+    cell.name = addLabel(cell.background, FontStyle::Text22, "钻石", kNameAt, {.maxWidth = kNameWidth});
     return cell;
 }
 

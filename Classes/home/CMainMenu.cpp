@@ -256,8 +256,10 @@ bool CMainMenu::onBackKey() {
     }
     if (closeHomeBar()) return true;
 
+    // Of the states without a screen, the farm's would go home; the other one stays.
     const ScreenEntry* entry = findScreenEntry(m_nLayerState);
-    switch (entry ? entry->traits.back : BackKey::Nothing) {
+    const BackKey fallback = m_nLayerState == MenuState::Farm ? BackKey::GoHome : BackKey::Nothing;
+    switch (entry ? entry->traits.back : fallback) {
         case BackKey::Quit: return false;
         case BackKey::GoHome: setLayerState(MenuState::Home); break;
         case BackKey::GoToWorldBoss: setLayerState(MenuState::WorldBoss); break;

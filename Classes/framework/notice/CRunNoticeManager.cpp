@@ -123,6 +123,7 @@ void CRunNoticeManager::_callNextNotice() {
     } else if (m_playIndex < m_queue.size()) {
         _playRunNiticeInfos();
     } else {
+        m_playIndex = 0;
         m_playing = false;  // the next second starts another round
     }
 }

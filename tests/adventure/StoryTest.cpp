@@ -214,7 +214,13 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
         const Node* bar = findPlaced(stages, "customsTop_BG.png");
         ASSERT_NE(bar, nullptr);
         for (const Node* child : bar->getChildren()) {
-            if (dynamic_cast<const StarChestView*>(child)) slots.push_back(findChild<RewardSlot>(child));
+            if (!dynamic_cast<const StarChestView*>(child)) continue;
+            slots.push_back(findChild<RewardSlot>(child));
+            // The glow is drawn over the rest of its chest, the amount alone above it.
+            const auto& parts = child->getChildren();
+            ASSERT_GE(parts.size(), 2u);
+            EXPECT_TRUE(parts[parts.size() - 2]->getPictureName().starts_with("FrameAnimat_"));
+            EXPECT_EQ(parts.back()->getZOrder(), 2);
         }
         ASSERT_EQ(slots.size(), iconScales.size());
         for (std::size_t chest = 0; chest < slots.size(); ++chest) {

@@ -147,7 +147,11 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
     const auto* maps = existingScreen<CCopyMain>();
     ASSERT_NE(maps, nullptr);
     expectPlaced(findChild<TabBar>(maps),
-                 {{"Story", {0, 0}, 1, FontStyle::Text26, 26}, {"Elite", {0, 0}, 1, FontStyle::Text26, 24}});
+                 {{"Story", {0, 0}, 1, FontStyle::Text26, 26}, {"Elite", {0, 0}, 1, FontStyle::Text26, 26}});
+    // The elite badge is tagged 101, and its count stands a point left of the dot's middle.
+    const Node* badge = findPlaced(maps, "NumTipBg.png")->getParent();
+    EXPECT_EQ(badge->getTag(), 101);
+    EXPECT_EQ(findChild<CJXLabelFont>(badge)->getPosition(), (Vec2{-1, 0}));
     std::vector<int> tabTags;
     for (const Node* tab : findChild<TabBar>(maps)->getChildren()) {
         if (dynamic_cast<const CJXButton*>(tab)) tabTags.push_back(tab->getTag());

@@ -86,6 +86,11 @@ TEST_F(DailyDungeonsTest, TheDropPopupsTitleAndGridStandAsLaidOut) {
         ASSERT_NE(slot, nullptr);
         tags.push_back(slot->button()->getTag());
         EXPECT_FLOAT_EQ(slot->nameLabel()->getAdaptiveWidth(), 100);
+        // The fragment mark lies on the middle of the icon, as the icon on the middle of the frame.
+        const engine::Node* mark = slot->icon()->getChildByTag(101);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->getPosition(),
+                  (Vec2{slot->icon()->getContentSize().width / 2, slot->icon()->getContentSize().height / 2}));
     }
     EXPECT_EQ(tags, (std::vector<int>{22, 24, 21, 55, 27}));
 }

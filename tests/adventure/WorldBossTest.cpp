@@ -128,6 +128,10 @@ TEST_F(WorldBossTest, TheAwardRowsTagTheirMedalsRanksAndGoals) {
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->getTag(), tag);
     }
+    // A reward's amount ends 20 points inside its frame's right edge.
+    const auto* amount = dynamic_cast<const CJXLabelFont*>(findPlaced(awards, "50000"));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->getPosition(), (Vec2{34, -31}));
     back();
 
     // A goal's row plate carries the row's number.

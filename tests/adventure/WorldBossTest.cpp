@@ -182,6 +182,10 @@ TEST_F(WorldBossTest, TheShopExchangesCoinsAndDescribesItsGoods) {
     constexpr Vec2 kFirstExchange{540, 690};
     const auto gold = player().getGold();
     tapPicture("WorldBossShopIcon.png");
+    // The goods' icon stands a point above its frame's middle.
+    const auto* goods = findChild<RewardSlot>(popup<WorldBossShop>());
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->icon()->getPosition(), (Vec2{0, 1}));
     tap(kFirstExchange);
     waitText("It is yours");
     EXPECT_EQ(player().getGold(), gold + 20'000);

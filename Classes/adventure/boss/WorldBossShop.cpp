@@ -62,6 +62,7 @@ void WorldBossShop::_createcell(Node* cell, size_t index) {
                                       }});
     slot->nameLabel()->setAnchorPoint(anchors::kLeft);
     slot->show(goods.reward);
+    slot->icon()->setPosition({0, 1});  // a point above the frame's middle
     if (goods.reward.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(goods.reward.id)) return;
 
     addLabel(cell, FontStyle::Text24, goods.price, {300, 30}, {.anchor = anchors::kLeft});

@@ -3,6 +3,7 @@
 
 #include "adventure/tower/CClimbTower.h"
 #include "adventure/tower/CTowerEnterInfo.h"
+#include "adventure/tower/CTowerRank.h"
 #include "adventure/tower/CTowerRewardPre.h"
 #include "adventure/tower/TowerFloors.h"
 #include "adventure/tower/TowerPicture.h"
@@ -345,6 +346,15 @@ TEST_F(TowerTest, TheRanksOpenWhenAPageIsCompleteAndThenTurn) {
 
     tapText("Next");
     waitText("NO.13");
+    {
+        // A row's parts carry their tags: the rank, from its box's left edge at 450, and the name.
+        const auto* rank = dynamic_cast<const CJXLabelFont*>(findPlaced(popup<CTowerRank>(), "NO.13"));
+        ASSERT_NE(rank, nullptr);
+        EXPECT_EQ(rank->getTag(), 105);
+        EXPECT_EQ(rank->getPosition(), (Vec2{450, 100}));
+        EXPECT_EQ(rank->getParent()->getChildByTag(103)->getPosition(), (Vec2{165, 95}));
+        EXPECT_NE(rank->getParent()->getChildByTag(106), nullptr);
+    }
     server().alter<MSG_RESP_TOWER_RANK>([](auto& answer) { answer.ownRank = 0; });
     tapText("Next");
     waitText("NO.21");

@@ -66,6 +66,14 @@ TEST_F(TowerTest, TheEntryPopupAndTheRewardsStandAsLaidOut) {
     ASSERT_NE(reward, nullptr);
     EXPECT_FLOAT_EQ(reward->getScaleX(), 1.1f);
     EXPECT_EQ(reward->nameLabel()->getPosition(), (Vec2{0, -57}));
+    EXPECT_EQ(reward->getPosition(), (Vec2{87, 82}));
+    // An amount's middle stands further left the more digits it has.
+    for (const auto& [amount, x] : {std::pair{"5000", 15.0f}, {"20", 30.0f}}) {
+        SCOPED_TRACE(amount);
+        const engine::Node* label = findPlaced(popup<CTowerRewardPre>(), amount);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getPosition(), (Vec2{x, -27}));
+    }
 }
 
 TEST_F(TowerTest, TheSpotsCarryTheirTagsAndARaisedSegmentComesToTheFront) {

@@ -89,8 +89,8 @@ TEST_F(DailyDungeonsTest, TheDropPopupsTitleAndGridStandAsLaidOut) {
         // The fragment mark lies on the middle of the icon, as the icon on the middle of the frame.
         const engine::Node* mark = slot->icon()->getChildByTag(101);
         ASSERT_NE(mark, nullptr);
-        EXPECT_EQ(mark->getPosition(),
-                  (Vec2{slot->icon()->getContentSize().width / 2, slot->icon()->getContentSize().height / 2}));
+        EXPECT_EQ(mark->getPosition(), (Vec2{slot->icon()->getContentSize().width / 2,
+                                             slot->icon()->getContentSize().height / 2}));
     }
     EXPECT_EQ(tags, (std::vector<int>{22, 24, 21, 55, 27}));
 }

@@ -252,13 +252,12 @@ TEST_F(StoryTest, AnAidRowsOwnerAndAdvanceStandAsLaidOut) {
     openWorld(kWood);
     tapText("The Elder Oak");
     waitMenu(MenuState::AidChoice);
-    expectPlaced(existingScreen<CReinSel>(),
-                 {{"Basil", {-145, 35}, 1, FontStyle::Outline20},
-                  {"+2", {-241, 36}, 1, FontStyle::Text22},
-                  {"CommonName_BG.png", {-65, 35}, 0.9f},
-                  {"reinSel_titleBG.png", {60, -17}, 0.98f},
-                  {"Power Dash", {-160, -5}, 1, FontStyle::Text22},
-                  {textOf(TextId{40431}), {180, 36}, 1, FontStyle::Text22}});
+    expectPlaced(existingScreen<CReinSel>(), {{"Basil", {-145, 35}, 1, FontStyle::Outline20},
+                                              {"+2", {-241, 36}, 1, FontStyle::Text22},
+                                              {"CommonName_BG.png", {-65, 35}, 0.9f},
+                                              {"reinSel_titleBG.png", {60, -17}, 0.98f},
+                                              {"Power Dash", {-160, -5}, 1, FontStyle::Text22},
+                                              {textOf(TextId{40431}), {180, 36}, 1, FontStyle::Text22}});
     // Each row is tagged with its place in the list, and its hero stands at its pictures' own size.
     const Node* row = findPlaced(existingScreen<CReinSel>(), "Basil")->getParent();
     EXPECT_EQ(row->getTag(), 0);

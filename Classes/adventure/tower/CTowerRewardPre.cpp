@@ -36,18 +36,17 @@ void CTowerRewardPre::buildRow(Node* cell, const T_TowerRewardInfos& floor) {
     addPicture(cell, "new_ui/TowerRewardName.png", {97, 161});
     addLabel(cell, FontStyle::Number25, floor.floor, {135, 161}, {.color = colors::kGold, .maxWidth = 30});
 
-    RewardSlotOptions slot{
-        .amountAnchor = anchors::kCenter,
-        .amountFont = FontStyle::Number24,
-        .bubble = true,
-        .frame = {.heroQuality = true},
-        .nameAt = {0, -57},
-        .nameColor = {244, 235, 201},
-        .nameFont = FontStyle::Text18,
-        .nameWidth = 120,
-        .onHeroClick = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); },
-        .scale = 1.1f,
-        .source = RewardSource::ClimbTower};
+    RewardSlotOptions slot{.amountAnchor = anchors::kCenter,
+                           .amountFont = FontStyle::Number24,
+                           .bubble = true,
+                           .frame = {.heroQuality = true},
+                           .nameAt = {0, -57},
+                           .nameColor = {244, 235, 201},
+                           .nameFont = FontStyle::Text18,
+                           .nameWidth = 120,
+                           .onHeroClick = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); },
+                           .scale = 1.1f,
+                           .source = RewardSource::ClimbTower};
     Vec2 at{87, 82};
     for (const T_RewardInfos& reward : floor.rewards) {
         slot.amountAt = {amountXFor(reward.amount), -27};

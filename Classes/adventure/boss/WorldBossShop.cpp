@@ -14,6 +14,7 @@ constexpr TextId kTooFewCoins{40870};
 
 constexpr int kFirstLongAmount = 1000;
 constexpr int kExchangeIconTag = 1;
+constexpr Rgb kUnsoldNameColor{255, 134, 1};
 
 }  // namespace
 
@@ -63,7 +64,10 @@ void WorldBossShop::_createcell(Node* cell, size_t index) {
     slot->nameLabel()->setAnchorPoint(anchors::kLeft);
     slot->show(goods.reward);
     slot->icon()->setPosition({0, 1});  // a point above the frame's middle
-    if (goods.reward.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(goods.reward.id)) return;
+    // A hero that the tables lack gets no price and no exchange, and its name keeps its first colour.
+    if (goods.reward.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(goods.reward.id)) {
+        return slot->nameLabel()->setColor(kUnsoldNameColor);
+    }
 
     addLabel(cell, FontStyle::Text24, goods.price, {300, 30}, {.anchor = anchors::kLeft});
     CJXButton* exchange = addButton(cell, "new_ui/btn_6.png", {520, 65},

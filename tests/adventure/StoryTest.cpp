@@ -200,6 +200,15 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
                           {"Sweep", {2, 0}, 1, FontStyle::Text24, 1.25f * 24}});
     EXPECT_EQ(findPlaced(stages, "Sweep")->getParent()->getPosition(), (Vec2{227, -10}));
     {
+        // A stage's row and information button carry its id, its sweep the id plus 500.
+        const Node* sweep = findPlaced(stages, "Sweep")->getParent();
+        const auto* row = findChild<CJXButton>(sweep->getParent());
+        ASSERT_NE(row, nullptr);
+        EXPECT_GT(row->getTag(), 0);
+        EXPECT_EQ(sweep->getTag(), row->getTag() + 500);
+        EXPECT_EQ(findPlaced(row, "CopyInfo_Btn.png")->getTag(), row->getTag());
+    }
+    {
         const Node* bar = findPlaced(stages, "customsTop_BG.png");
         ASSERT_NE(bar, nullptr);
         expectPlaced(bar, {{"customsTitle_1.png", {130, 80}}, {"5", {20, -49}, 1, FontStyle::Text20}});
@@ -231,6 +240,7 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
             SCOPED_TRACE(chest);
             EXPECT_FLOAT_EQ(slots[chest]->getScaleX(), 1);
             EXPECT_FLOAT_EQ(slots[chest]->button()->getScaleX(), 0.7f);
+            EXPECT_EQ(slots[chest]->button()->getTag(), static_cast<int>(chest));
             EXPECT_FLOAT_EQ(slots[chest]->icon()->getScaleX(), iconScales[chest]);
             // The frame, 108 points wide in its own space, takes touches 1.2 times as wide.
             const CJXButton* frame = slots[chest]->button();

@@ -67,6 +67,11 @@ TEST_F(TowerTest, TheEntryPopupAndTheRewardsStandAsLaidOut) {
     EXPECT_FLOAT_EQ(reward->getScaleX(), 1.1f);
     EXPECT_EQ(reward->nameLabel()->getPosition(), (Vec2{0, -57}));
     EXPECT_EQ(reward->getPosition(), (Vec2{87, 82}));
+    // A reward's frame carries what it shows: floor 4 gives item 2.
+    const auto* item =
+        dynamic_cast<const RewardSlot*>(findPlaced(popup<CTowerRewardPre>(), "PetItem_2.png")->getParent());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->button()->getTag(), 2);
     // An amount's middle stands further left the more digits it has.
     for (const auto& [amount, x] : {std::pair{"5000", 15.0f}, {"20", 30.0f}}) {
         SCOPED_TRACE(amount);

@@ -186,6 +186,7 @@ TEST_F(WorldBossTest, TheShopExchangesCoinsAndDescribesItsGoods) {
     const auto* goods = findChild<RewardSlot>(popup<WorldBossShop>());
     ASSERT_NE(goods, nullptr);
     EXPECT_EQ(goods->icon()->getPosition(), (Vec2{0, 1}));
+    EXPECT_EQ(findPlaced(goods->getParent(), "btn_6.png")->getTag(), 0) << "the first goods' exchange";
     tap(kFirstExchange);
     waitText("It is yours");
     EXPECT_EQ(player().getGold(), gold + 20'000);

@@ -70,8 +70,9 @@ void WorldBossShop::_createcell(Node* cell, size_t index) {
     }
 
     addLabel(cell, FontStyle::Text24, goods.price, {300, 30}, {.anchor = anchors::kLeft});
-    CJXButton* exchange = addButton(cell, "new_ui/btn_6.png", {520, 65},
-                                    {.onClick = [this, index] { OnExchangeBtnClicked(index); }});
+    CJXButton* exchange = addButton(
+        cell, "new_ui/btn_6.png", {520, 65},
+        {.onClick = [this, index] { OnExchangeBtnClicked(index); }, .tag = static_cast<int>(index)});
     addPicture(exchange, "ExtrangeIcon.png", {}, {.tag = kExchangeIconTag, .z = 1});
     m_ExchangeBtns.push_back(exchange);
 }

@@ -39,7 +39,7 @@ void CTowerRewardPre::buildRow(Node* cell, const T_TowerRewardInfos& floor) {
     RewardSlotOptions slot{.amountAnchor = anchors::kCenter,
                            .amountFont = FontStyle::Number24,
                            .bubble = true,
-                           .frame = {.heroQuality = true},
+                           .frame = {.heroQuality = true, .tagged = true},
                            .nameAt = {0, -57},
                            .nameColor = {244, 235, 201},
                            .nameFont = FontStyle::Text18,

@@ -9,6 +9,7 @@
 #include "net/protocol/DungeonRequests.h"
 #include "tests/adventure/AdventureTest.h"
 #include "tests/support/Placement.h"
+#include "ui/kit/Badge.h"
 #include "ui/kit/RewardSlot.h"
 
 namespace {
@@ -85,6 +86,11 @@ TEST_F(DailyDungeonsTest, TheDropPopupsTitleAndGridStandAsLaidOut) {
         ASSERT_NE(slot, nullptr);
         tags.push_back(slot->button()->getTag());
         EXPECT_FLOAT_EQ(slot->nameLabel()->getAdaptiveWidth(), 100);
+        // The fragment mark lies on the middle of the icon, as the icon on the middle of the frame.
+        const engine::Node* mark = slot->icon()->getChildByTag(101);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->getPosition(), (Vec2{slot->icon()->getContentSize().width / 2,
+                                             slot->icon()->getContentSize().height / 2}));
     }
     EXPECT_EQ(tags, (std::vector<int>{22, 24, 21, 55, 27}));
 }
@@ -202,6 +208,11 @@ TEST_F(DailyDungeonsTest, TheActiveWorldsAndStagesCarryTheirIdsAsTagsAndTheirTex
         EXPECT_EQ(row->getPosition(), (Vec2{305, 64}));
         EXPECT_EQ(buy->getParent(), row);
         EXPECT_EQ(buy->getPosition(), (Vec2{200, 20}));
+        // The attempts' badge at (273, 45) with its count at (275, 46).
+        const auto* badge = findChild<Badge>(row);
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->getPosition(), (Vec2{273, 45}));
+        EXPECT_EQ(badge->getPosition() + findChild<CJXLabelFont>(badge)->getPosition(), (Vec2{275, 46}));
     }
     // Our texts fit, unshrunk, between their neighbours: the stamina before its cost, the advised power
     // between the sword icon and the power's box.

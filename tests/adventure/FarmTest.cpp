@@ -81,6 +81,11 @@ TEST_F(FarmTest, ThePlantingGloveStandsInItsFieldsMiddle) {
     const Node* glove = findPlaced(m_farm, "FarmPlantingGlove.png");
     ASSERT_NE(glove, nullptr);
     EXPECT_EQ(glove->getPosition(), Vec2(0, 0));
+    // The field carries its number, and its parts their tags: the planting glove 5, the harvest glove 6.
+    EXPECT_EQ(glove->getTag(), 5);
+    EXPECT_EQ(glove->getParent()->getTag(), 1);
+    ASSERT_NE(glove->getParent()->getChildByTag(6), nullptr);
+    EXPECT_EQ(glove->getParent()->getChildByTag(6)->getZOrder(), 2);
 }
 
 TEST_F(FarmTest, AFriendsRipeCropIsStolenOnce) {

@@ -147,7 +147,11 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
     const auto* maps = existingScreen<CCopyMain>();
     ASSERT_NE(maps, nullptr);
     expectPlaced(findChild<TabBar>(maps),
-                 {{"Story", {0, 0}, 1, FontStyle::Text26, 26}, {"Elite", {0, 0}, 1, FontStyle::Text26, 24}});
+                 {{"Story", {0, 0}, 1, FontStyle::Text26, 26}, {"Elite", {0, 0}, 1, FontStyle::Text26, 26}});
+    // The elite badge is tagged 101, and its count stands a point left of the dot's middle.
+    const Node* badge = findPlaced(maps, "NumTipBg.png")->getParent();
+    EXPECT_EQ(badge->getTag(), 101);
+    EXPECT_EQ(findChild<CJXLabelFont>(badge)->getPosition(), (Vec2{-1, 0}));
     std::vector<int> tabTags;
     for (const Node* tab : findChild<TabBar>(maps)->getChildren()) {
         if (dynamic_cast<const CJXButton*>(tab)) tabTags.push_back(tab->getTag());
@@ -196,6 +200,15 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
                           {"Sweep", {2, 0}, 1, FontStyle::Text24, 1.25f * 24}});
     EXPECT_EQ(findPlaced(stages, "Sweep")->getParent()->getPosition(), (Vec2{227, -10}));
     {
+        // A stage's row and information button carry its id, its sweep the id plus 500.
+        const Node* sweep = findPlaced(stages, "Sweep")->getParent();
+        const auto* row = findChild<CJXButton>(sweep->getParent());
+        ASSERT_NE(row, nullptr);
+        EXPECT_GT(row->getTag(), 0);
+        EXPECT_EQ(sweep->getTag(), row->getTag() + 500);
+        EXPECT_EQ(findPlaced(row, "CopyInfo_Btn.png")->getTag(), row->getTag());
+    }
+    {
         const Node* bar = findPlaced(stages, "customsTop_BG.png");
         ASSERT_NE(bar, nullptr);
         expectPlaced(bar, {{"customsTitle_1.png", {130, 80}}, {"5", {20, -49}, 1, FontStyle::Text20}});
@@ -214,13 +227,20 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
         const Node* bar = findPlaced(stages, "customsTop_BG.png");
         ASSERT_NE(bar, nullptr);
         for (const Node* child : bar->getChildren()) {
-            if (dynamic_cast<const StarChestView*>(child)) slots.push_back(findChild<RewardSlot>(child));
+            if (!dynamic_cast<const StarChestView*>(child)) continue;
+            slots.push_back(findChild<RewardSlot>(child));
+            // The glow is drawn over the rest of its chest, the amount alone above it.
+            const auto& parts = child->getChildren();
+            ASSERT_GE(parts.size(), 2u);
+            EXPECT_TRUE(parts[parts.size() - 2]->getPictureName().starts_with("FrameAnimat_"));
+            EXPECT_EQ(parts.back()->getZOrder(), 2);
         }
         ASSERT_EQ(slots.size(), iconScales.size());
         for (std::size_t chest = 0; chest < slots.size(); ++chest) {
             SCOPED_TRACE(chest);
             EXPECT_FLOAT_EQ(slots[chest]->getScaleX(), 1);
             EXPECT_FLOAT_EQ(slots[chest]->button()->getScaleX(), 0.7f);
+            EXPECT_EQ(slots[chest]->button()->getTag(), static_cast<int>(chest));
             EXPECT_FLOAT_EQ(slots[chest]->icon()->getScaleX(), iconScales[chest]);
             // The frame, 108 points wide in its own space, takes touches 1.2 times as wide.
             const CJXButton* frame = slots[chest]->button();
@@ -242,8 +262,12 @@ TEST_F(StoryTest, AnAidRowsOwnerAndAdvanceStandAsLaidOut) {
     openWorld(kWood);
     tapText("The Elder Oak");
     waitMenu(MenuState::AidChoice);
-    expectPlaced(existingScreen<CReinSel>(),
-                 {{"Basil", {-145, 35}, 1, FontStyle::Outline20}, {"+2", {-241, 36}, 1, FontStyle::Text22}});
+    expectPlaced(existingScreen<CReinSel>(), {{"Basil", {-145, 35}, 1, FontStyle::Outline20},
+                                              {"+2", {-241, 36}, 1, FontStyle::Text22},
+                                              {"CommonName_BG.png", {-65, 35}, 0.9f},
+                                              {"reinSel_titleBG.png", {60, -17}, 0.98f},
+                                              {"Power Dash", {-160, -5}, 1, FontStyle::Text22},
+                                              {textOf(TextId{40431}), {180, 36}, 1, FontStyle::Text22}});
     // Each row is tagged with its place in the list, and its hero stands at its pictures' own size.
     const Node* row = findPlaced(existingScreen<CReinSel>(), "Basil")->getParent();
     EXPECT_EQ(row->getTag(), 0);

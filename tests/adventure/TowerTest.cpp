@@ -3,6 +3,7 @@
 
 #include "adventure/tower/CClimbTower.h"
 #include "adventure/tower/CTowerEnterInfo.h"
+#include "adventure/tower/CTowerRank.h"
 #include "adventure/tower/CTowerRewardPre.h"
 #include "adventure/tower/TowerFloors.h"
 #include "adventure/tower/TowerPicture.h"
@@ -65,6 +66,19 @@ TEST_F(TowerTest, TheEntryPopupAndTheRewardsStandAsLaidOut) {
     ASSERT_NE(reward, nullptr);
     EXPECT_FLOAT_EQ(reward->getScaleX(), 1.1f);
     EXPECT_EQ(reward->nameLabel()->getPosition(), (Vec2{0, -57}));
+    EXPECT_EQ(reward->getPosition(), (Vec2{87, 82}));
+    // A reward's frame carries what it shows: floor 4 gives item 2.
+    const auto* item =
+        dynamic_cast<const RewardSlot*>(findPlaced(popup<CTowerRewardPre>(), "PetItem_2.png")->getParent());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->button()->getTag(), 2);
+    // An amount's middle stands further left the more digits it has.
+    for (const auto& [amount, x] : {std::pair{"5000", 15.0f}, {"20", 30.0f}}) {
+        SCOPED_TRACE(amount);
+        const engine::Node* label = findPlaced(popup<CTowerRewardPre>(), amount);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getPosition(), (Vec2{x, -27}));
+    }
 }
 
 TEST_F(TowerTest, TheSpotsCarryTheirTagsAndARaisedSegmentComesToTheFront) {
@@ -345,6 +359,15 @@ TEST_F(TowerTest, TheRanksOpenWhenAPageIsCompleteAndThenTurn) {
 
     tapText("Next");
     waitText("NO.13");
+    {
+        // A row's parts carry their tags: the rank, from its box's left edge at 450, and the name.
+        const auto* rank = dynamic_cast<const CJXLabelFont*>(findPlaced(popup<CTowerRank>(), "NO.13"));
+        ASSERT_NE(rank, nullptr);
+        EXPECT_EQ(rank->getTag(), 105);
+        EXPECT_EQ(rank->getPosition(), (Vec2{450, 100}));
+        EXPECT_EQ(rank->getParent()->getChildByTag(103)->getPosition(), (Vec2{165, 95}));
+        EXPECT_NE(rank->getParent()->getChildByTag(106), nullptr);
+    }
     server().alter<MSG_RESP_TOWER_RANK>([](auto& answer) { answer.ownRank = 0; });
     tapText("Next");
     waitText("NO.21");

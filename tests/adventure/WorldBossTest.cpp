@@ -128,6 +128,10 @@ TEST_F(WorldBossTest, TheAwardRowsTagTheirMedalsRanksAndGoals) {
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->getTag(), tag);
     }
+    // A reward's amount ends 20 points inside its frame's right edge.
+    const auto* amount = dynamic_cast<const CJXLabelFont*>(findPlaced(awards, "50000"));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->getPosition(), (Vec2{34, -31}));
     back();
 
     // A goal's row plate carries the row's number.
@@ -178,6 +182,11 @@ TEST_F(WorldBossTest, TheShopExchangesCoinsAndDescribesItsGoods) {
     constexpr Vec2 kFirstExchange{540, 690};
     const auto gold = player().getGold();
     tapPicture("WorldBossShopIcon.png");
+    // The goods' icon stands a point above its frame's middle.
+    const auto* goods = findChild<RewardSlot>(popup<WorldBossShop>());
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->icon()->getPosition(), (Vec2{0, 1}));
+    EXPECT_EQ(findPlaced(goods->getParent(), "btn_6.png")->getTag(), 0) << "the first goods' exchange";
     tap(kFirstExchange);
     waitText("It is yours");
     EXPECT_EQ(player().getGold(), gold + 20'000);

@@ -20,6 +20,9 @@ constexpr std::array kTitles{TextId{40644}, TextId{40646}, TextId{40645}};
 constexpr int kMedalTag = 104;
 constexpr int kRanksTag = 105;
 
+/// A reward's amount ends 20 points inside its frame's right edge, 31 below its middle.
+constexpr Vec2 kAmountEnd{34, -31};
+
 constexpr int kFirstLongRank = 1000;
 constexpr float kLongRankShift = -40;
 
@@ -27,7 +30,8 @@ void addRewards(Node* cell, std::span<const T_RewardInfos> rewards) {
     Vec2 at{495, 70};
     for (const T_RewardInfos& reward : rewards) {
         addRewardSlot(cell, at,
-                      {.amountFont = FontStyle::Text18,
+                      {.amountAt = kAmountEnd,
+                       .amountFont = FontStyle::Text18,
                        .frame = {.picture = "ItemsFrameBG.png"},
                        .nameAt = {0, -54},
                        .nameWidth = 100})

@@ -14,6 +14,7 @@ constexpr TextId kTooFewCoins{40870};
 
 constexpr int kFirstLongAmount = 1000;
 constexpr int kExchangeIconTag = 1;
+constexpr Rgb kUnsoldNameColor{255, 134, 1};
 
 }  // namespace
 
@@ -62,11 +63,16 @@ void WorldBossShop::_createcell(Node* cell, size_t index) {
                                       }});
     slot->nameLabel()->setAnchorPoint(anchors::kLeft);
     slot->show(goods.reward);
-    if (goods.reward.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(goods.reward.id)) return;
+    slot->icon()->setPosition({0, 1});  // a point above the frame's middle
+    // A hero that the tables lack gets no price and no exchange, and its name keeps its first colour.
+    if (goods.reward.type == RewardType::Hero && !CStaticDB::Instance()->getHeroInfo(goods.reward.id)) {
+        return slot->nameLabel()->setColor(kUnsoldNameColor);
+    }
 
     addLabel(cell, FontStyle::Text24, goods.price, {300, 30}, {.anchor = anchors::kLeft});
-    CJXButton* exchange = addButton(cell, "new_ui/btn_6.png", {520, 65},
-                                    {.onClick = [this, index] { OnExchangeBtnClicked(index); }});
+    CJXButton* exchange = addButton(
+        cell, "new_ui/btn_6.png", {520, 65},
+        {.onClick = [this, index] { OnExchangeBtnClicked(index); }, .tag = static_cast<int>(index)});
     addPicture(exchange, "ExtrangeIcon.png", {}, {.tag = kExchangeIconTag, .z = 1});
     m_ExchangeBtns.push_back(exchange);
 }

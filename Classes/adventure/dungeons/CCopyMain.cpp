@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::array kTabs{MapTab::Normal, MapTab::Elite, MapTab::Active};
 constexpr Vec2 kBadgeAt{48, 25};
+constexpr Vec2 kCountAt{-1, 0};
+constexpr int kBadgeTag = 101;
 
 int positionOf(MapTab tab) {
     return codeOf(tab) - codeOf(kTabs.front());
@@ -41,9 +43,14 @@ bool CCopyMain::init() {
                         .firstTag = 1,
                         .font = FontStyle::Text26,
                         .onTap = [this](int position) { OnCopyTypeSelBtnClicked(kTabs[position]); },
+                        .othersStartAtFontSize = true,
                         .silent = true});
-    m_eliteBadge = addBadge(m_tabs->button(positionOf(MapTab::Elite)), kBadgeAt, {}, FontStyle::Number18);
-    m_activeBadge = addBadge(m_tabs->button(positionOf(MapTab::Active)), kBadgeAt, {}, FontStyle::Number18);
+    for (Badge** badge : {&m_eliteBadge, &m_activeBadge}) {
+        const MapTab tab = badge == &m_eliteBadge ? MapTab::Elite : MapTab::Active;
+        *badge = addBadge(m_tabs->button(positionOf(tab)), kBadgeAt, {.tag = kBadgeTag}, FontStyle::Number18);
+        // The count stands a point left of the dot's middle.
+        (*badge)->scalePicture(1, kCountAt);
+    }
 
     setCopyType(MapTab::Normal);
     return true;

@@ -133,6 +133,8 @@ CDungeon_Active::Cell CDungeon_Active::_createActiveDungeonViewContent(Node* par
         .attempts = addLabel(row, FontStyle::Text24, "", {250, -31}),
         .power = addLabel(row, FontStyle::Text24, dungeon.recommendedPower, {19, 48}, {.box = {250, 50}}),
         .badge = addBadge(row, {273, 45}, {}, FontStyle::Number26)};
+    // The count stands 2 points right of and 1 above the dot's middle.
+    cell.badge->scalePicture(1, {2, 1});
     showAttempts(cell);
     return cell;
 }

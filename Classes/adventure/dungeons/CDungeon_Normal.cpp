@@ -58,7 +58,8 @@ void CDungeon_Normal::createTopBar(Node* layer) {
     m_starTotal = addLabel(bar, FontStyle::Text24, "29/30", {180, 35}, {.anchor = anchors::kLeft});
 
     for (size_t chest = 0; chest < m_chests.size(); ++chest) {
-        auto* view = StarChestView::create([this, chest] { OnRewardBtnClicked(chest); });
+        auto* view =
+            StarChestView::create(static_cast<int>(chest), [this, chest] { OnRewardBtnClicked(chest); });
         m_chests[chest] = addNode(bar, view, Vec2(410 + 78 * chest, 70));
     }
 }

@@ -41,8 +41,8 @@ bool CopyMap_Elite::init() {
     Layer* footer = addCenterLayer(this, {Pin::Near, Pin::Near});
     footer->setZOrder(1);
     addPicture(footer, "EliteNumFrame.png", {490, 120});
-    m_attempts =
-        addLabel(footer, FontStyle::Text22, "", {480, 120}, {.align = HAlign::Center, .box = {300, 60}});
+    m_attempts = addLabel(footer, FontStyle::Text22, "", {480, 120},
+                          {.align = HAlign::Center, .box = {300, 60}, .z = 1});
     addButton(footer, "new_ui/AddBtn.png", {592, 120},
               {.event = TouchEvent::Click, .onClick = OnBuyTimesBtnClicked});
     m_list = addDailyList(this, {14, 160});

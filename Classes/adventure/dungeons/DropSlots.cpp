@@ -31,9 +31,11 @@ RewardSlot* addDropSlot(Node* parent, Vec2 at, const T_Reward& drop, RewardSlotO
 
     const T_ItemInfo* item =
         drop.type == RewardType::Item ? CStaticDB::Instance()->getItemInfo(drop.id) : nullptr;
-    if (item && item->kind == ItemKind::ItemFragment) {
-        slot->icon()->getChildByTag(kFragmentMarkTag)->setVisible(true);
-    }
+    Node* mark = slot->icon()->getChildByTag(kFragmentMarkTag);
+    if (item && item->kind == ItemKind::ItemFragment) mark->setVisible(true);
+    // A drop's fragment mark, a hero's fragment's too, lies on the middle of its icon.
+    const Size icon = slot->icon()->getContentSize();
+    mark->setPosition({icon.width / 2, icon.height / 2});
     return slot;
 }
 

@@ -10,18 +10,21 @@ namespace {
 
 constexpr TextId kSweep{40424};
 constexpr float kSweepCaptionScale = 1.25f;
+constexpr int kSweepTagOffset = 500;
 
 }  // namespace
 
 bool StageCell::init(const T_DungeonInfo& stage, int number, const Actions& actions) {
-    CJXButton* row = addButton(this, "MinCopyCall_BG.png", {}, {.inList = true, .onClick = actions.enter});
+    // The stage's row and its information button carry the stage's id, its sweep the id plus 500.
+    CJXButton* row = addButton(this, "MinCopyCall_BG.png", {},
+                               {.inList = true, .onClick = actions.enter, .tag = stage.id});
     addPicture(row, "CommonName_BG.png", {-95, 30});
     addLabel(row, FontStyle::Text24, stage.name, {-205, 30}, {.anchor = anchors::kLeft, .maxWidth = 220});
     addPicture(row, "change_AttibuteBG.png", {-254, 30});
     addLabel(row, FontStyle::Text30, formatString("%d-%d", stage.worldId, number), {-254, 30},
              {.maxWidth = 64});
 
-    addButton(row, "CopyInfo_Btn.png", {-270, -20}, {.onClick = actions.inform, .z = 1});
+    addButton(row, "CopyInfo_Btn.png", {-270, -20}, {.onClick = actions.inform, .tag = stage.id, .z = 1});
     addPicture(row, "Vitality_font.png", {-195, -25});
     addPicture(row, "CallNum_BG.png", {-90, -25});
     addLabel(row, FontStyle::Text24, stage.staminaCost, {-85, -25});
@@ -31,7 +34,10 @@ bool StageCell::init(const T_DungeonInfo& stage, int number, const Actions& acti
     m_newMark = addPicture(row, "icon_customs.png", {230, -10}, {.scale = 1.4f});
     m_newMark->run(pulsing(0.3f, 0.7f, 0.8f));
     m_sweepButton = addButton(this, "new_ui/btn_6.png", {227, -10},
-                              {.caption = kSweep, .captionAt = {2, 0}, .onClick = actions.sweep});
+                              {.caption = kSweep,
+                               .captionAt = {2, 0},
+                               .onClick = actions.sweep,
+                               .tag = stage.id + kSweepTagOffset});
     captionOf(m_sweepButton)->setScale(kSweepCaptionScale);
 
     showScore(player().getDungeonScore(stage.id));

@@ -18,7 +18,7 @@ bool isFigure(const StarChest& chest) {
 
 }  // namespace
 
-bool StarChestView::init(std::function<void()> onClaim) {
+bool StarChestView::init(int index, std::function<void()> onClaim) {
     m_slot = addRewardSlot(this, {},
                            {.frame = {.picture = "ItemsFrameBG.png", .scale = kFrameScale},
                             .nameWidth = 0,
@@ -28,10 +28,12 @@ bool StarChestView::init(std::function<void()> onClaim) {
     m_amount = addLabel(this, FontStyle::Text18, "", {0, -22}, {.z = 2});
     setOnClick(m_slot->button(), std::move(onClaim), TouchEvent::Click);
     m_slot->button()->setTouchRangeSca(1.2f);
-    m_glow = addRewardGlow(this, {});
-    m_claimedMark = addPicture(this, "Receive_Icon.png", {-10, 25}, {.scale = 0.75f});
+    m_slot->button()->setTag(index);
     m_star = addPicture(this, "icon_star.png", {-14, -49}, {.scale = 0.8f});
     m_threshold = addLabel(this, FontStyle::Text20, "", {20, -49});
+    m_claimedMark = addPicture(this, "Receive_Icon.png", {-10, 25}, {.scale = 0.75f});
+    // The glow comes last, over the star and the received mark.
+    m_glow = addRewardGlow(this, {});
     return true;
 }
 

@@ -12,7 +12,8 @@ class StarChestView : public Creatable<StarChestView, Node> {
 public:
     enum class State { OutOfReach, Claimable, Claimed };
 
-    bool init(std::function<void()> onClaim);
+    /// The chest's button carries the chest's place, 0 to 2, as its tag.
+    bool init(int index, std::function<void()> onClaim);
 
     void show(const StarChest& chest, State state);
 

@@ -44,11 +44,11 @@ void addHero(Node* row, const MSG_AID_DB& aid) {
 }
 
 void addUniqueSkill(Node* row, uint16_t heroId) {
-    addPicture(row, "new_ui/reinSel_titleBG.png", {55, -17}, {.scale = 0.98f});
+    addPicture(row, "new_ui/reinSel_titleBG.png", {60, -17}, {.scale = 0.98f});
     const T_HeroInfo* hero = CStaticDB::Instance()->getHeroInfo(heroId);
     const T_SkillInfo* skill = hero ? CStaticDB::Instance()->getSkillInfo(hero->ActiveSklID) : nullptr;
     if (!skill) return;
-    addLabel(row, FontStyle::Text22, skill->name, {-165, -3},
+    addLabel(row, FontStyle::Text22, skill->name, {-160, -5},
              {.anchor = anchors::kLeft, .color = colors::kGold});
     addLabel(row, FontStyle::Text20, skill->description, {-165, -30},
              {.anchor = anchors::kLeft, .maxWidth = 440});
@@ -65,10 +65,10 @@ CJXButton* addAidRow(Node* cell, Vec2 at, const MSG_AID_DB& aid, std::function<v
     CJXButton* row = addButton(cell, "MinCopyCall_BG.png", at,
                                {.inList = true, .onClick = std::move(onPick), .silent = true});
     addHero(row, aid);
-    addPicture(row, "CommonName_BG.png", {-70, 35}, {.scale = 0.9f});
+    addPicture(row, "CommonName_BG.png", {-65, 35}, {.scale = 0.9f});
     addLabel(row, FontStyle::Outline20, ownerNameOf(aid), {-145, 35}, {.anchor = anchors::kLeft});
     addUniqueSkill(row, aid.heroBaseId);
-    addLabel(row, FontStyle::Text22, kFriendshipPoints, {235, 36}, {.anchor = anchors::kRight});
+    addLabel(row, FontStyle::Text22, kFriendshipPoints, {180, 36});
     addLabel(row, FontStyle::Number30, aidCostOf(aid), {245, 36}, {.anchor = anchors::kLeft});
     return row;
 }

@@ -21,6 +21,7 @@ constexpr float kWidthPerField = 110;
 constexpr Vec2 kChargedTreeAt{550, 765};
 constexpr Vec2 kChargedTreeAsideAt{360, 765};
 constexpr std::string_view kGrowthTimer = "growth";
+constexpr int kTopLayerZ = 5;  // over the meadow and the friends' panel
 
 CFarmManager& farm() {
     return *CFarmManager::Instance();
@@ -73,12 +74,13 @@ void FarmMain::buildMeadow() {
         const bool inFront = id % 2 == 0;
         m_fields[id - 1] = addNode(m_meadow->getContainer(), field,
                                    inFront ? Vec2{20 + 120 * step, 300} : Vec2{80 + 110 * step, 500},
-                                   {.hidden = true, .scale = inFront ? 1.1 : 1, .z = inFront});
+                                   {.hidden = true, .scale = inFront ? 1.1 : 1, .tag = id, .z = inFront});
     }
 }
 
 void FarmMain::buildTopLayer() {
     Node* layer = addCenterLayer(this, kPinTop);
+    layer->setZOrder(kTopLayerZ);
     m_chargedTree =
         addButton(layer, "Farm/chargedTree.png", kChargedTreeAt, {.onClick = [] { /* it only clicks */ }});
     m_warehouseButton = addButton(layer, "Farm/FarmWareHouse.png", {73, 760},

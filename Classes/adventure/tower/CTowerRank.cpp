@@ -44,13 +44,15 @@ CTowerRank::Row CTowerRank::buildRow(Node* cell) {
     addPicture(cell, "StripBg_2.png", {339, 42});
     addPicture(cell, kBestFloorCaption, {192, 42});
     addPicture(cell, "icon_Lv.png", {42, 26}, {.z = 1});
-    return {.heroFrame = addPicture(cell, "", {70, 63}),
-            .hero = addPicture(cell, "", {70, 63}),
-            .level = addLabel(cell, FontStyle::Text24, "", {113, 29}, {.anchor = anchors::kRight}),
-            .name = addLabel(cell, FontStyle::Outline22, "", {165, 95}, {.anchor = anchors::kLeft}),
-            .medal = addPicture(cell, kMedals.front(), {484, 100}, {.hidden = true}),
-            .rank = addLabel(cell, FontStyle::Text28, "", {484, 100}),
-            .floor = addLabel(cell, FontStyle::Text22, "", {535, 42}, {.anchor = anchors::kRight})};
+    // Each part carries its tag, from the captain's icon at 100 to the floor at 106.
+    return {
+        .heroFrame = addPicture(cell, "", {70, 63}, {.tag = 101}),
+        .hero = addPicture(cell, "", {70, 63}, {.tag = 100}),
+        .level = addLabel(cell, FontStyle::Text24, "", {113, 29}, {.anchor = anchors::kRight, .tag = 102}),
+        .name = addLabel(cell, FontStyle::Outline22, "", {165, 95}, {.anchor = anchors::kLeft, .tag = 103}),
+        .medal = addPicture(cell, kMedals.front(), {484, 100}, {.hidden = true, .tag = 104}),
+        .rank = addLabel(cell, FontStyle::Text28, "", {450, 100}, {.anchor = anchors::kLeft, .tag = 105}),
+        .floor = addLabel(cell, FontStyle::Text22, "", {535, 42}, {.anchor = anchors::kRight, .tag = 106})};
 }
 
 void CTowerRank::setUpdate(bool show, unsigned /*arg*/) {

@@ -7,6 +7,18 @@
 #include "home/CMainMenu.h"
 #include "ui/Kit.h"
 
+namespace {
+
+/// An amount's middle moves left as it grows, so that its end stays by the icon's right edge.
+float amountXFor(int32_t count) {
+    constexpr std::array<float, 4> kByDigits{35, 30, 25, 15};
+    constexpr float kLonger = 8;
+    const size_t digits = std::to_string(count).size();
+    return digits >= 1 && digits <= kByDigits.size() ? kByDigits[digits - 1] : kLonger;
+}
+
+}  // namespace
+
 bool CTowerRewardPre::init() {
     if (!CBigCenterFrame::init(/*withCloseButton=*/true)) return false;
     setTitle(texts::kRewardsTitle);
@@ -24,19 +36,20 @@ void CTowerRewardPre::buildRow(Node* cell, const T_TowerRewardInfos& floor) {
     addPicture(cell, "new_ui/TowerRewardName.png", {97, 161});
     addLabel(cell, FontStyle::Number25, floor.floor, {135, 161}, {.color = colors::kGold, .maxWidth = 30});
 
-    const RewardSlotOptions slot{
-        .amountFont = FontStyle::Number24,
-        .bubble = true,
-        .frame = {.heroQuality = true},
-        .nameAt = {0, -57},
-        .nameColor = {244, 235, 201},
-        .nameFont = FontStyle::Text18,
-        .nameWidth = 120,
-        .onHeroClick = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); },
-        .scale = 1.1f,
-        .source = RewardSource::ClimbTower};
-    Vec2 at{87, 86};
+    RewardSlotOptions slot{.amountAnchor = anchors::kCenter,
+                           .amountFont = FontStyle::Number24,
+                           .bubble = true,
+                           .frame = {.heroQuality = true, .tagged = true},
+                           .nameAt = {0, -57},
+                           .nameColor = {244, 235, 201},
+                           .nameFont = FontStyle::Text18,
+                           .nameWidth = 120,
+                           .onHeroClick = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); },
+                           .scale = 1.1f,
+                           .source = RewardSource::ClimbTower};
+    Vec2 at{87, 82};
     for (const T_RewardInfos& reward : floor.rewards) {
+        slot.amountAt = {amountXFor(reward.amount), -27};
         addRewardSlot(cell, at, slot)->show(reward);
         addPicture(cell, "HeroFrame_lucency.png", {at.x - 2, at.y});  // the glass over the icon
         at.x += 130;

@@ -24,7 +24,16 @@ struct Site {
     std::string maintenanceMessage = "The server is resting. Please come back later.";
     /// Shown when a login reaches home, and from the settings; a backslash and an n break the line.
     std::string notice =
-        "Welcome to Pandemora!\\nNew heroes wait in the summon eggs. Good luck on your journey.";
+        "Welcome to Pandemora!\\nNew heroes wait in the summon eggs. Good luck on your journey.\\n\\n"
+        "This week\\n"
+        "- Opening Week: a gift every day.\\n"
+        "- Peach Slash: cut peaches for gold.\\n"
+        "- Sign in daily for this month's prizes.\\n\\n"
+        "Tips\\n"
+        "- Bounce off walls to reach the back.\\n"
+        "- Bonded heroes grow stronger together.\\n"
+        "- A friend's hero can join your battle.\\n\\n"
+        "See you in the arena!";
 
     /// A client below the required version is asked to update; below the prompt version as well, it must.
     std::string requiredVersion = "0.0.0";

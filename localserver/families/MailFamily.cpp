@@ -46,8 +46,12 @@ void seedVeteransMails(Game& game) {
     MSG_MAIL_DB& news = deliverMail(game, "The tower has grown", "New floors await the brave.");
     news.sendTime -= 2 * kSecondsPerDay;
     news.state = MailState::Read;
-    deliverMail(game, "Sorry for the wait", "The server took a nap.\\nPlease accept these gifts.",
-                "1,20000,0#2,50,0#4,2,10015#3,1,27")
+    deliverMail(
+        game, "Sorry for the wait",
+        "The server took a nap.\\nPlease accept these gifts.\\n\\nFor an hour this morning nobody could "
+        "log in. All works again, and what you won before the break is safe.\\n\\nThank you for "
+        "waiting!\\nThe Pandemora team",
+        "1,20000,0#2,50,0#4,2,10015#3,1,27")
         .sendTime -= 5 * kHour;
     deliverMail(game, "Your daily gold", "Spend it wisely.", "1,5000,0").sendTime -= kHour / 2;
 }

@@ -119,8 +119,11 @@ TEST_F(RecordsTest, AMailsRowAndItsPageStandWhereTheirLayoutsSay) {
     EXPECT_FLOAT_EQ(findPlaced(reader, "Gold")->getParent()->getScale(), 1);
 
     // The body is plain black text, without a shadow, its lines centred in its box.
-    const auto* body =
-        findLabel<engine::OutlineLabel>(reader, "The server took a nap.\nPlease accept these gifts.");
+    constexpr std::string_view kBody =
+        "The server took a nap.\nPlease accept these gifts.\n\n"
+        "For an hour this morning nobody could log in. All works again, and what you won before the break "
+        "is safe.\n\nThank you for waiting!\nThe Pandemora team";
+    const auto* body = findLabel<engine::OutlineLabel>(reader, kBody);
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(dynamic_cast<const CJXLabelTTF*>(body->getParent()), nullptr);
     EXPECT_EQ(body->getPosition(), (Vec2{330, 585}));

@@ -20,6 +20,7 @@
 #include "net/protocol/MailRecords.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
+#include "ui/kit/RewardSlot.h"
 #include "ui/popups/CTipLayerCenter.h"
 #include "ui/widgets/CJXLabelTTF.h"
 
@@ -167,6 +168,44 @@ TEST_F(RecordsTest, AMailsRowShowsItsAttachmentsAsTheListReadsThem) {
         const auto* title = findLabel<CJXLabelFont>(screen, mail.title);
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(slotsOf(title->getParent()), mail.icons);
+    }
+}
+
+// Five slots fill the row; the sixth and seventh take a second row either side of the button, all of them
+// on screen and clear of each other.
+TEST_F(RecordsTest, EverySlotOfAMailStandsOnScreen) {
+    openMail();
+    server().withGame([](localserver::Game& game) {
+        deliverMail(game, "Seven gifts", "", "1,100,0#2,200,0#5,300,0#6,400,0#7,500,0#8,600,0#1,700,0");
+    });
+    wait(61);  // the next mail check
+    back();
+    waitMenu(MenuState::Home);
+    openMail();
+    tapText("Seven gifts");
+    const auto* reader = popup<CReadMail>();
+    ASSERT_NE(reader, nullptr);
+    const Vec2 places[] = {{90, 340}, {210, 340}, {330, 340}, {450, 340}, {570, 340}, {90, 215}, {570, 215}};
+    std::vector<Rect> taken{findPlaced(reader, "btn_19.png")->getClippedWorldRect()};
+    std::vector<Rect> names;
+    for (size_t slot = 0; slot < std::size(places); ++slot) {
+        SCOPED_TRACE(slot);
+        const auto* amount = findLabel<CJXLabelFont>(reader, std::to_string(100 * (slot + 1)));
+        ASSERT_NE(amount, nullptr);
+        const auto* shown = dynamic_cast<const RewardSlot*>(amount->getParent());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->getPosition(), places[slot]);
+        const Rect frame = shown->button()->getSprite()->getClippedWorldRect();
+        const Rect name = shown->nameLabel()->getChildren().front()->getClippedWorldRect();
+        for (const Rect& part : {frame, name}) {
+            EXPECT_GE(part.minX(), 0);
+            EXPECT_LE(part.maxX(), 640);
+            for (const Rect& other : taken) EXPECT_FALSE(part.intersects(other));
+            for (const Rect& other : names) EXPECT_FALSE(part.intersects(other));
+        }
+        taken.push_back(frame);
+        names.push_back(name);
     }
 }
 

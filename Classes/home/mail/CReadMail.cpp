@@ -25,6 +25,14 @@ std::string withLineBreaks(std::string_view body) {
     return text;
 }
 
+// Five slots fill a row 120 apart. The sixth and seventh stand in a second row under the first and the
+// last, either side of the buttons, as the screen is no wider.
+Vec2 slotPlace(size_t slot) {
+    constexpr size_t kRow = 5;
+    if (slot < kRow) return {90 + 120 * static_cast<float>(slot), 340};
+    return {90 + 480 * static_cast<float>(slot - kRow), 215};
+}
+
 uint8_t heroesAmong(std::span<const T_Reward> rewards) {
     int64_t heroes = 0;
     for (const T_Reward& reward : rewards) heroes += reward.type == RewardType::Hero ? reward.amount : 0;
@@ -48,10 +56,9 @@ bool CReadMail::init() {
     m_body->setColor(colors::kBlack);
     m_attachmentsCaption = addLabel(m_centerLayer, FontStyle::Text22, kAttachments, {100, 410});
     for (size_t slot = 0; slot < kSlots; ++slot) {
-        const float x = 90 + 120 * static_cast<float>(slot);
         // The amount is centred 30 below the slot's centre: in the frame, which is drawn smaller here, a
         // five-digit amount keeps clear of its edges.
-        m_slots[slot] = addRewardSlot(m_centerLayer, {x, 340},
+        m_slots[slot] = addRewardSlot(m_centerLayer, slotPlace(slot),
                                       {.amountAt = {0, -30},
                                        .amountAnchor = anchors::kCenter,
                                        .frame = {.scale = 0.9, .heroQuality = true},

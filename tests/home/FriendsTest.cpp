@@ -50,7 +50,8 @@ TEST_F(FriendsTest, ACellAndABadgeStandWhereTheirLayoutsSay) {
     // The hero's level starts where its box of 210, centred at x 174, does.
     const auto* heroLevel = findTagged<CJXLabelFont>(cell, 6);
     ASSERT_NE(heroLevel, nullptr);
-    EXPECT_EQ(heroLevel->getPosition(), (Vec2{69, 23}));
+    EXPECT_EQ(heroLevel->getPosition(), (Vec2{174, 23}));
+    EXPECT_FLOAT_EQ(boxLeft(heroLevel), -105);
     const auto* badge = findChild<Badge>(screen);
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->getPosition(), (Vec2{55, 25}));
@@ -86,6 +87,9 @@ TEST_F(FriendsTest, AGiftsRowAndTheFriendsChoicesStandWhereTheirLayoutsSay) {
     EXPECT_EQ(
         captionOf(static_cast<const CJXButton*>(findPlaced(gifts, "FriendsAll_Btn.png")))->getPosition(),
         (Vec2{0, -2}));
+    // The count of gifts left starts where its box of 320, centred at x 180, does.
+    expectPlaced(gifts, {{"Left today: 30", {180, 230}, 1, FontStyle::Text22}});
+    EXPECT_FLOAT_EQ(boxLeft(findPlaced(gifts, "Left today: 30")), -160);
 
     // The first cell of the page carries its place and lies at z 1; its parts carry their tags.
     EXPECT_EQ(cell->getTag(), 0);

@@ -29,7 +29,7 @@ bool CGiving::init() {
         .entryCount = [] { return friendsManager().getGiftCount(); },
         .assignRow = [this](int row, size_t place) { return assign(m_rows[row], place); },
     }));
-    m_giftsLeft = addLabel(this, FontStyle::Text22, "", {20, 230}, {.anchor = anchors::kLeft});
+    m_giftsLeft = addLabel(this, FontStyle::Text22, "", {180, 230}, {.box = {320, 60}});
     m_receiveAll = addButton(this, "FriendsAll_Btn.png", {320, 239},
                              {.caption = kReceiveAll,
                               .captionAt = {0, -2},

@@ -68,8 +68,7 @@ void PlayerCell::createHero(bool scrollsList) {
     m_friendSkill = addPicture(this, CreateFreSkillIcon(kPlaceholderHero), {45, 92},
                                {.scale = 0.5, .tag = kFriendSkillTag});
     addLabel(this, FontStyle::Text20, "LV:", {55, 23}, {.color = kNumberColor});
-    m_heroLevel =
-        addLabel(this, FontStyle::Text20, "", {69, 23}, {.anchor = anchors::kLeft, .tag = kHeroLevelTag});
+    m_heroLevel = addLabel(this, FontStyle::Text20, "", {174, 23}, {.box = {210, 50}, .tag = kHeroLevelTag});
     m_heroAdvance = addLabel(this, FontStyle::Text20, "", {83, 90}, {.tag = kAdvanceTag});
 }
 

@@ -99,7 +99,10 @@ TEST_F(RecordsTest, AMailsRowAndItsPageStandWhereTheirLayoutsSay) {
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->getStyle(), FontStyle::Text18);
     EXPECT_EQ(count->getPosition(), (Vec2{2, 0}));
-    EXPECT_FLOAT_EQ(count->getParent()->getChildren().front()->getScaleX(), 32.0f / 22);
+    // 22 points square, 33 wide for two digits.
+    const Node* badge = count->getParent()->getChildren().front();
+    EXPECT_FLOAT_EQ(badge->getScaleX() * badge->getContentSize().width, 33);
+    EXPECT_FLOAT_EQ(badge->getScaleY() * badge->getContentSize().height, 22);
     EXPECT_EQ(count->getParent()->getPosition(), (Vec2{179, 801}));
 
     tapText("Sorry for the wait");

@@ -25,6 +25,7 @@ constexpr Rgb kNoticeColor{250, 215, 0};
 constexpr std::string_view kHeroPicture = "battleIcon_2.png";
 constexpr std::string_view kParcelPicture = "battleIcon_3.png";
 constexpr int kEffectZ = 9999;
+constexpr float kUnreadBadgeSize = 22;
 
 std::vector<const MSG_MAIL_DB*> sortedMails() {
     std::vector<const MSG_MAIL_DB*> mails;
@@ -98,8 +99,9 @@ bool CMailMain::init() {
     // The count is kept, but never brought into sight: each new mail carries its own mark, and the place lies
     // under the title's ribbon.
     m_unreadBadge = addBadge(addGroup(top, {}, {.hidden = true}), {179, 801}, {}, FontStyle::Text18);
-    m_unreadBadge->scalePicture(1, {2, 0});
-    m_unreadBadge->widenForLongCounts();
+    // 22 points square, and 33 wide for two digits.
+    m_unreadBadge->fitPicture(kUnreadBadgeSize, {2, 0});
+    m_unreadBadge->widenForLongCounts(33 / kUnreadBadgeSize);
     refreshMailTipInfo(gameManager().session().unreadMails);
     return true;
 }

@@ -3,8 +3,6 @@
 namespace {
 
 constexpr float kCountWidth = 30;
-/// A wide badge is 32 points across where a narrow one is 22.
-constexpr float kWideningFromTen = 32.0f / 22;
 constexpr int64_t kLongCount = 10;
 
 }  // namespace
@@ -17,8 +15,8 @@ bool Badge::init(FontStyle font) {
 
 void Badge::setCount(int64_t count) {
     setVisible(count > 0);
-    if (m_widens) {
-        const float widening = count >= kLongCount ? kWideningFromTen : 1;
+    if (m_widening != 1) {
+        const float widening = count >= kLongCount ? m_widening : 1;
         m_background->setScaleX(widening * m_pictureScale);
         m_count->setAdaptiveWidth(kCountWidth * widening);
     }
@@ -29,6 +27,11 @@ void Badge::scalePicture(float scale, Vec2 countAt) {
     m_pictureScale = scale;
     m_background->setScale(scale);
     m_count->setPosition(countAt);
+}
+
+void Badge::fitPicture(float height, Vec2 countAt) {
+    const float pictureHeight = m_background->getContentSize().height;
+    scalePicture(pictureHeight > 0 ? height / pictureHeight : 1, countAt);
 }
 
 Badge* addBadge(Node* parent, Vec2 at, NodeOptions options, FontStyle font) {

@@ -9,15 +9,17 @@ public:
 
     /// Shows the number, or hides the badge for none.
     void setCount(int64_t count);
-    /// From then on a number of two digits or more gets a wider badge.
-    void widenForLongCounts() { m_widens = true; }
+    /// From then on a number of two digits or more gets a badge that many times as wide.
+    void widenForLongCounts(float widening = 32.0f / 22) { m_widening = widening; }
     /// Scales the picture alone: the number keeps its font's size, and stands at `countAt` from the centre.
     void scalePicture(float scale, Vec2 countAt);
+    /// Scales the picture alone to that height.
+    void fitPicture(float height, Vec2 countAt);
 
 private:
     Sprite* m_background = nullptr;
     CJXLabelFont* m_count = nullptr;
-    bool m_widens = false;
+    float m_widening = 1;
     float m_pictureScale = 1;
 };
 

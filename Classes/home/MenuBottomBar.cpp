@@ -57,7 +57,10 @@ void MenuBottomBar::buildButton(Node* parent, const Look& look) {
         addPicture(entry.button, "transparent_high.png", {},
                    {.hidden = true, .scale = large ? 0.85 : 0.57, .tag = kHighlightTag, .z = -1});
     addPicture(entry.button, formatString("Main_BtnName_%d.png", look.button), {0, look.nameY});
-    entry.badge = addBadge(entry.button, large ? Vec2{28, 37} : Vec2{22, 30}, {.scale = 0.7});
+    // The home page, the dungeons and the shop have news to announce; the formation and the bag have none.
+    if (look.button == MainButton::Home || look.button == MainButton::Dungeons ||
+        look.button == MainButton::Shop)
+        entry.badge = addBadge(entry.button, large ? Vec2{28, 37} : Vec2{22, 30}, {.scale = 0.7});
 }
 
 void MenuBottomBar::choose(MainButton button) {
@@ -76,7 +79,7 @@ void MenuBottomBar::noteTap(MainButton button) {
 }
 
 void MenuBottomBar::showBadge(MainButton button, bool show) {
-    entryOf(button).badge->setVisible(show);
+    if (Node* badge = entryOf(button).badge) badge->setVisible(show);
 }
 
 void MenuBottomBar::animateDungeonButton() {

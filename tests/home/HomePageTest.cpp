@@ -4,10 +4,12 @@
 #include <map>
 
 #include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
 #include "data/tables/CommonTexts.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Sights.h"
 #include "engine/services/Settings.h"
+#include "engine/text/BitmapLabel.h"
 #include "framework/overlay/CStateCenter.h"
 #include "framework/util/TimeUtil.h"
 #include "home/BadgeRules.h"
@@ -58,6 +60,9 @@ TEST_F(HomePageTest, TheBarsButtonsCarryTheirNumbersAndWhatLiesBehindThemItsTags
         const auto* highlight = button->getChildByTag<Sprite>(103);
         ASSERT_NE(highlight, nullptr);
         EXPECT_TRUE(showsPicture(highlight, "transparent_high.png"));
+        // Only the home page, the dungeons and the shop have a badge.
+        EXPECT_EQ(findTagged<Badge>(button, Node::kNoTag) != nullptr,
+                  number == 1 || number == 3 || number == 4);
     }
     // Behind each button its backing (101) and its glass (102), the dungeon button's the large ones.
     std::map<int, std::vector<std::string>> behind;
@@ -82,6 +87,13 @@ TEST_F(HomePageTest, TheBarsButtonsCarryTheirNumbersAndWhatLiesBehindThemItsTags
         EXPECT_TRUE(showsPicture(button->getSprite(), buttons[tag - 1]));
         EXPECT_FLOAT_EQ(button->getParent()->getPositionY(), 928);
     }
+    // The experience is centred in a box of 300 on the bar.
+    const auto* experience = findLabel<CJXLabelFont>(
+        top, formatString("%d/%d", player().getExp(),
+                          CStaticDB::Instance()->getPlayerLvlTotalExp(player().getLvl())));
+    ASSERT_NE(experience, nullptr);
+    EXPECT_EQ(experience->getPosition(), (Vec2{320, 891}));
+    EXPECT_EQ(findChild<engine::BitmapLabel>(experience)->getHorizontalAlignment(), engine::HAlign::Center);
 }
 
 /// Each button below the node, hidden ones included, by the picture it shows; and each light by its tag.

@@ -52,6 +52,23 @@ TEST_F(FriendsTest, ACellAndABadgeStandWhereTheirLayoutsSay) {
     ASSERT_NE(heroLevel, nullptr);
     EXPECT_EQ(heroLevel->getPosition(), (Vec2{174, 23}));
     EXPECT_FLOAT_EQ(boxLeft(heroLevel), -105);
+    // The give button follows the player's parts at tag 100.
+    const auto* give = cell->getChildByTag<CJXButton>(100);
+    ASSERT_NE(give, nullptr);
+    EXPECT_EQ(captionOf(give)->getString(), "Send gift");
+    // The tabs are tagged 1 to 4, their captions in the style of 26 points.
+    for (const auto& [tag, caption] :
+         {std::pair{1, "Friends"}, {2, "Add friend"}, {3, "Requests"}, {4, "Gifts"}}) {
+        const auto* tab = findTagged<CJXButton>(screen, tag);
+        ASSERT_NE(tab, nullptr) << tag;
+        EXPECT_EQ(captionOf(tab)->getString(), caption);
+        EXPECT_EQ(captionOf(tab)->getStyle(), FontStyle::Text26);
+    }
+    // The friend count starts where its box of 350, centred at x 315, does.
+    const auto* count = findLabel<CJXLabelFont>(screen, "12/49");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getPosition(), (Vec2{315, 230}));
+    EXPECT_FLOAT_EQ(boxLeft(count), -175);
     const auto* badge = findChild<Badge>(screen);
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->getPosition(), (Vec2{55, 25}));
@@ -153,6 +170,12 @@ TEST_F(FriendsTest, AnApplicationGoesToThePlayerOnShow) {
 
 TEST_F(FriendsTest, ApplicationsAndGiftsAreWorkedOff) {
     tapText("Requests");
+    // An application's reject and accept buttons are tagged 100 and 101.
+    const auto* reject = findLabel<CJXLabelFont>(existingScreen<CFriends>(), "Reject");
+    ASSERT_NE(reject, nullptr);
+    const Node* applicant = reject->getParent()->getParent();
+    EXPECT_EQ(captionOf(applicant->getChildByTag<CJXButton>(100)), reject);
+    EXPECT_EQ(captionOf(applicant->getChildByTag<CJXButton>(101))->getString(), "Accept");
     tapText("Reject");
     tapText("Accept");
     tapText("Accept");

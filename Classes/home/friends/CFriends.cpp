@@ -27,6 +27,9 @@ constexpr TextId kNameIsEmpty{40131};
 
 constexpr Vec2 kLayersAt{320, 449};
 constexpr uint32_t kLongestName = 32;
+/// A row's own buttons, after the tags of the player's parts: giving, asking, or rejecting and then
+/// accepting.
+constexpr int kFirstButtonTag = 100;
 
 }  // namespace
 
@@ -50,6 +53,8 @@ void CFriends::createTabs(Node* layer) {
     m_tabs = addTabBar(layer, {100, 807},
                        {.captions = {kFriendsTab, kAddFriend, kApplicationsTab, kGiftsTab},
                         .chosenColor = colors::kOrange,
+                        .firstTag = 1,
+                        .font = FontStyle::Text26,
                         .onTap = [this](int index) { _setCurShow(Tab{index + 1}); },
                         .otherColor = colors::kWhite});
     const auto addBadgeTo = [this](Tab tab) {
@@ -73,7 +78,7 @@ void CFriends::_createFriendsView(Node* layer) {
         .onRowShown = offerGift,
     }));
     addLabel(m_friends, FontStyle::Text25, kFriendCount, {85, 230});
-    m_friendCount = addLabel(m_friends, FontStyle::Number30, "", {140, 230}, {.anchor = anchors::kLeft});
+    m_friendCount = addLabel(m_friends, FontStyle::Number30, "", {315, 230}, {.box = {350, 50}});
     setFriendNum(friendsManager().getFriendCount());
 }
 
@@ -84,6 +89,7 @@ PlayerCell* CFriends::_createFriendsCellLayer(FriendRow& row) {
                                 .font = FontStyle::Text25,
                                 .onClick = [cell = row.cell] { OnManualClick(cell->userId()); },
                                 .scale = 0.9,
+                                .tag = kFirstButtonTag,
                                 .z = 1});
     return row.cell;
 }
@@ -103,7 +109,8 @@ PlayerCell* CFriends::createApplicantCell() {
                   {.caption = caption,
                    .font = FontStyle::Text30,
                    .onClick = [=] { OnAgreeClick(cell->userId(), accepted); },
-                   .scale = 0.8});
+                   .scale = 0.8,
+                   .tag = kFirstButtonTag + (accepted ? 1 : 0)});
     };
     addVerdict("new_ui/btn_5.png", 433, kReject, false);
     addVerdict("new_ui/btn_6.png", 543, kAccept, true);
@@ -133,6 +140,7 @@ void CFriends::_createSearchInfo(Node* layer) {
                                .font = FontStyle::Text25,
                                .onClick = [this] { OnApplyClick(); },
                                .scale = 0.9,
+                               .tag = kFirstButtonTag,
                                .z = 1});
 }
 

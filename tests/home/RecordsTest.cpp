@@ -313,6 +313,9 @@ TEST_F(RecordsTest, TheCatalogueCountsNewHeroesAndTheDetailStepsThroughIt) {
     ASSERT_NE(digits, nullptr);
     EXPECT_EQ(digits->getHorizontalAlignment(), engine::HAlign::Right);
     EXPECT_FLOAT_EQ(boxRight(count), 150);
+    // A slot's number starts where its box of 200, centred 61 right of the slot, does: 39 left of the slot.
+    expectPlaced(existingScreen<CHeroAtlas>(), {{"NO.2", {243, 28}, 1, FontStyle::Text20}});
+    EXPECT_FLOAT_EQ(boxLeft(findPlaced(existingScreen<CHeroAtlas>(), "NO.2")), -100);
 
     const uint16_t first = tables.getBaseIdByAtlasId(*collected.begin());
     const uint16_t second = tables.getBaseIdByAtlasId(*std::next(collected.begin()));

@@ -54,8 +54,8 @@ void CHeroAtlas::_createViewCell(Node* row, int firstAtlasId) {
                       {.hidden = true, .inList = true, .onClick = open, .scale = 0.9, .tag = atlasId});
         setOnClick(slot.icon, open, TouchEvent::LongPress);
         slot.questionMark = addPicture(row, "new_03/QueMarkIcon.png", place);
-        addLabel(row, FontStyle::Text20, formatString("NO.%d", atlasId), {place.x - 39, 28},
-                 {.anchor = anchors::kLeft});
+        addLabel(row, FontStyle::Text20, formatString("NO.%d", atlasId), {place.x + 61, 28},
+                 {.box = {200, 50}});
     }
 }
 

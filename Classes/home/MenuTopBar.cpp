@@ -30,8 +30,8 @@ bool MenuTopBar::init(ButtonHandler onButton) {
 
     addPicture(m_content, "hp_background.png", {320, 891});
     m_experienceBar = addProgressBar(m_content, "hp_cyan.png", {320, 891});
-    m_experience =
-        addLabel(m_content, FontStyle::Text18, "", {320, 891}, {.align = HAlign::Center, .box = {300, 50}});
+    m_experience = addLabel(m_content, FontStyle::Text18, "500 / 2500", {320, 891},
+                            {.align = HAlign::Center, .box = {300, 50}});
 
     buildNamePlate();
     buildStaminaPlate();

@@ -53,6 +53,8 @@ void HomeTopButtons::buildRow() {
             addEntry(place.button, formatString("HomeTopBtn_%d.png", place.button), {place.x, kRowY});
         entry.light = light;
         entry.badge = addBadge(entry.button, {place.badgeX, 28}, {.scale = 0.7});
+        // Each shows until its rule first says otherwise; the activities wait for theirs.
+        entry.badge->setVisible(place.button != HomeTopButton::Activities);
     }
 
     // It lights up when the server has told its state.

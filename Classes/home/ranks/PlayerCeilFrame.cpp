@@ -24,7 +24,7 @@ bool PlayerCeilFrame::init(RankKind kind) {
     buildHeroes();
     addLabel(this, FontStyle::Text28, rank_captions::valueOf(kind), {-230, -67},
              {.anchor = anchors::kLeft, .color = rank_captions::kColor, .maxWidth = 132});
-    m_value = addLabel(this, FontStyle::Text28, "", {-90, -67}, {.anchor = anchors::kLeft});
+    m_value = addLabel(this, FontStyle::Text28, "1000", {-90, -67}, {.anchor = anchors::kLeft});
     m_border = addPicture(this, "Public/RankBorder.png", {0, -2}, {.hidden = true});
     m_medal = addPicture(this, "Public/Rank_1.png", {190, -12}, {.hidden = true});
     return true;
@@ -35,12 +35,12 @@ void PlayerCeilFrame::buildHead() {
     addPicture(this, "FriendsIcons_Lv.png", {-236, 60}, {.scale = 0.8});
     m_level = addLabel(this, FontStyle::Text28, "", {-206, 62}, {.anchor = anchors::kLeft});
     addNode(this, DrawLine({166, 32}, colors::kBlack.withAlpha(105)), {-72, 61});
-    m_name = addLabel(this, FontStyle::Outline22, "", {-150, 61}, {.anchor = anchors::kLeft});
+    m_name = addLabel(this, FontStyle::Outline22, "Name", {-150, 61}, {.anchor = anchors::kLeft});
 
     addPicture(this, "Public/RankBG.png", {183, 61});
     addLabel(this, FontStyle::Text30, rank_captions::kRank, {113, 62},
              {.anchor = anchors::kLeft, .color = rank_captions::kColor});
-    m_rank = addLabel(this, FontStyle::Text32, "", {213, 62}, {.anchor = anchors::kLeft, .maxWidth = 52});
+    m_rank = addLabel(this, FontStyle::Text32, "1000", {213, 62}, {.anchor = anchors::kLeft, .maxWidth = 52});
 }
 
 void PlayerCeilFrame::buildHeroes() {

@@ -189,7 +189,9 @@ TEST_F(RecordsTest, EverySlotOfAMailStandsOnScreen) {
     const auto* reader = popup<CReadMail>();
     ASSERT_NE(reader, nullptr);
     const Vec2 places[] = {{90, 340}, {210, 340}, {330, 340}, {450, 340}, {570, 340}, {90, 215}, {570, 215}};
-    std::vector<Rect> taken{findPlaced(reader, "btn_19.png")->getClippedWorldRect()};
+    const auto* receive = dynamic_cast<const CJXButton*>(findPlaced(reader, "btn_19.png"));
+    ASSERT_NE(receive, nullptr);
+    std::vector<Rect> taken{receive->getSprite()->getClippedWorldRect()};
     std::vector<Rect> names;
     for (size_t slot = 0; slot < std::size(places); ++slot) {
         SCOPED_TRACE(slot);
@@ -201,11 +203,11 @@ TEST_F(RecordsTest, EverySlotOfAMailStandsOnScreen) {
         EXPECT_EQ(shown->getPosition(), places[slot]);
         const Rect frame = shown->button()->getSprite()->getClippedWorldRect();
         const Rect name = shown->nameLabel()->getChildren().front()->getClippedWorldRect();
-        for (const Rect& part : {frame, name}) {
-            EXPECT_GE(part.minX(), 0);
-            EXPECT_LE(part.maxX(), 640);
-            for (const Rect& other : taken) EXPECT_FALSE(part.intersects(other));
-            for (const Rect& other : names) EXPECT_FALSE(part.intersects(other));
+        for (const Rect& drawn : {frame, name}) {
+            EXPECT_GE(drawn.minX(), 0);
+            EXPECT_LE(drawn.maxX(), 640);
+            for (const Rect& other : taken) EXPECT_FALSE(drawn.intersects(other));
+            for (const Rect& other : names) EXPECT_FALSE(drawn.intersects(other));
         }
         taken.push_back(frame);
         names.push_back(name);

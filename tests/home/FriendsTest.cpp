@@ -176,6 +176,10 @@ TEST_F(FriendsTest, ApplicationsAndGiftsAreWorkedOff) {
     const Node* applicant = reject->getParent()->getParent();
     EXPECT_EQ(captionOf(applicant->getChildByTag<CJXButton>(100)), reject);
     EXPECT_EQ(captionOf(applicant->getChildByTag<CJXButton>(101))->getString(), "Accept");
+    // Its row is a button that takes no touch.
+    const auto* background = dynamic_cast<const CJXButton*>(applicant->getChildren().front());
+    ASSERT_NE(background, nullptr);
+    EXPECT_FALSE(background->isStateEnabled());
     tapText("Reject");
     tapText("Accept");
     tapText("Accept");

@@ -103,7 +103,8 @@ void CFriends::_createFriendsWaitView(Node* layer) {
 }
 
 PlayerCell* CFriends::createApplicantCell() {
-    PlayerCell* cell = PlayerCell::create(PlayerCell::Options{.heroScrollsList = true});
+    PlayerCell* cell =
+        PlayerCell::create(PlayerCell::Options{.switchedOffButton = true, .heroScrollsList = true});
     const auto addVerdict = [cell](std::string_view picture, float x, TextId caption, bool accepted) {
         addButton(cell, picture, {x, 41},
                   {.caption = caption,
@@ -134,7 +135,8 @@ void CFriends::_createSearchInfo(Node* layer) {
     m_nameBox->setInputMaxLength(kLongestName);
     m_nameBox->SetEditEnable(false);
 
-    m_foundCell = addNode(m_search, PlayerCell::create(PlayerCell::Options{}), {10, 590}, {.hidden = true});
+    m_foundCell = addNode(m_search, PlayerCell::create(PlayerCell::Options{.switchedOffButton = true}),
+                          {10, 590}, {.hidden = true});
     m_applyButton = addButton(m_foundCell, "new_ui/btn_6.png", {518, 41},
                               {.caption = kAddFriend,
                                .font = FontStyle::Text25,

@@ -37,6 +37,8 @@ bool PlayerCell::init(const Options& options) {
         addButton(
             this, "btn_7.png", {314, 57},
             {.inList = true, .onClick = [this, onTap = options.onTap] { onTap(m_userId); }, .scale = 0.98});
+    } else if (options.switchedOffButton) {
+        addButton(this, "btn_7.png", {314, 57}, {.inList = true, .scale = 0.98})->setStateEnabled(false);
     } else {
         addPicture(this, "btn_7.png", {314, 57}, {.scale = 0.98});
     }

@@ -13,6 +13,7 @@ public:
 
     struct Options {
         std::function<void(int64_t userId)> onTap;  ///< on the row itself
+        bool switchedOffButton = false;  ///< without onTap, the row is a button that takes no touch
         bool showsLevel = true;
         bool heroScrollsList = false;  ///< a drag begun on the hero scrolls the list that holds the row
     };

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "data/tables/CStaticDB.h"
+#include "data/tables/Text.h"
 #include "desktop/GameRun.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
@@ -15,6 +16,7 @@
 #include "framework/platform/PlatformManager.h"
 #include "tests/framework/patch/Archives.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Placement.h"
 #include "tests/support/Restore.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -116,6 +118,15 @@ TEST_F(PatchingTest, PatchesInstallInOrderOverPackagedFilesAndOnlyOnce) {
     ASSERT_TRUE(logIn());
     EXPECT_EQ(fetches("/patches/10.zip"), 0U);
     EXPECT_EQ(Files::read("Display.xml"), "<ten/>");
+}
+
+TEST_F(PatchingTest, TheProgressBarStandsLowOnTheScreen) {
+    expectPlaced(gameManager().getCurlResDown(),
+                 {
+                     {.what = "LoadingBack.png", .at = {320, 70}, .scale = 0.8f},
+                     {.what = "LoadingBar.png", .at = {320, 70}, .scale = 0.8f},
+                     {.what = textOf(TextId{40498}), .at = {320, 70}, .style = FontStyle::Text20},
+                 });
 }
 
 // Neither a file name that all patches share nor a size the list leaves out costs a patch.

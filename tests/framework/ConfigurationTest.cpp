@@ -149,10 +149,16 @@ TEST(XmlAnswer, TheDeepestReadableAnswerIsParsed) {
 
 TEST_F(Configuration, TheDefaultsAreStoredOnTheFirstRunOnly) {
     first_run::storeDefaults();
+    EXPECT_TRUE(Settings::getBool("bConfig"));
+    EXPECT_EQ(Settings::getInt("Width"), 640);
+    EXPECT_EQ(Settings::getInt("Height"), 960);
+    EXPECT_FALSE(Settings::getBool("DisplayTest", true));
     EXPECT_EQ(Settings::getInt("Opearate"), 1);
     EXPECT_EQ(Settings::getInt("MapID"), 10000);
-    EXPECT_EQ(Settings::getInt("Hero_ID_3"), 4);
-    EXPECT_EQ(Settings::getInt("Hero_Lvl_3"), 1);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(Settings::getInt("Hero_ID_" + std::to_string(slot)), slot + 1);
+        EXPECT_EQ(Settings::getInt("Hero_Lvl_" + std::to_string(slot)), 1);
+    }
 
     Settings::setInt("MapID", 101);
     first_run::storeDefaults();

@@ -156,6 +156,32 @@ TEST_F(FarmTest, AFarmOfMoreFieldsThanTheScreenShowsIsKeptWhole) {
     EXPECT_EQ(CFarmManager::Instance()->GetFriendFarmInfo().size(), kFields);
 }
 
+// The table comes as a list per column: the levels from byte 5, three lists of 32-bit values from 25, 105 and
+// 185, a list of bytes from 265 and a last list of 32-bit values from 285.
+TEST_F(FarmTest, TheFieldLevelTableIsReadColumnByColumn) {
+    MessageBytes body(365 - sizeof(MSG_HEAD));
+    const auto put32 = [&body](std::size_t offset, int32_t value) {
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            body[offset - 4 + byte] = static_cast<uint8_t>(value >> 8 * byte);
+    };
+    body[0] = 2;
+    for (std::size_t row = 0; row < 2; ++row) {
+        body[5 - 4 + row] = static_cast<uint8_t>(7 + row);
+        for (const std::size_t column : {25U, 105U, 185U, 285U})
+            put32(column + 4 * row, -1000 * int32_t(column + row));
+        body[265 - 4 + row] = static_cast<uint8_t>(50 + row);
+    }
+    server().pushBytes(framed(MsgId::RespFarmFieldLvlInfo, body));
+    runFrames(2);
+
+    const auto& levels = CFarmManager::Instance()->getFieldLevels();
+    ASSERT_EQ(levels.size(), 2U);
+    const T_FiledUpGradeInfo& second = levels.at(8);
+    EXPECT_EQ(second.level, 8);
+    EXPECT_THAT(second.values, testing::ElementsAre(-26000, -106000, -186000, -286000));
+    EXPECT_EQ(second.smallValue, 51);
+}
+
 TEST_F(FarmTest, TheAnswersToAddingAndUpgradingAFieldEndTheWait) {
     const auto askAndAnswer = [this](auto ask, auto answer) {
         ask();

@@ -220,9 +220,10 @@ TEST_F(StaticDB, PutsCodesIntoWords) {
     EXPECT_EQ(GetFetterResume({"", {1, 2}, StatKind{7}, 15}), "");
 
     // By element, from none on: the colour and the font style; beyond dark both fall back to the last.
-    const std::tuple<uint8_t, engine::Rgb, int> looks[]{
-        {0, {172, 115, 244}, 99}, {1, {252, 122, 51}, 116}, {2, {14, 239, 246}, 133}, {3, {118, 211, 43}, 150},
-        {4, {251, 247, 96}, 167}, {5, {172, 115, 244}, 184}, {9, {172, 115, 244}, 184}};
+    const std::tuple<uint8_t, engine::Rgb, int> looks[]{{0, {172, 115, 244}, 99}, {1, {252, 122, 51}, 116},
+                                                        {2, {14, 239, 246}, 133}, {3, {118, 211, 43}, 150},
+                                                        {4, {251, 247, 96}, 167}, {5, {172, 115, 244}, 184},
+                                                        {9, {172, 115, 244}, 184}};
     for (const auto& [element, color, style] : looks) {
         EXPECT_EQ(GetColorByAttribute(Element{element}), color) << int{element};
         EXPECT_EQ(GetFontTypeByAttType(Element{element}), style) << int{element};

@@ -76,8 +76,8 @@ TEST_F(Tables, TheWideTablesReadEachFieldFromItsColumn) {
                         s.onTouchRounds, s.value, s.value2, s.propId),
                 ElementsAre(1, 3, 4, 5, 6, 7, 8, 9, 10, 110, 12, 13, 14, 15, 16, 17, 18, 19, 21));
     const T_TalentInfo& t = *db.getTalentInfo(0);
-    EXPECT_THAT(numbers(t.name, t.description, t.trigger, t.triggerRound, t.effect, t.target, t.rounds, t.value,
-                        t.value2),
+    EXPECT_THAT(numbers(t.name, t.description, t.trigger, t.triggerRound, t.effect, t.target, t.rounds,
+                        t.value, t.value2),
                 ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
     const T_PropInfo& p = *db.getPropInfo(0);
     EXPECT_THAT(numbers(p.kind, p.radius, p.hp, p.consumed, p.dropProps.at(0).propId, p.halfWidth, p.propType,

@@ -5,6 +5,7 @@
 #include "home/CMainMenu.h"
 #include "localserver/LocalServer.h"
 #include "net/AwaitedAnswers.h"
+#include "tests/data/player/ModelTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
 
@@ -159,20 +160,13 @@ TEST_F(FarmTest, AFarmOfMoreFieldsThanTheScreenShowsIsKeptWhole) {
 // The table comes as a list per column: the levels from byte 5, three lists of 32-bit values from 25, 105 and
 // 185, a list of bytes from 265 and a last list of 32-bit values from 285.
 TEST_F(FarmTest, TheFieldLevelTableIsReadColumnByColumn) {
-    MessageBytes body(365 - sizeof(MSG_HEAD));
-    const auto put32 = [&body](std::size_t offset, int32_t value) {
-        for (std::size_t byte = 0; byte < 4; ++byte)
-            body[offset - 4 + byte] = static_cast<uint8_t>(value >> 8 * byte);
-    };
-    body[0] = 2;
-    for (std::size_t row = 0; row < 2; ++row) {
-        body[5 - 4 + row] = static_cast<uint8_t>(7 + row);
-        for (const std::size_t column : {25U, 105U, 185U, 285U})
-            put32(column + 4 * row, -1000 * int32_t(column + row));
-        body[265 - 4 + row] = static_cast<uint8_t>(50 + row);
+    RawMessage answer(365);
+    answer.u8(4, 2);
+    for (const int row : {0, 1}) {
+        answer.u8(5 + row, static_cast<uint8_t>(7 + row)).u8(265 + row, static_cast<uint8_t>(50 + row));
+        for (const int column : {25, 105, 185, 285}) answer.i32(column + 4 * row, -1000 * (column + row));
     }
-    server().pushBytes(framed(MsgId::RespFarmFieldLvlInfo, body));
-    runFrames(2);
+    CFarmManager::Instance()->RestFarmLVLInfo(answer);
 
     const auto& levels = CFarmManager::Instance()->getFieldLevels();
     ASSERT_EQ(levels.size(), 2U);

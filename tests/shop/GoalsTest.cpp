@@ -269,8 +269,9 @@ TEST_F(GoalsTest, TheTaskSectionsStandWhereTheirLayoutsSay) {
 }
 
 // An achievement's amount ends 112 points into its row, a large one 101; its gold keeps its size and the
-// description wraps at 440 points, to fit our row; the name shrinks from 280 points on; its claim caption has
-// the default style of a button's text. The pages stand in their container with tags 100 and 101.
+// description wraps at 440 points, to fit our row; the name shrinks from 280 points on in its box of 550 and
+// the progress stands in a box of 420; its claim caption has the default style of a button's text. The pages
+// stand in their container with tags 100 and 101.
 TEST_F(GoalsTest, AnAchievementRowStandsWhereItsLayoutSays) {
     start();
     openAchievements();
@@ -286,11 +287,14 @@ TEST_F(GoalsTest, AnAchievementRowStandsWhereItsLayoutSays) {
     const auto* name = dynamic_cast<const CJXLabelFont*>(findPlaced(row, "Rising Star I"));
     ASSERT_NE(name, nullptr);
     EXPECT_FLOAT_EQ(name->getAdaptiveWidth(), 280);
-    const engine::Node* description = findPlaced(row, "Reach level 5.");
-    ASSERT_NE(description, nullptr);
-    const auto* lines = findChild<engine::Label>(description);
-    ASSERT_NE(lines, nullptr);
-    EXPECT_FLOAT_EQ(lines->getBox().width, 440);
+    for (const auto& [text, width] :
+         {std::pair{"Rising Star I", 550}, {"Reach level 5.", 440}, {"Progress 5/5", 420}}) {
+        const engine::Node* label = findPlaced(row, text);
+        ASSERT_NE(label, nullptr) << text;
+        const auto* lines = findChild<engine::Label>(label);
+        ASSERT_NE(lines, nullptr) << text;
+        EXPECT_FLOAT_EQ(lines->getBox().width, static_cast<float>(width)) << text;
+    }
 
     const auto* page = findTagged<CAchievement>(mainMenu(), 101);
     ASSERT_NE(page, nullptr);

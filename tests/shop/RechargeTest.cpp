@@ -160,6 +160,10 @@ TEST_F(RechargeTest, TheMoneyTreePaysWithinItsLimit) {
     EXPECT_EQ(player().getGold(), 800000 + 12800 + 14080 + 15360);
     EXPECT_EQ(player().getCredit(), 20000 - 10 - 10 - 20);
     EXPECT_TRUE(seesText("12800    1.3"));
+    const engine::Node* tree = popups().find(PopupKind::MoneyTree);
+    const engine::Node* gold = findPlaced(tree, "12800    1.3");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_FLOAT_EQ(gold->getPositionX() + boxRight(gold), 505) << "the multiplier ends past the X";
     wait(1);
     EXPECT_TRUE(seesText("00:6"));  // the running count-down stays
 

@@ -42,8 +42,11 @@ bool CAchiAndRewardMain::init() {
 void CAchiAndRewardMain::addTabs() {
     m_tabs = addTabBar(addCenterLayer(this, kPinTop, kLayersAt), {173, 803},
                        {.captions = {kDailyRewardsTab, kAchievementsTab},
+                        .captionAt = {0, -2},
                         .font = FontStyle::Text26,
-                        .onTap = [this](int tab) { OnMenuClick(static_cast<AchievementPage>(tab)); }});
+                        .onTap = [this](int tab) { OnMenuClick(static_cast<AchievementPage>(tab)); },
+                        .rise = 0,
+                        .spacing = 0});
     m_tabs->setVisible(false);
     for (int tab = 0; tab < std::ssize(m_badges); ++tab) {
         m_badges[tab] = {addPicture(m_tabs->button(tab), "NumTipBg.png", {55, 25}, {.z = 2}),

@@ -59,6 +59,8 @@ void CAchievement::_createAchievement(Series& series, Node* cell) {
                                  .panel = {605, 162},
                                  .nameColor = kNameColor,
                                  .nameWidth = 280,
+                                 .nameBox = {550, 50},
+                                 .progressBox = {420, 50},
                                  .onClaim = [this, &series] { OnSureClick(series); },
                                  .stateColors = {.claimed = kDoneColor}};
     series.view = cell->addChild(GoalRow::create(options));

@@ -42,7 +42,7 @@ bool GoalRow::init(const GoalRowOptions& options) {
     constexpr Vec2 kBarAt{235, 28};
     addPicture(this, "AchievenmentPro_BG.png", kBarAt);
     m_bar = addProgressBar(this, "AchievenmentPro_Bar.png", kBarAt);
-    if (options.progressBox != Size{}) {
+    if (options.progressBox != Size{} && fonts.progressCaptionApart) {
         constexpr float kBarLeft = 45;
         m_progressCaption = addLabel(this, FontStyle::Text20, texts::kProgress, {kBarLeft, kBarAt.y},
                                      {.anchor = anchors::kLeft});
@@ -54,7 +54,8 @@ bool GoalRow::init(const GoalRowOptions& options) {
                                      {.anchor = anchors::kRight});
         m_progress = addLabel(this, fonts.progress, "", kBarAt + Vec2{kGap, 0}, {.anchor = anchors::kLeft});
     } else {
-        m_progress = addLabel(this, fonts.progress, "", kBarAt);
+        m_progress =
+            addLabel(this, fonts.progress, "", kBarAt, {.align = HAlign::Center, .box = options.progressBox});
     }
 
     m_state = addLabel(this, FontStyle::Text20, "", {options.buttonAt.x, 40});

@@ -44,7 +44,8 @@ struct GoalRowOptions {
     HAlign nameAlign = HAlign::Center;
     Size descriptionBox{440, 60};  ///< its left edge stays where the name plate begins
     /// The count stands centred in a box of this size on the bar, and "Progress" at the bar's left end;
-    /// without one the two stand side by side at the bar's middle.
+    /// without one the two stand side by side at the bar's middle. A row that tells them in one label
+    /// centres it in this box.
     Size progressBox;
     std::function<void()> onClaim;
     ClaimStateColors stateColors;

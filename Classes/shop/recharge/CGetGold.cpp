@@ -33,7 +33,8 @@ bool CGetGold::init() {
     addPicture(layer, "Pet/PetIcon_98.png", {105, 660}, {.scale = 0.8f});
     addPicture(layer, "new_ui/GoldPrompt_2.png", {365, 660}, {.scale = 0.88f});
     addLabel(layer, FontStyle::Text20, kPitch, {365, 682}, {.maxWidth = 390});
-    m_usesLeft = addLabel(layer, FontStyle::Text22, "", {365, 642}, {.color = kBrown});
+    m_usesLeft = addLabel(layer, FontStyle::Text22, "", {365, 642},
+                          {.align = HAlign::Center, .box = {600, 60}, .color = kBrown});
     buildTrade(layer);
     buildHearts(layer);
 
@@ -51,8 +52,8 @@ void CGetGold::buildTrade(Node* layer) {
     m_cost = addLabel(row, FontStyle::Text24, "", {195, 0});
     addPicture(row, "Icon_getGold.png", {260, 0});
     addPicture(row, "Icon_Golds.png", {325, 0}, {.scale = 0.55f});
-    // The label ends with the multiplier, so the gap before that always lies under the "X".
-    m_gold = addLabel(row, FontStyle::Text24, "100", {505, 0}, {.anchor = anchors::kRight});
+    // The label ends with the multiplier at x 505, so the gap before that always lies under the "X".
+    m_gold = addLabel(row, FontStyle::Text24, "100", {255, 0}, {.align = HAlign::Right, .box = {500, 50}});
     addLabel(row, FontStyle::Text24, "X", {459, 0});
 }
 

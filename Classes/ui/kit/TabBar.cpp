@@ -4,8 +4,6 @@ namespace {
 
 constexpr std::string_view kChosenPicture = "btn_21.png";
 constexpr std::string_view kOtherPicture = "btn_22.png";
-constexpr float kChosenRise = 8;
-
 }  // namespace
 
 bool TabBar::init(const TabBarOptions& options) {
@@ -16,6 +14,7 @@ bool TabBar::init(const TabBarOptions& options) {
         };
         CJXButton* tabButton = addButton(this, kOtherPicture, {options.spacing * static_cast<float>(tab), 0},
                                          {.caption = options.captions[tab],
+                                          .captionAt = options.captionAt,
                                           .font = options.font,
                                           .onClick = tapped,
                                           .silent = options.silent,
@@ -37,7 +36,7 @@ void TabBar::restyle(int tab, bool chosen) {
     CJXButton* tabButton = button(tab);
     if (!tabButton) return;
     setPicture(tabButton, chosen ? kChosenPicture : kOtherPicture);
-    tabButton->setPositionY(chosen ? kChosenRise : 0);
+    tabButton->setPositionY(chosen ? m_options.rise : 0);
     tabButton->setZOrder(chosen ? 1 : 0);
     if (CJXLabelFont* caption = captionOf(tabButton)) {
         caption->setColor(chosen ? m_options.chosenColor : m_options.otherColor);

@@ -6,6 +6,7 @@
 
 struct TabBarOptions {
     std::vector<Caption> captions;
+    Vec2 captionAt;  ///< from each button's centre
     Rgb chosenColor = colors::kWhite;
     float chosenSize = 26;               ///< font sizes
     int firstTag = 0;                    ///< the first button's; the others count on from it
@@ -14,6 +15,7 @@ struct TabBarOptions {
     std::function<void(int tab)> onTap;
     Rgb otherColor = colors::kGray;
     float otherSize = 24;
+    float rise = 8;  ///< how far the chosen tab stands above the others
     /// Until the first switch, the tabs that were not chosen first keep the size of their font.
     bool othersStartAtFontSize = false;
     bool silent = false;  ///< no click before onTap

@@ -45,6 +45,11 @@ TEST_F(ShopTest, TheTabsAndTheTenEggsStandWhereTheLayoutSays) {
                         {"egg_DiamondTen.png", {320, 425}},
                         {"2680", {164, -36}, 1, FontStyle::Number25}});
     EXPECT_EQ(findPlaced(shop, "2680")->getTag(), 1);
+    // The friendship points fill a box of 300 from 10 points right of the egg's middle.
+    const engine::Node* points = findPlaced(shop, std::to_string(player().getFriendShip()));
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->getPosition() + (Vec2{boxLeft(points), 0}), (Vec2{10, -97}));
+    EXPECT_FLOAT_EQ(findChild<engine::Label>(points)->getBox().width, 300);
 
     // The count of draws until the guaranteed one is drawn at its style's size, and the tab's badge at its
     // picture's.

@@ -121,7 +121,8 @@ void CGetGold::OnSureBtnClick() {
     const T_VipInfo* vip = playerVip();
     if (!vip || tree.usesToday >= vip->moneyTreeUses) {
         if (!vip || vip->level < kTopVipLevel) return offerRecharge(kNoUsesLeft);
-        showSuccess(kNoUsesLeftAtTopLevel);  // no recharge would help, and the server has the last word
+        showSuccess(kNoUsesLeftAtTopLevel,
+                    {320, 500});  // no recharge would help, and the server has the last word
     }
     if (tree.nextCost > player().getCredit()) return offerRecharge(texts::kNotEnoughDiamonds);
     sendAndWait(MSG_REQUEST_OBTAIN_MONEY{});

@@ -57,8 +57,8 @@ bool EggShop::init() {
 void EggShop::_createEggFace(Node* face) {
     m_friendshipEgg = addEgg(face, "Skin/egg_Friend.png", kFriendshipEggAt, EggKind::Friendship);
     addLabel(m_friendshipEgg, FontStyle::Number24, "100", {14, -56});
-    m_friendshipPoints = addLabel(m_friendshipEgg, FontStyle::Number24, "", {10, -97},
-                                  {.anchor = anchors::kLeft, .maxWidth = 110});
+    m_friendshipPoints = addLabel(m_friendshipEgg, FontStyle::Number24, "99999", {160, -97},
+                                  {.box = {300, 50}, .maxWidth = 110});
 
     m_diamondEgg = addEgg(face, "Skin/egg_Diamond.png", kDiamondEggAt, EggKind::Single);
     addLabel(m_diamondEgg, FontStyle::Number26, "280", {14, -56});

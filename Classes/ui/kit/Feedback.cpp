@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Vec2 kFloatingTipStart{320, 600};
 constexpr Vec2 kRisingTextStart{320, 480};
 
 }  // namespace
@@ -16,8 +15,8 @@ void showRefusal(const Caption& text) {
     overlay().setFloatingTip(text.str(), kFloatingTipStart, colors::kRed);
 }
 
-void showSuccess(const Caption& text) {
-    overlay().setFloatingTip(text.str(), kFloatingTipStart, colors::kGreen);
+void showSuccess(const Caption& text, Vec2 from) {
+    overlay().setFloatingTip(text.str(), from, colors::kGreen);
 }
 
 void showRisingText(const Caption& text, Rgb color) {

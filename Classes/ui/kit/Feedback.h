@@ -8,10 +8,13 @@
 
 // Telling the player what happened, and the checks that do so themselves.
 
+/// Where a floating text starts unless its screen says otherwise.
+inline constexpr Vec2 kFloatingTipStart{320, 600};
+
 /// A red text that floats up.
 void showRefusal(const Caption& text);
 /// A green text that floats up.
-void showSuccess(const Caption& text);
+void showSuccess(const Caption& text, Vec2 from = kFloatingTipStart);
 /// A text that rises from the middle of the screen and fades.
 void showRisingText(const Caption& text, Rgb color);
 /// The centred line, which is green for refusals too in most places.

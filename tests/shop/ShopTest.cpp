@@ -78,7 +78,8 @@ TEST_F(ShopTest, TheChosenTabStandsHigherWithAnOrangeCaptionAtTwentySix) {
         float size;
     };
     for (const auto& [caption, y, z, color, size] :
-         {Tab{"Items", 8, 1, engine::colors::kOrange, 26}, Tab{"Summon", 0, 0, engine::colors::kWhite, 24}}) {
+         {Tab{"Items", 8, 1, engine::colors::kOrange, 26}, Tab{"Summon", 0, 0, engine::colors::kWhite, 24},
+          Tab{"Mystery Shop", 0, 0, engine::colors::kWhite, 24}}) {
         SCOPED_TRACE(caption);
         const auto* label = dynamic_cast<const CJXLabelFont*>(findPlaced(shop, caption));
         ASSERT_NE(label, nullptr);
@@ -373,6 +374,11 @@ TEST_F(ShopTest, TheItemAndMysteryRowsCarryTheirTagsAndStandInFramesOfTheirSize)
     const auto* buy = findChild<CJXButton>(stamina->getParent());
     EXPECT_EQ(buy->getTag(), 1);
     EXPECT_NE(buy->getChildByTag(1), nullptr) << "the price";
+    // Its name begins at 144 in a box of 300, the god jade's in the mystery header is centred in one of 130.
+    const engine::Node* name = findPlaced(stamina->getParent(), "Stamina");
+    ASSERT_NE(name, nullptr);
+    EXPECT_FLOAT_EQ(name->getPositionX() + boxLeft(name), 144);
+    EXPECT_FLOAT_EQ(findChild<engine::Label>(name)->getBox().width, 300);
 
     tapText("Mystery");
     wait(1);
@@ -387,6 +393,9 @@ TEST_F(ShopTest, TheItemAndMysteryRowsCarryTheirTagsAndStandInFramesOfTheirSize)
     const engine::Node* refresh = findPlaced(shop, "refreshtimeIcon.png")->getParent()->getChildByTag(101);
     ASSERT_NE(refresh, nullptr);
     EXPECT_NE(refresh->getChildByTag(101), nullptr) << "the refresh's cost";
+    const engine::Node* godJade = findPlaced(shop, std::to_string(player().getGodJade()));
+    ASSERT_NE(godJade, nullptr);
+    EXPECT_FLOAT_EQ(findChild<engine::Label>(godJade)->getBox().width, 130);
 }
 
 }  // namespace

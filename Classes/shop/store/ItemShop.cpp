@@ -40,7 +40,7 @@ bool addGoods(Node* cell, const T_ShopInfo& offer) {
 
     addPicture(cell, "CommonBg_3.png", {240, 80}, {.scale = 0.85f});
     if (fillsSlot || type == RewardType::Stamina) {
-        addLabel(cell, FontStyle::Text22, name, {144, 80}, {.anchor = anchors::kLeft, .maxWidth = 195});
+        addLabel(cell, FontStyle::Text22, name, {294, 80}, {.box = {300, 50}, .maxWidth = 195});
     }
     return true;
 }

@@ -93,7 +93,8 @@ void MysteryShop::buildHeader() {
     addPicture(row, "MysteryShopSmallBg.png", {320, 0});
     addPicture(row, "MysterySubBg.png", {290, 0});
     addPicture(row, "HaveGoldJadeNums.png", {125, 0});
-    m_godJade = addLabel(row, FontStyle::Number30, "", {290, 0}, {.maxWidth = 130});
+    m_godJade = addLabel(row, FontStyle::Number30, "", {290, 0},
+                         {.align = HAlign::Center, .box = {130, 50}, .maxWidth = 130});
     showGodJade();
     CJXButton* refine =
         addButton(row, "new_ui/btn_6.png", {535, 0}, {.onClick = _onGotoRefingClicked, .scale = 1.1f});

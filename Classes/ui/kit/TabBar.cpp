@@ -27,8 +27,10 @@ bool TabBar::init(const TabBarOptions& options) {
 }
 
 void TabBar::select(int tab) {
-    if (tab != m_selected) restyle(m_selected, false);
+    // A switch restyles every tab, those that kept their first look included.
+    const bool switched = tab != m_selected;
     m_selected = tab;
+    for (int other = 0; switched && button(other); ++other) restyle(other, false);
     restyle(tab, true);
 }
 

@@ -16,7 +16,8 @@ struct TabBarOptions {
     Rgb otherColor = colors::kGray;
     float otherSize = 24;
     float rise = 8;  ///< how far the chosen tab stands above the others
-    /// Until the first switch, the tabs that were not chosen first keep the size of their font.
+    /// Until the first switch, the tabs that were not chosen first keep the size of their font; a switch
+    /// gives them all the other size.
     bool othersStartAtFontSize = false;
     bool silent = false;  ///< no click before onTap
     float spacing = 145;

@@ -166,6 +166,9 @@ TEST_F(BagTest, AFragmentRowTagsItsFrameCountAndButton) {
     ASSERT_NE(shortButton, nullptr);
     ASSERT_NE(captionOf(shortButton), nullptr);
     EXPECT_FALSE(captionOf(shortButton)->isVisible());
+    const engine::Node* name = findPlaced(tab, "Orb Chip");
+    ASSERT_NE(name, nullptr);
+    EXPECT_FLOAT_EQ(findChild<engine::Label>(name)->getBox().width, 300) << "the name's box";
 }
 
 TEST_F(BagTest, TheOlderLayerShowsTheMaterials) {

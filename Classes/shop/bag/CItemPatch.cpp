@@ -86,7 +86,7 @@ void CItemPatch::_createItemPatchCell(const T_ItemPatchInfo& fragment) {
     addFragmentIcon(cell, id);
     addPicture(cell, "MonthCardNameBG.png", {240, 82});
     addLabel(cell, FontStyle::Text30, fragment.item->name, {240, 82},
-             {.color = colors::kGold, .maxWidth = 200});
+             {.align = HAlign::Center, .box = {300, 50}, .color = colors::kGold, .maxWidth = 200});
 
     constexpr Vec2 kBarAt{335, 36};
     addLabel(cell, FontStyle::Text22, texts::kProgress, {134, 36}, {.anchor = anchors::kLeft});

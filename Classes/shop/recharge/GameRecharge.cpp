@@ -60,7 +60,7 @@ void GameRecharge::setUpdate(bool show, unsigned /*arg*/) {
         showScreenTip(kPurchasesOff);
         return setShow(false);
     }
-    if (StoreManager::Instance()->getGoods().empty()) return showRefusal(kStoreNotReady);
+    if (StoreManager::Instance()->getGoods().empty()) return showRefusal(kStoreNotReady, {320, 500});
     if (!m_list) _InitUI();
     if (CVipManager::Instance()->getVipInfos().empty()) {
         setShow(false);

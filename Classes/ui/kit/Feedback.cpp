@@ -11,8 +11,8 @@ constexpr Vec2 kRisingTextStart{320, 480};
 
 }  // namespace
 
-void showRefusal(const Caption& text) {
-    overlay().setFloatingTip(text.str(), kFloatingTipStart, colors::kRed);
+void showRefusal(const Caption& text, Vec2 from) {
+    overlay().setFloatingTip(text.str(), from, colors::kRed);
 }
 
 void showSuccess(const Caption& text, Vec2 from) {

@@ -12,7 +12,7 @@
 inline constexpr Vec2 kFloatingTipStart{320, 600};
 
 /// A red text that floats up.
-void showRefusal(const Caption& text);
+void showRefusal(const Caption& text, Vec2 from = kFloatingTipStart);
 /// A green text that floats up.
 void showSuccess(const Caption& text, Vec2 from = kFloatingTipStart);
 /// A text that rises from the middle of the screen and fades.

@@ -16,6 +16,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
 #include "ui/dialogs/CCommonReward.h"
+#include "ui/kit/Badge.h"
 #include "ui/kit/Lists.h"
 #include "ui/kit/RewardSlot.h"
 #include "ui/popups/CTipLayerCenter.h"
@@ -232,6 +233,11 @@ TEST_F(GoalsTest, TheTaskSectionsStandWhereTheirLayoutsSay) {
     const engine::Node* background = findPlaced(story, "PlayerInfoLvBG.png");
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->getContentSize(), (Size{605, 170}));
+    // The story header's badge is drawn at 0.8, its count at its font's size a point up and right of it.
+    const auto* badge = findChild<Badge>(tasks);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getPosition(), (Vec2{-175, 3}));
+    expectPlaced(badge, {{"NumTipBg.png", {0, 0}, 0.8f}, {"1", {1, 1}, 1, FontStyle::Text18}});
 
     // The texts' boxes (a label keeps no height), by their middles: the row's own labels, told apart by their
     // styles. The left-aligned ones begin at x 160, with the name plate; a daily name stands on the plate's

@@ -112,7 +112,8 @@ void CTask::_createThreadTask() {
     m_threadHeader =
         addButton(m_centerLayer, "TaskBtn_BG.png", {320, 731}, {.onClick = [this] { OnThreadBtnClick(); }});
     addPicture(m_threadHeader, "NewTask_Font.png", {-240, 0});
-    m_threadBadge = addBadge(m_threadHeader, {-175, 3}, {.scale = 0.8}, FontStyle::Text18);
+    m_threadBadge = addBadge(m_threadHeader, {-175, 3}, {}, FontStyle::Text18);
+    m_threadBadge->scalePicture(0.8f, {1, 1});
 
     // A panel of 631 x 198 that hangs from its top edge and unfolds downwards from it. Its reward and its
     // claim button stand 120 points above its bottom edge, at 83 and 535 from its left one.

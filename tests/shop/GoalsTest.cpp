@@ -314,16 +314,22 @@ TEST_F(GoalsTest, ALoginDaysCurrenciesStandWhereTheLayoutSays) {
     open("HomeTopBtn_4.png", MenuState::Achievements);
     std::vector<std::tuple<float, float, float>>
         slots;  // the icon's scale, the slot's x, where the amount ends
-    for (const Node* child : shownListIn(mainMenu())->getCellContent(1)->getChildren()) {
+    const Node* day = shownListIn(mainMenu())->getCellContent(1);
+    for (const Node* child : day->getChildren()) {
         if (const auto* slot = dynamic_cast<const RewardSlot*>(child)) {
             const CJXLabelFont* amount = slot->amountLabel();
             EXPECT_FLOAT_EQ(amount->getPositionY(), -30);
+            EXPECT_EQ(slot->icon()->getPosition(), (Vec2{0, 2}))
+                << "the icon stands 2 points above its frame";
             slots.emplace_back(slot->icon()->getScale(), slot->getPositionX(),
                                slot->getPositionX() + amount->getPositionX() + boxRight(amount));
         }
     }
     // Day 2 gives 2000 gold and 20 diamonds.
     EXPECT_EQ(slots, (std::vector<std::tuple<float, float, float>>{{1.2f, 85, 100}, {1.3f, 195, 225}}));
+    const auto* claim = dynamic_cast<const CJXButton*>(findPlaced(day, "btn_19.png"));
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(captionOf(claim)->getPosition(), (Vec2{0, 2}));
 }
 
 TEST_F(GoalsTest, TheLoginListOpensOnTheWaitingDayWhichIsClaimedOnce) {

@@ -17,13 +17,16 @@ constexpr TextId kNotYet{40106};
 constexpr float kScrollPerDay = 0.25f;
 constexpr float kRewardSpacing = 110;
 
-/// A day's currencies stand out by their size. An amount ends 30 points right of the slot's middle, a large
-/// one 15, so that its digits stay under the icon.
+/// A day's currencies stand out by their size, 2 points above their frame's middle. An amount ends 30 points
+/// right of the slot's middle, a large one 15, so that its digits stay under the icon.
 void dressDayReward(RewardSlot* slot, const T_Reward& reward) {
     constexpr float kLargeAmount = 100;
+    constexpr Vec2 kCurrencyAt{0, 2};
     const RewardType type = rewardTypeOf(RewardSource::DailyLogin, reward.type);
-    if (type == RewardType::Diamonds) slot->icon()->setScale(1.3f);
-    if (type == RewardType::Gold) slot->icon()->setScale(1.2f);
+    if (type == RewardType::Diamonds || type == RewardType::Gold) {
+        slot->icon()->setScale(type == RewardType::Diamonds ? 1.3f : 1.2f);
+        slot->icon()->setPosition(kCurrencyAt);
+    }
     slot->amountLabel()->setPosition({reward.amount > kLargeAmount ? 15.0f : 30.0f, -30});
 }
 
@@ -60,11 +63,12 @@ void CDailyLog::_createDailyLog(Node* cell, int index) {
         {.frame = {.border = "Frame.png", .borderScale = 0.8f}, .source = RewardSource::DailyLogin});
     for (size_t slot = 0; slot < slots.size(); ++slot) dressDayReward(slots[slot], rewards[slot]);
 
-    m_days[index] = {
-        addClaimButton(
-            cell, {540, 79},
-            {.font = FontStyle::Text26, .mark = "", .onClaim = [this, day] { OnReceiveBtnClick(day); }}),
-        addLabel(cell, FontStyle::Text25, "", {540, 76})};
+    m_days[index] = {addClaimButton(cell, {540, 79},
+                                    {.captionAt = {0, 2},
+                                     .font = FontStyle::Text26,
+                                     .mark = "",
+                                     .onClaim = [this, day] { OnReceiveBtnClick(day); }}),
+                     addLabel(cell, FontStyle::Text25, "", {540, 76})};
 }
 
 void CDailyLog::refreshDays() {

@@ -135,6 +135,12 @@ TEST_F(RechargeTest, TheVipLevelArrowsCarryTheirTags) {
     ASSERT_NE(next, nullptr);
     EXPECT_FLOAT_EQ(next->getPositionX(), 540);
     EXPECT_FLOAT_EQ(next->getRotation(), 180);
+
+    // A privilege line fills a box of 625 centred at 372 of its cell, from the left.
+    const engine::Node* line = findPlaced(popups().find(PopupKind::Vip), "6 a day: stamina purchases");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getPosition(), (engine::Vec2{372, 30}));
+    EXPECT_FLOAT_EQ(boxLeft(line), -312.5f);
 }
 
 TEST_F(RechargeTest, TheMoneyTreeCountsDownOnlyWhileHeartsFade) {

@@ -64,7 +64,7 @@ void addPrivilegeLine(Node* cell, const Privilege& privilege) {
     addPicture(cell, "icon_star.png", {45, 30});
     CJXLabelFont* line =
         addLabel(cell, FontStyle::Text26, formatText(privilege.text, privilege.first, privilege.second),
-                 {66, 30}, {.anchor = anchors::kLeft, .maxWidth = 455});
+                 {372, 30}, {.box = {625, 50}, .maxWidth = 455});
 
     // The text table keeps to three-byte characters before the first number, and to one between the two.
     constexpr size_t kBytesPerGlyph = 3;
@@ -88,7 +88,8 @@ bool GameVip::init() {
     addPanel(m_centerLayer, "RechargeCellBG.png", {320, 320}, {606, 650});
     m_privileges = addList(m_centerLayer, {50, 330}, {.cell = {525, 50}, .view = {525, 300}});
     addPicture(m_centerLayer, "new_ui/VipLine.png", {320, 300});
-    m_noGift = addLabel(m_centerLayer, FontStyle::Text26, kNoGiftAtLevelZero, {320, 220}, {.maxWidth = 560});
+    m_noGift = addLabel(m_centerLayer, FontStyle::Text26, kNoGiftAtLevelZero, {320, 220},
+                        {.align = HAlign::Center, .box = {625, 50}, .maxWidth = 560});
     float x = 100;
     for (ItemIconFrame*& icon : m_gift) {
         icon = addNode(m_centerLayer, ItemIconFrame::create(), {x, 220});

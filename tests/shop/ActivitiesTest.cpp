@@ -12,6 +12,7 @@
 #include "shop/activities/ActivityStatus.h"
 #include "shop/activities/CActivitiesMain.h"
 #include "shop/activities/CMonthCard.h"
+#include "shop/activities/CVipReward.h"
 #include "shop/activities/ChargeGift.h"
 #include "shop/activities/OpenServerReward.h"
 #include "shop/activities/PeachCutter.h"
@@ -69,6 +70,19 @@ TEST_F(ActivitiesTest, TheVipGiftAsksOncePerLevelAndIsClaimedOnce) {
     open(ActivityPage::MonthCard);
     open(ActivityPage::VipReward);
     EXPECT_EQ(server().count(MsgId::RequestVipRewardInfo), asked + 1) << "the same level is on show";
+    // Each slot's amount ends 37 points right of its middle, its name stands at (5, -61), and its frame is
+    // tagged with what it shows.
+    const auto* page = findChild<CVipReward>(mainMenu());
+    ASSERT_NE(page, nullptr);
+    const auto* slot = findChild<RewardSlot>(page);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->amountLabel()->getPosition(), (Vec2{37, -30}));
+    EXPECT_EQ(slot->nameLabel()->getPosition(), (Vec2{5, -61}));
+    const auto tagged = std::ranges::count_if(slot->getParent()->getChildren(), [](const Node* child) {
+        const auto* other = dynamic_cast<const RewardSlot*>(child);
+        return other && other->isVisible() && other->button()->getTag() != Node::kNoTag;
+    });
+    EXPECT_GT(tagged, 0) << "an item's or a hero's frame";
 
     tapText("Claim");
     waitText("VIP gift");

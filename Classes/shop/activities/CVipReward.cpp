@@ -30,10 +30,12 @@ bool CVipReward::init() {
     Vec2 at{96, 266};
     for (RewardSlot*& slot : m_slots) {
         slot = addRewardSlot(panel, at,
-                             {.amountFont = FontStyle::Text20,
+                             {.amountAt = {37, -30},  // the end of a box of 150 centred at -38
+                              .amountFont = FontStyle::Text20,
                               .bubble = true,
+                              .frame = {.tagged = true},
                               .heroEvent = TouchEvent::UpInside,  // the gift does not scroll
-                              .nameAt = {0, -65},
+                              .nameAt = {5, -61},
                               .nameWidth = 100,  // slots stand 113 points apart
                               .onHeroClick = showOfferedHero,
                               .source = RewardSource::Vip});

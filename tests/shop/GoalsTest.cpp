@@ -302,6 +302,13 @@ TEST_F(GoalsTest, AnAchievementRowStandsWhereItsLayoutSays) {
         EXPECT_FLOAT_EQ(lines->getBox().width, static_cast<float>(width)) << text;
     }
 
+    // A hero's frame stands at 0.9 with its hero: the first recharge's series pays one.
+    const engine::Node* heroName = findPlaced(mainMenu(), "First Recharge");
+    ASSERT_NE(heroName, nullptr);
+    const auto* heroRow = dynamic_cast<const GoalRow*>(heroName->getParent());
+    ASSERT_NE(heroRow, nullptr);
+    EXPECT_FLOAT_EQ(heroRow->reward().button()->getScaleX(), 0.9f);
+
     const auto* page = findTagged<CAchievement>(mainMenu(), 101);
     ASSERT_NE(page, nullptr);
     EXPECT_NE(findTagged<CDailyLog>(page->getParent(), 100), nullptr);

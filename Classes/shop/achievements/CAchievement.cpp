@@ -56,6 +56,7 @@ void CAchievement::_createAchievement(Series& series, Node* cell) {
                                  .fonts = kFonts,
                                  .rewardFrame = "ActiveAwardItemBG.png",
                                  .rewardBorder = "Frame.png",
+                                 .heroFrameScale = 0.9f,
                                  .panel = {605, 162},
                                  .nameColor = kNameColor,
                                  .nameWidth = 280,

@@ -19,6 +19,7 @@ bool GoalRow::init(const GoalRowOptions& options) {
                              {.amountAt = options.amountAt,
                               .amountFont = fonts.amount,
                               .frame = {.picture = options.rewardFrame,
+                                        .heroScale = options.heroFrameScale,
                                         .heroQuality = true,
                                         .border = options.rewardBorder,
                                         .borderScale = 0.8f},

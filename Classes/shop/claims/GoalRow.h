@@ -35,6 +35,7 @@ struct GoalRowOptions {
     GoalRowFonts fonts;
     std::string_view rewardFrame = "ItemsFrameBG.png";
     std::string_view rewardBorder;  ///< drawn at 0.8 over the frame
+    float heroFrameScale = 1;       ///< a whole hero's frame, icon included
     Size panel{605, 164};
     Rgb nameColor = colors::kGreen;
     float nameWidth = 224;  ///< a longer name shrinks

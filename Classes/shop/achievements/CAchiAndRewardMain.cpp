@@ -48,6 +48,15 @@ void CAchiAndRewardMain::addTabs() {
                         .rise = 0,
                         .spacing = 0});
     m_tabs->setVisible(false);
+    // Until a tab is tapped, both stand alike: lit, in front and captioned in white at their font's size.
+    for (int tab = 0; CJXButton* button = m_tabs->button(tab); ++tab) {
+        setPicture(button, "btn_21.png");
+        button->setZOrder(1);
+        if (CJXLabelFont* caption = captionOf(button)) {
+            caption->setColor(colors::kWhite);
+            caption->setFontSize(fontSpecOf(FontStyle::Text26).size);
+        }
+    }
     for (int tab = 0; tab < std::ssize(m_badges); ++tab) {
         m_badges[tab] = {addPicture(m_tabs->button(tab), "NumTipBg.png", {55, 25}, {.z = 2}),
                          addLabel(m_tabs->button(tab), FontStyle::Text18, "", {56, 25}, {.z = 2})};
@@ -83,11 +92,15 @@ void CAchiAndRewardMain::refreshTipInfo(AchievementPage page) {
 }
 
 void CAchiAndRewardMain::OnMenuClick(AchievementPage page) {
-    if (std::exchange(m_nCurPage, page) != page) _changeShow(page);
+    const AchievementPage old = std::exchange(m_nCurPage, page);
+    if (old == page) return;
+    // The bar learns the old tab first: the home page picks pages without it.
+    m_tabs->select(codeOf(old));
+    m_tabs->select(codeOf(page));
+    _changeShow(page);
 }
 
 void CAchiAndRewardMain::_changeShow(AchievementPage page) {
-    m_tabs->select(codeOf(page));
     m_dailyLog->setShow(page == AchievementPage::DailyRewards);
     m_achievements->setShow(page == AchievementPage::Achievements);
 }

@@ -185,6 +185,21 @@ TEST_F(RechargeTest, TheMoneyTreePaysWithinItsLimit) {
     EXPECT_EQ(server().count(MsgId::RequestObtainMoney), 12U);
 }
 
+// At the top VIP level no recharge raises the limit: the tree says so in a green line of its own, not the
+// tower's title, and still asks the server.
+TEST_F(RechargeTest, TheMoneyTreeAtTheTopLevelTellsAndStillAsks) {
+    server().push(MSG_RESP_PAY{{}, {}, 100000});
+    wait(1);
+    server().alter<MSG_RESP_OBTAIN_MONEY_INFO>(
+        [](MSG_RESP_OBTAIN_MONEY_INFO& answer) { answer.usesToday = 22; });
+    tap(kMoreGold);
+    waitText("Shake");
+    tapText("Shake");
+    waitText("No shakes are left today.");
+    EXPECT_FALSE(popups().isShown(PopupKind::MessageBox));
+    EXPECT_EQ(server().count(MsgId::RequestObtainMoney), 1U);
+}
+
 TEST_F(RechargeTest, AMoveTokenNeedsFourDashesAndAMonthCardShowsItsDiamonds) {
     server().push(MSG_RESP_CSA_TOKEN{{{}, 1}, "a-b-c-d"});
     wait(1);

@@ -14,7 +14,7 @@ constexpr TextId kLeave{40668};
 constexpr TextId kPitch{40669};
 constexpr TextId kUsesLeft{40469};  // %d: left, %d: limit
 constexpr TextId kNoUsesLeft{40470};
-constexpr TextId kNoUsesLeftAtTopLevel{40393};
+constexpr TextId kNoUsesLeftAtTopLevel{40471};
 
 constexpr uint8_t kTopVipLevel = 10;
 constexpr float kBonusPerHeart = 0.1f;

@@ -8,7 +8,8 @@
 
 // Telling the player what happened, and the checks that do so themselves.
 
-/// Where a floating text starts unless its screen says otherwise.
+/// The place that most screens name for a floating tip. The tip layer queues the tips and rises them all from
+/// its own centre, whatever place a screen names.
 inline constexpr Vec2 kFloatingTipStart{320, 600};
 
 /// A red text that floats up.

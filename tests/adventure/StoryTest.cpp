@@ -872,6 +872,16 @@ TEST_F(ReadyViewTest, TheTeamAndTheAidHeroStandAsLaidOut) {
                          {textOf(texts::kSpeed), {350, 112}, 1, FontStyle::Text24},
                          {textOf(TextId{40457}), {282, 56}, 1, FontStyle::Text22},
                          {std::to_string(aidCostOf(aid)), {370, 55}, 1, FontStyle::Number32}});
+    // Beside each stat's caption an empty value, ending at x 560.
+    std::vector<float> values;
+    for (const Node* child : panel->getChildren()) {
+        const auto* label = dynamic_cast<const CJXLabelFont*>(child);
+        if (!label || !label->getString().empty() || label->getStyle() != FontStyle::Text24) continue;
+        EXPECT_EQ(label->getPositionX(), 560);
+        EXPECT_EQ(label->getAnchorPoint(), anchors::kRight);
+        values.push_back(label->getPositionY());
+    }
+    EXPECT_THAT(values, testing::ElementsAre(182, 147, 112));
     const Node* frame = findPlaced(panel, formatString("HeroIcon_%d.png", aid.heroBaseId))->getParent();
     EXPECT_EQ(frame->getPosition(), Vec2(92, 154));
     EXPECT_FLOAT_EQ(frame->getScale(), 1.2f);

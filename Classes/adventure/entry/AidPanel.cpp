@@ -9,6 +9,7 @@ namespace {
 
 constexpr TextId kNameless{40125};
 constexpr TextId kFriendshipCost{40457};
+constexpr float kStatValueEnd = 560;
 
 }  // namespace
 
@@ -23,9 +24,13 @@ bool AidPanel::init(std::function<void()> onHeroClick) {
     m_name = addLabel(panel, FontStyle::Outline22, "", {345, 190}, {.box = {300, 60}, .fontSize = 26});
     m_level = addLabel(panel, FontStyle::Number34, "", {115, 58});
 
+    // Each stat has a value beside it, ending at the panel's right side; the aid's stats are not shown, so
+    // the values stay empty.
     float y = 182;
     for (const TextId stat : {texts::kHp, texts::kAttack, texts::kSpeed}) {
-        addLabel(panel, FontStyle::Text24, stat, {350, std::exchange(y, y - 35)});
+        addLabel(panel, FontStyle::Text24, stat, {350, y});
+        addLabel(panel, FontStyle::Text24, "", {kStatValueEnd, y}, {.anchor = anchors::kRight});
+        y -= 35;
     }
     addPicture(panel, "FighterBg.png", {455, 84});
     addLabel(panel, FontStyle::Text24, texts::kFightValue, {400, 84}, {.color = colors::kGold});

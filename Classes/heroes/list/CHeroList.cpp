@@ -76,7 +76,7 @@ bool CHeroList::init() {
     m_fragments = base->addChild(HeroFragmentList::create());
     buildCountBar(base);
     buildPanels();
-    addBackButton(this, [this] { OnBackBtnClicked(); });
+    addBackButton(this, [this] { OnBackBtnClicked(); }, TouchEvent::Click);
 
     arrangePickBar();
     arrangeTab();

@@ -170,9 +170,9 @@ CJXButton* CreateBackBtn(Vec2) {
     return button;
 }
 
-CJXButton* addBackButton(Node* parent, std::function<void()> onBack) {
+CJXButton* addBackButton(Node* parent, std::function<void()> onBack, TouchEvent event) {
     CJXButton* button = parent->addChild(CreateBackBtn());
-    button->on(TouchEvent::UpInside, std::move(onBack));
+    button->on(event, std::move(onBack));
     return button;
 }
 

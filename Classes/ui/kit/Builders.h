@@ -145,8 +145,9 @@ void setPicture(CJXButton* button, std::string_view name);
 CJXLabelFont* captionOf(const CJXButton* button);
 Sprite* iconOf(const CJXButton* button);
 
-/// Back, at the top left. It makes no sound, since `onBack` also serves the back key and clicks itself.
-CJXButton* addBackButton(Node* parent, std::function<void()> onBack);
+/// Back, at the top left. It makes no sound, since `onBack` also serves the back key and clicks itself. Most
+/// screens go back on a release inside, a few only on a click.
+CJXButton* addBackButton(Node* parent, std::function<void()> onBack, TouchEvent event = TouchEvent::UpInside);
 /// A pop-up's cross, silent for the same reason.
 CJXButton* addCloseButton(Node* parent, Vec2 at, std::function<void()> onClose);
 /// The back button alone. It has one place, whatever the position given.

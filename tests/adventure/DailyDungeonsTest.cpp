@@ -130,6 +130,9 @@ TEST_F(DailyDungeonsTest, EliteAttemptsRunOutAndAPurchaseRestoresEntry) {
     confirmPurchase();
     EXPECT_EQ(player().getCredit(), diamonds - 50);
     EXPECT_TRUE(seesText("Attempts: 1"));
+    const Node* attempts = findPlaced(existingScreen<CCopyMain>()->getEliteMap(), "Attempts: 1");
+    ASSERT_NE(attempts, nullptr);
+    EXPECT_EQ(attempts->getZOrder(), 1) << "over its frame";
     tapText("Barn Owl's Lair");
     waitMenu(MenuState::AidChoice);
     tapText("Friendship");  // in any aid hero's row

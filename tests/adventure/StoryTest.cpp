@@ -872,13 +872,15 @@ TEST_F(ReadyViewTest, TheTeamAndTheAidHeroStandAsLaidOut) {
                          {textOf(texts::kSpeed), {350, 112}, 1, FontStyle::Text24},
                          {textOf(TextId{40457}), {282, 56}, 1, FontStyle::Text22},
                          {std::to_string(aidCostOf(aid)), {370, 55}, 1, FontStyle::Number32}});
-    // Beside each stat's caption an empty value, ending at x 560.
+    // Beside each stat's caption an empty value, which would end at x 560.
     std::vector<float> values;
-    for (const Node* child : panel->getChildren()) {
-        const auto* label = dynamic_cast<const CJXLabelFont*>(child);
+    for (Node* child : panel->getChildren()) {
+        auto* label = dynamic_cast<CJXLabelFont*>(child);
         if (!label || !label->getString().empty() || label->getStyle() != FontStyle::Text24) continue;
         EXPECT_EQ(label->getPositionX(), 560);
-        EXPECT_EQ(label->getAnchorPoint(), anchors::kRight);
+        label->setString("1234");
+        EXPECT_NEAR(boxRight(label), 0, 0.5);
+        label->setString("");
         values.push_back(label->getPositionY());
     }
     EXPECT_THAT(values, testing::ElementsAre(182, 147, 112));

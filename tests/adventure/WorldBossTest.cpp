@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <numeric>
+#include <tuple>
 
 #include "adventure/boss/CBossAwardRank.h"
 #include "adventure/boss/CBossHarmRank.h"
@@ -9,6 +10,7 @@
 #include "adventure/boss/WorldBossShop.h"
 #include "data/managers/WorldBossManager.h"
 #include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
 #include "data/tables/CommonTexts.h"
 #include "net/protocol/BattleRecords.h"
 #include "net/protocol/WorldBossRecords.h"
@@ -271,6 +273,34 @@ TEST_F(WorldBossTest, TheShopsAmountsAndTheRankRowsStandAsLaidOut) {
     };
     collect(popup<WorldBossShop>());
     EXPECT_THAT(heroFrames, UnorderedElementsAre(1, 0.9f));
+
+    // A hero that the tables lack is offered without price or exchange, its name in its first colour.
+    constexpr uint16_t kUnknownHero = 60000;
+    ASSERT_EQ(CStaticDB::Instance()->getHeroInfo(kUnknownHero), nullptr);
+    MSG_RESP_WORLDBOSS_SHOP_INFO goods;
+    goods.count = 2;
+    for (const auto& [index, type, id] : {std::tuple{0, RewardType::Hero, kUnknownHero},
+                                          {1, RewardType::Gold, uint16_t{0}}}) {
+        goods.goodsIds[index] = index + 1;
+        goods.rewardTypes[index] = static_cast<uint8_t>(type);
+        goods.rewardIds[index] = id;
+        goods.amounts[index] = 1;
+        goods.prices[index] = 700 + index;
+    }
+    popup<WorldBossShop>()->createBossShopView(goods);
+    const RewardSlot* unsold = nullptr;
+    std::function<void(const Node*)> findUnsold = [&](const Node* node) {
+        for (const Node* child : node->getChildren()) {
+            const auto* slot = dynamic_cast<const RewardSlot*>(child);
+            if (slot && slot->button()->getTag() == kUnknownHero) unsold = slot;
+            if (!slot) findUnsold(child);
+        }
+    };
+    findUnsold(popup<WorldBossShop>());
+    ASSERT_NE(unsold, nullptr);
+    EXPECT_EQ(unsold->nameLabel()->getColor(), (Rgb{255, 134, 1}));
+    EXPECT_EQ(findPlaced(popup<WorldBossShop>(), "700"), nullptr);
+    EXPECT_NE(findPlaced(popup<WorldBossShop>(), "701"), nullptr);
     back();
 
     mainMenu()->setLayerState(MenuState::BossDamageRanks);

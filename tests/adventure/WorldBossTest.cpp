@@ -279,8 +279,8 @@ TEST_F(WorldBossTest, TheShopsAmountsAndTheRankRowsStandAsLaidOut) {
     ASSERT_EQ(CStaticDB::Instance()->getHeroInfo(kUnknownHero), nullptr);
     MSG_RESP_WORLDBOSS_SHOP_INFO goods;
     goods.count = 2;
-    for (const auto& [index, type, id] : {std::tuple{0, RewardType::Hero, kUnknownHero},
-                                          {1, RewardType::Gold, uint16_t{0}}}) {
+    for (const auto& [index, type, id] :
+         {std::tuple{0, RewardType::Hero, kUnknownHero}, {1, RewardType::Gold, uint16_t{0}}}) {
         goods.goodsIds[index] = index + 1;
         goods.rewardTypes[index] = static_cast<uint8_t>(type);
         goods.rewardIds[index] = id;

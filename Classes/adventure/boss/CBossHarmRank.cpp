@@ -19,7 +19,8 @@ bool CBossHarmRank::init() {
     if (!MenuScreen::init()) return false;
 
     Layer* head = addCenterLayer(this, kPinTop, {320, 474});
-    addBackButton(head, [this] { OnBackBtnClicked(); }, TouchEvent::Click);
+    addBackButton(
+        head, [this] { OnBackBtnClicked(); }, TouchEvent::Click);
     Sprite* columns = addPicture(head, "CommonBg_20.png", {320, 740});
     // Built-in heads, kept as they stand in every language: the text table has none for this screen.
     addLabel(columns, FontStyle::Text24, "排名", {70, 35}, {.z = 2});

@@ -43,7 +43,8 @@ bool CHeroIntensify::init() {
     buildSlots(layer);
     buildCosts(layer);
     m_levelUp = addArmature(layer, "Js_LvUp2", {317, 620}, {.hidden = true});
-    addBackButton(this, [this] { OnBackBtnClicked(); }, TouchEvent::Click);
+    addBackButton(
+        this, [this] { OnBackBtnClicked(); }, TouchEvent::Click);
     return true;
 }
 

@@ -76,7 +76,8 @@ bool CHeroList::init() {
     m_fragments = base->addChild(HeroFragmentList::create());
     buildCountBar(base);
     buildPanels();
-    addBackButton(this, [this] { OnBackBtnClicked(); }, TouchEvent::Click);
+    addBackButton(
+        this, [this] { OnBackBtnClicked(); }, TouchEvent::Click);
 
     arrangePickBar();
     arrangeTab();

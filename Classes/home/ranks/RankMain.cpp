@@ -52,7 +52,8 @@ bool RankMain::init() {
     if (!MenuScreen::init()) return false;
     Node* listLayer = addCenterLayer(this, kPinBottom, {320, 474});
     Node* topLayer = addCenterLayer(this, kPinTop, {320, 474});
-    addBackButton(this, [this] { OnBackBtnClicked(); }, TouchEvent::Click);
+    addBackButton(
+        this, [this] { OnBackBtnClicked(); }, TouchEvent::Click);
     _createLeaderBoard(listLayer, topLayer);
     player().registerMsgFunction(codeOf(MsgId::RespBattleRank), this, [this](uint32_t page) {
         if (isVisible() && page == static_cast<uint32_t>(m_page)) refreshLeaderBoardInfo();

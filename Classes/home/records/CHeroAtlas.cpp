@@ -27,7 +27,8 @@ bool CHeroAtlas::init() {
     addLabel(layer, FontStyle::Text24, kCollected, {470, 151}, {.z = 1});
     m_progress = addLabel(layer, FontStyle::Number30, "", {440, 150},
                           {.align = HAlign::Right, .box = {300, 60}, .z = 1});
-    addBackButton(this, [this] { OnBackBtnClicked(); }, TouchEvent::Click);
+    addBackButton(
+        this, [this] { OnBackBtnClicked(); }, TouchEvent::Click);
     _initData();
     return true;
 }

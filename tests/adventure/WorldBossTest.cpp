@@ -22,7 +22,6 @@
 
 namespace {
 
-using desktop::Sight;
 using testing::UnorderedElementsAre;
 
 constexpr std::string_view kFightButton = "SuperBossFont_2.png";
@@ -239,12 +238,7 @@ TEST_F(WorldBossTest, TheFullScreenRanksShowTheRowsTheyAreGiven) {
     ranks.refreshBossHarmLeaderBoard();
     for (const char* text : {"Ada", "1234", "2/3"}) EXPECT_TRUE(seesText(text)) << text;
     EXPECT_FALSE(seesText("9999"));
-    // Back goes on a click only: a slide that ends on the button leaves the screen where it is.
-    const Vec2 backButton = desktop::findSight(Sight::Kind::Picture, "btn_return.png").value().area.center();
-    drag(backButton + Vec2{-15, 0}, backButton + Vec2{15, 0});
-    wait(0.2f);
-    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::BossDamageRanks);
-    tap(backButton);
+    back();
     waitMenu(MenuState::WorldBoss);
 }
 

@@ -43,6 +43,31 @@ TEST_F(EveryScreenTest, EveryMenuScreenOpensAndCanBeLeft) {
     }
 }
 
+// A few screens go back only on a click, a release near where the touch began; the others on any release on
+// the button.
+TEST_F(EveryScreenTest, TheBackButtonAnswersASlideOnlyWhereItTakesAnyRelease) {
+    ASSERT_TRUE(launch() && logIn());
+    for (const auto& [state, leavesOnASlide] : {std::pair{MenuState::HeroList, false},
+                                                {MenuState::Intensify, false},
+                                                {MenuState::HeroAtlas, false},
+                                                {MenuState::BossDamageRanks, false},
+                                                {MenuState::Settings, true}}) {
+        SCOPED_TRACE(+codeOf(state));
+        mainMenu()->setLayerState(state);
+        ASSERT_TRUE(waitMenu(state) && closePopups());
+        const auto back = desktop::findSight(desktop::Sight::Kind::Picture, "btn_return.png");
+        ASSERT_TRUE(back.has_value());
+        const engine::Vec2 at = back->area.center();
+        drag(at + engine::Vec2{-15, 0}, at + engine::Vec2{15, 0});
+        wait(0.5f);
+        EXPECT_EQ(mainMenu()->getLayerState() != state, leavesOnASlide);
+        if (mainMenu()->getLayerState() == state) tap(at);
+        wait(0.5f);
+        EXPECT_NE(mainMenu()->getLayerState(), state);
+        ASSERT_TRUE(closePopups());
+    }
+}
+
 TEST_F(EveryScreenTest, RefiningNamesItselfAndTheEventListKeepsTheTitleItFinds) {
     // The top bar's title sits at the top of the screen.
     constexpr float kTopBarFloor = 850;

@@ -410,9 +410,9 @@ TEST_F(HeroListTest, AFragmentRowAndTheSellPanelStandWhereTheirLayoutsSay) {
     tapPicture("HeroOperation_Sell.png");
     const auto* panel = findChild<PickPanel>(&list());
     ASSERT_NE(panel, nullptr);
-    expectPlaced(panel, {{"0/12", {250, 740}, 1, FontStyle::Text24},
+    expectPlaced(panel, {{"0/12", {350, 740}, 1, FontStyle::Text24},
                          {"btn_5.png", {540, 736}, 0.9f},
-                         {"0", {170, 180}, 1, FontStyle::Number32}});
+                         {"0", {320, 180}, 1, FontStyle::Number32}});
 }
 
 TEST_F(HeroListTest, ThePickBarsCountBarAndGridCellsStandWhereTheirLayoutsSay) {
@@ -429,10 +429,20 @@ TEST_F(HeroListTest, ThePickBarsCountBarAndGridCellsStandWhereTheirLayoutsSay) {
     const auto* level = dynamic_cast<const CJXLabelFont*>(
         findPlaced(shownList(&list()), formatString("Lv%d", findOwnedHero(order().front())->record.level)));
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->getPosition(), (Vec2{-46, -36}));
-    // Drawn at half its style's size, as the skill icon beside it.
+    // The skill icon carries the level, the attribute and the value, and shrinks them with it.
+    const Node* skill = level->getParent();
+    EXPECT_EQ(skill->getPosition(), (Vec2{39, -38}));
+    EXPECT_FLOAT_EQ(skill->getScale(), 0.5f);
+    EXPECT_EQ(level->getPosition(), (Vec2{-45, 30}));
     EXPECT_EQ(level->getStyle(), FontStyle::Text32);
-    EXPECT_FLOAT_EQ(level->getDrawnFontSize(), 16);
+    const auto* attribute = findTagged<Sprite>(skill, 2);
+    ASSERT_NE(attribute, nullptr);
+    EXPECT_EQ(attribute->getPosition(), (Vec2{-127, 185}));
+    EXPECT_FLOAT_EQ(attribute->getScale(), 1.5f);
+    const auto* value = findTagged<CJXLabelFont>(skill, 10);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->getPosition(), (Vec2{-50, 176}));
+    EXPECT_FALSE(value->isVisible()) << "sorted by the default key, which the cells do not show";
     // The parts of a cell carry their tags, those of the frame, the icon and the skill by the column.
     const Node* firstRow = shownList(&list())->getCellContent(0);
     for (int column = 0; column < 5; ++column) {
@@ -457,11 +467,15 @@ TEST_F(HeroListTest, ThePickBarsCountBarAndGridCellsStandWhereTheirLayoutsSay) {
 
     back();
     EXPECT_EQ(addSlots->getParent()->getPositionY(), 20);
-    // Both tabs' captions stand at their style's size, the chosen one as the other.
-    for (const TextId tab : {TextId{40306}, TextId{40460}}) {
+    // Both tabs' captions stand at their style's size, the chosen one as the other; the chosen tab stands at
+    // (178, 795), the other at (318, 788).
+    for (const auto& [tab, at] :
+         {std::pair{TextId{40306}, Vec2{178, 795}}, std::pair{TextId{40460}, Vec2{318, 788}}}) {
         const auto* caption = findLabel<CJXLabelFont>(&list(), textOf(tab));
         ASSERT_NE(caption, nullptr);
         EXPECT_FLOAT_EQ(caption->getFontSize(), 24);
+        const Node* tabButton = caption->getParent();
+        EXPECT_EQ(tabButton->getParent()->getPosition() + tabButton->getPosition(), at) << textOf(tab);
     }
     tapPicture("MainBtn_2.png");
     waitMenu(MenuState::Formation);

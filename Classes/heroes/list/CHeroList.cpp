@@ -32,8 +32,8 @@ constexpr TextId kAskRemoveJunior{40566};
 constexpr TextId kHeroCount{40051};
 
 constexpr PickPanelLayout kSellPanel{.countFont = FontStyle::Text24,
-                                     .countAt = {250, 740},  // a box of 200 centred at x 350
-                                     .countFromLeft = true,
+                                     .countAt = {350, 740},
+                                     .countBox = {200, 50},
                                      .okScale = 0.9f,
                                      .worthCaption = TextId{40009},
                                      .worthFont = FontStyle::Number32};
@@ -45,7 +45,8 @@ constexpr PickPanelLayout kRefinePanel{.countFont = FontStyle::Number30,
                                        .countAt = {222, 742},
                                        .worthCaption = TextId{40362},
                                        .rowY = 184,
-                                       .worthFont = FontStyle::Text24};
+                                       .worthFont = FontStyle::Text24,
+                                       .worthHeight = 30};
 
 constexpr TextId kMoreSlotsTitle{40197};
 
@@ -87,11 +88,12 @@ bool CHeroList::init() {
 
 void CHeroList::buildBrowseBar(Node* top) {
     m_browseBar = addGroup(top);
-    m_tabs = addTabBar(m_browseBar, {178, 787},
+    m_tabs = addTabBar(m_browseBar, {178, 788},
                        {.captions = {kHeroesTab, kFragmentsTab},
                         .chosenSize = kTabFontSize,
                         .onTap = [this](int tab) { changeSceneState(static_cast<HeroListTab>(tab)); },
                         .otherSize = kTabFontSize,
+                        .rise = 7,
                         .spacing = 140});
     m_fragmentBadge = addBadge(m_tabs->button(codeOf(HeroListTab::Fragments)), {65, 20}, {.scale = 0.95},
                                FontStyle::Number20);

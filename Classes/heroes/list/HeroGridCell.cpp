@@ -63,13 +63,13 @@ bool HeroGridCell::init(int column, const Handler& onTap, const Handler& onHold)
     // Cells stand 116 points apart: a name, scaled with the icon, leaves a gap to the next.
     m_name = addLabel(m_icon, FontStyle::Text20, "", {0, -67}, {.maxWidth = 104 / kScale, .tag = kNameTag});
 
-    m_skill = addPicture(m_content, "", {39, -36}, {.scale = 0.5, .tag = kSkillTag + column});
-    m_attribute = addPicture(m_content, "", {-39, 36}, {.scale = 0.75, .tag = kAttributeTag});
-    // The level and the value are drawn at half their styles' sizes, as the skill icon beside them.
-    m_level = addLabel(m_content, FontStyle::Text32, "", {-46, -36},
-                       {.anchor = anchors::kLeft, .scale = 0.5, .tag = kLevelTag});
-    m_value = addLabel(m_content, FontStyle::Number40, "", {48, 34},
-                       {.anchor = anchors::kRight, .scale = 0.5, .tag = kValueTag});
+    // The skill icon carries the attribute, the level and the value in its own space, so they shrink with it.
+    m_skill = addPicture(m_content, "", {39, -38}, {.scale = 0.5, .tag = kSkillTag + column});
+    m_attribute = addPicture(m_skill, "", {-127, 185}, {.scale = 1.5, .tag = kAttributeTag});
+    m_level = addLabel(m_skill, FontStyle::Text32, "", {-45, 30},
+                       {.align = HAlign::Left, .box = {200, 60}, .tag = kLevelTag});
+    m_value = addLabel(m_skill, FontStyle::Number40, "", {-50, 176},
+                       {.align = HAlign::Right, .box = {200, 60}, .hidden = true, .tag = kValueTag});
     return true;
 }
 
@@ -87,7 +87,9 @@ void HeroGridCell::showHero(uint32_t onlyId, HeroSortKey sortKey) {
     SetAttributeIcon(m_attribute, baseId);
     SetHeroNameWithAdvance(m_name, textOf(hero->kind.name), hero->record.advance);
     m_level->setString(formatString("Lv%d", hero->record.level));
-    m_value->setString(sortedFigure(onlyId, sortKey));
+    const Caption figure = sortedFigure(onlyId, sortKey);
+    m_value->setString(figure);
+    m_value->setVisible(figure.isGiven());
 }
 
 void HeroGridCell::showMaterialBadge(std::string_view picture) {

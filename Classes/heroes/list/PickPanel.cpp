@@ -8,8 +8,7 @@ bool PickPanel::init(std::size_t cap, const PickPanelLayout& layout, std::functi
     setVisible(false);
 
     Node* top = addCenterLayer(this, kPinTop, kHeroListCenter);
-    m_count = addLabel(top, layout.countFont, "", layout.countAt,
-                       {.anchor = layout.countFromLeft ? std::optional{anchors::kLeft} : std::nullopt});
+    m_count = addLabel(top, layout.countFont, "", layout.countAt, {.box = layout.countBox});
     addButton(top, "new_ui/btn_5.png", {540, 736},
               {.caption = texts::kOk,
                .font = FontStyle::Text22,
@@ -17,11 +16,10 @@ bool PickPanel::init(std::size_t cap, const PickPanelLayout& layout, std::functi
                .scale = layout.okScale,
                .silent = true});
 
-    // The worth starts where a box of 300 centred at x 320 does.
     Node* base = addCenterLayer(this, kPinBottom, kHeroListCenter);
     addLabel(base, FontStyle::Text24, layout.worthCaption, {110, layout.rowY}, {.maxWidth = 110});
-    m_worth = addLabel(base, layout.worthFont, "", {170, layout.rowY},
-                       {.anchor = anchors::kLeft, .color = colors::kGold});
+    m_worth = addLabel(base, layout.worthFont, "", {320, layout.rowY},
+                       {.box = {300, layout.worthHeight}, .color = colors::kGold});
     return true;
 }
 

@@ -10,12 +10,13 @@
 /// Where the parts of a pick panel stand and how large they are; each kind of pick has its own.
 struct PickPanelLayout {
     FontStyle countFont;
-    Vec2 countAt;  ///< the count's left end, or its centre when it is not `countFromLeft`
-    bool countFromLeft = false;
+    Vec2 countAt;   ///< the centre of the count, or of its box
+    Size countBox;  ///< when given, the count starts at its left edge
     float okScale = 1;
     TextId worthCaption;
     float rowY = 180;  ///< of the caption and the worth
     FontStyle worthFont;
+    float worthHeight = 60;  ///< of the box of 300 centred at x 320 whose left edge the worth starts at
 };
 
 /// What the hero list shows while several heroes are picked: their count and OK above the grid, and what

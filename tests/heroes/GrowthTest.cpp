@@ -132,6 +132,14 @@ TEST_F(GrowthTest, TheDetailsValuesAndFetterNamesStandWhereTheirLayoutSays) {
     expectPlaced(detail, {{std::to_string(numbers.hp), {382, 0}, 1, FontStyle::Number20},
                           {std::to_string(numbers.attack), {382, 0}, 1, FontStyle::Number20},
                           {textOf(teamFetters().front().fetter->nameId()), {885, 0}, 1, FontStyle::Text22}});
+    // The skill rows' name pictures stand at the rows' heights, 335, 268 and 200.
+    for (const auto& [picture, y] :
+         {std::pair{"skillname_1.png", 335.0f}, std::pair{"skillname_2.png", 268.0f},
+          std::pair{"skillname_3.png", 200.0f}}) {
+        const Node* name = findPlaced(detail, picture);
+        ASSERT_NE(name, nullptr) << picture;
+        EXPECT_EQ(name->getParent()->getPositionY() + name->getPositionY(), y) << picture;
+    }
 }
 
 // A hero that moves where it stands does so in place of its still figure, tagged 100.
@@ -304,8 +312,17 @@ TEST_F(GrowthTest, TheIntensifiedFightAndItsGainStandWhereTheLayoutSays) {
     tapText("Auto add");
     const auto* figures = findChild<IntensifyFigures>(existingScreen<CHeroIntensify>());
     ASSERT_NE(figures, nullptr);
-    expectPlaced(figures,
-                 {{std::to_string(HeroNumbers::ofOwned(tiger).fight), {295, 446}, 1, FontStyle::Text24}});
+    const HeroNumbers numbers = HeroNumbers::ofOwned(tiger);
+    expectPlaced(figures, {{std::to_string(numbers.fight), {295, 446}, 1, FontStyle::Text24},
+                           {std::to_string(numbers.hp), {243, 330}, 1, FontStyle::Text24},
+                           {std::to_string(numbers.attack), {545, 330}, 1, FontStyle::Text24},
+                           {numbers.speedText(), {243, 285}, 1, FontStyle::Text24}});
+    // The levels stand in boxes of 250 at x 233 and 701, which begin just after their pictures.
+    const auto* level = findLabel<CJXLabelFont>(existingScreen<CHeroIntensify>(),
+                                                std::to_string(findOwnedHero(tiger)->record.level));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getPosition(), (Vec2{233, 395}));
+    EXPECT_NEAR(level->getShownBox().minX() + level->getPositionX(), 108, 1);
     // The gain ends where its box of 250 at x 320 does, at the plate's end.
     const auto gain = std::ranges::find_if(figures->getChildren(), [](const Node* child) {
         const auto* label = dynamic_cast<const CJXLabelFont*>(child);

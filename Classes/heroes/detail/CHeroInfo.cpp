@@ -44,7 +44,8 @@ bool CHeroInfo::init() {
     addPicture(this, "new_ui/Hero_InfoBG.jpg", {320, 700}, {.pin = kPinTop, .scale = 1.5151515});
     m_figure = addCenterLayer(this)->addChild(HeroFigure::create());
     Sprite* titleBar = addPicture(this, "new_ui/top_tray2.png", {320, 927}, {.pin = kPinTop});
-    m_name = addLabel(titleBar, FontStyle::Title24, "", {320, 40}, {.maxWidth = 400});
+    m_name = addLabel(titleBar, FontStyle::Title24, "", {320, 40},
+                      {.align = HAlign::Center, .box = {400, 50}, .maxWidth = 400});
     addBackButton(this, [this] { OnBackBtnClicked(); });
     m_sheet = addCenterLayer(this, kPinBottom)->addChild(HeroSheet::create());
     m_lockButton = addButton(m_sheet, "new_ui/LockOpen.png", {590, 405}, {.hidden = true});

@@ -70,26 +70,27 @@ void HeroSheet::buildSummary() {
 
 void HeroSheet::buildSkills() {
     m_skillPanel = addPanel(this, "PlayerInfoLvBG.png", {320, 253}, kPanelSize);
-    const auto addEntry = [this](int number, float y, float descriptionWidth) {
+    // A row's pictures stand at its height, its name and description beside and below them.
+    const auto addEntry = [this](int number, float y, float descriptionWidth, const Caption& description) {
         Node* row = addGroup(this, {0, y});
-        addPicture(row, "change_describeBG.png", {316, -29}, {.scale = {1.12, 0.75}});
-        addPicture(row, "heroInfo_SkillBG.png", {80, 2}, {.scale = {1, 0.88}});
-        addPicture(row, formatString("skillname_%d.png", number), {80, 2});
+        addPicture(row, "change_describeBG.png", {316, -31}, {.scale = {1.12, 0.75}});
+        addPicture(row, "heroInfo_SkillBG.png", {80, 0}, {.scale = {1, 0.88}});
+        addPicture(row, formatString("skillname_%d.png", number), {80, 0});
         return Entry{row,
-                     addLabel(row, FontStyle::Text22, "", {146, 2},
+                     addLabel(row, FontStyle::Text22, "", {146, 0},
                               {.anchor = anchors::kLeft, .color = colors::kGold, .maxWidth = 290}),
-                     addLabel(row, FontStyle::Text20, "", {36, -29},
+                     addLabel(row, FontStyle::Text20, description, {36, -31},
                               {.anchor = anchors::kLeft, .maxWidth = descriptionWidth})};
     };
-    m_activeSkill = addEntry(1, 335, 550);
-    m_passiveSkill = addEntry(2, 268, 550);
-    m_talent = addEntry(3, 200, 410);
+    m_activeSkill = addEntry(1, 335, 550, "");
+    m_passiveSkill = addEntry(2, 268, 550, "");
+    m_talent = addEntry(3, 200, 410, texts::kNotOpenYet);
 
-    addLabel(m_activeSkill.row, FontStyle::Text20, texts::kSkillRounds, {490, 2});
-    m_rounds = addLabel(m_activeSkill.row, FontStyle::Number26, "", {604, 2}, {.anchor = anchors::kRight});
-    addPicture(m_passiveSkill.row, "heroInfo_power.png", {490, 2});
+    addLabel(m_activeSkill.row, FontStyle::Text20, texts::kSkillRounds, {490, 0});
+    m_rounds = addLabel(m_activeSkill.row, FontStyle::Number26, "", {604, 0}, {.anchor = anchors::kRight});
+    addPicture(m_passiveSkill.row, "heroInfo_power.png", {490, 0});
     m_skillAttack =
-        addLabel(m_passiveSkill.row, FontStyle::Number26, "", {604, 2}, {.anchor = anchors::kRight});
+        addLabel(m_passiveSkill.row, FontStyle::Number26, "", {604, 0}, {.anchor = anchors::kRight});
 }
 
 void HeroSheet::buildFetters() {

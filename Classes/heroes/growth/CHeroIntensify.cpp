@@ -60,9 +60,9 @@ void CHeroIntensify::buildSlots(Node* layer) {
 
 void CHeroIntensify::buildCosts(Node* layer) {
     addPicture(layer, "new_ui/GoldConsume_Font.png", {115, 240});
-    m_gold = addLabel(layer, FontStyle::Text25, "", {190, 240}, {.anchor = anchors::kLeft});
+    m_gold = addLabel(layer, FontStyle::Text25, "", {440, 240}, {.box = {500, 30}});
     addPicture(layer, "new_ui/GetExp_Font.png", {440, 240});
-    m_exp = addLabel(layer, FontStyle::Text25, "", {510, 240}, {.anchor = anchors::kLeft});
+    m_exp = addLabel(layer, FontStyle::Text25, "", {760, 240}, {.box = {500, 30}});
 
     m_autoButton = addButton(
         layer, "new_ui/btn_6.png", {188, 165},

@@ -44,11 +44,11 @@ void floatTip(const std::string& text) {
 }  // namespace
 
 bool IntensifyFigures::init() {
-    const auto addFigure = [this](Vec2 valueStart, float gainEnd, Rgb color) {
-        return Figure{
-            addLabel(this, FontStyle::Text24, "", valueStart, {.anchor = anchors::kLeft, .color = color}),
-            addLabel(this, FontStyle::Text24, "", {gainEnd, valueStart.y},
-                     {.anchor = anchors::kRight, .color = kGainColor})};
+    // A value starts at the left edge of its box of 250, its gain ends at the right edge of one.
+    const auto addFigure = [this](Vec2 value, Vec2 gain) {
+        return Figure{addLabel(this, FontStyle::Text24, "", value, {.box = {250, 50}}),
+                      addLabel(this, FontStyle::Text24, "", gain,
+                               {.align = HAlign::Right, .box = {250, 50}, .color = kGainColor})};
     };
     addPicture(this, "HeroInfo_FigBG.png", {340, 446}, {.scale = {1.15, 1}});
     addPicture(this, "FriendsIcons_Fight.png", {225, 446});
@@ -59,14 +59,14 @@ bool IntensifyFigures::init() {
                  {.align = HAlign::Right, .box = {250, 25}, .color = kGainColor, .valign = VAlign::Center})};
 
     addPicture(this, "new_ui/IntensifyInfoNumBG.png", {317, 290});
-    const auto addStat = [&](const Caption& caption, Vec2 at) {
+    const auto addStat = [&](const Caption& caption, Vec2 at, Vec2 value, Vec2 gain) {
         addLabel(this, FontStyle::Text22, caption, at);
-        return addFigure({at.x + 56, at.y}, at.x + 225, colors::kWhite);
+        return addFigure(value, gain);
     };
-    m_figures[Hp] = addStat(texts::kHp, {62, 332});
-    m_figures[Attack] = addStat(texts::kAttack, {359, 332});
-    m_figures[Speed] = addStat(texts::kSpeed, {62, 289});
-    m_figures[SkillAttack] = addStat("技能", {359, 289});  // "skill"
+    m_figures[Hp] = addStat(texts::kHp, {62, 332}, {243, 330}, {160, 330});
+    m_figures[Attack] = addStat(texts::kAttack, {359, 332}, {545, 330}, {459, 330});
+    m_figures[Speed] = addStat(texts::kSpeed, {62, 289}, {243, 285}, {160, 285});
+    m_figures[SkillAttack] = addStat("技能", {359, 289}, {545, 285}, {459, 285});  // "skill"
     return true;
 }
 

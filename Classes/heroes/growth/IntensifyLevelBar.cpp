@@ -19,10 +19,10 @@ float percentOfLevel(const T_HeroInfo& kind, HeroProgress progress) {
 
 bool IntensifyLevelBar::init() {
     addPicture(this, "new_ui/NowLv_Font.png", {65, 395});
-    m_level =
-        addLabel(this, FontStyle::Text24, "", {108, 395}, {.anchor = anchors::kLeft, .color = {255, 210, 0}});
+    // Each level starts at the left edge of a box of 250, just after its picture.
+    m_level = addLabel(this, FontStyle::Text24, "", {233, 395}, {.box = {250, 50}, .color = {255, 210, 0}});
     addPicture(this, "new_ui/MaxLv_Font.png", {535, 395});
-    m_levelAfter = addLabel(this, FontStyle::Text24, "", {576, 395}, {.anchor = anchors::kLeft});
+    m_levelAfter = addLabel(this, FontStyle::Text24, "", {701, 395}, {.box = {250, 50}});
     addPicture(this, "ResultPro_ExpBG.png", {320, 395});
     m_previewBar = addProgressBar(this, "new_ui/SifyExpPro_BG.png", {320, 394});
     m_bar = addProgressBar(this, "new_ui/SifyExpBal_BG.png", {320, 394});

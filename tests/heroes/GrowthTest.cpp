@@ -373,15 +373,21 @@ TEST_F(GrowthTest, TheEvolvedHerosPanelStandsWhereItsLayoutSays) {
          {textOf(TextId{40812}), {369, 530}, 1, FontStyle::Text22},
          {textOf(TextId{40044}), {370, 494}, 1, FontStyle::Text22},
          {std::to_string(HeroNumbers::ofKind(next.ID, now.levelCap, findOwnedHero(tiger)->record.advance).hp),
-          {450, 494},
+          {600, 495},
           1,
           FontStyle::Number28},
          {textOf(TextId{40181}), {388, 386}, 1, FontStyle::Text18},
          {textOf(TextId{40409}), {388, 323}, 1, FontStyle::Text18},
          {textOf(CStaticDB::Instance()->getSkillInfo(next.PassiveSklID)->name),
-          {433, 386},
+          {683, 386},
           1,
           FontStyle::Text18}});
+    // Each value starts at the left end of its box of 300, as the names do at that of one of 500.
+    const auto* hp = findLabel<CJXLabelFont>(
+        *right,
+        std::to_string(HeroNumbers::ofKind(next.ID, now.levelCap, findOwnedHero(tiger)->record.advance).hp));
+    ASSERT_NE(hp, nullptr);
+    EXPECT_NEAR(hp->getShownBox().minX() + hp->getPositionX(), 450, 1);
 }
 
 TEST_F(GrowthTest, EvolvingTakesTheLevelTheMaterialsAndTheGold) {

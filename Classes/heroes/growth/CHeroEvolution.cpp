@@ -114,7 +114,7 @@ void CHeroEvolution::addMaterial(ItemCount material, Vec2 at) {
 
     const bool lacking = isLacking(material);
     CJXButton* icon =
-        addButton(slot, CreateIconBtn(material.itemId), slot->getContentCenter(),
+        addButton(slot, CreateIconBtn(material.itemId), {50, 50},
                   {.onClick = [material] { OnItemLackBtnClick(material.itemId); }, .silent = true});
     icon->setStateEnabled(lacking);
     icon->setColor(lacking ? colors::kGray : colors::kWhite);

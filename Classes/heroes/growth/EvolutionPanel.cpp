@@ -56,22 +56,24 @@ void EvolutionPanel::buildRows(bool after, Rgb valueColor) {
     const auto x = [after](float left, float shift) { return columnX(after, left, shift); };
     // The texts end where the rows' frames do.
     const float rowsEnd = after ? 569 : 298;
-    const auto addValue = [&](FontStyle font, float start, float y, Rgb color) {
-        return addLabel(this, font, "", {start, y},
-                        {.anchor = anchors::kLeft, .color = color, .maxWidth = rowsEnd - start});
+    // The values and names start at the left ends of their boxes, 60 points tall, and shrink to end there.
+    const auto addValue = [&](FontStyle font, Vec2 centre, float width, Rgb color) {
+        return addLabel(this, font, "", centre,
+                        {.box = {width, 60}, .color = color, .maxWidth = rowsEnd - (centre.x - width / 2)});
     };
-    // The values and names start at the left ends of their boxes.
     addPicture(this, "FriendsIcons_Lv.png", {x(95, 276), 565}, {.scale = 0.8});
-    m_level = addValue(FontStyle::Text20, x(170, 275), 570, valueColor);
+    m_level = addLabel(this, FontStyle::Text20, "", {x(170, 275), 570},
+                       {.anchor = anchors::kLeft, .color = valueColor, .maxWidth = rowsEnd - x(170, 275)});
     addLabel(this, FontStyle::Text22, kPassiveType, {x(99, 270), 530});
-    m_passiveType = addValue(FontStyle::Text18, x(168, 280), 533, valueColor);
+    m_passiveType = addValue(FontStyle::Text18, {x(418, 280), 533}, 500, valueColor);
+    constexpr std::array kStatY{495.0f, 457.0f, 421.0f};
     for (int row = 0; row < 3; ++row) {
-        const float statY = 494 - 36.0f * static_cast<float>(row);
-        addLabel(this, FontStyle::Text22, kStatCaptions[row], {x(99, 271), statY});
-        m_stats[row] = addValue(FontStyle::Number28, x(167, 283), statY, valueColor);
+        const float captionY = 494 - 36.0f * static_cast<float>(row);
+        addLabel(this, FontStyle::Text22, kStatCaptions[row], {x(99, 271), captionY});
+        m_stats[row] = addValue(FontStyle::Number28, {x(317, 283), kStatY[row]}, 300, valueColor);
         const float skillY = kSkillRowY[row];
         addLabel(this, FontStyle::Text18, kSkillCaptions[row], {x(110, 278), skillY}, {.color = kSkillColor});
-        m_skills[row] = addValue(FontStyle::Text18, x(150, 283), skillY, kSkillColor);
+        m_skills[row] = addValue(FontStyle::Text18, {x(400, 283), skillY}, 500, kSkillColor);
     }
 }
 

@@ -468,7 +468,14 @@ TEST_F(GrowthTest, TheAdvanceDemandsAndGainsStandWhereTheirLayoutsSay) {
     waitMenu(MenuState::Advance);
     const Node* screen = existingScreen<CHeroAdvance>();
     expectPlaced(screen, {{textOf(TextId{40709}), {320, 257}, 1, FontStyle::Text24}});
-    expectPlaced(findChild<AdvanceGains>(screen), {{"heroInfo_AttributeBG.png", {-38, 1}, 1.35f}});
+    const auto* gains = findChild<AdvanceGains>(screen);
+    expectPlaced(gains, {{"heroInfo_AttributeBG.png", {-38, 1}, 1.35f}});
+    // The gains start at the left edges of their boxes of 300 at x 152.
+    const auto* hpGain = dynamic_cast<const CJXLabelFont*>(
+        findPlaced(gains, "attributeName_1.png")->getParent()->getChildren().back());
+    ASSERT_NE(hpGain, nullptr);
+    EXPECT_EQ(hpGain->getPosition(), (Vec2{152, 0}));
+    EXPECT_FLOAT_EQ(boxLeft(hpGain), -150);
     // The price stands to the right of its box's middle, clear of the coin.
     const Node* cost = findPlaced(screen, textOf(TextId{40269}));
     ASSERT_NE(cost, nullptr);
@@ -481,14 +488,14 @@ TEST_F(GrowthTest, TheAdvanceDemandsAndGainsStandWhereTheirLayoutsSay) {
          {"AdvenceTrainBtn_1.png", "TrainMoveCircle.png", "AttUpInfoBg.png", "TrainLine_8.png"}) {
         EXPECT_TRUE(isDrawnOver(screen, "Train.plist", below));
     }
-    // The duplicate's status begins where its box would.
+    // The duplicate's status begins at the left edge of its box of 200.
     auto* advance = menuScreen<CHeroAdvance>();
     ASSERT_GT(player().getCommonHeroNum(target), 0U);
-    for (const auto& [status, begin] : {std::pair{"Choose", -37.0f}, std::pair{"None", -42.0f}}) {
+    for (const auto& [status, at] : {std::pair{"Choose", 63.0f}, std::pair{"None", 58.0f}}) {
         const Node* label = findPlaced(screen, status);
         ASSERT_NE(label, nullptr) << status;
-        EXPECT_EQ(label->getPosition(), (Vec2{begin, -30})) << status;
-        EXPECT_FLOAT_EQ(boxLeft(label), 0) << status;
+        EXPECT_EQ(label->getPosition(), (Vec2{at, -30})) << status;
+        EXPECT_FLOAT_EQ(boxLeft(label), -100) << status;
         std::vector<uint32_t> others;
         for (const auto& [onlyId, hero] : player().getHeroes()) {
             if (onlyId != target && seriesOf(onlyId) == seriesOf(target)) others.push_back(onlyId);

@@ -35,8 +35,7 @@ bool AdvanceGains::init() {
     addPicture(m_drawer, "TextIcon_14.png", {-105, 0});
     m_arrows = {addPicture(m_drawer, "new_ui/MoveArrow.png", {-105, 66}),
                 addPicture(m_drawer, "new_ui/MoveArrow.png", {-105, -61})};
-    m_starName =
-        addLabel(m_drawer, FontStyle::Text24, "", {-70, 70}, {.anchor = anchors::kLeft, .maxWidth = 86});
+    m_starName = addLabel(m_drawer, FontStyle::Text24, "", {35, 70}, {.box = {200, 50}, .maxWidth = 86});
     m_stage =
         addLabel(m_drawer, FontStyle::Text24, "", {96, 70}, {.anchor = anchors::kRight, .maxWidth = 72});
     for (int i = 0; i < std::ssize(m_gains); ++i) {
@@ -45,7 +44,7 @@ bool AdvanceGains::init() {
         addPicture(row, "heroInfo_AttributeBG.png", {-38, 1}, {.scale = 1.35});
         addPicture(row, formatString("attributeName_%d.png", i + 1), {-38, 1}, {.scale = 1.1});
         m_gains[i] =
-            addLabel(row, FontStyle::Text24, "", {6, 0}, {.anchor = anchors::kLeft, .color = colors::kGreen});
+            addLabel(row, FontStyle::Text24, "", {152, 0}, {.box = {300, 50}, .color = colors::kGreen});
     }
     return true;
 }

@@ -30,9 +30,10 @@ constexpr TextId kDuplicateNotChosenTitle{40790};
 constexpr TextId kMaterialsShort{40762};
 
 constexpr int kSlotCount = 4;
-/// Where the duplicate's status begins: where its box of 200 at x 63, or at 58 for none, would begin it.
-constexpr Vec2 kChooseDuplicateAt{-37, -30};
-constexpr Vec2 kNoDuplicateAt{-42, -30};
+/// The duplicate's status begins at the left edge of its box of 200.
+constexpr Vec2 kChooseDuplicateAt{63, -30};
+constexpr Vec2 kNoDuplicateAt{58, -30};
+constexpr Size kSlotLabelBox{200, 50};
 constexpr int kLightsZ = 1;
 constexpr int kSuccessZ = 2;
 constexpr float kSkyHeight = 490;
@@ -78,7 +79,7 @@ void CHeroAdvance::_createDemandInfo(Node* layer) {
 
     const auto addBox = [this](TextId caption, float y) {
         Sprite* box = addPicture(m_demands, "FightIconBG.png", {524, y});
-        addLabel(box, FontStyle::Text20, caption, {32, 19}, {.maxWidth = 56});
+        addLabel(box, FontStyle::Text20, caption, {30, 19}, {.maxWidth = 56});
         return box;
     };
     m_soulStoneBox = addBox(kOwned, 255);
@@ -168,10 +169,11 @@ void CHeroAdvance::addMaterialSlot(ItemCount material) {
     CJXButton* slot = addSlot();
     attachItemBubble(slot, material.itemId);
     addPicture(slot, CreateItemIcon(material.itemId), {});
-    addLabel(slot, FontStyle::Text18, player().getItemNums(material.itemId), {18, -30},
-             {.anchor = anchors::kRight});
-    addLabel(slot, FontStyle::Text18, formatString("/%d", material.count), {18, -30},
-             {.anchor = anchors::kLeft, .color = costColor(isOwned(material))});
+    // The count owned ends where the count needed begins, at the edges of their boxes.
+    addLabel(slot, FontStyle::Text18, player().getItemNums(material.itemId), {-81, -30},
+             {.align = HAlign::Right, .box = kSlotLabelBox});
+    addLabel(slot, FontStyle::Text18, formatString("/%d", material.count), {118, -30},
+             {.box = kSlotLabelBox, .color = costColor(isOwned(material))});
 }
 
 void CHeroAdvance::addDuplicateSlot() {
@@ -182,7 +184,7 @@ void CHeroAdvance::addDuplicateSlot() {
     const bool available = player().getCommonHeroNum(m_target) > 0;
     m_duplicateStatus = addLabel(slot, FontStyle::Text18, available ? kChooseDuplicate : kNoDuplicate,
                                  available ? kChooseDuplicateAt : kNoDuplicateAt,
-                                 {.anchor = anchors::kLeft, .color = costColor(available)});
+                                 {.box = kSlotLabelBox, .color = costColor(available)});
 }
 
 void CHeroAdvance::showPrice(const AdvanceStep& step) {

@@ -334,9 +334,14 @@ TEST_F(FormationTest, TheComparisonStandsWhereItsLayoutSays) {
     const CStaticDB& tables = *CStaticDB::Instance();
     const auto* panel = findChild<ComparisonPanel>(popup);  // the current hero's, built first
     ASSERT_NE(panel, nullptr);
+    // Each panel is 631 x 304, centred at (320, 695) and (320, 375), its ground in two mirrored halves.
+    EXPECT_EQ(panel->getPosition(), (Vec2{320, 695}));
+    EXPECT_EQ(panel->getContentSize(), (Size{631, 304}));
+    EXPECT_EQ(panel->getAnchorPoint(), (Vec2{0.5f, 0.5f}));
     expectPlaced(
         panel,
-        {{"change_TitleFont_1.png", {308, 280}},
+        {{"changeHero_BG.png", {160, 152}},
+         {"change_TitleFont_1.png", {308, 280}},
          {"HeroFrame_lucency.png", {67, 209}},
          {"icon_Lv.png", {238, 225}, 0.8f},
          {"change_AttibuteBG.png", {470, 241}},

@@ -580,7 +580,10 @@ TEST_F(GrowthTest, RefiningRollsTheGodJadeAndARefusalDoesNotLookLikeIt) {
     waitText(formatText(TextId{40234}, gained));
     waitText(total);
     EXPECT_TRUE(seesPicture("DesbalRefingbtn.png"));
-    EXPECT_EQ(findPlaced(existingScreen<HeroRefing>(), total)->getZOrder(), 2) << "over its bar";
+    const Node* totalLabel = findPlaced(existingScreen<HeroRefing>(), total);
+    EXPECT_EQ(totalLabel->getZOrder(), 2) << "over its bar";
+    EXPECT_EQ(totalLabel->getPosition(), (Vec2{450, 835}));
+    EXPECT_FLOAT_EQ(boxLeft(totalLabel), -65) << "at the left edge of its box of 130";
 }
 
 TEST_F(GrowthTest, TheRefiningTablesAndTheirSlotsStandWhereTheirLayoutSays) {

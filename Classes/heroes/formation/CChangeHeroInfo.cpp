@@ -17,8 +17,9 @@ constexpr Vec2 kCaptionOffset{2, 1};
 bool CChangeHeroInfo::init() {
     addShield(this);
     Node* layer = addCenterLayer(this);
-    m_currentPanel = addNode(layer, ComparisonPanel::create("new_ui/change_TitleFont_1.png"), {4, 543});
-    m_candidatePanel = addNode(layer, ComparisonPanel::create("new_ui/change_TitleFont_2.png"), {4, 223});
+    m_currentPanel = addNode(layer, ComparisonPanel::create("new_ui/change_TitleFont_1.png"), {320, 695});
+    m_candidatePanel = addNode(layer, ComparisonPanel::create("new_ui/change_TitleFont_2.png"), {320, 375});
+    // The two arrows stand between the panels, pointing from the candidate to the slot.
     for (const float x : {120.0f, 520.0f}) addPicture(layer, "ArrowIcon.png", {x, 520});
     addButton(layer, "new_ui/btn_5.png", {200, 150},
               {.caption = texts::kCancel,

@@ -27,7 +27,9 @@ Caption descriptionOf(const Row* row) {
 }  // namespace
 
 bool ComparisonPanel::init(std::string_view titlePicture) {
-    addMirroredHalves(this, "ui_half/changeHero_BG.png", {158, 152}, {473, 152});
+    setContentSize({631, 304});
+    setAnchorPoint({0.5f, 0.5f});
+    addMirroredHalves(this, "ui_half/changeHero_BG.png", {160, 152}, {470, 152});
     addPicture(this, titlePicture, {308, 280});
     buildPortrait();
     buildValues();

@@ -40,8 +40,9 @@ bool HeroRefing::init() {
     m_godJadeBefore = player().getGodJade();
     addPicture(top, "heroRefingGodjadeBg.png", {320, 835});
     addPicture(top, "TextIcon_30.png", {285, 835});
-    m_godJade = addLabel(top, FontStyle::Number30, m_godJadeBefore, {385, 835},
-                         {.anchor = anchors::kLeft, .maxWidth = 100, .z = 2});
+    // The amount starts at the left edge of its box and ends on the bar.
+    m_godJade = addLabel(top, FontStyle::Number30, m_godJadeBefore, {450, 835},
+                         {.box = {130, 50}, .maxWidth = 100, .z = 2});
     return true;
 }
 

@@ -91,6 +91,11 @@ TEST_F(SummonResultsTest, AFragmentInTheGridShowsItsHerosStarsAtTheirSizeBeneath
             << "star " << i;
         EXPECT_LE(fragment[i].maxX(), 640) << "star " << i;
     }
+    // The count stands in a box of 300 x 30 at (125 * 4 - 30, 860), right-aligned, as the cell's (575, 890).
+    const auto* count = dynamic_cast<const CJXLabelFont*>(shown[8]->getChildren().back());
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(shown[8]->getPosition() + count->getPosition(), (Vec2{470, 860}));
+    EXPECT_FLOAT_EQ(boxRight(count), 150);
 }
 
 TEST_F(SummonResultsTest, TheDrawAgainButtonAndTheSmallStarsStandWhereTheirLayoutsSay) {

@@ -35,8 +35,9 @@ bool SummonCell::init(const T_EggInfo& result, bool alone) {
         const float rim = (frame->getContentSize().height - m_picture->getContentSize().height) / 2;
         m_starRowY = -(std::max(rim, 0.0f) + kStarSpacing * m_starScale / 2);
         addPicture(this, "new_03/HeroPatchIcon.png", {}, {.scale = scale});
-        addLabel(this, FontStyle::Number30, result.count, alone ? Vec2{60, -50} : Vec2{45, -30},
-                 {.anchor = anchors::kRight});
+        // The count ends at the right edge of its box, below and right of the icon.
+        addLabel(this, FontStyle::Number30, result.count, alone ? Vec2{-90, -50} : Vec2{-105, -30},
+                 {.align = HAlign::Right, .box = {300, 30}});
     }
     return true;
 }

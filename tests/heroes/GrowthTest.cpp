@@ -274,7 +274,8 @@ TEST_F(GrowthTest, AHerosSourcesStandWhereTheirLayoutSays) {
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(title->getPosition(), (Vec2{250, 65}));
         EXPECT_FLOAT_EQ(boxLeft(title), -150) << "a box of 300, its text at the left";
-        EXPECT_EQ(hint->getPosition(), (Vec2{90, 35}));
+        EXPECT_EQ(hint->getPosition(), (Vec2{290, 35}));
+        EXPECT_FLOAT_EQ(boxLeft(hint), -200) << "a box of 400, its text at the left";
         EXPECT_EQ(title->getStyle(), FontStyle::Text22);
         EXPECT_EQ(hint->getStyle(), FontStyle::Text22);
         EXPECT_NE(cell->getChildByTag(101), nullptr);

@@ -392,6 +392,15 @@ TEST_F(HeroListTest, AFragmentRowAndTheSellPanelStandWhereTheirLayoutsSay) {
                        {"btn_6.png", {536, 60}, 0.9f},
                        // A shade wider than its button allows, the caption shrinks.
                        {textOf(texts::kCompose), {0, 2}, 1, FontStyle::Text30, 29.36f}});
+    // The name stands in its box of 300 at x 320; the frame is tagged with the hero, the count 1000, the
+    // compose button with the row.
+    const auto* name = findLabel<CJXLabelFont>(row, textOf(CStaticDB::Instance()->getItemInfo(itemId)->name));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getPosition(), (Vec2{320, 70}));
+    EXPECT_FLOAT_EQ(boxLeft(name), -150);
+    EXPECT_NE(findTagged<CJXButton>(row, itemId - 10000), nullptr);
+    EXPECT_EQ(findTagged<CJXLabelFont>(row, 1000), findLabel<CJXLabelFont>(row, count));
+    EXPECT_EQ(findTagged<CJXButton>(row, itemId), findPlaced(row, "btn_6.png"));
     // The caption ends before the bar, the stars before the compose button.
     const Rect caption =
         findPlaced(row, textOf(texts::kProgress))->getChildren().front()->getWorldBoundingBox();

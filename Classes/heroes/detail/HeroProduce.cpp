@@ -131,9 +131,10 @@ void HeroProduce::_refreshCellinfo(const T_HeroProducer& source, Node* cell, int
     addPicture(cell, "HeroProduceCell.png", {314, 45}, {.tag = kCellPictureTag});
     addLabel(cell, FontStyle::Text22, description.title, {250, 65},
              {.box = {300, 50}, .color = colors::kGold, .tag = kCellTitleTag});
-    // The hint begins where its box of 400 would, and shrinks to end before the route button at x 412.
-    addLabel(cell, FontStyle::Text22, description.hint, {90, 35},
-             {.anchor = anchors::kLeft, .maxWidth = 315, .tag = kCellHintTag});
+    // The hint begins at the left edge of its box of 400, and shrinks to end before the route button at x
+    // 412.
+    addLabel(cell, FontStyle::Text22, description.hint, {290, 35},
+             {.box = {400, 50}, .maxWidth = 315, .tag = kCellHintTag});
     addButton(cell, "new_ui/btn_6.png", {480, 53},
               {.icon = "GotoText.png",
                .iconAt = {0, 2},

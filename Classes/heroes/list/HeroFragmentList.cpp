@@ -15,6 +15,7 @@ namespace {
 constexpr TextId kTooFewPieces{40463};
 constexpr uint16_t kFragmentIdOffset = 10000;
 constexpr Vec2 kComposeAt{536, 60};
+constexpr int kCountTag = 1000;
 
 uint16_t heroOf(uint16_t fragmentId) {
     return static_cast<uint16_t>(fragmentId - kFragmentIdOffset);
@@ -43,9 +44,9 @@ void showFragmentHero(uint16_t baseId) {
 }
 
 void addPortrait(Node* row, uint16_t baseId) {
-    CJXButton* frame =
-        addButton(row, CreateHeroFrameBtn(baseId), {70, 55},
-                  {.inList = true, .onClick = [baseId] { showFragmentHero(baseId); }, .scale = 0.95});
+    CJXButton* frame = addButton(
+        row, CreateHeroFrameBtn(baseId), {70, 55},
+        {.inList = true, .onClick = [baseId] { showFragmentHero(baseId); }, .scale = 0.95, .tag = baseId});
     addPicture(frame, CreateHeroIcon(baseId), {});
     addPicture(frame, "HeroFrame_lucency.png", {});
     addPicture(row, "HeroPatchIcon_2.png", {70, 50}, {.scale = 0.95});
@@ -58,7 +59,7 @@ void addProgress(Node* row, uint16_t owned, uint16_t needed) {
     addPicture(row, "VipProgressIconBG.png", {300, 30}, {.scale = kBarScale});
     addProgressBar(row, "VipProgressIcon.png", {300, 30}, {.scale = kBarScale})
         ->setPercentage(percentOf(owned, needed));
-    addLabel(row, FontStyle::Number28, formatString("%d/%d", owned, needed), {300, 30});
+    addLabel(row, FontStyle::Number28, formatString("%d/%d", owned, needed), {300, 30}, {.tag = kCountTag});
 }
 
 }  // namespace
@@ -115,23 +116,26 @@ void HeroFragmentList::_createHeroPatchCell(const T_ItemInfo& fragment, uint16_t
     addPortrait(row, heroOf(itemId));
     addPanel(row, "MonthCardNameBG.png", {250, 70}, {170, 36});
     // Left-aligned in a box of 300 centred at x 320; it shrinks before it reaches the stars.
-    addLabel(row, FontStyle::Text24, fragment.name, {170, 70},
-             {.anchor = anchors::kLeft, .color = colors::kGold, .maxWidth = 155});
+    addLabel(row, FontStyle::Text24, fragment.name, {320, 70},
+             {.box = {300, 50}, .color = colors::kGold, .maxWidth = 155});
     if (const T_HeroInfo* hero = CStaticDB::Instance()->getHeroInfo(heroOf(itemId))) {
         addStarRow(row, {340, 72})->showHeroWithNextStar(*hero);
     }
     addProgress(row, owned, piecesNeeded(itemId));
 
-    if (suffices(itemId)) {
-        addButton(row, "new_ui/btn_6.png", kComposeAt,
-                  {.caption = texts::kCompose,
-                   .captionAt = {0, 2},
-                   .font = FontStyle::Text30,
-                   .inList = true,
-                   .onClick = [itemId] { _ComposeBtnClick(itemId); },
-                   // The size of the picture for too few pieces, so that it clears the fifth star at x 460.
-                   .scale = 0.9f});
-    } else {
-        addPicture(row, "new_03/NotNeat.png", kComposeAt);
-    }
+    // A fragment short of pieces shows its button disabled, with the caption hidden.
+    const bool composable = suffices(itemId);
+    CJXButton* compose = addButton(row, composable ? "new_ui/btn_6.png" : "new_03/NotNeat.png", kComposeAt,
+                                   {.caption = texts::kCompose,
+                                    .captionAt = {0, 2},
+                                    .font = FontStyle::Text30,
+                                    .inList = true,
+                                    .onClick = [itemId] { _ComposeBtnClick(itemId); },
+                                    // The size of the picture for too few pieces, so that it clears the fifth
+                                    // star at x 460.
+                                    .scale = composable ? 0.9f : 1.0f,
+                                    .tag = itemId});
+    if (composable) return;
+    compose->setStateEnabled(false);
+    captionOf(compose)->setVisible(false);
 }

@@ -507,7 +507,11 @@ TEST_F(HeroListTest, ABrowsedRowsIconsStandWhereTheirLayoutSays) {
     const std::string skill{CreateFreSkillIcon(kind)->getPictureName()};
     const std::string attribute{CreateAttributeIcon(kind)->getPictureName()};
     const Node* cell = shownList(&list())->getCellContent(static_cast<int>(row));
-    expectPlaced(cell, {{skill, {35, 128}, 0.6f}, {attribute, {36, 38}}});
+    expectPlaced(cell, {{skill, {35, 128}, 0.6f},
+                        {attribute, {36, 38}},
+                        {"CommonName_BG.png", {263, 109}},
+                        {textOf(TextId{40386}), {178, 73}, 1, FontStyle::Text20},
+                        {textOf(TextId{40878}), {188, 45}, 1, FontStyle::Text20}});
     // The shortcuts are tagged 100 (intensify) and 200 (advance).
     for (const auto& [tag, x] : {std::pair{100, 413.0f}, std::pair{200, 532.0f}}) {
         const auto* shortcut = findTagged<CJXButton>(cell, tag);

@@ -43,16 +43,17 @@ bool HeroRow::init() {
     m_skill = addPicture(this, "", {35, 128}, {.scale = 0.6});
     m_attribute = addPicture(this, "", {36, 38});
 
-    addPanel(this, "CommonName_BG.png", {260, 109}, {216, 34});
+    addPanel(this, "CommonName_BG.png", {263, 109}, {216, 34});
     m_name = addLabel(this, FontStyle::Text24, "", {162, 110}, {.anchor = anchors::kLeft, .maxWidth = 200});
     m_stars = addStarRow(this, {388, 108}, {.spacing = 27});
-    const auto addFigure = [this](TextId caption, float y) {
-        addLabel(this, FontStyle::Text20, caption, {162, y}, {.anchor = anchors::kLeft});
+    const auto addFigure = [this](TextId caption, Vec2 captionAt) {
+        addLabel(this, FontStyle::Text20, caption, captionAt);
+        const float y = captionAt.y;
         return addLabel(this, FontStyle::Text22, "", {240, y},
                         {.anchor = anchors::kLeft, .color = colors::kGold});
     };
-    m_level = addFigure(kLevelCaption, 73);
-    m_fight = addFigure(kFightCaption, 45);
+    m_level = addFigure(kLevelCaption, {178, 73});
+    m_fight = addFigure(kFightCaption, {188, 45});
     m_statusTag = addPicture(this, "", {550, 135});
 
     const auto addShortcut = [this](TextId caption, float x, int tag, std::function<void()> action) {

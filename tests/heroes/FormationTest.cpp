@@ -28,7 +28,7 @@ protected:
         tapPicture("MainBtn_2.png");
         waitMenu(MenuState::Formation);
     }
-    void tapSlotIcon(int slot) { tap({105 + 110 * static_cast<float>(slot), 890}); }
+    void tapSlotIcon(int slot) { tap({107 + 110 * static_cast<float>(slot), 899}); }
     void changeTo(uint32_t onlyId) {
         tapInGrid(onlyId);
         ASSERT_TRUE(popups().isShown(PopupKind::HeroComparison));
@@ -55,10 +55,26 @@ TEST_F(FormationTest, ThePanelStandsWhereItsLayoutSays) {
     wait(1);
     const std::string hp =
         std::to_string(HeroValueManager::Instance()->getHeroHpSelf(player().getCurFormation()[0]));
+    const OwnedHero captain = *findOwnedHero(player().getCurFormation()[0]);
+    const std::string level = formatString("Lv %d/%d", captain.record.level, captain.kind.levelCap);
     expectPlaced(&screen(), {{"TotalFightingIcon.png", {270, 806}},
                              {"CommonName_BG.png", {185, 305}},
                              {"FriendsIcons_Fight.png", {-130, 40}},
-                             {hp, {-40, 0}, 1, FontStyle::Number24}});
+                             {"MagnifierIcon.png", {110, 42}},
+                             {"change_AttibuteBG.png", {-110, 0}, 0.8f},
+                             {hp, {220, 0}, 1, FontStyle::Number24},
+                             {level, {560, 305}, 1, FontStyle::Text24},
+                             {"FriendAvatar_BG.png", {270, 80}},
+                             {"btn_23.png", {566, 80}}});
+    // The values, the name and the level start at the left edges of their boxes.
+    EXPECT_FLOAT_EQ(boxLeft(findPlaced(&screen(), hp)), -300);
+    EXPECT_FLOAT_EQ(boxLeft(findPlaced(&screen(), level)), -150);
+    // The team's icons stand in the bar's space and carry their slots as tags.
+    for (int slot = 0; slot < 4; ++slot) {
+        const auto* icon = findTagged<CJXButton>(findPlaced(&screen(), "ActivitiesInfosTopBg.png"), slot);
+        ASSERT_NE(icon, nullptr) << slot;
+        EXPECT_EQ(icon->getPosition(), (Vec2{107 + 110 * static_cast<float>(slot), 79})) << slot;
+    }
 }
 
 // The comparison's skill rows are narrower than the detail's, and their sample texts fit them too.

@@ -7,23 +7,24 @@ namespace {
 constexpr std::string_view kEmptySlot = "AddHero_BG.png";
 constexpr std::string_view kToFetters = "new_ui/FetterBtnFont_BG.png";
 constexpr std::string_view kToFormation = "new_ui/FetterBtnFont_Return.png";
-constexpr float kY = 890;
 
 }  // namespace
 
+// The bar carries the icons in its own space, from its lower left corner.
 bool FormationIconBar::init(const std::function<void(int slot)>& onIcon, std::function<void()> onFetters) {
-    addPicture(this, "ActivitiesInfosTopBg.png", {320, kY});
-    addPicture(this, "new_ui/FriendAvatar_BG.png", {270, kY});
+    Sprite* bar = addPicture(this, "ActivitiesInfosTopBg.png", {320, 890});
+    addPicture(bar, "new_ui/FriendAvatar_BG.png", {270, 80});
     for (int slot = 0; slot < std::ssize(m_icons); ++slot) {
-        const Vec2 at{105 + 110 * static_cast<float>(slot), kY};
-        m_frames[slot] = addPicture(this, qualityFramePicture(1), at);
-        m_icons[slot] = addButton(this, kEmptySlot, at, {.onClick = [onIcon, slot] { onIcon(slot); }});
-        addPicture(this, "HeroFrame_lucency.png", at);
+        const Vec2 at{107 + 110 * static_cast<float>(slot), 79};
+        m_frames[slot] = addPicture(bar, qualityFramePicture(1), at);
+        m_icons[slot] =
+            addButton(bar, kEmptySlot, at, {.onClick = [onIcon, slot] { onIcon(slot); }, .tag = slot});
+        addPicture(bar, "HeroFrame_lucency.png", at);
     }
     addPicture(m_icons[0], "CaptainIcon.png", {-30, 30}, {.scale = 0.8});
-    m_marker = addPicture(this, "PetBulleFrame_1.png", m_icons[0]->getPosition());
-    m_fetterButton =
-        addButton(this, "btn_23.png", {566, kY}, {.icon = kToFetters, .onClick = std::move(onFetters)});
+    m_marker = addPicture(bar, "PetBulleFrame_1.png", m_icons[0]->getPosition());
+    m_fetterButton = addButton(bar, "btn_23.png", {566, 80},
+                               {.icon = kToFetters, .iconAt = {2, -5}, .onClick = std::move(onFetters)});
     return true;
 }
 

@@ -58,9 +58,10 @@ bool FormationPanel::init(const Handlers& handlers) {
     addPicture(bottom, "new_ui/HeroSquad_InfoBG.png", {320, 180});
     addPanel(bottom, "CommonName_BG.png", {185, 305}, {320, 40});
     m_attribute = slidesFrom(-370, addPicture(bottom, "", {80, 305}));
-    m_name = slidesFrom(-400, addLabel(bottom, FontStyle::Title28, "", {112, 305},
-                                       {.anchor = anchors::kLeft, .maxWidth = 300}));
-    m_level = addLabel(bottom, FontStyle::Text24, "", {606, 305}, {.anchor = anchors::kRight});
+    // The name and the level start at the left edges of their boxes of 300.
+    m_name = slidesFrom(
+        -400, addLabel(bottom, FontStyle::Title28, "", {300, 305}, {.box = {300, 35}, .maxWidth = 300}));
+    m_level = addLabel(bottom, FontStyle::Text24, "", {560, 305}, {.box = {300, 35}});
     addPanel(bottom, "btn_11.png", {320, 210}, {628, 146});
     buildFetterButton(bottom, handlers.onFetters);
     buildValueButton(bottom, handlers.onDetail);
@@ -79,7 +80,7 @@ void FormationPanel::buildTeamInfo(Node* top) {
 }
 
 void FormationPanel::buildFetterButton(Node* bottom, std::function<void()> onClick) {
-    const Vec2 at{165, 210};
+    const Vec2 at{163, 210};
     m_fetterButton = addButton(bottom, kButtonPicture, at, {.onClick = std::move(onClick)});
     addPicture(m_fetterButton, "new_ui/SquadTitle_BG.png", {0, 44});
     addLabel(m_fetterButton, FontStyle::Text22, kFettersTitle, {0, 44}, {.color = colors::kGold});
@@ -88,28 +89,31 @@ void FormationPanel::buildFetterButton(Node* bottom, std::function<void()> onCli
         m_fetterNames[index] = addLabel(m_fetterButton, FontStyle::Text20, "", nameAt, {.maxWidth = 136});
     }
     m_fetterLock = addPicture(bottom, kButtonPicture, at, {.color = colors::kDarkGray});
-    addLabel(m_fetterLock, FontStyle::Text28, formatText(kFettersOpenAt, kFetterLevel),
-             m_fetterLock->getContentCenter(), {.color = colors::kRed, .maxWidth = 280});
+    addLabel(m_fetterLock, FontStyle::Text28, formatText(kFettersOpenAt, kFetterLevel), {150, 55},
+             {.color = colors::kRed, .maxWidth = 280});
 }
 
 void FormationPanel::buildValueButton(Node* bottom, std::function<void()> onClick) {
-    CJXButton* button = addButton(bottom, kButtonPicture, {475, 210}, {.onClick = std::move(onClick)});
+    CJXButton* button = addButton(bottom, kButtonPicture, {476, 210}, {.onClick = std::move(onClick)});
     addPicture(button, "new_ui/SquadFight_BG.png", {0, 42});
     addPicture(button, "FriendsIcons_Fight.png", {-130, 40});
-    addPicture(button, "new_ui/MagnifierIcon.png", {118, 42});
-    m_fight = slidesFrom(400, addLabel(button, FontStyle::Number28, "", {10, 42}));
+    addPicture(button, "new_ui/MagnifierIcon.png", {110, 42});
+    m_fight = slidesFrom(400, addLabel(button, FontStyle::Number28, "", {0, 40}));
 
-    const auto addValue = [&](TextId caption, Vec2 at) {
-        addPanel(button, "btn_17.png", at, {142, 30});
-        addPanel(button, "change_AttibuteBG.png", at - Vec2{38, 0}, {66, 30});
-        addLabel(button, FontStyle::Text18, caption, at - Vec2{38, 0}, {.maxWidth = 60});
-        // A limit of our own: at 70 the value keeps 3 points from the caption's ground and the plate's end.
-        return slidesFrom(600, addLabel(button, FontStyle::Number24, "", at + Vec2{33, 0}, {.maxWidth = 70}));
+    // A value starts at the left edge of its box of 600, just after its caption's ground.
+    const auto addValue = [&](TextId caption, Vec2 cell, float valueX) {
+        addPanel(button, "btn_17.png", cell, {142, 30});
+        const Vec2 captionAt = cell - Vec2{40, 0};
+        addPicture(button, "change_AttibuteBG.png", captionAt, {.scale = 0.8});
+        addLabel(button, FontStyle::Text18, caption, captionAt, {.maxWidth = 54});
+        // A limit of our own: at 70 the value stays on its plate.
+        return slidesFrom(600, addLabel(button, FontStyle::Number24, "", {valueX, cell.y},
+                                        {.box = {600, 60}, .maxWidth = 70}));
     };
-    m_hp = addValue(texts::kHp, {-73, 0});
-    m_attack = addValue(texts::kAttack, {73, 0});
-    m_speed = addValue(texts::kSpeed, {-73, -35});
-    m_skillAttack = addValue(kSkillAttack, {73, -35});
+    m_hp = addValue(texts::kHp, {-70, 0}, 220);
+    m_attack = addValue(texts::kAttack, {80, 0}, 370);
+    m_speed = addValue(texts::kSpeed, {-70, -35}, 220);
+    m_skillAttack = addValue(kSkillAttack, {80, -35}, 370);
 }
 
 void FormationPanel::showHero(const OwnedHero& hero) {

@@ -412,6 +412,15 @@ TEST_F(GrowthTest, EvolvingTakesTheLevelTheMaterialsAndTheGold) {
     waitText(HeroNumbers::ofKind(kEmberHound, 20, 0).speedText());
     wait(2);
     EXPECT_TRUE(seesText(std::to_string(HeroNumbers::ofKind(kEmberPup, 20, 0).hp)));
+    // The numbers start at the left edges of their boxes of 300 at x 300 and 570; the captions stand a point
+    // below their rows, at y 394, 339 and 284.
+    const Node* result = popups().find(PopupKind::EvolutionResult);
+    const Node* speed = findPlaced(result, HeroNumbers::ofKind(kEmberHound, 20, 0).speedText());
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->getParent()->getPosition() + speed->getPosition(), (Vec2{570, 285}));
+    EXPECT_FLOAT_EQ(boxLeft(speed), -150);
+    const Node* speedCaption = findPlaced(result, textOf(texts::kSpeed));
+    EXPECT_EQ(speedCaption->getParent()->getPosition() + speedCaption->getPosition(), (Vec2{80, 284}));
 
     tap({100, 690});  // over a hero of the list, which must not open
     EXPECT_FALSE(popups().isShown(PopupKind::EvolutionResult));

@@ -13,9 +13,13 @@ constexpr Vec2 kHeroPlace{320, 700};
 /// Under the three rows of numbers, which stand 55 apart from y 395 down.
 constexpr Vec2 kStatsGroundAt{320, 340};
 constexpr Size kStatsGroundSize{600, 180};
-/// Where the numbers start: each column is a box of 300, centred at x 300 and at x 570.
-constexpr float kBeforeX = 150;
-constexpr float kAfterX = 420;
+/// The numbers start at the left edges of their columns, boxes of 300 centred at x 300 and at x 570.
+constexpr float kBeforeX = 300;
+constexpr float kAfterX = 570;
+constexpr Size kNumberBox{300, 60};
+/// The captions stand a point below their rows' numbers.
+constexpr float kCaptionDrop = 1;
+constexpr int kStageZ = 201;
 
 }  // namespace
 
@@ -50,6 +54,7 @@ bool EvolutionSuccess::onTouchBegan(const Touch& /*touch*/) {
 
 void EvolutionSuccess::buildStage(uint16_t newBaseId) {
     m_stage = addCenterLayer(this);
+    m_stage->setZOrder(kStageZ);
     m_rays = addArmature(m_stage, "juexing_1", kHeroPlace, {.hidden = true, .z = 1});
     m_hero = addPicture(m_stage, CreateHeroDisplay(newBaseId), {135, 670}, {.scale = 0.5, .z = 2});
     m_flash = addArmature(m_stage, "juexing_1", kHeroPlace, {.z = 3});
@@ -60,12 +65,12 @@ void EvolutionSuccess::buildStage(uint16_t newBaseId) {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         Node* row = addGroup(m_stage, {0, 395 - 55 * i});
         m_rows[i] = {
-            addLabel(row, FontStyle::Text22, kStatCaptions[i], {80, 0},
+            addLabel(row, FontStyle::Text22, kStatCaptions[i], {80, -kCaptionDrop},
                      {.color = {0, 246, 255}, .hidden = true}),
-            addLabel(row, FontStyle::Number28, "", {kBeforeX, 0}, {.anchor = anchors::kLeft, .hidden = true}),
+            addLabel(row, FontStyle::Number28, "", {kBeforeX, 0}, {.box = kNumberBox, .hidden = true}),
             addPicture(row, "EvolutionArrowHor.png", {300, 0}, {.opacity = 0}),
             addLabel(row, FontStyle::Number28, "", {kAfterX, 0},
-                     {.anchor = anchors::kLeft, .color = colors::kGreen}),
+                     {.box = kNumberBox, .color = colors::kGreen}),
             addPicture(row, "EvolutionArrow.png", {530, 5}, {.hidden = true})};
     }
 }

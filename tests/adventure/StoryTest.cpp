@@ -757,8 +757,15 @@ TEST_F(StoryTest, TheFriendOfferKeepsItsLayout) {
     const Node* layer = findPlaced(popup<AddYrjpFriend>(), "PromptFrame_BG.png")->getParent();
     expectPlaced(layer, {{"Add friend", {320, 625}, 1, FontStyle::Text25},
                          {"Basil", {240, 570}, 1, FontStyle::Outline24, 24 * 1.2f},
-                         {"PlayerLvBG.png", {150, 400}}});
+                         {"PlayerLvBG.png", {150, 400}},
+                         {"FightIcon.png", {405, 570}}});
     expectPlaced(findPlaced(layer, "btn_6.png"), {{"OK", {0, 2}, 1, FontStyle::Text25}});
+    // The level ends at the right edge of its box of 300 at x 40.
+    const auto level = std::ranges::find_if(layer->getChildren(), [](const Node* child) {
+        return dynamic_cast<const CJXLabelFont*>(child) && child->getPosition() == Vec2{40, 400};
+    });
+    ASSERT_NE(level, layer->getChildren().end()) << desktop::describeTree(*layer);
+    EXPECT_FLOAT_EQ(boxRight(*level), 150);
     // The name is drawn in its box, not from the position on.
     const Node* name = findPlaced(layer, "Basil")->getChildren().front()->getChildren().front();
     EXPECT_EQ(name->getContentSize().width, 300) << desktop::describeTree(*name);

@@ -42,10 +42,13 @@ void AddYrjpFriend::createPlayerCard(Node* layer) {
     m_frame = addPicture(layer, "", {150, 490});
     m_icon = addPicture(layer, "", {150, 490});
     addPicture(layer, "new_03/PlayerLvBG.png", {150, 400});
-    m_level = addLabel(layer, FontStyle::Text25, "0", {190, 400}, {.anchor = anchors::kRight});
-    addPicture(layer, "FighterBg.png", {455, 570}, {.scale = {0.9f, 1}});
-    addPicture(layer, "FightIcon.png", {400, 570});
-    m_fight = addLabel(layer, FontStyle::Text25, "", {460, 570}, {.anchor = anchors::kLeft});
+    // The level ends at the right edge of its box, the fight value starts at the left edge of its own.
+    m_level = addLabel(layer, FontStyle::Text25, "0", {40, 400}, {.align = HAlign::Right, .box = {300, 50}});
+    // The plate, its icon and the fight value stand 15 points left of their layout's places.
+    constexpr float kFightShift = 15;
+    addPicture(layer, "FighterBg.png", {470 - kFightShift, 570}, {.scale = {0.9f, 1}});
+    addPicture(layer, "FightIcon.png", {420 - kFightShift, 570});
+    m_fight = addLabel(layer, FontStyle::Text25, "", {630 - kFightShift, 570}, {.box = {300, 50}});
 }
 
 void AddYrjpFriend::setUpdate(bool show, unsigned) {

@@ -33,6 +33,8 @@ private:
     void stepHomewards(int tries);
     void stepInBattle(int tries);
     void closeFrontPopup(int tries);
+    /// Taps the first button seen of those that close a pop-up; false when none is seen.
+    bool tapCloser();
     void noteLogin();
     void reportNoWayHome() const;
 

@@ -1,6 +1,7 @@
 // The monkey's way home: what a player does to get back to the home page from wherever the random input
 // left the game. Each step looks at the screen and answers it with one real touch or key; a step that
 // changes nothing is followed by the next way of trying.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -43,6 +44,7 @@ constexpr std::array kClosers{
     Closer{Sight::Kind::Picture, "btn_close"},    Closer{Sight::Kind::Text, "OK"},
     Closer{Sight::Kind::Text, "Close"},           Closer{Sight::Kind::Text, "Continue"},
     Closer{Sight::Kind::Picture, "DiceIcon.png"}, Closer{Sight::Kind::Text, "Cancel"},
+    Closer{Sight::Kind::Text, "Claim"},
 };
 
 // The overlay and the pop-up host do not exist before the game has loaded.
@@ -131,7 +133,9 @@ void Monkey::stepHomewards(int tries) {
     if (!hasLoaded() || isWaiting()) return;
 
     if (popups().isShown(PopupKind::ConnectionFailure)) {
-        // It lies over everything, and here the back key would offer to quit.
+        // Here the back key would offer to quit. A list of rewards that opened after the dialog lies over it,
+        // and takes the touches until one of its own buttons closes it.
+        if (tries % 2 == 1 && tapCloser()) return;
         tapIfSeen(m_driver, Sight::Kind::Text, "Reconnect");
         return;
     }
@@ -184,6 +188,11 @@ void Monkey::stepInBattle(int tries) {
         // fallen hero's grave takes the touches that begin on it, so the pull begins in turn elsewhere.
         m_driver.playTurn(kPullStarts[static_cast<size_t>(tries) % kPullStarts.size()]);
     }
+}
+
+bool Monkey::tapCloser() {
+    return std::ranges::any_of(
+        kClosers, [this](const Closer& closer) { return tapIfSeen(m_driver, closer.kind, closer.name); });
 }
 
 void Monkey::closeFrontPopup(int tries) {

@@ -81,6 +81,8 @@ bool CTeamDisplay::init() {
     _createHomePageInfo();
     _createTopBtnInfos();
     _createButtomBtnInfos();
+    // A fourth layer, centred and behind the bar, holds nothing.
+    addCenterLayer(this)->setZOrder(kUnderBarZ);
 
     setTaskTipShow();
     setAchiTipShow();

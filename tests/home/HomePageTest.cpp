@@ -157,10 +157,12 @@ TEST_F(HomePageTest, ThePagesButtonsCarryTheirNumbersAsTagsAndTheBarStandsOnTop)
     }
     EXPECT_TRUE(barFound);
 
-    // The town and the top buttons lie at depth -2, the bar at 1; a light at its button's depth 0, under it.
+    // The town, the top buttons and an empty fourth layer lie at depth -2, the bar at 1; a light at its
+    // button's depth 0, under it.
     std::vector<int> depths;
     for (const Node* part : home().getChildren()) depths.push_back(part->getZOrder());
-    EXPECT_THAT(depths, testing::ElementsAre(-2, -2, 1));
+    EXPECT_THAT(depths, testing::ElementsAre(-2, -2, -2, 1));
+    EXPECT_TRUE(home().getChildren()[2]->getChildren().empty());
     const Node* row = buttons.at("HomeTopBtn_1.png")->getParent();
     std::vector<Vec2> litPlaces;
     for (const Node* child : row->getChildren()) {

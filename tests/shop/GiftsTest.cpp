@@ -133,8 +133,11 @@ TEST_F(GiftsTest, ASignInDaysAmountEndsNearerTheMiddleTheMoreDigitsItHas) {
                           {"100", {20, -30}, 1, FontStyle::Text20},
                           {"2", {30, -30}, 1, FontStyle::Text20}});
     // Under the list: the caption of the signed days, and today's state ending 250 points right of its place.
+    // The title stands two points lower than the newcomer gift's.
     const std::string todayIsOpen = textOf(TextId{40724});
-    expectPlaced(signIn, {{"TextIcon_19.png", {183, 28}}, {todayIsOpen, {310, 31}, 1, FontStyle::Text20}});
+    expectPlaced(signIn, {{"TextIcon_18.png", {315, 638}},
+                          {"TextIcon_19.png", {183, 28}},
+                          {todayIsOpen, {310, 31}, 1, FontStyle::Text20}});
     EXPECT_NEAR(boxRight(findPlaced(signIn, todayIsOpen)), 250, 0.5);
 
     // Each day's button carries the day of the month, its icon 1 and its amount 2; the day to sign has its

@@ -22,6 +22,8 @@ uint16_t heroAt(int atlasId) {
 bool CHeroAtlas::init() {
     if (!MenuScreen::init()) return false;
 
+    // The top layer holds nothing; the catalogue hangs from the bottom.
+    addCenterLayer(this, kPinTop, {320, 469});
     Layer* layer = addCenterLayer(this, kPinBottom, {320, 469});
     _createView(layer);
     addLabel(layer, FontStyle::Text24, kCollected, {470, 151}, {.z = 1});

@@ -61,7 +61,7 @@ bool CMonthSignIn::init() {
     if (!CJXUpdateLayer::init()) return false;
 
     const GiftBoard board =
-        addGiftBoard(this, "TextIcon_18.png", {600, 176}, [this] { OnCloseBtnClicked(); });
+        addGiftBoard(this, "TextIcon_18.png", {315, 638}, {600, 176}, [this] { OnCloseBtnClicked(); });
     m_list = board.list;
     addPicture(board.background, "TextIcon_19.png", {183, 28});
     m_signedDaysLabel = addLabel(board.background, FontStyle::Text24, "", {244, 31});

@@ -9,11 +9,11 @@ struct GiftBoard {
     CJXTableView* list = nullptr;
 };
 
-inline GiftBoard addGiftBoard(Node* popup, std::string_view titlePicture, Size cell,
+inline GiftBoard addGiftBoard(Node* popup, std::string_view titlePicture, Vec2 titleAt, Size cell,
                               std::function<void()> onClose) {
     addShield(popup);
     Sprite* background = addPicture(addCenterLayer(popup), "ItemsBG.png", kDesignCenter);
-    addPicture(background, titlePicture, {315, 640});
+    addPicture(background, titlePicture, titleAt);
     CJXTableView* list = addList(background, {17.5, 50}, {.cell = cell, .view = {600, 564}});
     addCloseButton(background, {595, 647}, std::move(onClose));
     return {background, list};

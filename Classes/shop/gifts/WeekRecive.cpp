@@ -58,7 +58,7 @@ bool WeekRecive::init() {
     if (!CJXUpdateLayer::init()) return false;
 
     const GiftBoard board =
-        addGiftBoard(this, "TextIcon_28.png", {640, 200}, [this] { OnCloseBtnClicked(); });
+        addGiftBoard(this, "TextIcon_28.png", {315, 640}, {640, 200}, [this] { OnCloseBtnClicked(); });
     m_list = board.list;
     addPicture(board.background, "TextIcon_29.png", {138, 33});
     m_dayLabel = addLabel(board.background, FontStyle::Text24, "", {162, 34}, {.maxWidth = 44});

@@ -192,12 +192,25 @@ TEST_F(LoginScreen, ADeveloperLogsInWithATypedDeviceId) {
     gameManager().setAddressInfo(AddressId::GameInfo,
                                  "#" + server().urlOf(localserver::gameInfoPath(1)) + "#");
     tapText("自定义设备ID登陆");
+    const CModeSel* screen = gameManager().getModeSel();
+    expectPlaced(findPlaced(screen, "FreSearchBg.png")->getParent(),
+                 {{"请自定义设备ID:", {295, 540}, 1, FontStyle::Outline32},
+                  {"btn_5.png", {220, 345}},
+                  {"btn_6.png", {420, 345}},
+                  {"FreSearchBg.png", {320, 470}, 1.3f}});
     tapText("确  定");
     EXPECT_TRUE(seesText("请输入设备ID"));
 
     tapText("点击输入设备ID");
     type(std::string(33, '7'));
     tapText("确  定");
+    // A cell of the server list, 80 high, the list's first on top.
+    const engine::Node* cell = findPlaced(screen, "Koravel_测试2服")->getParent();
+    EXPECT_EQ(cell->getPosition(), engine::Vec2(0, 160));
+    expectPlaced(cell, {{"btn_13.png", {200, 40}, 1.5f},
+                        {"Koravel_测试2服", {220, 40}, 1, FontStyle::Outline28},
+                        {"RadioBG.png", {70, 40}},
+                        {"Radio.png", {70, 40}}});
     tapText("Koravel_测试2服");
     waitForRequest(MsgId::RequestDeviceLogin);
     const auto request = server().last<MSG_REQUEST_DEVICE_LOGIN>();

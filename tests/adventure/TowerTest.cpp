@@ -46,6 +46,8 @@ protected:
 };
 
 TEST_F(TowerTest, TheEntryPopupAndTheRewardsStandAsLaidOut) {
+    // The top bar's two buttons carry their captions alike, though the rank button stands 2 points lower.
+    expectPlaced(&tower(), {{"TextIcon_1.png", {0, -35}}, {"TextIcon_2.png", {0, -35}}});
     tapMarkedFigure();
     const auto* entry = popup<CTowerEnterInfo>();
     expectPlaced(entry, {{"Goal", {110, 190}, 1, FontStyle::Text30}, {"Go!", {2, 0}, 1, FontStyle::Text26}});

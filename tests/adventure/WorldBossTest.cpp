@@ -178,6 +178,20 @@ TEST_F(WorldBossTest, TheDamagePushMarksTheGoalsReachedAndNoneIsUnmarked) {
     EXPECT_EQ(marked(), 2);
     awards->refreshHarm(0, 0);
     EXPECT_EQ(marked(), 2) << "marks stay";
+
+    // The stamp lies under the goal's text and rewards, which are drawn after it.
+    const engine::Node* stamp = findPlaced(awards, "complete.png");
+    ASSERT_NE(stamp, nullptr);
+    const engine::Node* marks = stamp->getParent();
+    const auto& row = marks->getParent()->getChildren();
+    const auto marksAt = std::ranges::find(row, marks);
+    const auto firstReward =
+        std::ranges::find_if(row, [](const engine::Node* node) { return dynamic_cast<const RewardSlot*>(node); });
+    ASSERT_NE(firstReward, row.end());
+    EXPECT_LT(marksAt, firstReward);
+    EXPECT_LT(marksAt, std::ranges::find_if(row, [](const engine::Node* node) {
+                  return dynamic_cast<const CJXLabelFont*>(node) != nullptr;
+              }));
 }
 
 TEST_F(WorldBossTest, TheShopExchangesCoinsAndDescribesItsGoods) {

@@ -88,14 +88,15 @@ bool CBossAwardRank::init() {
 void CBossAwardRank::_createViewPrizeRankContent(Node* cell, const T_AccumulativeHarmRank& award, int row) {
     addRankPlates(cell, row);
     addPicture(cell, "new_ui/battleBtn_BG.png", {50, 95});
-    addLabel(cell, FontStyle::Text22, formatText(kDamageReached, award.threshold), {20, 30},
-             {.anchor = anchors::kLeft, .maxWidth = 300});
-    addRewards(cell, award.rewards);
-
+    // The marks lie under the text and the rewards: a third reward's frame covers the end of the stamp.
     Node* marks = addGroup(cell, {}, {.hidden = true});
     addPicture(marks, "Tick_Icon.png", {50, 95});
     addPicture(marks, "complete.png", {280, 75}, {.scale = 1.5});
     m_thresholds.push_back({award.threshold, marks});
+
+    addLabel(cell, FontStyle::Text22, formatText(kDamageReached, award.threshold), {20, 30},
+             {.anchor = anchors::kLeft, .maxWidth = 300});
+    addRewards(cell, award.rewards);
 }
 
 void CBossAwardRank::setUpdate(bool show, unsigned /*arg*/) {

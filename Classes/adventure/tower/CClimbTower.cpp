@@ -64,7 +64,7 @@ void CClimbTower::buildTopBar(Node* layer) {
                    popups().show(PopupKind::TowerRewards);
                }});
     addButton(layer, "RankIcon.png", {570, 790},
-              {.icon = "TextIcon_2.png", .iconAt = {0, -33}, .onClick = [] { CTowerRank::requestPage(1); }});
+              {.icon = "TextIcon_2.png", .iconAt = {0, -35}, .onClick = [] { CTowerRank::requestPage(1); }});
 }
 
 void CClimbTower::setUpdate(bool show, unsigned arg) {

@@ -68,6 +68,7 @@ TEST_F(TowerTest, TheEntryPopupAndTheRewardsStandAsLaidOut) {
     ASSERT_NE(reward, nullptr);
     EXPECT_FLOAT_EQ(reward->getScaleX(), 1.1f);
     EXPECT_EQ(reward->nameLabel()->getPosition(), (Vec2{0, -57}));
+    EXPECT_EQ(reward->icon()->getPosition(), (Vec2{0, 3}));
     EXPECT_EQ(reward->getPosition(), (Vec2{87, 82}));
     // A reward's frame carries what it shows: floor 4 gives item 2.
     const auto* item =

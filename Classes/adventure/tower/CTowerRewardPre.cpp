@@ -40,6 +40,7 @@ void CTowerRewardPre::buildRow(Node* cell, const T_TowerRewardInfos& floor) {
                            .amountFont = FontStyle::Number24,
                            .bubble = true,
                            .frame = {.heroQuality = true, .tagged = true},
+                           .iconAt = {0, 3},
                            .nameAt = {0, -57},
                            .nameColor = {244, 235, 201},
                            .nameFont = FontStyle::Text18,

@@ -8,6 +8,7 @@
 #include "tests/data/player/ModelTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Placement.h"
+#include "ui/widgets/CJXTableView.h"
 
 namespace {
 
@@ -87,6 +88,14 @@ TEST_F(FarmTest, ThePlantingGloveStandsInItsFieldsMiddle) {
     EXPECT_EQ(glove->getParent()->getTag(), 1);
     ASSERT_NE(glove->getParent()->getChildByTag(6), nullptr);
     EXPECT_EQ(glove->getParent()->getChildByTag(6)->getZOrder(), 2);
+
+    // A seed's button carries the seed, and the warehouse keeps an empty column after its last one.
+    const Node* seed = findPlaced(m_farm, "ActiveAwardItemBG.png");
+    ASSERT_NE(seed, nullptr);
+    EXPECT_EQ(seed->getTag(), kGoldSeed);
+    const auto* seeds = dynamic_cast<const CJXTableView*>(seed->getParent()->getParent()->getParent());
+    ASSERT_NE(seeds, nullptr);
+    EXPECT_EQ(seeds->getKeys().size(), 2u) << "the sample's two seeds fill one column";
 }
 
 TEST_F(FarmTest, AFriendsRipeCropIsStolenOnce) {

@@ -185,8 +185,8 @@ TEST_F(WorldBossTest, TheDamagePushMarksTheGoalsReachedAndNoneIsUnmarked) {
     const engine::Node* marks = stamp->getParent();
     const auto& row = marks->getParent()->getChildren();
     const auto marksAt = std::ranges::find(row, marks);
-    const auto firstReward =
-        std::ranges::find_if(row, [](const engine::Node* node) { return dynamic_cast<const RewardSlot*>(node); });
+    const auto firstReward = std::ranges::find_if(
+        row, [](const engine::Node* node) { return dynamic_cast<const RewardSlot*>(node); });
     ASSERT_NE(firstReward, row.end());
     EXPECT_LT(marksAt, firstReward);
     EXPECT_LT(marksAt, std::ranges::find_if(row, [](const engine::Node* node) {

@@ -30,7 +30,9 @@ bool CReinSel::init() {
     addPicture(head, "btn_21.png", {320, 783}, {.scale = {1.5f, 1}});
     addPicture(head, "new_ui/Reinsel_title_1.png", {320, 783});
     addBackButton(head, [this] { OnBackBtnClicked(); });
-    addButton(head, "btn_Refresh.png", {583, 800}, {.onClick = [this] { OnRefreshClicked(); }});
+    // Unlike the other buttons here, the refresh plays no click: it only opens its offer.
+    addButton(head, "btn_Refresh.png", {583, 800},
+              {.onClick = [this] { OnRefreshClicked(); }, .silent = true});
 
     Layer* body = addCenterLayer(this, kPinBottom);
     m_list = addList(body, {15, 165},

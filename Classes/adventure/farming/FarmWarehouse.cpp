@@ -47,12 +47,14 @@ void FarmWarehouse::_createWareHouse() {
         _createWareHouseInfo(cell, m_seeds[upper], 35);
         if (upper + 1 < m_seeds.size()) _createWareHouseInfo(cell, m_seeds[upper + 1], -50);
     });
+    setListLength(m_list, columns + 1);  // an empty column after the last lets it scroll clear of the edge
 }
 
 void FarmWarehouse::_createWareHouseInfo(Node* cell, uint16_t seedId, float rise) {
     const Vec2 at{40, 90 + rise};
-    addButton(cell, "ActiveAwardItemBG.png", at,
-              {.inList = true, .onClick = [this, seedId] { m_onSeedTap(seedId); }, .scale = 0.6});
+    addButton(
+        cell, "ActiveAwardItemBG.png", at,
+        {.inList = true, .onClick = [this, seedId] { m_onSeedTap(seedId); }, .scale = 0.6, .tag = seedId});
     addPicture(cell, CreateItemIcon(seedId), at, {.scale = 0.6});
     m_counts[seedId] = addLabel(cell, FontStyle::Text18, "", {at.x, at.y - 20});
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "adventure/tower/CClimbTower.h"
@@ -69,6 +70,23 @@ TEST_F(TowerTest, TheEntryPopupAndTheRewardsStandAsLaidOut) {
     EXPECT_FLOAT_EQ(reward->getScaleX(), 1.1f);
     EXPECT_EQ(reward->nameLabel()->getPosition(), (Vec2{0, -57}));
     EXPECT_EQ(reward->icon()->getPosition(), (Vec2{0, 3}));
+    // Heroes and their fragments stand in their frames at their own size, the other rewards at 1.1.
+    int heroes = 0;
+    const std::function<void(const Node*)> visit = [&](const Node* node) {
+        for (const Node* child : node->getChildren()) {
+            if (const auto* slot = dynamic_cast<const RewardSlot*>(child); slot && slot->isVisible()) {
+                SCOPED_TRACE(slot->icon()->getPictureName());
+                heroes += slot->showsHero() ? 1 : 0;
+                EXPECT_FLOAT_EQ(slot->getScaleX(), slot->showsHero() ? 1 : 1.1f);
+                if (slot->showsHero()) {
+                    EXPECT_FLOAT_EQ(slot->icon()->getScaleX(), 1);
+                }
+            }
+            visit(child);
+        }
+    };
+    visit(popup<CTowerRewardPre>());
+    EXPECT_GT(heroes, 0);
     EXPECT_EQ(reward->getPosition(), (Vec2{87, 82}));
     // A reward's frame carries what it shows: floor 4 gives item 2.
     const auto* item =

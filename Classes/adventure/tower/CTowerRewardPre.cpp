@@ -51,7 +51,14 @@ void CTowerRewardPre::buildRow(Node* cell, const T_TowerRewardInfos& floor) {
     Vec2 at{87, 82};
     for (const T_RewardInfos& reward : floor.rewards) {
         slot.amountAt = {amountXFor(reward.amount), -27};
-        addRewardSlot(cell, at, slot)->show(reward);
+        RewardSlot* shown = addRewardSlot(cell, at, slot);
+        shown->show(reward);
+        // A hero or a hero's fragment stands in its hero's frame at their own size, that of the glass over
+        // it.
+        if (shown->showsHero()) {
+            shown->setScale(1);
+            shown->icon()->setScale(1);
+        }
         addPicture(cell, "HeroFrame_lucency.png", {at.x - 2, at.y});  // the glass over the icon
         at.x += 130;
     }

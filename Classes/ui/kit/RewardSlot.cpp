@@ -55,6 +55,7 @@ bool RewardSlot::init(const RewardSlotOptions& options) {
 }
 
 void RewardSlot::clear() {
+    m_heroId = 0;
     m_icon->setFrame(nullptr);
     m_icon->setVisible(false);
     m_amount->setString("");
@@ -73,6 +74,7 @@ void RewardSlot::show(RewardCode type, uint16_t id, int64_t amount) {
     SetRewardIconInfo(m_options.source, m_icon, m_name, type, id);
     m_amount->setString(amount);
     const uint16_t heroId = heroOf(reward, id);
+    m_heroId = heroId;
     if (m_options.fullSizeFragments && reward == RewardType::Item && heroId != 0) m_icon->setScale(1);
     showHeroTrim(heroId, reward == RewardType::Hero);
     bindTouches(reward == RewardType::Item ? id : 0, heroId);

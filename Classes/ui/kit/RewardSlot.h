@@ -76,6 +76,8 @@ public:
     void setColor(Rgb color) override;
 
     CJXButton* button() const { return m_button; }
+    /// Whether it shows a hero or a hero's fragment, which stand in the hero's frame.
+    bool showsHero() const { return m_heroId != 0; }
     Sprite* icon() const { return m_icon; }
     CJXLabelFont* amountLabel() const { return m_amount; }
     CJXLabelFont* nameLabel() const { return m_name; }
@@ -85,6 +87,7 @@ private:
     void bindTouches(uint16_t itemId, uint16_t heroId);
 
     RewardSlotOptions m_options;
+    uint16_t m_heroId = 0;
     Handle<SpriteFrame> m_plainFrame;
     CJXButton* m_button = nullptr;
     Sprite* m_border = nullptr;

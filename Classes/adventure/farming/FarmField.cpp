@@ -14,18 +14,18 @@ constexpr uint32_t kGrownSeconds = 59;
 
 bool FarmField::init(Actions actions) {
     m_ground = addButton(this, formatString("Farm/FarmFiled%d.png", 1 + Random::below(2)), {},
-                         {.inList = true, .onClick = std::move(actions.onTap)});
+                         {.inList = true, .onClick = std::move(actions.onTap), .silent = true});
     // Tagged as the field's parts are: soil 2, crop 3, count-down 4, gloves 5 and 6, speed-up 7.
     m_soil = addPicture(this, "Farm/FarmSoil.png", {-10, 50}, {.tag = 2});
     m_crop = addPicture(this, "", {-5, 140}, {.tag = 3, .z = 1});
     m_timeLeft = addLabel(this, FontStyle::Number30, "", {-70, 40},
                           {.anchor = anchors::kLeft, .maxWidth = 98, .tag = 4});
     m_speedUp = addButton(this, "Farm/FarmSpeedUpIcon.png", {50, 40},
-                          {.onClick = std::move(actions.onSpeedUp), .tag = 7});
-    m_plantingGlove =
-        addButton(this, "Farm/FarmPlantingGlove.png", {}, {.onClick = std::move(actions.onSow), .tag = 5});
+                          {.onClick = std::move(actions.onSpeedUp), .silent = true, .tag = 7});
+    m_plantingGlove = addButton(this, "Farm/FarmPlantingGlove.png", {},
+                                {.onClick = std::move(actions.onSow), .silent = true, .tag = 5});
     m_harvestGlove = addButton(this, "Farm/FarmGloves.png", {0, 120}, {.tag = 6, .z = 2});
-    setOnClick(m_harvestGlove, [this, harvest = std::move(actions.onHarvest)] {
+    m_harvestGlove->on(TouchEvent::UpInside, [this, harvest = std::move(actions.onHarvest)] {
         harvest(m_harvestGlove->getTouch()->location);
     });
 

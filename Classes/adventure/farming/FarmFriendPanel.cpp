@@ -17,9 +17,11 @@ bool FarmFriendPanel::init(std::function<void()> onButton) {
     Node* layer = addCenterLayer(this, {Pin::Far, Pin::Far});
     m_frame = addPicture(layer, "Farm/FriendBidFrame.png", kFrameAt);
     m_list = addList(layer, kListAt, {.cell = {210, 110}, .snaps = false, .view = {270, 560}});
-    m_button =
-        addButton(addCenterLayer(this, {Pin::Far, Pin::Center}), "Farm/FarmFriendbtn.png", kButtonAt,
-                  {.icon = "Farm/FarmFriendTextbtn.png", .iconAt = {0, -25}, .onClick = std::move(onButton)});
+    m_button = addButton(addCenterLayer(this, {Pin::Far, Pin::Center}), "Farm/FarmFriendbtn.png", kButtonAt,
+                         {.icon = "Farm/FarmFriendTextbtn.png",
+                          .iconAt = {0, -25},
+                          .onClick = std::move(onButton),
+                          .silent = true});
     return true;
 }
 

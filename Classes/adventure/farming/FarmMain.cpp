@@ -84,9 +84,9 @@ void FarmMain::buildTopLayer() {
     m_chargedTree =
         addButton(layer, "Farm/chargedTree.png", kChargedTreeAt, {.onClick = [] { /* it only clicks */ }});
     m_warehouseButton = addButton(layer, "Farm/FarmWareHouse.png", {73, 760},
-                                  {.onClick = [this] { _onWareHouseBtnClicked(); }});
+                                  {.onClick = [this] { _onWareHouseBtnClicked(); }, .silent = true});
     m_backToOwnFarm = addButton(layer, "btn_return.png", {73, 760},
-                                {.hidden = true, .onClick = [this] { _refreshFarm(); }});
+                                {.hidden = true, .onClick = [this] { _refreshFarm(); }, .silent = true});
     m_warehouse =
         addNode(layer, FarmWarehouse::create([this](uint16_t seedId) { _onSeedsBtnClicked(seedId); }), {},
                 {.hidden = true});
@@ -287,6 +287,5 @@ void FarmMain::_onFriendBtnClicked() {
 
 // The own farm stays until the answer comes, for the friend may have none.
 void FarmMain::_onFriendCellBtnClicked(int64_t userId) {
-    playClick();
     farm().RequestFarmVisitInfo(userId);
 }

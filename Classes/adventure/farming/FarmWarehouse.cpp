@@ -52,9 +52,12 @@ void FarmWarehouse::_createWareHouse() {
 
 void FarmWarehouse::_createWareHouseInfo(Node* cell, uint16_t seedId, float rise) {
     const Vec2 at{40, 90 + rise};
-    addButton(
-        cell, "ActiveAwardItemBG.png", at,
-        {.inList = true, .onClick = [this, seedId] { m_onSeedTap(seedId); }, .scale = 0.6, .tag = seedId});
+    addButton(cell, "ActiveAwardItemBG.png", at,
+              {.inList = true,
+               .onClick = [this, seedId] { m_onSeedTap(seedId); },
+               .scale = 0.6,
+               .silent = true,
+               .tag = seedId});
     addPicture(cell, CreateItemIcon(seedId), at, {.scale = 0.6});
     m_counts[seedId] = addLabel(cell, FontStyle::Text18, "", {at.x, at.y - 20});
 }

@@ -634,7 +634,7 @@ TEST_F(StoryTest, TheVictoryScreenKeepsItsLayout) {
     EXPECT_EQ(findPlaced(content, "Share")->getPosition(), Vec2(0, 2));
     expectPlaced(findPlaced(content, "PetItem_21.png")->getParent(),
                  {{nameOf(RewardType::Item, 21), {5, -60}, 1, FontStyle::Text18},
-                  {"2", {42, -30}, 1, FontStyle::Number22}});
+                  {"2", {25, -26}, 1, FontStyle::Number22}});
     expectPlaced(findPlaced(content, "HeroIcon_3.png")->getParent(),
                  {{nameOf(RewardType::Hero, 3), {8, -60}, 1, FontStyle::Text18}});
 

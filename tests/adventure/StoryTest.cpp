@@ -599,7 +599,9 @@ TEST_F(StoryTest, TheVictoryScreenKeepsItsLayout) {
         game.player.base.exp = game.tables().playerLevels().at(20).totalExp - 10;
     });
     openWorld(kWood);
-    rigSweep(3, {21, 21});
+    std::vector<uint16_t> drops{21, 21};
+    drops.insert(drops.end(), 10, 22);
+    rigSweep(3, drops);
     sweep("Firefly Glade");
     waitText("Level reward");
     const Node* content = findPlaced(popup<CBattleResult>(), "RibandBG.png")->getParent();
@@ -634,7 +636,10 @@ TEST_F(StoryTest, TheVictoryScreenKeepsItsLayout) {
     EXPECT_EQ(findPlaced(content, "Share")->getPosition(), Vec2(0, 2));
     expectPlaced(findPlaced(content, "PetItem_21.png")->getParent(),
                  {{nameOf(RewardType::Item, 21), {5, -60}, 1, FontStyle::Text18},
-                  {"2", {42, -30}, 1, FontStyle::Number22}});
+                  {"2", {25, -26}, 1, FontStyle::Number22}});
+    // A count of two digits starts further left, to stay on its frame.
+    expectPlaced(findPlaced(content, "PetItem_22.png")->getParent(),
+                 {{"10", {15, -26}, 1, FontStyle::Number22}});
     expectPlaced(findPlaced(content, "HeroIcon_3.png")->getParent(),
                  {{nameOf(RewardType::Hero, 3), {8, -60}, 1, FontStyle::Text18}});
 

@@ -47,9 +47,10 @@ void LaunchEffect::_callAtkLaunchEffect(Vec2 position, float heading) {
 }
 
 void LaunchEffect::_createLaunchEffect(Vec2 position, float heading) {
+    // The blue trail streams along the launch; the start trail is a glow that does not turn.
+    for (ParticleEmitter* emitter : {m_bursts[0], m_bursts[1], m_trails[1]}) emitter->setRotation(heading);
     for (ParticleEmitter* emitter : {m_bursts[0], m_bursts[1], m_trails[0], m_trails[1]}) {
         emitter->setPosition(position);
-        emitter->setRotation(heading);
         emitter->restart();
     }
     run(act::after(kBurstSeconds, [this] { _callStopLaunchEffect(); }));

@@ -12,7 +12,9 @@ namespace {
 constexpr uint8_t kStrongDevice = 1;
 constexpr uint8_t kWeakDevice = 2;
 
-constexpr FontStyle kUnitSizedText{33};
+// The style of the first size of its font, which is 1: the name is drawn at the font's own size instead.
+constexpr FontStyle kNameFont{33};
+constexpr float kNameFontSize = 32;
 constexpr uint8_t kDimOpacity = 200;
 constexpr float kPortraitSpeed = 500;
 
@@ -25,7 +27,7 @@ bool CUniqueSkl::init(Node& battleLayer) {
     m_dimmer = addChild(ColorLayer::create(colors::kBlack.withAlpha(kDimOpacity)));
     addParticleSystems();
     m_title = addPicture(this, "UniqueIcon.png", {320, 750}, {.z = 1});
-    m_skillName = addLabel(this, kUnitSizedText, "SkllResume", {320, 280}, {.z = 1});
+    m_skillName = addLabel(this, kNameFont, "SkllResume", {320, 280}, {.fontSize = kNameFontSize, .z = 1});
     m_portrait = addPicture(this, "", {}, {.z = 1});
     m_figure = addPicture(this, "", kDesignCenter, {.z = 1});
 

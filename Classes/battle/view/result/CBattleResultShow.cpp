@@ -33,6 +33,13 @@ constexpr float kStarGap = 0.5f;
 constexpr float kDropGap = 0.2f;
 constexpr float kButtonsDelay = 1.7f;
 
+/// A drop's count starts at the left edge of its box, 50 wide, whose centre lies right of the frame's centre:
+/// 50 points for one digit, 40 for more.
+float amountLeft(int64_t count) {
+    constexpr float kBoxWidth = 50;
+    return (count >= 10 ? 40 : 50) - kBoxWidth / 2;
+}
+
 uint8_t battleScore() {
     const PveBattle* battle = gameManager().getPveBattle();
     return battle ? std::min(battle->GetScore(), kMaxStars) : 0;
@@ -166,7 +173,9 @@ void CBattleResult::addDropCell(Node* row, int index, const BattleSpoils::Entry&
     const Vec2 at(100 * (index % kDropsPerRow) + 60, 62);
     RewardSlot* slot =
         addDropSlot(row, at, entry.drop,
-                    {.amountFont = FontStyle::Number22,
+                    {.amountAt = {amountLeft(entry.drop.amount), -26},
+                     .amountAnchor = anchors::kLeft,
+                     .amountFont = FontStyle::Number22,
                      .nameAt = entry.drop.type == RewardType::Item ? Vec2(5, -60) : Vec2(8, -60),
                      .nameFont = FontStyle::Text18,
                      .nameWidth = 106,

@@ -312,6 +312,25 @@ TEST_F(GoalsTest, AnAchievementRowStandsWhereItsLayoutSays) {
     const auto* page = findTagged<CAchievement>(mainMenu(), 101);
     ASSERT_NE(page, nullptr);
     EXPECT_NE(findTagged<CDailyLog>(page->getParent(), 100), nullptr);
+
+    // The tabs are built, captioned and badged, but never shown: the home page picks the page.
+    const auto* caption = findLabel<CJXLabelFont>(mainMenu(), "Daily Rewards");
+    ASSERT_NE(caption, nullptr);
+    const engine::Node* tab = caption->getParent();
+    EXPECT_EQ(caption->getPosition(), (Vec2{0, -2}));
+    EXPECT_EQ(caption->getStyle(), FontStyle::Text26);
+    EXPECT_EQ(tab->getZOrder(), 1);
+    EXPECT_EQ(placeIn(tab, tab->getParent()->getParent()), (Vec2{173, 803}));
+    bool shown = true;
+    for (const engine::Node* node = tab; node; node = node->getParent()) shown = shown && node->isVisible();
+    EXPECT_FALSE(shown);
+    const engine::Node* badge = nullptr;
+    for (const engine::Node* child : tab->getChildren()) {
+        if (showsPicture(child, "NumTipBg.png")) badge = child;
+    }
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getPosition(), (Vec2{55, 25}));
+    EXPECT_EQ(badge->getZOrder(), 2);
 }
 
 // Gold and diamonds stand larger than other rewards. An amount ends 30 points right of its slot's middle, a

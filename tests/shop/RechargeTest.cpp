@@ -113,6 +113,15 @@ TEST_F(RechargeTest, TheVipPopUpBrowsesEveryLevelRoundTheEnds) {
         EXPECT_EQ(seesText("first VIP gift"), level == 0);
         EXPECT_EQ(seesText("Skip Pass"), level != 0);
         EXPECT_EQ(seesText("stamina at most"), level != 0);
+        if (level == 0) {
+            // The caption stands in place of the gifts, centred in its box.
+            const engine::Node* caption =
+                findPlaced(popups().find(PopupKind::Vip), "Recharge to earn your first VIP gift!");
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->getPosition(), (engine::Vec2{320, 220}));
+            EXPECT_EQ(dynamic_cast<const CJXLabelFont*>(caption)->getStyle(), FontStyle::Text26);
+            EXPECT_FLOAT_EQ(boxLeft(caption), -boxRight(caption));
+        }
         tap({540, 680});
     }
     for (int step = 0; step < 7; ++step) tap({100, 680});

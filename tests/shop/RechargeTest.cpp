@@ -121,6 +121,7 @@ TEST_F(RechargeTest, TheVipPopUpBrowsesEveryLevelRoundTheEnds) {
             EXPECT_EQ(caption->getPosition(), (engine::Vec2{320, 220}));
             EXPECT_EQ(dynamic_cast<const CJXLabelFont*>(caption)->getStyle(), FontStyle::Text26);
             EXPECT_FLOAT_EQ(boxLeft(caption), -boxRight(caption));
+            EXPECT_FLOAT_EQ(dynamic_cast<const CJXLabelFont*>(caption)->getDrawnFontSize(), 26);
         }
         tap({540, 680});
     }

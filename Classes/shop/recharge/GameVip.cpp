@@ -89,7 +89,7 @@ bool GameVip::init() {
     m_privileges = addList(m_centerLayer, {50, 330}, {.cell = {525, 50}, .view = {525, 300}});
     addPicture(m_centerLayer, "new_ui/VipLine.png", {320, 300});
     m_noGift = addLabel(m_centerLayer, FontStyle::Text26, kNoGiftAtLevelZero, {320, 220},
-                        {.align = HAlign::Center, .box = {625, 50}, .maxWidth = 560});
+                        {.align = HAlign::Center, .box = {625, 50}});
     float x = 100;
     for (ItemIconFrame*& icon : m_gift) {
         icon = addNode(m_centerLayer, ItemIconFrame::create(), {x, 220});

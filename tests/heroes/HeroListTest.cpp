@@ -421,7 +421,10 @@ TEST_F(HeroListTest, AFragmentRowAndTheSellPanelStandWhereTheirLayoutsSay) {
     ASSERT_NE(panel, nullptr);
     expectPlaced(panel, {{"0/12", {350, 740}, 1, FontStyle::Text24},
                          {"btn_5.png", {540, 736}, 0.9f},
+                         {textOf(TextId{40009}), {110, 180}, 1, FontStyle::Text24},
                          {"0", {320, 180}, 1, FontStyle::Number32}});
+    // The price is in the plain colour of its style.
+    EXPECT_EQ(findLabel<CJXLabelFont>(panel, "0")->getColor(), colors::kWhite);
 }
 
 TEST_F(HeroListTest, ThePickBarsCountBarAndGridCellsStandWhereTheirLayoutsSay) {
@@ -556,15 +559,22 @@ TEST_F(HeroListTest, ComposingUpdatesRowsBadgeAndHeroes) {
 }
 
 TEST_F(HeroListTest, TheFragmentBadgeWidensForTwoDigits) {
-    const auto badgeWidth = [] {
+    // The dot's drawn width, and where its number stands across the tab.
+    const auto badgeLooks = [](const char* count) {
         const Badge* badge = findChild<Badge>(&list());
         EXPECT_TRUE(badge && badge->isVisible());
-        return badge ? badge->getChildren().front()->getWorldBoundingBox().size.width : 0.0f;
+        const auto* label = badge ? findLabel<CJXLabelFont>(badge, count) : nullptr;
+        if (!label) return std::pair{0.0f, 0.0f};
+        const Node* tab = badge->getParent();
+        const float countX = badge->toWorld(label->getPosition()).x - tab->toWorld({}).x;
+        return std::pair{badge->getChildren().front()->getWorldBoundingBox().size.width, countX};
     };
     openList();
     EXPECT_TRUE(says(&list(), "6"));
     EXPECT_EQ(findLabel<CJXLabelFont>(findChild<Badge>(&list()), "6")->getStyle(), FontStyle::Number20);
-    const float narrow = badgeWidth();
+    const auto [narrow, narrowX] = badgeLooks("6");
+    EXPECT_NEAR(narrow, 22 * 0.95f, 0.01f);
+    EXPECT_NEAR(narrowX, 69, 0.01f);
 
     server().withGame([](localserver::Game& game) {
         for (const uint16_t fragment :
@@ -575,7 +585,9 @@ TEST_F(HeroListTest, TheFragmentBadgeWidensForTwoDigits) {
     runFrames(3);
     list().refreshHeroPatchView();
     EXPECT_TRUE(says(&list(), "13"));
-    EXPECT_GT(badgeWidth(), narrow * 1.4f);
+    const auto [wide, wideX] = badgeLooks("13");
+    EXPECT_NEAR(wide, 32 * 0.95f, 0.01f);
+    EXPECT_NEAR(wideX, 66, 0.01f);
 }
 
 TEST_F(HeroListTest, AFragmentOfAHeroOfNoKnownQualityIsStillListed) {

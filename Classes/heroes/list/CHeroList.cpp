@@ -95,9 +95,14 @@ void CHeroList::buildBrowseBar(Node* top) {
                         .otherSize = kTabFontSize,
                         .rise = 7,
                         .spacing = 140});
-    m_fragmentBadge = addBadge(m_tabs->button(codeOf(HeroListTab::Fragments)), {65, 20}, {.scale = 0.95},
+    // A dot of 22 points at a scale of 0.95, 32 wide from two digits on; its number, at its own size, stands a
+    // little right of the dot's centre: at x 69 of the tab for one digit, 66 for more.
+    constexpr Vec2 kFragmentBadgeAt{65, 20};
+    m_fragmentBadge = addBadge(m_tabs->button(codeOf(HeroListTab::Fragments)), kFragmentBadgeAt, {},
                                FontStyle::Number20);
-    m_fragmentBadge->widenForLongCounts();
+    m_fragmentBadge->fitPicture(22 * 0.95f, {});
+    m_fragmentBadge->widenForLongCounts(32.0f / 22);
+    m_fragmentBadge->placeCount({69 - kFragmentBadgeAt.x, 0}, {66 - kFragmentBadgeAt.x, 0});
 
     m_operations = addGroup(m_browseBar);
     const auto addOperation = [this](std::string_view picture, TextId caption, float x,

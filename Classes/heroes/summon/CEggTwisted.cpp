@@ -68,21 +68,26 @@ bool CEggTwisted::init() {
 
 void CEggTwisted::buildButtons() {
     m_buttons = addCenterLayer(this, kPinBottom);
-    const auto add = [this](std::string_view picture, TextId caption, Vec2 at, std::function<void()> action) {
-        return addButton(m_buttons, picture, at,
-                         {.caption = caption, .font = FontStyle::Text30, .onClick = std::move(action)});
+    // Share, close and compose click; the hero's detail and the next draw go without a sound.
+    const auto add = [this](std::string_view picture, TextId caption, Vec2 at, std::function<void()> action,
+                            bool silent) {
+        return addButton(
+            m_buttons, picture, at,
+            {.caption = caption, .font = FontStyle::Text30, .onClick = std::move(action), .silent = silent});
     };
-    m_infoButton = add("new_ui/btn_6.png", kHeroInfo, {100, 70}, [this] { _callHeroInfo(); });
-    m_shareButton = add("new_ui/btn_6.png", texts::kShare, {100, 155}, [this] { _onShareBtnClicked(); });
-    add("new_ui/btn_5.png", kClose, {540, 70}, [this] { _callExit(); });
-    m_patchButton = add("new_ui/btn_19.png", kCanCompose, {540, 155}, nullptr);
+    m_infoButton = add("new_ui/btn_6.png", kHeroInfo, {100, 70}, [this] { _callHeroInfo(); }, true);
+    m_shareButton =
+        add("new_ui/btn_6.png", texts::kShare, {100, 155}, [this] { _onShareBtnClicked(); }, false);
+    add("new_ui/btn_5.png", kClose, {540, 70}, [this] { _callExit(); }, false);
+    m_patchButton = add("new_ui/btn_19.png", kCanCompose, {540, 155}, nullptr, false);
     m_patchButton->on(TouchEvent::UpInside, [this] { _onpatchBtnClicked(); });
 
-    CJXButton* again = addButton(
-        m_buttons, "btn_30.png", {320, 70},
-        {.caption = kDrawAgain, .captionAt = {-45, 0}, .font = FontStyle::Text26, .onClick = [this] {
-             _callContinue();
-         }});
+    CJXButton* again = addButton(m_buttons, "btn_30.png", {320, 70},
+                                 {.caption = kDrawAgain,
+                                  .captionAt = {-45, 0},
+                                  .font = FontStyle::Text26,
+                                  .onClick = [this] { _callContinue(); },
+                                  .silent = true});
     m_currency = addPicture(again, "", {}, {.scale = 0.4f});
     m_price = addLabel(again, FontStyle::Number28, "", {50, 0});
 }

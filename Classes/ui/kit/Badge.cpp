@@ -20,7 +20,12 @@ void Badge::setCount(int64_t count) {
         m_background->setScaleX(widening * m_pictureScale);
         m_count->setAdaptiveWidth(kCountWidth * widening);
     }
+    if (m_countPlaces) m_count->setPosition(count >= kLongCount ? m_countPlaces->second : m_countPlaces->first);
     m_count->setString(count);
+}
+
+void Badge::placeCount(Vec2 shortAt, Vec2 longAt) {
+    m_countPlaces = {shortAt, longAt};
 }
 
 void Badge::scalePicture(float scale, Vec2 countAt) {

@@ -20,6 +20,7 @@ constexpr Size kNumberBox{300, 60};
 /// The captions stand a point below their rows' numbers.
 constexpr float kCaptionDrop = 1;
 constexpr int kStageZ = 201;
+constexpr int kFirstCaptionTag = 100;
 
 }  // namespace
 
@@ -58,7 +59,8 @@ void EvolutionSuccess::buildStage(uint16_t newBaseId) {
     m_rays = addArmature(m_stage, "juexing_1", kHeroPlace, {.hidden = true, .z = 1});
     m_hero = addPicture(m_stage, CreateHeroDisplay(newBaseId), {135, 670}, {.scale = 0.5, .z = 2});
     m_flash = addArmature(m_stage, "juexing_1", kHeroPlace, {.z = 3});
-    m_banner = addPicture(m_stage, "EvolutionSuccess.png", {320, 500}, {.opacity = 0, .scale = 2, .z = 2});
+    // Beneath the hero's figure and the rays.
+    m_banner = addPicture(m_stage, "EvolutionSuccess.png", {320, 500}, {.opacity = 0, .scale = 2});
 
     m_statsGround =
         addPanel(m_stage, "EvolutionStatsBG.png", kStatsGroundAt, kStatsGroundSize, {.hidden = true});
@@ -66,7 +68,7 @@ void EvolutionSuccess::buildStage(uint16_t newBaseId) {
         Node* row = addGroup(m_stage, {0, 395 - 55 * i});
         m_rows[i] = {
             addLabel(row, FontStyle::Text22, kStatCaptions[i], {80, -kCaptionDrop},
-                     {.color = {0, 246, 255}, .hidden = true}),
+                     {.color = {0, 246, 255}, .hidden = true, .tag = kFirstCaptionTag + static_cast<int>(i)}),
             addLabel(row, FontStyle::Number28, "", {kBeforeX, 0}, {.box = kNumberBox, .hidden = true}),
             addPicture(row, "EvolutionArrowHor.png", {300, 0}, {.opacity = 0}),
             addLabel(row, FontStyle::Number28, "", {kAfterX, 0},

@@ -366,7 +366,9 @@ TEST_F(FormationTest, TheComparisonStandsWhereItsLayoutSays) {
          {"FightIconBG.png", {320, 190}, 0.8f},
          {"FriendsIcons_Fight.png", {240, 190}},
          {std::to_string(values.getHeroFightSelf(current)), {262, 190}, 1, FontStyle::Number30},
-         {textOf(tables.getSkillInfo(kind.ActiveSklID)->description), {126, 133}, 1, FontStyle::Text20}});
+         {textOf(tables.getSkillInfo(kind.ActiveSklID)->description), {126, 133}, 1, FontStyle::Text20},
+         {textOf(texts::kSkillRounds), {534, 133}, 1, FontStyle::Text18}});
+    EXPECT_EQ(findLabel<CJXLabelFont>(panel, textOf(texts::kSkillRounds))->getColor(), colors::kWhite);
     const auto attribute = std::ranges::find_if(panel->getChildren(), [](const Node* child) {
         return child->getPictureName().starts_with("AttributeIconBall_");
     });

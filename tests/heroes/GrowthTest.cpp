@@ -278,6 +278,7 @@ TEST_F(GrowthTest, AHerosSourcesStandWhereTheirLayoutSays) {
         EXPECT_FLOAT_EQ(boxLeft(hint), -200) << "a box of 400, its text at the left";
         EXPECT_EQ(title->getStyle(), FontStyle::Text22);
         EXPECT_EQ(hint->getStyle(), FontStyle::Text22);
+        EXPECT_EQ(title->getColor(), colors::kWhite);
         EXPECT_NE(cell->getChildByTag(101), nullptr);
     }
 }

@@ -86,8 +86,7 @@ void ComparisonPanel::buildSkills() {
         return addLabel(this, FontStyle::Number28, "", {602, y}, {.anchor = anchors::kRight, .maxWidth = 56});
     };
     m_activeSkill = addSkillRow(0, FontStyle::Text20, 366);
-    addLabel(this, FontStyle::Text18, texts::kSkillRounds, {534, kSkillRowY[0]},
-             {.color = colors::kGold, .maxWidth = 68});
+    addLabel(this, FontStyle::Text18, texts::kSkillRounds, {534, kSkillRowY[0]}, {.maxWidth = 68});
     m_activeRounds = addFigure(kSkillRowY[0]);
 
     m_passiveSkill = addSkillRow(1, FontStyle::Text18, 314);

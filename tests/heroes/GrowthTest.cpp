@@ -627,6 +627,16 @@ TEST_F(GrowthTest, TheRefiningTablesAndTheirSlotsStandWhereTheirLayoutSays) {
         ASSERT_NE(flash, nullptr);
         EXPECT_TRUE(showsPicture(flash, "TableFlash.png"));
         EXPECT_TRUE(flash->isVisible());
+        // Five stars in a row 20 apart beneath the slot, as many shown as the hero has.
+        std::vector<const Node*> stars;
+        for (const Node* child : hero->getParent()->getChildren()) {
+            if (showsPicture(child, "RefingHeroStar.png")) stars.push_back(child);
+        }
+        ASSERT_EQ(stars.size(), 5U);
+        EXPECT_EQ(stars[0]->getPosition(), table.slotAt + Vec2(-30, -80));
+        EXPECT_EQ(stars[4]->getPosition(), table.slotAt + Vec2(50, -80));
+        EXPECT_EQ(stars[0]->getZOrder(), 100);
+        EXPECT_TRUE(stars[0]->isVisible());
     }
 }
 

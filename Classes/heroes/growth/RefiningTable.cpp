@@ -20,7 +20,6 @@ constexpr std::array<Place, RefiningTable::kCount> kPlaces{{{{320, 350}, 0.8f, 3
                                                             {{470, 670}, 0.64f, 1, {135, 200}}}};
 constexpr int kEffectZ = 101;
 constexpr int kFlashTag = 2;
-constexpr int kMostStars = 5;
 
 std::string silhouetteOf(int index) {
     return formatString("new_ui/RefingShadow%d.png", index + 1);
@@ -41,7 +40,11 @@ RefiningTable::RefiningTable(Node* altar, int index, const std::function<void()>
     // Tagged by the number of the hero that it shows, 1 to 5.
     m_slot =
         addButton(table, silhouetteOf(index), place.slotAt, {.onClick = onTap, .tag = index + 1, .z = 5});
-    m_stars = addGroup(table, place.slotAt + Vec2{-30, -80}, {.z = 100});
+    for (std::size_t i = 0; i < m_stars.size(); ++i) {
+        m_stars[i] = addPicture(table, "new_ui/RefingHeroStar.png",
+                                place.slotAt + Vec2{-30 + 20 * static_cast<float>(i), -80},
+                                {.hidden = true, .z = 100});
+    }
 
     m_essence = addArmature(altar, "xianji_1", place.at, {.hidden = true, .z = kEffectZ});
     m_fire = addArmature(altar, "xianji_1", place.at + Vec2{5, 30}, {.hidden = true, .z = kEffectZ});
@@ -58,13 +61,10 @@ void RefiningTable::show(uint16_t baseId) {
     const T_HeroInfo* hero = CStaticDB::Instance()->getHeroInfo(baseId);
     m_flash->setVisible(hero != nullptr);
     m_slot->setScale(hero ? 0.7f : 1);
-    m_stars->removeAllChildren();
+    for (std::size_t i = 0; i < m_stars.size(); ++i) m_stars[i]->setVisible(hero && i < hero->Star);
     if (!hero) return setPicture(m_slot, silhouetteOf(m_index));
 
     SetHeroDisplayBtn(m_slot, hero->fetterId);
-    for (int i = 0; i < std::min<int>(hero->Star, kMostStars); ++i) {
-        addPicture(m_stars, "new_ui/RefingHeroStar.png", {20 * i, 0});
-    }
 }
 
 void RefiningTable::burn() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <functional>
 
 #include "engine/effects/Armature.h"
@@ -32,7 +34,7 @@ private:
     int m_index;
     CJXButton* m_slot = nullptr;
     Sprite* m_flash = nullptr;
-    Node* m_stars = nullptr;
+    std::array<Sprite*, 5> m_stars{};  ///< as many shown as the hero has stars
     Armature* m_fire = nullptr;
     Armature* m_essence = nullptr;
 };

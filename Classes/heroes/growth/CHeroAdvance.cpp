@@ -178,7 +178,8 @@ void CHeroAdvance::addMaterialSlot(ItemCount material) {
 
 void CHeroAdvance::addDuplicateSlot() {
     CJXButton* slot = addSlot();
-    setOnClick(slot, [this] { OnDemandItemBgBtnClicked(); });
+    // Without a click of its own: the list it opens, or the tip it shows, is answer enough.
+    slot->on(TouchEvent::UpInside, [this] { OnDemandItemBgBtnClicked(); });
     m_duplicateIcon = addPicture(slot, "AddHero_BG.png", {});
     m_duplicateIcon->run(blinking());
     const bool available = player().getCommonHeroNum(m_target) > 0;

@@ -148,8 +148,8 @@ void CHeroEvolution::OnEvolutionBtnClicked() const {
     sendAndWait(MSG_REQUEST_EVOLUTION_HERO{{}, m_target});
 }
 
+// The tip it opens is its only answer: it makes no click.
 void CHeroEvolution::OnItemLackBtnClick(uint16_t itemId) {
-    playClick();
     // This first message stays only for a player whose level is too low for the better advice.
     offerPlacesToFind(itemId, TipType::MaterialMissing);
     tellOfLack(itemId);

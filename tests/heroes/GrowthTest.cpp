@@ -140,6 +140,10 @@ TEST_F(GrowthTest, TheDetailsValuesAndFetterNamesStandWhereTheirLayoutSays) {
         ASSERT_NE(name, nullptr) << picture;
         EXPECT_EQ(name->getParent()->getPositionY() + name->getPositionY(), y) << picture;
     }
+    const T_SkillInfo* active = CStaticDB::Instance()->getSkillInfo(findOwnedHero(tiger)->kind.ActiveSklID);
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(findLabel<CJXLabelFont>(detail, textOf(active->name))->getColor(), colors::kWhite)
+        << "a skill's name is in its style's plain colour";
 }
 
 // A hero that moves where it stands does so in place of its still figure, tagged 100.

@@ -78,7 +78,7 @@ void HeroSheet::buildSkills() {
         addPicture(row, formatString("skillname_%d.png", number), {80, 0});
         return Entry{row,
                      addLabel(row, FontStyle::Text22, "", {146, 0},
-                              {.anchor = anchors::kLeft, .color = colors::kGold, .maxWidth = 290}),
+                              {.anchor = anchors::kLeft, .maxWidth = 290}),
                      addLabel(row, FontStyle::Text20, description, {36, -31},
                               {.anchor = anchors::kLeft, .maxWidth = descriptionWidth})};
     };

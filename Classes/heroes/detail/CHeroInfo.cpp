@@ -54,6 +54,8 @@ bool CHeroInfo::init() {
     return true;
 }
 
+// The growth and source buttons make no click: the screen or pop-up they open, or the tip that refuses them,
+// is their answer.
 void CHeroInfo::buildButtons() {
     Node* layer = addCenterLayer(this);
     const auto add = [&](std::string_view picture, TextId caption, void (CHeroInfo::*action)() const) {
@@ -62,7 +64,8 @@ void CHeroInfo::buildButtons() {
                           .captionAt = {0, -36},
                           .font = FontStyle::Text22,
                           .hidden = true,
-                          .onClick = [this, action] { (this->*action)(); }});
+                          .onClick = [this, action] { (this->*action)(); },
+                          .silent = true});
     };
     m_intensifyButton = add("HeroOperation_Intensify.png", kIntensify, &CHeroInfo::OnIntensifyBtnClicked);
     m_sourcesButton = add("HeroProduceBtn.png", kSources, &CHeroInfo::OnHeroProduceBtnClicked);

@@ -436,6 +436,13 @@ TEST_F(HeroListTest, ThePickBarsCountBarAndGridCellsStandWhereTheirLayoutsSay) {
     const auto* autoSelect = dynamic_cast<const CJXButton*>(findPlaced(&list(), "btn_6.png"));
     ASSERT_NE(autoSelect, nullptr);
     EXPECT_EQ(autoSelect->getPosition(), (Vec2{404, 736}));
+    // The add button takes touches half as far again beside it, but not above it.
+    const auto* add = dynamic_cast<const CJXButton*>(findPlaced(&list(), "AddBtn.png"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->getTag(), 100);
+    const Rect addBox = add->getSprite()->getWorldBoundingBox();
+    EXPECT_TRUE(add->isInBoundingbox(addBox.center() + Vec2{addBox.size.width * 0.7f, 0}));
+    EXPECT_FALSE(add->isInBoundingbox(addBox.center() + Vec2{0, addBox.size.height * 0.7f}));
 
     // Any cell: they are laid out alike.
     const auto* level = dynamic_cast<const CJXLabelFont*>(

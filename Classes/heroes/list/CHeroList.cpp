@@ -160,7 +160,7 @@ void CHeroList::buildCountBar(Node* base) {
         addLabel(m_countBar, FontStyle::Number30, "", {675, 165}, {.align = HAlign::Left, .box = {300, 60}});
     addButton(
         m_countBar, "new_ui/AddBtn.png", {605, 167},
-        {.onClick = [this] { OnAddGirdsBtnPointClicked(false); }, .tag = kAddSlotsTag, .touchRange = 1.5});
+        {.onClick = [this] { OnAddGirdsBtnPointClicked(false); }, .tag = kAddSlotsTag, .touchRange = {1.5, 1}});
 }
 
 void CHeroList::buildPanels() {

@@ -522,6 +522,9 @@ TEST_F(HeroListTest, ABrowsedRowsIconsStandWhereTheirLayoutSays) {
                         {"CommonName_BG.png", {263, 109}},
                         {textOf(TextId{40386}), {178, 73}, 1, FontStyle::Text20},
                         {textOf(TextId{40878}), {188, 45}, 1, FontStyle::Text20}});
+    const auto* level = findLabel<CJXLabelFont>(cell, std::to_string(findOwnedHero(captain)->record.level));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getColor(), colors::kWhite) << "in its style's plain colour";
     // The shortcuts are tagged 100 (intensify) and 200 (advance).
     for (const auto& [tag, x] : {std::pair{100, 413.0f}, std::pair{200, 532.0f}}) {
         const auto* shortcut = findTagged<CJXButton>(cell, tag);

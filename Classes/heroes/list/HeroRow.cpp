@@ -49,8 +49,7 @@ bool HeroRow::init() {
     const auto addFigure = [this](TextId caption, Vec2 captionAt) {
         addLabel(this, FontStyle::Text20, caption, captionAt);
         const float y = captionAt.y;
-        return addLabel(this, FontStyle::Text22, "", {240, y},
-                        {.anchor = anchors::kLeft, .color = colors::kGold});
+        return addLabel(this, FontStyle::Text22, "", {240, y}, {.anchor = anchors::kLeft});
     };
     m_level = addFigure(kLevelCaption, {178, 73});
     m_fight = addFigure(kFightCaption, {188, 45});

@@ -69,6 +69,8 @@ TEST_F(FormationTest, ThePanelStandsWhereItsLayoutSays) {
     // The values, the name and the level start at the left edges of their boxes.
     EXPECT_FLOAT_EQ(boxLeft(findPlaced(&screen(), hp)), -300);
     EXPECT_FLOAT_EQ(boxLeft(findPlaced(&screen(), level)), -150);
+    EXPECT_EQ(findLabel<CJXLabelFont>(&screen(), textOf(TextId{40624}))->getColor(), colors::kWhite)
+        << "the fetters' title is in its style's plain colour";
     // The team's icons stand in the bar's space and carry their slots as tags.
     for (int slot = 0; slot < 4; ++slot) {
         const auto* icon = findTagged<CJXButton>(findPlaced(&screen(), "ActivitiesInfosTopBg.png"), slot);

@@ -83,7 +83,7 @@ void FormationPanel::buildFetterButton(Node* bottom, std::function<void()> onCli
     const Vec2 at{163, 210};
     m_fetterButton = addButton(bottom, kButtonPicture, at, {.onClick = std::move(onClick)});
     addPicture(m_fetterButton, "new_ui/SquadTitle_BG.png", {0, 44});
-    addLabel(m_fetterButton, FontStyle::Text22, kFettersTitle, {0, 44}, {.color = colors::kGold});
+    addLabel(m_fetterButton, FontStyle::Text22, kFettersTitle, {0, 44});
     for (int index = 0; index < std::ssize(m_fetterNames); ++index) {
         const Vec2 nameAt{rowX(index % 2, 2, 144, 0), 12 - 27 * static_cast<float>(index / 2)};
         m_fetterNames[index] = addLabel(m_fetterButton, FontStyle::Text20, "", nameAt, {.maxWidth = 136});

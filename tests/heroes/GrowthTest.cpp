@@ -427,7 +427,8 @@ TEST_F(GrowthTest, EvolvingTakesTheLevelTheMaterialsAndTheGold) {
     const Node* speedCaption = findPlaced(result, textOf(texts::kSpeed));
     EXPECT_EQ(speedCaption->getParent()->getPosition() + speedCaption->getPosition(), (Vec2{80, 284}));
     EXPECT_EQ(speedCaption->getTag(), 102);
-    EXPECT_EQ(findPlaced(result, "EvolutionSuccess.png")->getZOrder(), 0) << "beneath the rays and the figure";
+    EXPECT_EQ(findPlaced(result, "EvolutionSuccess.png")->getZOrder(), 0)
+        << "beneath the rays and the figure";
 
     tap({100, 690});  // over a hero of the list, which must not open
     EXPECT_FALSE(popups().isShown(PopupKind::EvolutionResult));

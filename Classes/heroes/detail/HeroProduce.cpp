@@ -129,8 +129,7 @@ void HeroProduce::refreshProduceByBaseID(uint16_t baseId) {
 void HeroProduce::_refreshCellinfo(const T_HeroProducer& source, Node* cell, int index) {
     const Description description = describe(source);
     addPicture(cell, "HeroProduceCell.png", {314, 45}, {.tag = kCellPictureTag});
-    addLabel(cell, FontStyle::Text22, description.title, {250, 65},
-             {.box = {300, 50}, .tag = kCellTitleTag});
+    addLabel(cell, FontStyle::Text22, description.title, {250, 65}, {.box = {300, 50}, .tag = kCellTitleTag});
     // The hint begins at the left edge of its box of 400, and shrinks to end before the route button at x
     // 412.
     addLabel(cell, FontStyle::Text22, description.hint, {290, 35},

@@ -76,11 +76,10 @@ void HeroSheet::buildSkills() {
         addPicture(row, "change_describeBG.png", {316, -31}, {.scale = {1.12, 0.75}});
         addPicture(row, "heroInfo_SkillBG.png", {80, 0}, {.scale = {1, 0.88}});
         addPicture(row, formatString("skillname_%d.png", number), {80, 0});
-        return Entry{row,
-                     addLabel(row, FontStyle::Text22, "", {146, 0},
-                              {.anchor = anchors::kLeft, .maxWidth = 290}),
-                     addLabel(row, FontStyle::Text20, description, {36, -31},
-                              {.anchor = anchors::kLeft, .maxWidth = descriptionWidth})};
+        return Entry{
+            row, addLabel(row, FontStyle::Text22, "", {146, 0}, {.anchor = anchors::kLeft, .maxWidth = 290}),
+            addLabel(row, FontStyle::Text20, description, {36, -31},
+                     {.anchor = anchors::kLeft, .maxWidth = descriptionWidth})};
     };
     m_activeSkill = addEntry(1, 335, 550, "");
     m_passiveSkill = addEntry(2, 268, 550, "");

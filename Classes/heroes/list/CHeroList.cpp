@@ -95,11 +95,11 @@ void CHeroList::buildBrowseBar(Node* top) {
                         .otherSize = kTabFontSize,
                         .rise = 7,
                         .spacing = 140});
-    // A dot of 22 points at a scale of 0.95, 32 wide from two digits on; its number, at its own size, stands a
-    // little right of the dot's centre: at x 69 of the tab for one digit, 66 for more.
+    // A dot of 22 points at a scale of 0.95, 32 wide from two digits on; its number, at its own size, stands
+    // a little right of the dot's centre: at x 69 of the tab for one digit, 66 for more.
     constexpr Vec2 kFragmentBadgeAt{65, 20};
-    m_fragmentBadge = addBadge(m_tabs->button(codeOf(HeroListTab::Fragments)), kFragmentBadgeAt, {},
-                               FontStyle::Number20);
+    m_fragmentBadge =
+        addBadge(m_tabs->button(codeOf(HeroListTab::Fragments)), kFragmentBadgeAt, {}, FontStyle::Number20);
     m_fragmentBadge->fitPicture(22 * 0.95f, {});
     m_fragmentBadge->widenForLongCounts(32.0f / 22);
     m_fragmentBadge->placeCount({69 - kFragmentBadgeAt.x, 0}, {66 - kFragmentBadgeAt.x, 0});
@@ -158,9 +158,10 @@ void CHeroList::buildCountBar(Node* base) {
         addLabel(m_countBar, FontStyle::Number30, "", {375, 165}, {.align = HAlign::Right, .box = {300, 60}});
     m_capacity =
         addLabel(m_countBar, FontStyle::Number30, "", {675, 165}, {.align = HAlign::Left, .box = {300, 60}});
-    addButton(
-        m_countBar, "new_ui/AddBtn.png", {605, 167},
-        {.onClick = [this] { OnAddGirdsBtnPointClicked(false); }, .tag = kAddSlotsTag, .touchRange = {1.5, 1}});
+    addButton(m_countBar, "new_ui/AddBtn.png", {605, 167},
+              {.onClick = [this] { OnAddGirdsBtnPointClicked(false); },
+               .tag = kAddSlotsTag,
+               .touchRange = {1.5, 1}});
 }
 
 void CHeroList::buildPanels() {

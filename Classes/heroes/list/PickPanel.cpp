@@ -18,8 +18,7 @@ bool PickPanel::init(std::size_t cap, const PickPanelLayout& layout, std::functi
 
     Node* base = addCenterLayer(this, kPinBottom, kHeroListCenter);
     addLabel(base, FontStyle::Text24, layout.worthCaption, {110, layout.rowY}, {.maxWidth = 110});
-    m_worth = addLabel(base, layout.worthFont, "", {320, layout.rowY},
-                       {.box = {300, layout.worthHeight}});
+    m_worth = addLabel(base, layout.worthFont, "", {320, layout.rowY}, {.box = {300, layout.worthHeight}});
     return true;
 }
 

@@ -75,10 +75,12 @@ void CEggTwisted::buildButtons() {
             m_buttons, picture, at,
             {.caption = caption, .font = FontStyle::Text30, .onClick = std::move(action), .silent = silent});
     };
-    m_infoButton = add("new_ui/btn_6.png", kHeroInfo, {100, 70}, [this] { _callHeroInfo(); }, true);
-    m_shareButton =
-        add("new_ui/btn_6.png", texts::kShare, {100, 155}, [this] { _onShareBtnClicked(); }, false);
-    add("new_ui/btn_5.png", kClose, {540, 70}, [this] { _callExit(); }, false);
+    m_infoButton = add(
+        "new_ui/btn_6.png", kHeroInfo, {100, 70}, [this] { _callHeroInfo(); }, true);
+    m_shareButton = add(
+        "new_ui/btn_6.png", texts::kShare, {100, 155}, [this] { _onShareBtnClicked(); }, false);
+    add(
+        "new_ui/btn_5.png", kClose, {540, 70}, [this] { _callExit(); }, false);
     m_patchButton = add("new_ui/btn_19.png", kCanCompose, {540, 155}, nullptr, false);
     m_patchButton->on(TouchEvent::UpInside, [this] { _onpatchBtnClicked(); });
 

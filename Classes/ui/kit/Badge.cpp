@@ -20,7 +20,8 @@ void Badge::setCount(int64_t count) {
         m_background->setScaleX(widening * m_pictureScale);
         m_count->setAdaptiveWidth(kCountWidth * widening);
     }
-    if (m_countPlaces) m_count->setPosition(count >= kLongCount ? m_countPlaces->second : m_countPlaces->first);
+    if (m_countPlaces)
+        m_count->setPosition(count >= kLongCount ? m_countPlaces->second : m_countPlaces->first);
     m_count->setString(count);
 }
 

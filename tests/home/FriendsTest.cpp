@@ -187,7 +187,7 @@ TEST_F(FriendsTest, ApplicationsAndGiftsAreWorkedOff) {
     EXPECT_EQ(server().count(MsgId::RequestFriendReject), 1U);
 
     tapText("Gifts");
-    EXPECT_TRUE(seesText("just now") && seesText("25min ago") && seesText("3h ago") && seesText("2d ago"));
+    EXPECT_TRUE(seesText("just now") && seesText("25 min ago") && seesText("3 h ago") && seesText("2 d ago"));
     const int32_t stamina = player().getManual();
     player().setManual(500);
     tapText("Claim");

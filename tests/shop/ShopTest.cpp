@@ -79,7 +79,7 @@ TEST_F(ShopTest, TheChosenTabStandsHigherWithAnOrangeCaptionAtTwentySix) {
     };
     for (const auto& [caption, y, z, color, size] :
          {Tab{"Items", 8, 1, engine::colors::kOrange, 26}, Tab{"Summon", 0, 0, engine::colors::kWhite, 24},
-          Tab{"Mystery Shop", 0, 0, engine::colors::kWhite, 24}}) {
+          Tab{"Mystery", 0, 0, engine::colors::kWhite, 24}}) {
         SCOPED_TRACE(caption);
         const auto* label = dynamic_cast<const CJXLabelFont*>(findPlaced(shop, caption));
         ASSERT_NE(label, nullptr);

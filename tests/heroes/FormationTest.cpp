@@ -5,11 +5,14 @@
 #include "heroes/detail/CHeroInfo.h"
 #include "heroes/formation/CHeroMenu.h"
 #include "heroes/formation/ComparisonPanel.h"
+#include "heroes/formation/DisplayTable.h"
 #include "heroes/formation/Fetters.h"
+#include "heroes/formation/FormationLoop.h"
 #include "net/protocol/FormationRecords.h"
 #include "tests/heroes/HeroScreenTest.h"
 #include "tests/support/Placement.h"
 #include "ui/icons/HeroIconBaseFrame.h"
+#include "ui/kit/StarRow.h"
 #include "ui/popups/CTipLayerCenter.h"
 #include "ui/widgets/CJXLabelFont.h"
 
@@ -76,6 +79,18 @@ TEST_F(FormationTest, ThePanelStandsWhereItsLayoutSays) {
         const auto* icon = findTagged<CJXButton>(findPlaced(&screen(), "ActivitiesInfosTopBg.png"), slot);
         ASSERT_NE(icon, nullptr) << slot;
         EXPECT_EQ(icon->getPosition(), (Vec2{107 + 110 * static_cast<float>(slot), 79})) << slot;
+        EXPECT_NE(findTagged<DisplayTable>(findChild<FormationLoop>(&screen()), slot), nullptr) << slot;
+    }
+    EXPECT_EQ(findPlaced(&screen(), "SquadTitle_BG.png")->getParent()->getTag(), 101) << "the fetter button";
+    // All five stars exist above their ground, those past the captain's own hidden.
+    const auto* stars = findChild<StarRow>(findPlaced(&screen(), "StarMaterial_BG.png")->getParent());
+    ASSERT_NE(stars, nullptr);
+    ASSERT_EQ(stars->getChildren().size(), 5U);
+    const int shown = std::min(captain.kind.Star + (captain.kind.evolvesInto != 0 ? 1 : 0), 5);
+    for (int index = 0; index < 5; ++index) {
+        const engine::Node* star = stars->getChildren()[index];
+        EXPECT_EQ(star->isVisible(), index < shown) << index;
+        EXPECT_EQ(star->getZOrder(), 1) << index;
     }
 }
 

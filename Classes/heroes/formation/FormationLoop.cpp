@@ -58,6 +58,7 @@ void _endMove(Node* table, const Place& place, std::function<void()> onArrival) 
 bool FormationLoop::init(std::function<void()> onSettled) {
     for (int slot = 0; slot < kSlots; ++slot) {
         m_tables[slot] = addChild(DisplayTable::create());
+        m_tables[slot]->setTag(slot);
         placeAlong(m_tables[slot], kWidth / 2 * static_cast<float>(1 - slot));
     }
     addPicture(this, "ArrowIcon.png", {60, 600}, {.rotation = -90, .z = 3});

@@ -17,6 +17,7 @@ constexpr TextId kSkillAttack{40631};
 
 constexpr std::string_view kButtonPicture = "new_ui/HeroSquad_NumBG.png";
 constexpr float kSlideSeconds = 0.32f;
+constexpr int kFetterButtonTag = 101;
 
 struct ChartPiece {
     std::string_view picture;
@@ -74,14 +75,16 @@ void FormationPanel::buildTeamInfo(Node* top) {
     addPicture(top, "new_ui/TotalFightingIcon.png", {270, 806});
     m_teamFight = addLabel(top, FontStyle::Number25, "", {348, 806}, {.anchor = anchors::kLeft});
     addPicture(top, "new_ui/StarMaterial_BG.png", {320, 758});
-    m_stars = addStarRow(top, {320, 758}, {.centered = true, .spacing = 50, .starScale = 1.5f});
+    m_stars = addStarRow(top, {320, 758},
+                         {.centered = true, .spacing = 50, .starScale = 1.5f, .starZ = 1, .allFive = true});
     m_cycleChart = addChart(top, kCycleChart);
     m_pairChart = addChart(top, kPairChart);
 }
 
 void FormationPanel::buildFetterButton(Node* bottom, std::function<void()> onClick) {
     const Vec2 at{163, 210};
-    m_fetterButton = addButton(bottom, kButtonPicture, at, {.onClick = std::move(onClick)});
+    m_fetterButton =
+        addButton(bottom, kButtonPicture, at, {.onClick = std::move(onClick), .tag = kFetterButtonTag});
     addPicture(m_fetterButton, "new_ui/SquadTitle_BG.png", {0, 44});
     addLabel(m_fetterButton, FontStyle::Text22, kFettersTitle, {0, 44});
     for (int index = 0; index < std::ssize(m_fetterNames); ++index) {

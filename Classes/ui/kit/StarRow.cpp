@@ -46,6 +46,8 @@ void StarRow::showStars(int count, StarStyle style, bool withHollowStar) {
         Sprite* star = addStar(index < count ? kStar : kHollowStar, index, total);
         if (index < count) setStarStyle(star, style);
     }
+    if (!m_options.allFive) return;
+    for (int index = total; index < kMostStars; ++index) addStar(kStar, index, total)->setVisible(false);
 }
 
 void StarRow::showScore(int earned, int outOf) {
@@ -55,5 +57,6 @@ void StarRow::showScore(int earned, int outOf) {
 
 Sprite* StarRow::addStar(std::string_view picture, int index, int total) {
     const float x = rowX(index, m_options.centered ? total : 1, m_options.spacing, 0);
-    return addPicture(this, picture, {x, 0}, {.scale = m_options.starScale, .tag = index});
+    return addPicture(this, picture, {x, 0},
+                      {.scale = m_options.starScale, .tag = index, .z = m_options.starZ});
 }

@@ -9,7 +9,9 @@ struct StarRowOptions {
     bool centered = false;  ///< the position is the middle of the stars shown, not the first one's centre
     float spacing = 30;
     float starScale = 1;
+    int starZ = 0;  ///< of each star within the row
     int z = 0;
+    bool allFive = false;  ///< all five stars exist, those not shown hidden after the shown ones
 };
 
 /// A hero's quality or a stage's score as stars. It starts empty, and each call replaces what it shows.

@@ -84,7 +84,7 @@ TEST_F(RecordsTest, MailIsListedUnreadAndNewestFirstAndReadOnce) {
 TEST_F(RecordsTest, AMailsRowAndItsPageStandWhereTheirLayoutsSay) {
     openMail();
     // The age's box is 250 wide and left aligned, so the text starts 125 points left of its place.
-    const engine::Node* age = findPlaced(existingScreen<CMailMain>(), "2d ago");
+    const engine::Node* age = findPlaced(existingScreen<CMailMain>(), "2 d ago");
     ASSERT_NE(age, nullptr);
     EXPECT_EQ(age->getPosition(), (Vec2{600, 100}));
     EXPECT_FLOAT_EQ(age->getChildren().front()->getPositionX(), -125);

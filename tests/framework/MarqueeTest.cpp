@@ -151,4 +151,14 @@ TEST_F(Marquee, TemplatesAreFilledByKind) {
     }
 }
 
+TEST_F(Marquee, ALongNameIsCutInsideItsColourMarks) {
+    MSG_RESP_SEND_NOTICE notice = freeNotice("unused");
+    notice.templateTextId = 4051;
+    notice.templateKind = NoticeTemplate::NameOnly;
+    notice.playerName = std::string(62, 'N');
+    const std::string text = noticeTextOf(notice);
+    // "{8:" and "}" round 59 letters make the 63 bytes that a name part may take.
+    EXPECT_EQ(text, "Welcome {8:" + std::string(59, 'N') + "} to Pandemora!");
+}
+
 }  // namespace

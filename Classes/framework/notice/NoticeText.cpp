@@ -25,9 +25,12 @@ NoticeColor colorOfStars(uint8_t stars) {
     }
 }
 
+// The name is cut, not its marks: a part cut as a whole would lose its closing brace, and the rest of the
+// notice would read as the name's colour code.
 std::string namePart(std::string_view name) {
     if (name.empty()) return {};
-    return std::string(cutAtCharacter(colored(NoticeColor::Gold, name), kMaxNameBytes));
+    const size_t marks = colored(NoticeColor::Gold, "").size();
+    return colored(NoticeColor::Gold, cutAtCharacter(name, kMaxNameBytes - marks));
 }
 
 std::string heroPart(uint16_t baseId) {

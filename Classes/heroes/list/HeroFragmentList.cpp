@@ -123,19 +123,12 @@ void HeroFragmentList::_createHeroPatchCell(const T_ItemInfo& fragment, uint16_t
     }
     addProgress(row, owned, piecesNeeded(itemId));
 
-    // A fragment short of pieces shows its button disabled, with the caption hidden.
     const bool composable = suffices(itemId);
-    CJXButton* compose = addButton(row, composable ? "new_ui/btn_6.png" : "new_03/NotNeat.png", kComposeAt,
-                                   {.caption = texts::kCompose,
-                                    .captionAt = {0, 2},
-                                    .font = FontStyle::Text30,
-                                    .inList = true,
-                                    .onClick = [itemId] { _ComposeBtnClick(itemId); },
-                                    // The size of the picture for too few pieces, so that it clears the fifth
-                                    // star at x 460.
-                                    .scale = composable ? 0.9f : 1.0f,
-                                    .tag = itemId});
-    if (composable) return;
-    compose->setStateEnabled(false);
-    captionOf(compose)->setVisible(false);
+    addComposeButton(
+        row, kComposeAt, composable,
+        {.captionAt = {0, 2},
+         .onClick = [itemId] { _ComposeBtnClick(itemId); },
+         // The size of the picture for too few pieces, so that it clears the fifth star at x 460.
+         .scale = composable ? 0.9f : 1.0f,
+         .tag = itemId});
 }

@@ -97,18 +97,9 @@ void CItemPatch::_createItemPatchCell(const T_ItemPatchInfo& fragment) {
     row.progress = addLabel(cell, FontStyle::Number28, "", kBarAt, {.tag = kProgressTag});
     showProgress(row, fragment);
 
-    // A fragment short of pieces shows its button disabled, with the caption hidden.
     constexpr Vec2 kButtonAt{522, 58};
-    const bool composable = isComposable(fragment);
-    CJXButton* compose = addButton(cell, composable ? "new_ui/btn_6.png" : "new_03/NotNeat.png", kButtonAt,
-                                   {.caption = texts::kCompose,
-                                    .font = FontStyle::Text30,
-                                    .inList = true,
-                                    .onClick = [this, id] { ComposeBtnClick(id); },
-                                    .tag = static_cast<int>(key)});
-    if (composable) return;
-    compose->setStateEnabled(false);
-    captionOf(compose)->setVisible(false);
+    addComposeButton(cell, kButtonAt, isComposable(fragment),
+                     {.onClick = [this, id] { ComposeBtnClick(id); }, .tag = static_cast<int>(key)});
 }
 
 // The count, its bar and the place in the order follow every change; the row is built afresh only when the

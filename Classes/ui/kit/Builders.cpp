@@ -1,5 +1,6 @@
 #include "ui/kit/Builders.h"
 
+#include "data/tables/CommonTexts.h"
 #include "framework/audio/Sound.h"
 #include "ui/layout/NodeUtil.h"
 
@@ -153,6 +154,18 @@ void setOnClick(CJXLayer* widget, std::function<void()> action, TouchEvent event
 
 void setPicture(CJXButton* button, std::string_view name) {
     if (button) button->setNormalStateFrame(findPicture(name));
+}
+
+CJXButton* addComposeButton(Node* row, Vec2 at, bool composable, ButtonOptions options) {
+    options.caption = texts::kCompose;
+    options.font = FontStyle::Text30;
+    options.inList = true;
+    CJXButton* compose = addButton(row, composable ? "new_ui/btn_6.png" : "new_03/NotNeat.png", at, options);
+    if (!composable) {
+        compose->setStateEnabled(false);
+        captionOf(compose)->setVisible(false);
+    }
+    return compose;
 }
 
 CJXLabelFont* captionOf(const CJXButton* button) {

@@ -143,6 +143,9 @@ void setOnClick(CJXLayer* widget, std::function<void()> action, TouchEvent event
 void setPicture(CJXButton* button, std::string_view name);
 /// The button's caption and icon; null when it has none.
 CJXLabelFont* captionOf(const CJXButton* button);
+/// A fragment row's Compose button: one short of pieces shows its button disabled, with the caption hidden.
+/// The options give its place in the row, its action and its tag; the picture, caption and font are its own.
+CJXButton* addComposeButton(Node* row, Vec2 at, bool composable, ButtonOptions options);
 Sprite* iconOf(const CJXButton* button);
 
 /// Back, at the top left. It makes no sound, since `onBack` also serves the back key and clicks itself. Most

@@ -472,7 +472,7 @@ TEST_F(StoryTest, TheInformationPopupShowsOnlyItsOwnStageAndTheBackKeyLeadsHome)
     const int costsInTheList = timesOnScreen("6");
     inform("Tide Pools");
     wait(0.5f);
-    for (const char* own : {"900", "225", "Finish with at least 50% HP", "Win within 12 rounds"}) {
+    for (const char* own : {"900", "225", "Finish with at least 50% HP", "Win by round 12"}) {
         EXPECT_EQ(timesOnScreen(own), 1) << own;
     }
     EXPECT_EQ(timesOnScreen("6"), costsInTheList + 1);

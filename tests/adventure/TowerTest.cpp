@@ -52,7 +52,7 @@ TEST_F(TowerTest, TheEntryPopupAndTheRewardsStandAsLaidOut) {
     tapMarkedFigure();
     const auto* entry = popup<CTowerEnterInfo>();
     expectPlaced(entry, {{"Goal", {110, 190}, 1, FontStyle::Text30}, {"Go!", {2, 0}, 1, FontStyle::Text26}});
-    const auto* condition = findPlaced(entry, "Win within 12 rounds");
+    const auto* condition = findPlaced(entry, "Win by round 12");
     ASSERT_NE(condition, nullptr);
     EXPECT_EQ(condition->getPosition(), (Vec2{173, 190}));
     const auto& frame = condition->getParent()->getChildren();

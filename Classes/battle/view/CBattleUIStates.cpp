@@ -10,6 +10,7 @@
 #include "battle/view/arena/AidHeroMarks.h"
 #include "battle/view/arena/BTMapMg.h"
 #include "battle/view/effects/BattleEffects.h"
+#include "battle/view/input/HeroRevival.h"
 #include "battle/view/hud/BattleHud.h"
 #include "battle/view/hud/CUniqueSkl.h"
 #include "battle/view/menu/TurnBanners.h"
@@ -203,6 +204,8 @@ void CBattleUI::_generateHeroUI() {
 
         const bool onStage = isHeroOnStage(slot);
         if (fresh || pveBattle().isTutorial()) setHeroShown(slot, onStage);
+        // The tutorial sends its companions away between waves, fallen or not: none leaves a grave.
+        if (pveBattle().isTutorial() && !onStage) m_revival->clearGrave(slot);
         if (onStage) getHeroUI(slot)->setState(fresh ? HeroViewState::Appear : HeroViewState::Walk);
     }
 }

@@ -101,6 +101,13 @@ void HeroRevival::showHeroReviveBtn(uint8_t slot) {
     if (grave.icon->isVisible()) grave.icon->run(act::forever(act::blink(0.5f, 1)));
 }
 
+void HeroRevival::clearGrave(uint8_t slot) {
+    const Grave& grave = m_graves[slot];
+    grave.mist->stop();
+    grave.button->setVisible(false);
+    grave.icon->stopAllActions();
+}
+
 bool HeroRevival::isOnOffer() const {
     const PveBattle& battle = pveBattle();
     if (battle.isTutorial() || battle.environment().isWorldBossBattle()) return false;

@@ -20,6 +20,8 @@ public:
     void callHeroDead(uint8_t slot);
     void showHeroReviveBtn(uint8_t slot);
     void setHeroReviveBtnIcon(uint8_t slot, uint16_t baseId, float scale);
+    /// Takes a fallen hero's grave off the field, for a hero that leaves the battle without a revive.
+    void clearGrave(uint8_t slot);
 
     /// Whether fallen heroes may be revived at this moment of this battle.
     bool isOnOffer() const;

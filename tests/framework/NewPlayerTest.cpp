@@ -70,6 +70,17 @@ TEST_F(NewPlayerTest, TheTutorialBringsItsHeroesInAndRefusesTheWrongAngle) {
     EXPECT_TRUE(pveBattle().GetHero(1)->IsDead());
     EXPECT_FALSE(pveBattle().GetHero(2)->IsDead());
 
+    // A companion that has left shows nowhere on the field, not even as a grave.
+    const auto isOnField = [](uint8_t slot) {
+        const std::string piece = formatString("PetIcon_%d.png", pveBattle().GetHero(slot)->GetBaseID());
+        return findPlaced(&battleLayer(), piece) != nullptr;
+    };
+    EXPECT_FALSE(isOnField(1));
+    EXPECT_TRUE(isOnField(2));
+    ASSERT_TRUE(playUntilWave(3));
+    EXPECT_FALSE(isOnField(1));
+    EXPECT_FALSE(isOnField(2));
+
     ASSERT_TRUE(fight());
     EXPECT_EQ(server().count(MsgId::RequestLeaveDungeon), 1U);
     EXPECT_NE(player().getDungeonScore(kTutorialDungeon), 0);

@@ -244,9 +244,6 @@ TEST_F(KitText, TipsQueuedTogetherRiseOnPlatesThatNeverMeet) {
         EXPECT_GE(plate.size.height, letters.height) << line->getString();
         EXPECT_NEAR(plate.center().y, line->toWorld({}).y, 1) << line->getString();
     }
-    // A rising line and its plate fade as one: the first has stepped down thrice by now.
-    EXPECT_EQ(lines.front()->getOpacity(), 64);
-    EXPECT_EQ(CJXTip::plateOf(lines.front())->getOpacity(), 64);
 }
 
 class KitEditBox : public KitTest {

@@ -51,17 +51,14 @@ const Node* CJXTip::plateOf(const CJXLabelFont* line) {
 
 namespace {
 
-/// Fits the plate to the text; it goes with the label. A centre line's plate stays opaque while the text
-/// fades, so that what lies beneath never shows through the letters. A rising text fades with its plate, as
-/// one piece, rather than dim to a murky line on a black bar as it leaves.
-void showBacking(CJXLabelFont* label, bool fadesWithText = false) {
+/// Fits the plate to the text. The plate stays opaque while the text fades, so that what lies beneath never
+/// shows through the letters, and goes with the label.
+void showBacking(CJXLabelFont* label) {
     const Size text = label->getShownSize();
     NineSlice* backing = backingOf(label);
-    backing->stopAllActions();
     backing->setContentSize({text.width + kBackingMarginX, kBackingHeight});
     backing->setVisible(!label->getString().empty());
     backing->setOpacity(kOpaque);
-    if (fadesWithText) backing->run(fadeInSteps(kFloatingFade));
 }
 
 /// Whether two lines of the centre column stand so close that their plates would meet.
@@ -142,7 +139,7 @@ void CJXTip::clearCentreLines() {
 void CJXTip::setFloatText(const std::string& text, Vec2 position, Rgb color) {
     showLine(text, position - kOrigin, color, riseAndFade());
     m_usedLabels.back()->setTag(kFloatingTextTag);
-    showBacking(m_usedLabels.back(), true);
+    showBacking(m_usedLabels.back());
 }
 
 void CJXTip::showLine(const std::string& text, Vec2 position, Rgb color, const Action& fade) {
@@ -176,7 +173,7 @@ void CJXTip::TipFloatingAction() {
     // It rises from the centre, or from just above the lines that stand there.
     tip->setPositionY(clearHeight(m_usedLabels, tip->getPositionY()));
     tip->setVisible(true);
-    showBacking(tip, true);
+    showBacking(tip);
     tip->run(act::sequence(riseAndFade(), act::call([this, tip] { std::erase(m_risingTips, tip); }),
                            act::removeSelf()));
 }

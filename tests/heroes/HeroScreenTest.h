@@ -11,6 +11,16 @@
 #include "ui/Kit.h"
 
 class HeroScreenTest : public HomeTest {
+public:
+    // The steps that a table of cases, written as free functions over the fixture, takes on its screens.
+    using Driver::back;
+    using Driver::tap;
+    using Driver::tapPicture;
+    using Driver::tapText;
+    using Driver::wait;
+    using Driver::waitMenu;
+    using Driver::waitText;
+
 protected:
     static CHeroList& list() { return *existingScreen<CHeroList>(); }
     static const std::vector<uint32_t>& order() { return list().getDisplayOrder(); }

@@ -26,13 +26,6 @@ struct CutAnswer {
 
 class FreshOpenScreen : public HeroScreenTest, public testing::WithParamInterface<CutAnswer> {
 public:
-    using Driver::tap;
-    using Driver::tapPicture;
-    using Driver::tapText;
-    using Driver::wait;
-    using Driver::waitMenu;
-    using Driver::waitText;
-
     template <class Value>
     Value onServer(Value (*read)(Game&)) {
         Value value{};

@@ -37,12 +37,6 @@ struct SecondAsk {
 
 class LateAnswer : public HeroScreenTest, public testing::WithParamInterface<SecondAsk> {
 public:
-    using Driver::back;
-    using Driver::tap;
-    using Driver::tapPicture;
-    using Driver::tapText;
-    using Driver::waitMenu;
-
     uint32_t first = 0;
     uint32_t second = 0;
 

@@ -5,6 +5,7 @@
 #include "shop/recharge/GameRecharge.h"
 #include "tests/shop/SpendingTest.h"
 #include "tests/support/Placement.h"
+#include "ui/Colors.h"
 
 namespace {
 
@@ -15,6 +16,11 @@ constexpr engine::Vec2 kMoreGold{460, 928};
 constexpr engine::Vec2 kMoreDiamonds{603, 928};
 
 constexpr engine::Vec2 kBuySixty{510, 600};
+
+// A VIP privilege line opens with a narrow space, which keeps it off its star.
+std::string privilegeLine(std::string_view text) {
+    return "\u2005" + std::string(text);
+}
 
 TEST_F(RechargeTest, APurchaseGoesThroughTheHostAndPaysDoubleOnce) {
     tap(kMoreDiamonds);
@@ -109,7 +115,8 @@ TEST_F(RechargeTest, TheVipPopUpBrowsesEveryLevelRoundTheEnds) {
     tapText("Benefits");
     for (int step = 0; step <= 11; ++step) {
         const int level = (5 + step) % 11;
-        EXPECT_TRUE(seesExactly(std::to_string(level + 1) + " a day: stamina purchases")) << level;
+        EXPECT_TRUE(seesExactly(privilegeLine(std::to_string(level + 1) + " a day: stamina purchases")))
+            << level;
         EXPECT_EQ(seesText("first VIP gift"), level == 0);
         EXPECT_EQ(seesText("Skip Pass"), level != 0);
         EXPECT_EQ(seesText("stamina at most"), level != 0);
@@ -126,7 +133,7 @@ TEST_F(RechargeTest, TheVipPopUpBrowsesEveryLevelRoundTheEnds) {
         tap({540, 680});
     }
     for (int step = 0; step < 7; ++step) tap({100, 680});
-    EXPECT_TRUE(seesExactly("11 a day: stamina purchases"));
+    EXPECT_TRUE(seesExactly(privilegeLine("11 a day: stamina purchases")));
 
     server().push(MSG_RESP_PAY{{}, {}, 100000});
     wait(1);
@@ -147,10 +154,18 @@ TEST_F(RechargeTest, TheVipLevelArrowsCarryTheirTags) {
     EXPECT_FLOAT_EQ(next->getRotation(), 180);
 
     // A privilege line fills a box of 625 centred at 372 of its cell, from the left.
-    const engine::Node* line = findPlaced(popups().find(PopupKind::Vip), "6 a day: stamina purchases");
+    auto* line = const_cast<CJXLabelFont*>(dynamic_cast<const CJXLabelFont*>(
+        findPlaced(popups().find(PopupKind::Vip), privilegeLine("12 a day: money tree shakes"))));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->getPosition(), (engine::Vec2{372, 30}));
     EXPECT_FLOAT_EQ(boxLeft(line), -312.5f);
+
+    // Only the number's glyphs, after the opening space, turn gold.
+    for (int glyph = 0; glyph < 4; ++glyph) {
+        EXPECT_EQ(line->getChildOfBMFont(glyph)->getColor() == engine::colors::kGold,
+                  glyph == 1 || glyph == 2)
+            << glyph;
+    }
 }
 
 TEST_F(RechargeTest, TheMoneyTreeCountsDownOnlyWhileHeartsFade) {

@@ -262,7 +262,7 @@ TEST_F(StoryTest, AnAidRowsOwnerAndAdvanceStandAsLaidOut) {
     openWorld(kWood);
     tapText("The Elder Oak");
     waitMenu(MenuState::AidChoice);
-    expectPlaced(existingScreen<CReinSel>(), {{"Basil", {-145, 35}, 1, FontStyle::Outline20},
+    expectPlaced(existingScreen<CReinSel>(), {{"Basil", {-145, 35}, 1, FontStyle::Outline20, 24},
                                               {"+2", {-241, 36}, 1, FontStyle::Text22},
                                               {"CommonName_BG.png", {-65, 35}, 0.9f},
                                               {"reinSel_titleBG.png", {60, -17}, 0.98f},

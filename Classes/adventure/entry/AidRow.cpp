@@ -66,7 +66,8 @@ CJXButton* addAidRow(Node* cell, Vec2 at, const MSG_AID_DB& aid, std::function<v
                                {.inList = true, .onClick = std::move(onPick), .silent = true});
     addHero(row, aid);
     addPicture(row, "CommonName_BG.png", {-65, 35}, {.scale = 0.9f});
-    addLabel(row, FontStyle::Outline20, ownerNameOf(aid), {-145, 35}, {.anchor = anchors::kLeft});
+    addLabel(row, FontStyle::Outline20, ownerNameOf(aid), {-145, 35},
+             {.anchor = anchors::kLeft, .fontSize = 24});
     addUniqueSkill(row, aid.heroBaseId);
     addLabel(row, FontStyle::Text22, kFriendshipPoints, {180, 36});
     addLabel(row, FontStyle::Number30, aidCostOf(aid), {245, 36}, {.anchor = anchors::kLeft});

@@ -77,7 +77,7 @@ void paintStanding(Canvas& canvas, const std::string& emoji, Point foot, double 
     paintEmoji(canvas, emoji, Box::around({foot.x, foot.y - size * 0.44}, size, size));
 }
 
-/// A row of emoji on the horizon and more down both sides; the middle stays free for the screen.
+/// A row of emoji on the horizon and more down both sides; the middle and the lower right corner stay free.
 void scatterOverLand(Canvas& canvas, const Motif& motif, Box land, Dice& dice) {
     if (motif.emoji.empty()) return;
     constexpr int kOnHorizon = 8;
@@ -91,7 +91,8 @@ void scatterOverLand(Canvas& canvas, const Motif& motif, Box land, Dice& dice) {
         const double across = (index + dice.between(0.1, 0.9)) / kOnHorizon;
         plant(across, dice.between(0.05, 0.11), dice.between(0.07, 0.1));
     }
-    for (int index = 0; index < kOnSides; ++index) {
+    // The lowest plant of the right side would stand where screens put a button, and show through a faded one.
+    for (int index = 0; index < kOnSides - 1; ++index) {
         const double down = 0.25 + 0.75 * (index + 0.5) / kOnSides;
         const double margin = dice.between(0.02, 0.12);
         plant(index % 2 == 0 ? margin : 1 - margin, down, 0.09 + 0.07 * down);

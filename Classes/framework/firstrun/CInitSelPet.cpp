@@ -96,7 +96,8 @@ void CInitSelPet::buildSummary(Node* panel) {
     m_uniqueSkill = addSkillRow(panel, "skillname_1.png", 165);
     m_friendSkill = addSkillRow(panel, "skillname_2.png", 125);
     m_friendSkillIcon = addPicture(panel, "", {160, 125}, {.scale = 0.65});
-    m_attackType = addPicture(panel, "", {585, 270});
+    // The badge stands so near the frame's right rim that only a smaller one stays inside it.
+    m_attackType = addPicture(panel, "", {585, 270}, {.scale = 0.72f});
 }
 
 void CInitSelPet::setUpdate(bool show, unsigned) {

@@ -704,7 +704,7 @@ TEST_F(StoryTest, ATapSkipsTheExperienceAndItsFinalNumbersStay) {
     wait(3.4f);
     tap(kBareVictoryScreen);
     for (int frame = 0; frame < 40; ++frame, runFrames(1)) ASSERT_EQ(timesOnScreen("1150"), 1) << frame;
-    EXPECT_TRUE(seesText("Nothing dropped"));
+    EXPECT_TRUE(seesText("Nothing found"));
 }
 
 TEST_F(StoryTest, TheVictoryScreenWaitsDuringALookAtADroppedHero) {
@@ -732,7 +732,7 @@ TEST_F(StoryTest, TheVictoryScreenWaitsDuringALookAtADroppedHero) {
     rigSweep(0, {});
     sweep("Firefly Glade");
     ASSERT_TRUE(waitForOk());
-    EXPECT_TRUE(seesText("Nothing dropped"));
+    EXPECT_TRUE(seesText("Nothing found"));
     EXPECT_EQ(timesOnScreen(hero), 0);
 }
 

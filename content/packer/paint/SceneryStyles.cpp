@@ -91,7 +91,7 @@ void scatterOverLand(Canvas& canvas, const Motif& motif, Box land, Dice& dice) {
         const double across = (index + dice.between(0.1, 0.9)) / kOnHorizon;
         plant(across, dice.between(0.05, 0.11), dice.between(0.07, 0.1));
     }
-    // The lowest plant of the right side would stand where screens put a button, and show through a faded one.
+    // The right side's lowest plant would stand where screens put a button, and show through a faded one.
     for (int index = 0; index < kOnSides - 1; ++index) {
         const double down = 0.25 + 0.75 * (index + 0.5) / kOnSides;
         const double margin = dice.between(0.02, 0.12);

@@ -396,6 +396,31 @@ TEST_F(GrowthTest, TheEvolvedHerosPanelStandsWhereItsLayoutSays) {
     EXPECT_NEAR(hp->getShownBox().minX() + hp->getPositionX(), 450, 1);
 }
 
+/// The nodes below `root` in the order in which they are drawn: children sorted by depth, those behind first.
+void collectDrawn(const Node* node, std::vector<const Node*>& drawn) {
+    const auto& children = node->getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getZOrder() < 0; ++child) collectDrawn(*child, drawn);
+    drawn.push_back(node);
+    for (; child != children.end(); ++child) collectDrawn(*child, drawn);
+}
+
+/// Whether every shown node of the one picture is drawn after every shown node of the other.
+testing::AssertionResult isDrawnOver(const Node* root, std::string_view upper, std::string_view lower) {
+    std::vector<const Node*> drawn;
+    collectDrawn(root, drawn);
+    std::ptrdiff_t firstUpper = -1;
+    std::ptrdiff_t lastLower = -1;
+    for (std::ptrdiff_t i = 0; i < std::ssize(drawn); ++i) {
+        if (!drawn[i]->isVisible()) continue;
+        if (showsPicture(drawn[i], upper) && firstUpper < 0) firstUpper = i;
+        if (showsPicture(drawn[i], lower)) lastLower = i;
+    }
+    if (firstUpper >= 0 && lastLower >= 0 && firstUpper > lastLower) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << upper << " at " << firstUpper << ", " << lower << " at " << lastLower;
+}
+
 TEST_F(GrowthTest, EvolvingTakesTheLevelTheMaterialsAndTheGold) {
     const uint32_t pup = openEvolutionOfPup(19, 1, 1999);
     const auto pressEvolve = [this] { tap({500, 170}); };
@@ -429,6 +454,11 @@ TEST_F(GrowthTest, EvolvingTakesTheLevelTheMaterialsAndTheGold) {
     EXPECT_EQ(speedCaption->getTag(), 102);
     EXPECT_EQ(findPlaced(result, "EvolutionSuccess.png")->getZOrder(), 0)
         << "beneath the rays and the figure";
+    const std::string figure =
+        formatString("PetDisplayIcon_%d.png", CStaticDB::Instance()->getHeroInfo(kEmberHound)->fetterId);
+    ASSERT_NE(findPlaced(result, figure), nullptr);
+    EXPECT_EQ(findPlaced(result, figure)->getZOrder(), 0) << "beneath the rays, over the banner";
+    EXPECT_TRUE(isDrawnOver(result, figure, "EvolutionSuccess.png"));
 
     tap({100, 690});  // over a hero of the list, which must not open
     EXPECT_FALSE(popups().isShown(PopupKind::EvolutionResult));
@@ -451,31 +481,6 @@ TEST_F(GrowthTest, TheEvolutionResultLeavesTheFiguresOfAHeroThatHasGoneBlank) {
     EXPECT_TRUE(seesText(std::to_string(HeroNumbers::ofKind(kEmberPup, 20, 0).hp)));
     EXPECT_FALSE(seesText(std::to_string(HeroNumbers::ofKind(kEmberHound, 20, 0).hp)));
     EXPECT_FALSE(seesText(HeroNumbers::ofKind(kEmberHound, 20, 0).speedText()));
-}
-
-/// The nodes below `root` in the order in which they are drawn: children sorted by depth, those behind first.
-void collectDrawn(const Node* node, std::vector<const Node*>& drawn) {
-    const auto& children = node->getChildren();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->getZOrder() < 0; ++child) collectDrawn(*child, drawn);
-    drawn.push_back(node);
-    for (; child != children.end(); ++child) collectDrawn(*child, drawn);
-}
-
-/// Whether every shown node of the one picture is drawn after every shown node of the other.
-testing::AssertionResult isDrawnOver(const Node* root, std::string_view upper, std::string_view lower) {
-    std::vector<const Node*> drawn;
-    collectDrawn(root, drawn);
-    std::ptrdiff_t firstUpper = -1;
-    std::ptrdiff_t lastLower = -1;
-    for (std::ptrdiff_t i = 0; i < std::ssize(drawn); ++i) {
-        if (!drawn[i]->isVisible()) continue;
-        if (showsPicture(drawn[i], upper) && firstUpper < 0) firstUpper = i;
-        if (showsPicture(drawn[i], lower)) lastLower = i;
-    }
-    if (firstUpper >= 0 && lastLower >= 0 && firstUpper > lastLower) return testing::AssertionSuccess();
-    return testing::AssertionFailure()
-           << upper << " at " << firstUpper << ", " << lower << " at " << lastLower;
 }
 
 TEST_F(GrowthTest, TheAdvanceDemandsAndGainsStandWhereTheirLayoutsSay) {

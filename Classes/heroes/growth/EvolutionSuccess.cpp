@@ -56,11 +56,11 @@ bool EvolutionSuccess::onTouchBegan(const Touch& /*touch*/) {
 void EvolutionSuccess::buildStage(uint16_t newBaseId) {
     m_stage = addCenterLayer(this);
     m_stage->setZOrder(kStageZ);
-    m_rays = addArmature(m_stage, "juexing_1", kHeroPlace, {.hidden = true, .z = 1});
-    m_hero = addPicture(m_stage, CreateHeroDisplay(newBaseId), {135, 670}, {.scale = 0.5, .z = 2});
-    m_flash = addArmature(m_stage, "juexing_1", kHeroPlace, {.z = 3});
-    // Beneath the hero's figure and the rays.
+    // The banner, then the figure on it, beneath both rays.
     m_banner = addPicture(m_stage, "EvolutionSuccess.png", {320, 500}, {.opacity = 0, .scale = 2});
+    m_rays = addArmature(m_stage, "juexing_1", kHeroPlace, {.hidden = true, .z = 1});
+    m_hero = addPicture(m_stage, CreateHeroDisplay(newBaseId), {135, 670}, {.scale = 0.5});
+    m_flash = addArmature(m_stage, "juexing_1", kHeroPlace, {.z = 3});
 
     m_statsGround =
         addPanel(m_stage, "EvolutionStatsBG.png", kStatsGroundAt, kStatsGroundSize, {.hidden = true});

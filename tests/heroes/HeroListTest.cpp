@@ -280,6 +280,9 @@ TEST_F(HeroListTest, SellingNamesThePickedHeroesAndPaysForThem) {
     const uint32_t piggy = receiveHero(kCopperPiggy);
     openSelling();
     EXPECT_EQ(order().size(), 58U);
+    // OK answers a click: a drag that ends on it is no press.
+    drag({515, 722}, {565, 722});
+    EXPECT_FALSE(seesTextOf(40555));
     pressOk();
     EXPECT_TRUE(seesTextOf(40555));
     back();

@@ -350,6 +350,13 @@ TEST_F(RecordsTest, TheCatalogueCountsNewHeroesAndTheDetailStepsThroughIt) {
 TEST_F(RecordsTest, TheSettingsCaptionsAndSwitchesCarryTheirTags) {
     openFromSlideBar("HomeButtomBtn_4.png", MenuState::Settings);
     const auto* settings = existingScreen<CSettingMain>();
+    // The back button answers a click: a drag that ends on it leaves the screen open.
+    const Node* backButton = findPlaced(settings, "btn_return.png");
+    ASSERT_NE(backButton, nullptr);
+    const Vec2 backAt = backButton->getWorldBoundingBox().center();
+    drag(backAt - Vec2{25, 0}, backAt + Vec2{25, 0});
+    wait(1);
+    EXPECT_EQ(mainMenu()->getLayerState(), MenuState::Settings);
     for (int option = 1; option <= 6; ++option) {
         SCOPED_TRACE(option);
         const auto* button = findTagged<CJXButton>(settings, option);

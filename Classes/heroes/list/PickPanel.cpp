@@ -11,6 +11,7 @@ bool PickPanel::init(std::size_t cap, const PickPanelLayout& layout, std::functi
     m_count = addLabel(top, layout.countFont, "", layout.countAt, {.box = layout.countBox});
     addButton(top, "new_ui/btn_5.png", {540, 736},
               {.caption = texts::kOk,
+               .event = layout.okEvent,
                .font = FontStyle::Text22,
                .onClick = std::move(onOk),
                .scale = layout.okScale,

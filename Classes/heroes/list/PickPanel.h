@@ -5,6 +5,7 @@
 #include "data/tables/rows/TextId.h"
 #include "framework/Prelude.h"
 #include "ui/KitFwd.h"
+#include "ui/widgets/CJXLayer.h"
 #include "ui/widgets/FontStyle.h"
 
 /// Where the parts of a pick panel stand and how large they are; each kind of pick has its own.
@@ -13,6 +14,7 @@ struct PickPanelLayout {
     Vec2 countAt;   ///< the centre of the count, or of its box
     Size countBox;  ///< when given, the count starts at its left edge
     float okScale = 1;
+    TouchEvent okEvent = TouchEvent::UpInside;  ///< what the OK button answers
     TextId worthCaption;
     float rowY = 180;  ///< of the caption and the worth
     FontStyle worthFont;

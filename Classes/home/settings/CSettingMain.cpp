@@ -79,7 +79,8 @@ bool CSettingMain::init() {
         formatString("Ver: %s:%s", g_strVer, Settings::getString(kSmallVersionKey, kNoPatchNumber));
     addLabel(this, FontStyle::Text20, version, {450, 200},
              {.align = HAlign::Right, .box = {300, 50}, .color = kVersionColor, .pin = kPinBottom});
-    addBackButton(this, [this] { OnBackBtnClicked(); });
+    addBackButton(
+        this, [this] { OnBackBtnClicked(); }, TouchEvent::Click);
     return true;
 }
 

@@ -51,7 +51,8 @@ TEST_F(EveryScreenTest, TheBackButtonAnswersASlideOnlyWhereItTakesAnyRelease) {
                                                 {MenuState::Intensify, false},
                                                 {MenuState::HeroAtlas, false},
                                                 {MenuState::BossDamageRanks, false},
-                                                {MenuState::Settings, true}}) {
+                                                {MenuState::Settings, false},
+                                                {MenuState::Mail, true}}) {
         SCOPED_TRACE(+codeOf(state));
         mainMenu()->setLayerState(state);
         ASSERT_TRUE(waitMenu(state) && closePopups());

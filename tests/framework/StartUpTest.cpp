@@ -15,6 +15,7 @@
 #include "localserver/game/Game.h"
 #include "net/protocol/DungeonRequests.h"
 #include "tests/support/GameTest.h"
+#include "ui/layout/CJXResolution.h"
 #include "ui/popups/CTipLayerCenter.h"
 
 namespace {
@@ -77,6 +78,19 @@ TEST_F(StartUp, APlayerWithoutAPetChoosesOneAfterLoading) {
 
     back();
     EXPECT_FALSE(seesText("Quit Game"));
+}
+
+TEST_F(StartUp, TheScreenAdaptationOfTheLaunchHoldsThroughAReLogin) {
+    ASSERT_TRUE(launch({.width = 720, .height = 960}) && logIn());
+    const Vec2 margin{40, 0};
+    EXPECT_EQ(CJXResolution::Instance()->getOffset(), margin);
+
+    host().post("KoravelLogoutRec");
+    wait(0.5f);
+    ASSERT_TRUE(seesPicture(kPublisherLogo));
+    EXPECT_EQ(CJXResolution::Instance()->getOffset(), margin) << "while the re-login's logo shows";
+    ASSERT_TRUE(logIn());
+    EXPECT_EQ(CJXResolution::Instance()->getOffset(), margin);
 }
 
 TEST_F(StartUp, AStoredBattleSpeedOutsideOneToTwoReadsAsOne) {

@@ -8,8 +8,9 @@ inline constexpr Size kDesignSize{640, 960};
 inline constexpr Vec2 kDesignCenter = kDesignSize.center();
 
 /// Stretches the design area along one axis to the shape of the screen, and keeps the margin by which the
-/// 640 x 960 area must move to stay centred.
-class CJXResolution : public Singleton<CJXResolution, Lifetime::Login> {
+/// 640 x 960 area must move to stay centred. Adapted at launch and again at a re-login, it is kept for the
+/// whole process, so that what a logout leaves on screen keeps its margin.
+class CJXResolution : public Singleton<CJXResolution, Lifetime::Process> {
 public:
     /// Adapts to the display, and tells it the new design size.
     bool init();

@@ -27,10 +27,15 @@ static_assert(sizeof(T_Reward) == 7);
 
 using T_RewardInfos = T_Reward;
 
-/// The hero slots that a claim of these rewards takes: its heroes, counted in full and at most 255, as a
-/// claim asks for them in 8 bits. Wrapped, 256 heroes would take none.
+/// The hero slots that a claim of so many heroes takes: at most 255, as a claim asks for them in 8 bits.
+/// Wrapped, 256 heroes would take none.
+constexpr uint8_t heroSlotsFor(int64_t heroes) {
+    return static_cast<uint8_t>(std::clamp<int64_t>(heroes, 0, UINT8_MAX));
+}
+
+/// The hero slots that a claim of these rewards takes, for all their heroes.
 inline uint8_t heroSlotsFor(std::span<const T_Reward> rewards) {
     int64_t heroes = 0;
     for (const T_Reward& reward : rewards) heroes += reward.type == RewardType::Hero ? reward.amount : 0;
-    return static_cast<uint8_t>(std::clamp<int64_t>(heroes, 0, UINT8_MAX));
+    return heroSlotsFor(heroes);
 }

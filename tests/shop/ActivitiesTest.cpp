@@ -4,6 +4,8 @@
 
 #include "data/managers/MarketActManager.h"
 #include "data/player/CPlayer.h"
+#include "data/tables/CommonTexts.h"
+#include "data/tables/Text.h"
 #include "framework/util/TimeUtil.h"
 #include "home/CMainMenu.h"
 #include "net/protocol/ActivityClaims.h"
@@ -343,6 +345,14 @@ TEST_F(ActivitiesTest, ARechargeOpensTheFirstRewardAndAnExactlyMetTier) {
     server().push(MSG_RESP_PAY{{}, {}, 240, 0, 24});
     wait(1);
     EXPECT_TRUE(seesPicture("ReciveBtn.png"));
+}
+
+// The claim asks for its hero slots in 8 bits: 256 heroes must not come to none.
+TEST_F(ActivitiesTest, AClaimOfManyHeroesNeedsTheirSlots) {
+    openTiers({{RewardType::Hero, 128, 95}, {RewardType::Hero, 128, 95}}, 50);
+    tapPicture("ReciveBtn.png");
+    waitText(textOf(texts::kHeroSlotsFull));
+    EXPECT_EQ(server().count(MsgId::RequestObtainSumChargeGift), 0U);
 }
 
 TEST_F(ActivitiesTest, ATierMayLackItsAmountPictureOrItsHero) {

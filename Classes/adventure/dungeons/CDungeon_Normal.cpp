@@ -216,7 +216,7 @@ void CDungeon_Normal::OnRewardBtnClicked(size_t index) {
         showScreenTip(kTooFewStars);
     } else if (index > 0 && player().getDungeonStarReward(worldId) < chests[index - 1].stars) {
         showScreenTip(kClaimInOrder);
-    } else if (player().isHeroGridsEnough(chest.type == RewardType::Hero ? chest.amount : 0)) {
+    } else if (player().isHeroGridsEnough(heroSlotsFor(chest.type == RewardType::Hero ? chest.amount : 0))) {
         sendAndWait(MSG_REQUEST_DUNGEON_STAR_REWARD{{}, worldId});
     }
 }

@@ -33,12 +33,6 @@ Vec2 slotPlace(size_t slot) {
     return {90 + 480 * static_cast<float>(slot - kRow), 215};
 }
 
-uint8_t heroesAmong(std::span<const T_Reward> rewards) {
-    int64_t heroes = 0;
-    for (const T_Reward& reward : rewards) heroes += reward.type == RewardType::Hero ? reward.amount : 0;
-    return static_cast<uint8_t>(std::clamp<int64_t>(heroes, 0, UINT8_MAX));
-}
-
 }  // namespace
 
 bool CReadMail::init() {
@@ -94,7 +88,7 @@ void CReadMail::_RewardVisible(bool show, size_t slot) {
 }
 
 void CReadMail::OnReceiveBtnClick() {
-    if (!IsReceive() || !player().isHeroGridsEnough(heroesAmong(m_attachments))) return;
+    if (!IsReceive() || !player().isHeroGridsEnough(heroSlotsFor(m_attachments))) return;
     sendAndWait(MSG_REQUEST_MAIL_RECEIVE{{}, m_mailId});
 }
 

@@ -96,11 +96,7 @@ void showOfferedHero(uint16_t heroId) {
 }
 
 bool requireHeroSlots(std::span<const T_Reward> rewards) {
-    uint8_t heroes = 0;
-    for (const T_Reward& reward : rewards) {
-        if (reward.type == RewardType::Hero) heroes += static_cast<uint8_t>(reward.amount);
-    }
-    return player().isHeroGridsEnough(heroes);
+    return player().isHeroGridsEnough(heroSlotsFor(rewards));
 }
 
 void showReceived(std::span<const T_Reward> rewards) {

@@ -169,8 +169,7 @@ void CMonthSignIn::OnRewardBgBtnClicked() {
 
 void CMonthSignIn::requMonSign() {
     const T_Reward reward = rewardOf(m_btSignedDays);
-    const auto slotsNeeded = static_cast<uint8_t>(std::clamp(int32_t{reward.amount}, 0, UINT8_MAX));
-    if (reward.type == RewardType::Hero && !player().isHeroGridsEnough(slotsNeeded)) return;
+    if (reward.type == RewardType::Hero && !player().isHeroGridsEnough(heroSlotsFor(reward.amount))) return;
     sendAndWait(MSG_REQUEST_MONSIGNING{});
 }
 

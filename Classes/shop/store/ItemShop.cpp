@@ -108,8 +108,7 @@ void ItemShop::buy(uint16_t shopId) {
         return showMessage(kStaminaAtLimit, TipType::ShopCurrencyShort, texts::kRequestFailed);
     }
     if (purchasesLeft(*offer) == 0) return showMessage(kNoPurchasesLeft);
-    if (offer->goods == ShopGoods::Hero && !player().isHeroGridsEnough(static_cast<uint8_t>(offer->count)))
-        return;
+    if (offer->goods == ShopGoods::Hero && !player().isHeroGridsEnough(heroSlotsFor(offer->count))) return;
     sendAndWait(MSG_REQUEST_SHOP_BUY{{}, shopId});
 }
 

@@ -31,7 +31,7 @@ bool CTowerEnterInfo::init() {
     m_floorName = addLabel(frame, FontStyle::Text24, "", {205, 245}, {.color = colors::kCyan});
     addLabel(frame, FontStyle::Text30, kTowerFloorGoal, {110, 190}, {.color = colors::kYellow});
     m_condition =
-        addLabel(frame, FontStyle::Text30, "", {173, 190}, {.anchor = anchors::kLeft, .maxWidth = 220});
+        addLabel(frame, FontStyle::Text30, "", {173, 190}, {.anchor = anchors::kLeft, .maxWidth = 190});
     addPicture(frame, "FinishRewardTextIcon.png", {97, 140});
     addPicture(frame, "MonsterSoulStone.png", {190, 140}, {.scale = 0.6});
     m_reward = addLabel(frame, FontStyle::Text30, "", {215, 140}, {.anchor = anchors::kLeft});

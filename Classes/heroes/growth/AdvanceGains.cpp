@@ -36,8 +36,10 @@ bool AdvanceGains::init() {
     m_arrows = {addPicture(m_drawer, "new_ui/MoveArrow.png", {-105, 66}),
                 addPicture(m_drawer, "new_ui/MoveArrow.png", {-105, -61})};
     m_starName = addLabel(m_drawer, FontStyle::Text24, "", {35, 70}, {.box = {200, 50}, .maxWidth = 86});
+    // The star name runs right from the left of its box, so the stage ends on the right, inside the frame
+    // while the drawer is open.
     m_stage =
-        addLabel(m_drawer, FontStyle::Text24, "", {96, 70}, {.anchor = anchors::kRight, .maxWidth = 72});
+        addLabel(m_drawer, FontStyle::Text24, "", {86, 70}, {.anchor = anchors::kRight, .maxWidth = 68});
     for (int i = 0; i < std::ssize(m_gains); ++i) {
         Node* row = addGroup(m_drawer, {0, 28 - 40 * i});
         addPicture(row, "TitleInfo_BG.png", {10, 2}, {.scale = {0.68, 0.9}});

@@ -45,6 +45,13 @@ TEST_F(ShopTest, TheTabsAndTheTenEggsStandWhereTheLayoutSays) {
                         {"egg_DiamondTen.png", {320, 425}},
                         {"2680", {164, -36}, 1, FontStyle::Number25}});
     EXPECT_EQ(findPlaced(shop, "2680")->getTag(), 1);
+    // Each egg's button carries its kind as its tag.
+    for (const auto& [egg, tag] :
+         {std::pair{"egg_Friend.png", 1}, {"egg_Diamond.png", 2}, {"egg_DiamondTen.png", 3}}) {
+        const engine::Node* button = findPlaced(shop, egg);
+        ASSERT_NE(button, nullptr) << egg;
+        EXPECT_EQ(button->getTag(), tag) << egg;
+    }
     // The friendship points fill a box of 300 from 10 points right of the egg's middle.
     const engine::Node* points = findPlaced(shop, std::to_string(player().getFriendShip()));
     ASSERT_NE(points, nullptr);

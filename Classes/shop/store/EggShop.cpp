@@ -74,7 +74,9 @@ void EggShop::_createEggFace(Node* face) {
 
 CJXButton* EggShop::addEgg(Node* face, std::string_view picture, Vec2 at, EggKind kind) {
     return addButton(face, picture, at,
-                     {.event = TouchEvent::Click, .onClick = [this, kind] { _OnShopEggClick(kind); }});
+                     {.event = TouchEvent::Click,
+                      .onClick = [this, kind] { _OnShopEggClick(kind); },
+                      .tag = codeOf(kind)});
 }
 
 void EggShop::buildFreeDrawTitle(Node* face) {

@@ -3,6 +3,7 @@
 #include "heroes/summon/SummonCell.h"
 #include "home/CMainMenu.h"
 #include "localserver/families/ShopFamily.h"
+#include "net/AwaitedAnswers.h"
 #include "net/protocol/ShopRecords.h"
 #include "shop/store/CShopMain.h"
 #include "tests/shop/SpendingTest.h"
@@ -26,6 +27,18 @@ public:
         if (!existingScreen<CShopMain>() || !currentScreen<CShopMain>()) openShop();
         tapText("Mystery");
         wait(1);
+    }
+
+    /// The server's purchases of those offers and its diamonds are the client's.
+    void expectTheServersPurchases(std::initializer_list<uint16_t> offers) {
+        server().withGame([&](localserver::Game& game) {
+            for (const uint16_t offer : offers) {
+                EXPECT_EQ(game.state<localserver::ShopPurchases>().today[offer], player().getBuyTimes(offer))
+                    << offer;
+            }
+            const int32_t credit = game.player.base.credit;  // out of its packed record
+            EXPECT_EQ(credit, player().getCredit());
+        });
     }
 
     static int countCells(const engine::Node* node) {
@@ -208,32 +221,48 @@ TEST_F(ShopTest, StaminaGrowsDearerUntilTheDaysPurchasesAreUsed) {
     EXPECT_EQ(server().count(MsgId::RequestShopBuy), 7U);
 }
 
-// The wait gives up after ten seconds and the player buys another offer; the first answer comes after 15,
-// and the second after it, as on one link. Each purchase counts for its own offer.
+// The wait gives up after ten seconds and the player asks for another offer: that waits for the first
+// purchase's answer, which comes after 15, and is then bought. Each purchase counts for its own offer.
 TEST_F(ShopTest, APurchaseAnsweredLateCountsForItsOwnOffer) {
     constexpr uint16_t kStamina = 1;
     constexpr uint16_t kSweepTickets = 2;
     openShop("Items");
     server().delay(MsgId::RequestShopBuy, 15000);
-    server().delay(MsgId::RequestShopBuy, 5000);
     tap({535, 690});
     wait(11);
     tap({535, 573});
-    wait(6);
+    EXPECT_EQ(server().count(MsgId::RequestShopBuy), 1U);
+    wait(5);
+    closePopups();
+    tap({535, 573});
     closePopups();
     EXPECT_EQ(server().count(MsgId::RequestShopBuy), 2U);
     EXPECT_EQ(player().getBuyTimes(kStamina), 1);
     EXPECT_EQ(player().getBuyTimes(kSweepTickets), 1);
     EXPECT_TRUE(seesText("Left today: 5"));  // of six stamina purchases
     EXPECT_TRUE(seesText("Left today: 9"));  // of ten sweep tickets
-    server().withGame([](localserver::Game& game) {
-        for (const uint16_t offer : {kStamina, kSweepTickets}) {
-            EXPECT_EQ(game.state<localserver::ShopPurchases>().today[offer], player().getBuyTimes(offer))
-                << offer;
-        }
-        const int32_t credit = game.player.base.credit;  // out of its packed record
-        EXPECT_EQ(credit, player().getCredit());
-    });
+    expectTheServersPurchases({kStamina, kSweepTickets});
+}
+
+// A purchase that the server never answers holds back the next one until the link lets it go: sent at
+// once, the next one's answer would settle the unanswered purchase and count for its offer.
+TEST_F(ShopTest, APurchaseNeverAnsweredCountsNothingAndTheNextCountsForItsOwnOffer) {
+    constexpr uint16_t kStamina = 1;
+    constexpr uint16_t kSweepTickets = 2;
+    openShop("Items");
+    server().swallow(MsgId::RequestShopBuy);
+    tap({535, 690});
+    wait(11);
+    tap({535, 573});
+    closePopups();
+    wait(AwaitedAnswers::kQuietStepSeconds);
+    tap({535, 573});
+    closePopups();
+    EXPECT_EQ(player().getBuyTimes(kStamina), 0);
+    EXPECT_EQ(player().getBuyTimes(kSweepTickets), 1);
+    EXPECT_TRUE(seesText("Left today: 6"));
+    EXPECT_TRUE(seesText("Left today: 9"));
+    expectTheServersPurchases({kStamina, kSweepTickets});
 }
 
 // The same for draws: the results of the first offer the draw that they come from once more. The second

@@ -146,6 +146,8 @@ void CopyMap_Active::refreshAttempts() {
     if (auto* stages = existingScreen<CDungeon_Active>()) stages->refreshAttempts();
 }
 
+// Today's played and bought attempts are the player's, kept with the schedule (CPlayer::activeAttemptsOf) and
+// changed by the victory and purchase answers there, so the map holds no counts of its own.
 uint8_t CopyMap_Active::attemptsLeftOf(uint16_t dungeonId) const {
     const T_DungeonInfo* dungeon = tables().getDungeonInfo(dungeonId);
     return dungeon ? player().activeAttemptsOf(dungeonId).leftOf(dungeon->dailyAttempts) : 0;

@@ -116,8 +116,10 @@ void HeroInfoPanel::showIdentity(const Hero& hero, const T_HeroInfo& row, bool i
 void HeroInfoPanel::showTalent(const T_HeroInfo& row) {
     if (row.talentIds.empty()) {
         m_talent->setString(texts::kNoTalent);
-    } else if (const T_TalentInfo* talent = CStaticDB::Instance()->getTalentInfo(row.talentIds.front())) {
-        m_talent->setString(talent->description);
+    } else {
+        // A talent that its table lacks shows nothing, not the talent of the hero shown before.
+        const T_TalentInfo* talent = CStaticDB::Instance()->getTalentInfo(row.talentIds.front());
+        m_talent->setString(talent ? textOf(talent->description) : "");
     }
 }
 

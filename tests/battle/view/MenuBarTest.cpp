@@ -78,6 +78,28 @@ TEST_F(MenuBarTest, AHeldIconTellsAboutItsHeroAndArmsNothing) {
     wait(1);
     EXPECT_FALSE(seesText("Fire Lion"));
     EXPECT_FALSE(battleLayer().isDoUniqueSkl());
+
+    // A talent that its table lacks shows nothing, not the talent of the hero held before.
+    const CStaticDB& tables = *CStaticDB::Instance();
+    const uint16_t first = pveBattle().GetHero(0)->GetBaseID();
+    const uint16_t second = pveBattle().GetHero(1)->GetBaseID();
+    ASSERT_NE(first, second);
+    const T_HeroInfo& firstKind = *tables.getHeroInfo(first);
+    ASSERT_FALSE(firstKind.talentIds.empty());
+    const std::string firstTalent = textOf(tables.getTalentInfo(firstKind.talentIds.front())->description);
+    // The battle test reads its tables afresh on every start, so the change ends with this battle.
+    const_cast<T_HeroInfo&>(*tables.getHeroInfo(second)).talentIds = {65000};
+    ASSERT_EQ(tables.getTalentInfo(65000), nullptr);
+    Input::touch(TouchPhase::Began, kFirstIcon);
+    wait(2);
+    ASSERT_TRUE(seesText(firstTalent));
+    Input::touch(TouchPhase::Ended, kFirstIcon);
+    wait(1);
+    Input::touch(TouchPhase::Began, kSecondIcon);
+    wait(2);
+    EXPECT_TRUE(seesText(textOf(tables.getHeroInfo(second)->name)));
+    EXPECT_FALSE(seesText(firstTalent));
+    Input::touch(TouchPhase::Ended, kSecondIcon);
 }
 
 TEST_F(MenuBarTest, TheLayerTheBarAndTheHeldPanelKeepTheirLayout) {

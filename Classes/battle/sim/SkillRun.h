@@ -6,7 +6,8 @@
 /// One per skill slot stands for the slot's repetition count and wait (m_SklTimes / m_SklWaitTime on a
 /// monster, m_FreSklTimes / m_UniqueSklTimes and their wait times on a hero, set through `schedule` rather
 /// than Set...Times / Set...WaitTime) and for the recorded start and direction of a travelling skill
-/// (m_SklStartPos / m_SklTargetVec, m_FreSklStartPos / m_FreSklStartDir, m_UniqueSklStartPos / m_UniqueSklStartDir).
+/// (m_SklStartPos / m_SklTargetVec, m_FreSklStartPos / m_FreSklStartDir, m_UniqueSklStartPos /
+/// m_UniqueSklStartDir).
 struct SkillRun {
     uint8_t repetitionsLeft = 0;
     int32_t waitMs = 0;  ///< until the next one

@@ -108,5 +108,7 @@ Sprite* addRewardIcon(Node* parent, Vec2 at, const PictureOptions& options = {})
 /// The light that runs round a precious reward.
 Sprite* addRewardGlow(Node* parent, Vec2 at, const PictureOptions& options = {});
 /// While the widget is held, with a click, a bubble describes the item. It closes on release or a swipe.
+/// These are the press, move and release handlers of every item cell (_onOpenItemResumeBtnClicked,
+/// _onItemResumeMoveBtnClicked, _onCloseResumeBtnClicked).
 void attachItemBubble(CJXLayer* widget, uint16_t itemId, ItemBubbleSwipe swipe = ItemBubbleSwipe::RightOrUp);
 void detachItemBubble(CJXLayer* widget);

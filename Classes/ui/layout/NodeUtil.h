@@ -11,7 +11,9 @@ inline bool IsNodeReallyVisible(const Node* node) {
 
 /// Whether the widget's current touch lies on the part of a list that shows.
 bool IsContentInTableViewRect(const ScrollView* view, const CJXLayer* widget);
-/// The same for every list that the widget lies in; true outside any. The touch filter of list buttons.
+/// The same for every list that the widget lies in; true outside any. The touch filter of list buttons
+/// (OnVerHeroBtnJXDown of the hero rows, _composeBtnJXDClick of the fragment rows, _onSelAcvtiveBtnJXDClick
+/// of the source routes, OnBuddyHeroBtnDown of the fetter partners).
 bool isTouchInEnclosingLists(const CJXLayer* widget);
 
 /// A coloured rectangle that is placed by its centre.

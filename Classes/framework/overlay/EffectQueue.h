@@ -20,6 +20,8 @@ public:
     void advance(float dt);
 
 private:
+    /// A queued particle play or frame animation: its file, place, z order, scale and the rest are bound
+    /// into `play`.
     struct Delayed {
         float delay;
         Handle<Node> parent;

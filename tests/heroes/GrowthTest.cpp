@@ -499,7 +499,8 @@ TEST_F(GrowthTest, TheAdvanceDemandsAndGainsStandWhereTheirLayoutsSay) {
         if (slots[index] == duplicate) {
             EXPECT_EQ(duplicate->getTag(), static_cast<int>(index));
         } else {
-            EXPECT_NE(CStaticDB::Instance()->getItemInfo(static_cast<uint16_t>(slots[index]->getTag())), nullptr)
+            EXPECT_NE(CStaticDB::Instance()->getItemInfo(static_cast<uint16_t>(slots[index]->getTag())),
+                      nullptr)
                 << index;
         }
     }

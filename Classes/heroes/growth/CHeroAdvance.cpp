@@ -162,7 +162,8 @@ void CHeroAdvance::showSlots(const AdvanceStep& step) {
 }
 
 CJXButton* CHeroAdvance::addSlot(int tag) {
-    return addButton(m_slots, "ActiveAwardItemBG.png", {57 + 125 * m_slots->getChildCount(), 185}, {.tag = tag});
+    return addButton(m_slots, "ActiveAwardItemBG.png", {57 + 125 * m_slots->getChildCount(), 185},
+                     {.tag = tag});
 }
 
 void CHeroAdvance::addMaterialSlot(ItemCount material) {

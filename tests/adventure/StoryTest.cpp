@@ -643,6 +643,14 @@ TEST_F(StoryTest, TheVictoryScreenKeepsItsLayout) {
     expectPlaced(findPlaced(content, "HeroIcon_3.png")->getParent(),
                  {{nameOf(RewardType::Hero, 3), {8, -60}, 1, FontStyle::Text18}});
 
+    // Each drop's button carries the item or the hero it shows.
+    for (const auto& [icon, id] :
+         {std::pair{"PetItem_21.png", 21}, {"PetItem_22.png", 22}, {"HeroIcon_3.png", 3}}) {
+        const auto* drop = dynamic_cast<const RewardSlot*>(findPlaced(content, icon)->getParent());
+        ASSERT_NE(drop, nullptr) << icon;
+        EXPECT_EQ(drop->button()->getTag(), id) << icon;
+    }
+
     const Node* cell = findPlaced(content, "PetItem_21.png")->getParent()->getParent();
     EXPECT_EQ(cell->getContentSize().height, 120);
     EXPECT_EQ(findPlaced(content, "PetItem_21.png")->getParent()->getPosition(), Vec2(160, 62));

@@ -491,6 +491,19 @@ TEST_F(GrowthTest, TheAdvanceDemandsAndGainsStandWhereTheirLayoutsSay) {
     waitMenu(MenuState::Advance);
     const Node* screen = existingScreen<CHeroAdvance>();
     expectPlaced(screen, {{textOf(TextId{40709}), {320, 257}, 1, FontStyle::Text24}});
+    // Each material's slot carries its item as its tag, the duplicate's slot its place among them.
+    const Node* duplicate = findPlaced(screen, "AddHero_BG.png")->getParent();
+    const auto& slots = duplicate->getParent()->getChildren();
+    ASSERT_GT(slots.size(), 1U);
+    for (size_t index = 0; index < slots.size(); ++index) {
+        if (slots[index] == duplicate) {
+            EXPECT_EQ(duplicate->getTag(), static_cast<int>(index));
+        } else {
+            EXPECT_NE(CStaticDB::Instance()->getItemInfo(static_cast<uint16_t>(slots[index]->getTag())),
+                      nullptr)
+                << index;
+        }
+    }
     const auto* gains = findChild<AdvanceGains>(screen);
     expectPlaced(gains, {{"heroInfo_AttributeBG.png", {-38, 1}, 1.35f}});
     // The gains start at the left edges of their boxes of 300 at x 152.

@@ -123,6 +123,7 @@ TEST_F(RanksTest, ARowsHeroesThePageNumberAndTheDamageTabsStandAsLaidOut) {
     const auto* tabs = findChild<TabBar>(popup<WBDamageRankFrame>());
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->getPosition(), (Vec2{133, 790}));
+    for (int tab = 0; tab < 2; ++tab) EXPECT_EQ(tabs->button(tab)->getTag(), 100 + tab) << tab;
     expectPlaced(tabs,
                  {{"One fight", {0, 0}, 1, FontStyle::Text26}, {"Total", {0, 0}, 1, FontStyle::Text26}});
 }

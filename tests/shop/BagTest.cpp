@@ -58,6 +58,9 @@ TEST_F(BagTest, TheTabsAndARowStandWhereTheLayoutSays) {
     EXPECT_EQ(description->getPosition(), (Vec2{176, 60}));
     EXPECT_FLOAT_EQ(description->getFontSize(), 26);
     EXPECT_NEAR(description->getShownSize().height, 32 * 26.0f / 32 * 0.8f, 0.01);
+    const auto* use = findTagged<CJXButton>(screen, kSilverKey);
+    ASSERT_NE(use, nullptr) << "the row's use button carries its item";
+    EXPECT_TRUE(showsPicture(use->getSprite(), "btn_19.png"));
 }
 
 TEST_F(BagTest, AChestNeedsItsKeyAndLeavesWithIt) {
@@ -178,6 +181,9 @@ TEST_F(BagTest, TheOlderLayerShowsTheMaterials) {
     EXPECT_GT(heightOf("Evo Orb"), heightOf("Star Ore"));
     EXPECT_TRUE(seesExactly("777"));
     EXPECT_FALSE(seesExactly("888"));
+    const auto* orb = findTagged<CJXButton>(layer, kOrb);
+    ASSERT_NE(orb, nullptr) << "each material's button carries its item";
+    EXPECT_TRUE(showsPicture(orb->getSprite(), "ItemIcon_BG.png"));
 }
 
 TEST(ItemUseAnswerTest, RewardsAreClampedToTheirRoomAndToTheMessage) {

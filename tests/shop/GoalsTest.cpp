@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/player/CPlayer.h"
+#include "data/tables/CStaticDB.h"
 #include "home/BadgeRules.h"
 #include "home/CMainMenu.h"
 #include "localserver/families/TaskFamily.h"
@@ -312,6 +313,14 @@ TEST_F(GoalsTest, AnAchievementRowStandsWhereItsLayoutSays) {
     const auto* page = findTagged<CAchievement>(mainMenu(), 101);
     ASSERT_NE(page, nullptr);
     EXPECT_NE(findTagged<CDailyLog>(page->getParent(), 100), nullptr);
+    // Each row's claim button, shown or not, carries its series.
+    const auto* list = findChild<CJXTableView>(page);
+    ASSERT_NE(list, nullptr);
+    for (const uint16_t series : CStaticDB::Instance()->getAchievementMark()) {
+        const auto* claim = findTagged<CJXButton>(list->getCellContent(series), series);
+        ASSERT_NE(claim, nullptr) << series;
+        EXPECT_TRUE(showsPicture(claim->getSprite(), "btn_19.png")) << series;
+    }
 
     // The tabs are built, captioned and badged, but never shown: the home page picks the page.
     const auto* caption = findLabel<CJXLabelFont>(mainMenu(), "Daily Rewards");
@@ -356,6 +365,7 @@ TEST_F(GoalsTest, ALoginDaysCurrenciesStandWhereTheLayoutSays) {
     const auto* claim = dynamic_cast<const CJXButton*>(findPlaced(day, "btn_19.png"));
     ASSERT_NE(claim, nullptr);
     EXPECT_EQ(captionOf(claim)->getPosition(), (Vec2{0, 2}));
+    EXPECT_EQ(claim->getTag(), 2) << "the day's";
 }
 
 TEST_F(GoalsTest, TheLoginListOpensOnTheWaitingDayWhichIsClaimedOnce) {

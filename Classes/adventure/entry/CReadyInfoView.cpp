@@ -89,7 +89,8 @@ void CReadyInfo::OnReinHeroBtnPointClick() {
 void CReadyInfo::OnHeroBtnJXDown(uint8_t slot) {
     if (slot != m_btReinPos || slot >= kFormationSlots || m_draggedAid) return;
     const Vec2 at = m_centerLayer->toLocal(m_team[slot].frame->toWorld({}));
-    m_draggedAid = addPicture(m_centerLayer, CreateHeroFrame(m_ReinInfo.heroBaseId), at, {.z = kZDragged});
+    m_draggedAid =
+        addPicture(m_centerLayer, CreateHeroFrame(m_ReinInfo.heroBaseId), at, {.tag = slot, .z = kZDragged});
     CenterNodeInParent(addPicture(m_draggedAid, CreateHeroIcon(m_ReinInfo.heroBaseId), {}));
 }
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr Vec2 kFigureAt{0, 135};
 constexpr float kFigureScale = 1.171875f;
+/// The animated figure is tagged with this plus the table's own tag, its slot.
+constexpr int kArmatureTagBase = 1000;
 
 }  // namespace
 
@@ -22,7 +24,8 @@ void DisplayTable::_setDisplayHeroIcon(uint16_t baseId, bool stillOnly) {
     if (m_armature) m_armature->removeFromParent();
     const T_HeroInfo* hero = CStaticDB::Instance()->getHeroInfo(baseId);
     m_armature = hero && !stillOnly ? createStandingHero(*hero) : nullptr;
-    if (m_armature) addNode(this, m_armature, kFigureAt, {.scale = kFigureScale});
+    if (m_armature)
+        addNode(this, m_armature, kFigureAt, {.scale = kFigureScale, .tag = kArmatureTagBase + getTag()});
     SetHeroDisplay(m_still, baseId);
     m_still->setVisible(hero && !m_armature);
     setColor(getColor());

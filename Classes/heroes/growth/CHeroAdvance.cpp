@@ -161,12 +161,13 @@ void CHeroAdvance::showSlots(const AdvanceStep& step) {
     if (step.needsDuplicate && hasRoom()) addDuplicateSlot();
 }
 
-CJXButton* CHeroAdvance::addSlot() {
-    return addButton(m_slots, "ActiveAwardItemBG.png", {57 + 125 * m_slots->getChildCount(), 185});
+CJXButton* CHeroAdvance::addSlot(int tag) {
+    return addButton(m_slots, "ActiveAwardItemBG.png", {57 + 125 * m_slots->getChildCount(), 185},
+                     {.tag = tag});
 }
 
 void CHeroAdvance::addMaterialSlot(ItemCount material) {
-    CJXButton* slot = addSlot();
+    CJXButton* slot = addSlot(material.itemId);
     attachItemBubble(slot, material.itemId);
     addPicture(slot, CreateItemIcon(material.itemId), {});
     // The count owned ends where the count needed begins, at the edges of their boxes.
@@ -177,7 +178,7 @@ void CHeroAdvance::addMaterialSlot(ItemCount material) {
 }
 
 void CHeroAdvance::addDuplicateSlot() {
-    CJXButton* slot = addSlot();
+    CJXButton* slot = addSlot(m_slots->getChildCount());
     // Without a click of its own: the list it opens, or the tip it shows, is answer enough.
     slot->on(TouchEvent::UpInside, [this] { OnDemandItemBgBtnClicked(); });
     m_duplicateIcon = addPicture(slot, "AddHero_BG.png", {});

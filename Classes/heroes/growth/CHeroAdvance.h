@@ -39,7 +39,8 @@ private:
     /// Nothing at the last stage, or without a target.
     std::optional<AdvanceStep> nextStep() const;
     void showSlots(const AdvanceStep& step);
-    CJXButton* addSlot();
+    /// A material's slot is tagged with its item, the duplicate's with its place.
+    CJXButton* addSlot(int tag);
     void addMaterialSlot(ItemCount material);
     void addDuplicateSlot();
     void showPrice(const AdvanceStep& step);

@@ -18,6 +18,7 @@ bool WBDamageRankFrame::init() {
     setTitle(kTitle);
     m_tabs = addTabBar(m_centerLayer, {133, 790},
                        {.captions = {kLastFightTab, kTotalTab},
+                        .firstTag = 100,
                         .font = FontStyle::Text26,
                         .onTap = [this](int tab) { _onRankTypeBtnClicked(tab); },
                         .otherSize = 26});

@@ -40,11 +40,11 @@ bool CAchievement::init() {
     m_list = addList(this, {0, 185},
                      {.baseLine = true, .cell = {640, 172}, .view = {640, 583 + GetAdaptiveAddHeight()}});
     m_list->updateContent(m_tableOrder);
-    for (auto& [mark, series] : m_series) _createAchievement(series, m_list->getCellContent(mark));
+    for (auto& [mark, series] : m_series) _createAchievement(mark, series, m_list->getCellContent(mark));
     return true;
 }
 
-void CAchievement::_createAchievement(Series& series, Node* cell) {
+void CAchievement::_createAchievement(uint16_t mark, Series& series, Node* cell) {
     constexpr GoalRowFonts kFonts{.name = FontStyle::Text22,
                                   .description = FontStyle::Text20,
                                   .progress = FontStyle::Text22,
@@ -63,6 +63,7 @@ void CAchievement::_createAchievement(Series& series, Node* cell) {
                                  .nameBox = {550, 50},
                                  .progressBox = {420, 50},
                                  .onClaim = [this, &series] { OnSureClick(series); },
+                                 .claimTag = mark,
                                  .stateColors = {.claimed = kDoneColor}};
     series.view = cell->addChild(GoalRow::create(options));
     series.view->reward().setSource(RewardSource::Achievement);

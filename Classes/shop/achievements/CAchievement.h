@@ -35,7 +35,7 @@ private:
         void showProgress() const;
     };
 
-    void _createAchievement(Series& series, Node* cell);
+    void _createAchievement(uint16_t mark, Series& series, Node* cell);
     void refreshAchieveOneself();
     void _updateSeq();
     void OnSureClick(const Series& series);

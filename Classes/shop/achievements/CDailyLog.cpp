@@ -64,7 +64,8 @@ void CDailyLog::_createDailyLog(Node* cell, int index) {
     for (size_t slot = 0; slot < slots.size(); ++slot) dressDayReward(slots[slot], rewards[slot]);
 
     m_days[index] = {addClaimButton(cell, {540, 79},
-                                    {.captionAt = {0, 2},
+                                    {.buttonTag = day,
+                                     .captionAt = {0, 2},
                                      .font = FontStyle::Text26,
                                      .mark = "",
                                      .onClaim = [this, day] { OnReceiveBtnClick(day); }}),

@@ -38,7 +38,7 @@ bool CItem::init() {
 
 void CItem::addMaterial(Node* layer, const T_ItemInfo& item) {
     CJXButton* button = addButton(layer, item.id == kTopItem ? "ItemIcon_BG.png" : "new_ui/Reinsel_Frame.png",
-                                  placeOf(item.id));
+                                  placeOf(item.id), {.tag = item.id});
     button->on(TouchEvent::UpInside, [] { playClick(); });
     addPicture(button, CreateItemFrame(item.id), {});
     addPicture(button, "HeroFrame_lucency.png", {});

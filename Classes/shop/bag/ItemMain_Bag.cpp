@@ -124,7 +124,8 @@ void ItemMain_Bag::_createBagViewContent(Node* cell, const T_ItemInfo& item) {
                .font = FontStyle::Text25,
                .hidden = !item.usable,
                .inList = true,
-               .onClick = [id = item.id] { _onUseItemBtnClicked(id); }});
+               .onClick = [id = item.id] { _onUseItemBtnClicked(id); },
+               .tag = item.id});
 }
 
 void ItemMain_Bag::rewriteCounts() {

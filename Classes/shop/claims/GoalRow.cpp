@@ -60,9 +60,12 @@ bool GoalRow::init(const GoalRowOptions& options) {
     }
 
     m_state = addLabel(this, FontStyle::Text20, "", {options.buttonAt.x, 40});
-    m_claim = addClaimButton(
-        this, options.buttonAt,
-        {.captionAt = fonts.claimAt, .font = fonts.claim, .mark = "", .onClaim = options.onClaim});
+    m_claim = addClaimButton(this, options.buttonAt,
+                             {.buttonTag = options.claimTag,
+                              .captionAt = fonts.claimAt,
+                              .font = fonts.claim,
+                              .mark = "",
+                              .onClaim = options.onClaim});
     setState(ClaimState::Unreached);
     return true;
 }

@@ -49,6 +49,7 @@ struct GoalRowOptions {
     /// centres it in this box.
     Size progressBox;
     std::function<void()> onClaim;
+    int claimTag = Node::kNoTag;  ///< the claim button's
     ClaimStateColors stateColors;
 };
 

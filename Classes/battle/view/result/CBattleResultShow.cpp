@@ -176,6 +176,7 @@ void CBattleResult::addDropCell(Node* row, int index, const BattleSpoils::Entry&
                     {.amountAt = {amountLeft(entry.drop.amount), -26},
                      .amountAnchor = anchors::kLeft,
                      .amountFont = FontStyle::Number22,
+                     .frame = {.tagged = true},
                      .nameAt = entry.drop.type == RewardType::Item ? Vec2(5, -60) : Vec2(8, -60),
                      .nameFont = FontStyle::Text18,
                      .nameWidth = 106,

@@ -1,11 +1,13 @@
 // An answer that comes after the wait indicator has given up, when the player has meanwhile asked the same of
-// another hero or mail, settles what it answers: at the end the client holds what the server holds.
+// another hero or mail, settles what it answers, and one that never comes settles nothing: at the end the
+// client holds what the server holds.
 #include <gmock/gmock.h>
 
 #include "data/Lookup.h"
 #include "framework/overlay/CStateCenter.h"
 #include "heroes/formation/Fetters.h"
 #include "localserver/families/MailFamily.h"
+#include "net/AwaitedAnswers.h"
 #include "tests/heroes/HeroScreenTest.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -166,6 +168,7 @@ private:
     std::set<uint32_t> m_picked;
 };
 
+// The second ask waits for the first answer, which comes after 15 seconds, and is then sent.
 TEST_P(LateAnswer, SettlesWhatItAnswersThoughThePlayerAskedForAnotherMeanwhile) {
     const SecondAsk& ask = GetParam();
     ask.prepare(*this);
@@ -176,8 +179,30 @@ TEST_P(LateAnswer, SettlesWhatItAnswersThoughThePlayerAskedForAnotherMeanwhile) 
     wait(kPastTheIndicator);
     ASSERT_FALSE(overlay().isWaitShown());
     ask.askSecond(*this);
+    EXPECT_EQ(server().count(ask.request), 1U) << "sent while another awaits its answer";
+    wait(static_cast<float>(kFirstAnswerMs) / 1000);
+    ask.askSecond(*this);
     ASSERT_EQ(server().count(ask.request), 2U);
-    wait(static_cast<float>(kFirstAnswerMs + kSecondAnswerMs) / 1000);
+    wait(static_cast<float>(kSecondAnswerMs) / 1000 + 1);
+
+    ask.expectAsOnServer(*this);
+    if (HasFailure()) dump();
+}
+
+// A first ask that the server never answers holds back the second until the link lets it go: sent at
+// once, the second's answer would settle the first and grant what the first asked for.
+TEST_P(LateAnswer, SettlesNothingForAnAskNeverAnswered) {
+    const SecondAsk& ask = GetParam();
+    ask.prepare(*this);
+    server().swallow(ask.request);
+
+    ask.askFirst(*this);
+    wait(kPastTheIndicator);
+    ask.askSecond(*this);
+    wait(AwaitedAnswers::kQuietStepSeconds);
+    ask.askSecond(*this);
+    wait(1);
+    EXPECT_EQ(server().count(ask.request), 2U);
 
     ask.expectAsOnServer(*this);
     if (HasFailure()) dump();

@@ -46,6 +46,22 @@ bool inFlight() {
     return net::isInFlight(Request::kId);
 }
 
+/// For a request whose answer names nothing of what it settles: whether one of its kind still awaits its
+/// answer. Then the wait indicator shows again and nothing is to be sent until that one is answered or let
+/// go, since with two in flight one that the server never answers would take the other's answer.
+template <WireMessage Request>
+bool waitsForLike(WaitId id = WaitId::Request) {
+    if (!inFlight<Request>()) return false;
+    beginWait(id);
+    return true;
+}
+
+/// Sends such a request and shows the wait indicator, unless one of its kind still awaits its answer.
+template <WireMessage Request>
+void sendAlone(const Request& request, WaitId id = WaitId::Request) {
+    if (!waitsForLike<Request>(id)) sendAndWait(request, id);
+}
+
 /// Whether a request of its kind for which `matches` holds awaits its answer.
 template <WireMessage Request, class Predicate>
 requires std::predicate<Predicate, const Request&>

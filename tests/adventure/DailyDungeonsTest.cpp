@@ -6,6 +6,7 @@
 #include "data/player/CPlayer.h"
 #include "framework/overlay/CStateCenter.h"
 #include "framework/util/TimeUtil.h"
+#include "net/AwaitedAnswers.h"
 #include "net/protocol/DungeonRequests.h"
 #include "tests/adventure/AdventureTest.h"
 #include "tests/support/Placement.h"
@@ -191,6 +192,27 @@ TEST_F(DailyDungeonsTest, APurchaseAnsweredLateCountsForTheStageThatItWasFor) {
     EXPECT_TRUE(activeStageShows(kFirstVaultStage, "3"));
     EXPECT_TRUE(activeStageShows(kFirstVaultStage + 1, "2"));
     EXPECT_EQ(server().count(MsgId::RequestDungeonBuy), 1U);
+}
+
+// A purchase that the server never answers holds back the next until the link lets it go: sent at once,
+// the next one's answer would count for the unanswered purchase's stage.
+TEST_F(DailyDungeonsTest, APurchaseNeverAnsweredCountsNothingAndTheNextCountsForItsOwnStage) {
+    openVault();
+    server().swallow(MsgId::RequestDungeonBuy);
+    tapBuyMoreOf(kFirstVaultStage);
+    tapText("OK");
+    wait(11);
+    tapBuyMoreOf(kFirstVaultStage + 1);
+    tapText("OK");
+    EXPECT_EQ(server().count(MsgId::RequestDungeonBuy), 1U);
+    wait(AwaitedAnswers::kQuietStepSeconds);
+    tapBuyMoreOf(kFirstVaultStage + 1);
+    tapText("OK");
+
+    waitText("Purchase complete");
+    EXPECT_TRUE(activeStageShows(kFirstVaultStage, "2"));
+    EXPECT_TRUE(activeStageShows(kFirstVaultStage + 1, "3"));
+    EXPECT_EQ(server().count(MsgId::RequestDungeonBuy), 2U);
 }
 
 TEST_F(DailyDungeonsTest, TheActiveWorldsAndStagesCarryTheirIdsAsTagsAndTheirTextsFit) {

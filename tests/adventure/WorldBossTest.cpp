@@ -12,6 +12,7 @@
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
 #include "data/tables/CommonTexts.h"
+#include "net/AwaitedAnswers.h"
 #include "net/protocol/BattleRecords.h"
 #include "net/protocol/WorldBossRecords.h"
 #include "tests/adventure/AdventureTest.h"
@@ -241,6 +242,25 @@ TEST_F(WorldBossTest, AnExchangeAnsweredLateShowsTheGoodsThatItBought) {
     EXPECT_NE(findPlaced(rewards, "Gold"), nullptr);
     EXPECT_EQ(findPlaced(rewards, "Kraken"), nullptr);
     EXPECT_EQ(server().count(MsgId::RequestWorldBossShopBuy), 1U);
+}
+
+// An exchange that the server never answers holds back the next until the link lets it go: sent at once,
+// the next one's answer would show the goods of the unanswered exchange.
+TEST_F(WorldBossTest, AnExchangeNeverAnsweredShowsNothingAndTheNextShowsItsOwnGoods) {
+    tapPicture("WorldBossShopIcon.png");
+    server().swallow(MsgId::RequestWorldBossShopBuy);
+    tap({540, 690});  // 20 000 gold
+    wait(11);
+    tap({540, 430});  // five Kraken fragments
+    EXPECT_EQ(server().count(MsgId::RequestWorldBossShopBuy), 1U);
+    wait(AwaitedAnswers::kQuietStepSeconds);
+    tap({540, 430});
+
+    waitText("It is yours");
+    const auto* rewards = popup<CCommonReward>();
+    EXPECT_NE(findPlaced(rewards, "Kraken"), nullptr);
+    EXPECT_EQ(findPlaced(rewards, "Gold"), nullptr);
+    EXPECT_EQ(server().count(MsgId::RequestWorldBossShopBuy), 2U);
 }
 
 TEST_F(WorldBossTest, TheFullScreenRanksShowTheRowsTheyAreGiven) {

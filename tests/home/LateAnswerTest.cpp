@@ -1,11 +1,13 @@
 // An answer that comes after the wait indicator has given up, when the player has meanwhile asked the same of
-// another hero or mail, settles what it answers: at the end the client holds what the server holds.
+// another hero or mail, settles what it answers, and one that never comes settles nothing: at the end the
+// client holds what the server holds.
 #include <gmock/gmock.h>
 
 #include "data/Lookup.h"
 #include "framework/overlay/CStateCenter.h"
 #include "heroes/formation/Fetters.h"
 #include "localserver/families/MailFamily.h"
+#include "net/AwaitedAnswers.h"
 #include "tests/heroes/HeroScreenTest.h"
 #include "ui/popups/CTipLayerCenter.h"
 
@@ -20,7 +22,8 @@ constexpr int kSecondAnswerMs = 5'000;
 
 constexpr uint16_t kUnicorn = 95;
 constexpr uint8_t kStepWithDuplicate = 109;
-constexpr uint16_t kEmberPup = 1;  // evolves at level 20, for 2000 gold and two embers
+constexpr int kVeteransDays[]{2, 3};  // the login days that the sample veteran may claim
+constexpr uint16_t kEmberPup = 1;     // evolves at level 20, for 2000 gold and two embers
 constexpr uint16_t kEmber = 3;
 
 class LateAnswer;
@@ -33,6 +36,8 @@ struct SecondAsk {
     void (*askFirst)(LateAnswer&);
     void (*askSecond)(LateAnswer&);
     void (*expectAsOnServer)(LateAnswer&);
+    /// Whether the answer names what it settles: else the second ask waits for the first to be settled.
+    bool answerNamesIt = false;
 };
 
 class LateAnswer : public HeroScreenTest, public testing::WithParamInterface<SecondAsk> {
@@ -152,6 +157,11 @@ public:
         return buttons;
     }
 
+    void claimLastDay() {
+        closePopups();
+        tap(claimButtons().back().area.center());
+    }
+
     void expectLoginDaysAsOnServer() {
         uint32_t claimed = 0;
         server().withGame([&](Game& game) { claimed = game.player.base.claimedLoginDays; });
@@ -159,13 +169,18 @@ public:
             EXPECT_EQ(player().isLoginDayClaimed(day), (claimed >> day & 1) != 0) << "day " << day;
         }
         closePopups();
-        EXPECT_TRUE(claimButtons().empty()) << "a day still offers its claim";
+        const auto unclaimed =
+            std::ranges::count_if(kVeteransDays, [&](int day) { return (claimed >> day & 1) == 0; });
+        EXPECT_EQ(claimButtons().size(), static_cast<std::size_t>(unclaimed))
+            << "claims offered but for the unclaimed days";
     }
 
 private:
     std::set<uint32_t> m_picked;
 };
 
+// Where the answer names nothing, the second ask waits for the first answer, which comes after 15 seconds,
+// and is then sent.
 TEST_P(LateAnswer, SettlesWhatItAnswersThoughThePlayerAskedForAnotherMeanwhile) {
     const SecondAsk& ask = GetParam();
     ask.prepare(*this);
@@ -176,8 +191,34 @@ TEST_P(LateAnswer, SettlesWhatItAnswersThoughThePlayerAskedForAnotherMeanwhile) 
     wait(kPastTheIndicator);
     ASSERT_FALSE(overlay().isWaitShown());
     ask.askSecond(*this);
+    if (!ask.answerNamesIt) {
+        EXPECT_EQ(server().count(ask.request), 1U) << "sent while another awaits its answer";
+        wait(static_cast<float>(kFirstAnswerMs) / 1000);
+        ask.askSecond(*this);
+    }
     ASSERT_EQ(server().count(ask.request), 2U);
     wait(static_cast<float>(kFirstAnswerMs + kSecondAnswerMs) / 1000);
+
+    ask.expectAsOnServer(*this);
+    if (HasFailure()) dump();
+}
+
+// A first ask that the server never answers settles nothing. Where the answer names nothing, it holds back
+// the second until the link lets it go: sent at once, the second's answer would settle the first.
+TEST_P(LateAnswer, SettlesNothingForAnAskNeverAnswered) {
+    const SecondAsk& ask = GetParam();
+    ask.prepare(*this);
+    server().swallow(ask.request);
+
+    ask.askFirst(*this);
+    wait(kPastTheIndicator);
+    ask.askSecond(*this);
+    if (!ask.answerNamesIt) {
+        wait(AwaitedAnswers::kQuietStepSeconds);
+        ask.askSecond(*this);
+    }
+    wait(1);
+    EXPECT_EQ(server().count(ask.request), 2U);
 
     ask.expectAsOnServer(*this);
     if (HasFailure()) dump();
@@ -203,7 +244,8 @@ const SecondAsk kAsks[]{
              test.back();
              test.evolve(test.second);
          },
-     .expectAsOnServer = [](LateAnswer& test) { test.expectHeroesAsOnServer(); }},
+     .expectAsOnServer = [](LateAnswer& test) { test.expectHeroesAsOnServer(); },
+     .answerNamesIt = true},
     {.name = "ClaimOfAnotherMail",
      .request = MsgId::RequestMailReceive,
      .prepare = [](LateAnswer& test) { test.openMail(); },
@@ -218,7 +260,7 @@ const SecondAsk kAsks[]{
              ASSERT_EQ(LateAnswer::claimButtons().size(), 2U) << "the veteran's days 2 and 3";
          },
      .askFirst = [](LateAnswer& test) { test.tap(LateAnswer::claimButtons().front().area.center()); },
-     .askSecond = [](LateAnswer& test) { test.tap(LateAnswer::claimButtons().back().area.center()); },
+     .askSecond = [](LateAnswer& test) { test.claimLastDay(); },
      .expectAsOnServer = [](LateAnswer& test) { test.expectLoginDaysAsOnServer(); }},
 };
 

@@ -8,6 +8,7 @@
 #include "data/tables/Text.h"
 #include "framework/util/TimeUtil.h"
 #include "home/CMainMenu.h"
+#include "net/AwaitedAnswers.h"
 #include "net/protocol/ActivityClaims.h"
 #include "net/protocol/PaymentRecords.h"
 #include "shop/activities/ActivitiesSel.h"
@@ -134,34 +135,66 @@ TEST_F(ActivitiesTest, ARefusalLeavesARewardClaimableAndAGrantDoesNot) {
     }
 }
 
-// The wait gives up after ten seconds and the player claims another row; the first answer comes after 15,
-// and the second after it, as on one link. Each answer marks the row whose claim it answers.
+/// A claim on a page of rows, each of which the answer does not name.
+struct RowClaim {
+    ActivityPage page;
+    MsgId request;
+    Vec2 firstRow;
+    Vec2 secondRow;
+};
+
+const RowClaim kRowClaims[]{
+    {ActivityPage::RechargeGift, MsgId::RequestObtainSumChargeGift, {545, 466}, {545, 266}},
+    {ActivityPage::GrowthPlan, MsgId::RequestObtainGrowthPlan, {513, 447}, {513, 329}},
+};
+
+// The wait gives up after ten seconds and the player claims another row: that waits for the first answer,
+// which comes after 15, and is then claimed. Each answer marks the row whose claim it answers.
 TEST_F(ActivitiesTest, AClaimAnsweredLateMarksItsOwnRow) {
     open(ActivityPage::GrowthPlan);
     tapPicture("GrowthPlanBtn.png");
     tapText("OK");
-
-    struct Claim {
-        ActivityPage page;
-        MsgId request;
-        Vec2 firstRow;
-        Vec2 secondRow;
-    };
-    for (const auto& [page, request, firstRow, secondRow] : {
-             Claim{ActivityPage::RechargeGift, MsgId::RequestObtainSumChargeGift, {545, 466}, {545, 266}},
-             Claim{ActivityPage::GrowthPlan, MsgId::RequestObtainGrowthPlan, {513, 447}, {513, 329}},
-         }) {
+    for (const auto& [page, request, firstRow, secondRow] : kRowClaims) {
         SCOPED_TRACE(static_cast<int>(page));
         open(page);
         server().delay(request, 15000);
-        server().delay(request, 5000);
         tap(firstRow);
         wait(11);
         tap(secondRow);
-        wait(6);
+        EXPECT_EQ(server().count(request), 1U) << "sent while another awaits its answer";
+        wait(5);
+        closePopups();
+        tap(secondRow);
+        wait(1);
         EXPECT_EQ(server().count(request), 2U);
         closePopups();
         EXPECT_EQ(timesOnScreen("ReciveTex.png"), 2) << "the received marks";
+    }
+}
+
+// A claim that the server never answers holds back the next until the link lets it go: sent at once, the
+// next one's answer would mark the unanswered claim's row.
+TEST_F(ActivitiesTest, AClaimNeverAnsweredMarksNothingAndTheNextMarksItsOwnRow) {
+    open(ActivityPage::GrowthPlan);
+    tapPicture("GrowthPlanBtn.png");
+    tapText("OK");
+    for (const auto& [page, request, firstRow, secondRow] : kRowClaims) {
+        SCOPED_TRACE(static_cast<int>(page));
+        open(page);
+        server().swallow(request);
+        tap(firstRow);
+        wait(11);
+        tap(secondRow);
+        wait(AwaitedAnswers::kQuietStepSeconds);
+        tap(secondRow);
+        wait(1);
+        closePopups();
+        EXPECT_EQ(server().count(request), 2U);
+        EXPECT_EQ(timesOnScreen("ReciveTex.png"), 1) << "the received marks";
+        tap(firstRow);
+        wait(1);
+        closePopups();
+        EXPECT_EQ(timesOnScreen("ReciveTex.png"), 2) << "the first row still to claim";
     }
 }
 

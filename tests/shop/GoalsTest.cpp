@@ -391,8 +391,8 @@ TEST_F(GoalsTest, TheLoginListOpensOnTheWaitingDayWhichIsClaimedOnce) {
     EXPECT_TRUE(seesText("Rising Star I"));
 }
 
-// The wait gives up after ten seconds and the player claims another day; the first answer comes after 15, and
-// the second after it, as on one link. Each answer marks the day whose claim it answers.
+// The wait gives up after ten seconds and the player claims another day: that waits for the first answer,
+// which comes after 15, and is then claimed. Each answer marks the day whose claim it answers.
 TEST_F(GoalsTest, ALoginDayAnsweredLateIsTheOneMarked) {
     start([](Game& game) {
         game.player.base.consecutiveLoginDays = 5;
@@ -400,18 +400,21 @@ TEST_F(GoalsTest, ALoginDayAnsweredLateIsTheOneMarked) {
     });
     open("HomeTopBtn_4.png", MenuState::Achievements);
     server().delay(MsgId::RequestLastsLoginReward, 15000);
-    server().delay(MsgId::RequestLastsLoginReward, 5000);
     tap({540, 626});
     wait(11);
     tap({540, 426});
+    EXPECT_EQ(server().count(MsgId::RequestLastsLoginReward), 1U);
     wait(4.5f);
     // The first answer shows the first day's rewards alone.
     const auto* rewards = popup<CCommonReward>();
     EXPECT_TRUE(popups().isShown(PopupKind::RewardList));
     EXPECT_NE(findPlaced(rewards, "1000"), nullptr);
     EXPECT_EQ(findPlaced(rewards, "2000"), nullptr);
-    wait(2);
     closePopups();
+    tap({540, 426});
+    wait(1);
+    closePopups();
+    EXPECT_EQ(server().count(MsgId::RequestLastsLoginReward), 2U);
     EXPECT_EQ(timesOnScreen("Claimed"), 2);
     EXPECT_TRUE(player().isLoginDayClaimed(1));
     EXPECT_TRUE(player().isLoginDayClaimed(2));

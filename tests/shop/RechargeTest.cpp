@@ -1,4 +1,5 @@
 #include "desktop/DesktopHost.h"
+#include "net/AwaitedAnswers.h"
 #include "net/protocol/PaymentRecords.h"
 #include "net/protocol/ShopRecords.h"
 #include "net/protocol/StoreRecords.h"
@@ -58,21 +59,43 @@ TEST_F(RechargeTest, APurchaseGoesThroughTheHostAndPaysDoubleOnce) {
     EXPECT_EQ(server().count(MsgId::RequestOrderId), 5U);
 }
 
-// The wait gives up after ten seconds and, the order not yet answered, the player orders other goods; the
-// first answer comes after 15 seconds and the second after it, as on one link. Each buys its own goods.
+// The wait gives up after ten seconds and, the order not yet answered, the player orders other goods: that
+// waits for the first answer, which comes after 15 seconds, and is then ordered. Each buys its own goods.
 TEST_F(RechargeTest, AnOrderAnsweredLateBuysItsOwnGoods) {
     host().onPurchase = nullptr;
     tap(kMoreDiamonds);
     server().delay(MsgId::RequestOrderId, 15000);
-    server().delay(MsgId::RequestOrderId, 5000);
     tap(kBuySixty);
     wait(11);
-    tap({kBuySixty.x, heightOf("30.00") - 50});
-    wait(6);
+    const Vec2 buyThirty{kBuySixty.x, heightOf("30.00") - 50};
+    tap(buyThirty);
+    EXPECT_EQ(server().count(MsgId::RequestOrderId), 1U);
+    wait(5);
+    tap(buyThirty);
+    wait(1);
     const auto bought = host().received("BuyItem");
     ASSERT_EQ(bought.size(), 2U);
     EXPECT_EQ(bought[0].arguments[1], "6.00");
     EXPECT_EQ(bought[1].arguments[1], "30.00");
+}
+
+// An order that the server never answers holds back the next until the link lets it go: sent at once, the
+// next one's answer would buy the unanswered order's goods.
+TEST_F(RechargeTest, AnOrderNeverAnsweredBuysNothingAndTheNextBuysItsOwnGoods) {
+    host().onPurchase = nullptr;
+    tap(kMoreDiamonds);
+    server().swallow(MsgId::RequestOrderId);
+    tap(kBuySixty);
+    wait(11);
+    const Vec2 buyThirty{kBuySixty.x, heightOf("30.00") - 50};
+    tap(buyThirty);
+    wait(AwaitedAnswers::kQuietStepSeconds);
+    tap(buyThirty);
+    wait(1);
+    const auto bought = host().received("BuyItem");
+    ASSERT_EQ(bought.size(), 1U);
+    EXPECT_EQ(bought[0].arguments[1], "30.00");
+    EXPECT_EQ(server().count(MsgId::RequestOrderId), 2U);
 }
 
 TEST_F(RechargeTest, HotGoodsComeFirstUnlessPurchasesAreOff) {

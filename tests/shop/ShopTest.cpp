@@ -265,26 +265,44 @@ TEST_F(ShopTest, APurchaseNeverAnsweredCountsNothingAndTheNextCountsForItsOwnOff
     expectTheServersPurchases({kStamina, kSweepTickets});
 }
 
-// The same for draws: the results of the first offer the draw that they come from once more. The second
-// answer comes once the first results have been looked at.
+// The same for draws: the second waits for the first, whose results offer the draw that they come from once
+// more.
 TEST_F(ShopTest, ADrawAnsweredLateOffersItsOwnEggAgain) {
     openShop();
-    server().delay(MsgId::RequestRandom, 15000);
     server().delay(MsgId::RequestRandom, 15000);
     tapPicture("egg_Friend.png");
     wait(11);
     tapPicture("egg_Diamond.png");
+    EXPECT_EQ(server().count(MsgId::RequestRandom), 1U);
     waitText("Again");
     EXPECT_TRUE(seesPicture("FriendShipIcon.png"));
     EXPECT_TRUE(seesExactly("100"));
     tapText("Close");
 
+    tapPicture("egg_Diamond.png");
     waitText("Again");
     EXPECT_TRUE(seesPicture("Icon_Diamonds.png"));
     EXPECT_TRUE(seesExactly("280"));
     tapText("Close");
     EXPECT_EQ(server().count(MsgId::RequestRandom), 2U);
     EXPECT_TRUE(seesText("23:59:")) << "the second draw was the free one";
+}
+
+// A draw that the server never answers holds back the next until the link lets it go: sent at once, the
+// next one's results would offer the unanswered draw's egg again.
+TEST_F(ShopTest, ADrawNeverAnsweredOffersTheNextOnesOwnEggAgain) {
+    openShop();
+    server().swallow(MsgId::RequestRandom);
+    tapPicture("egg_Friend.png");
+    wait(11);
+    tapPicture("egg_Diamond.png");
+    wait(AwaitedAnswers::kQuietStepSeconds);
+    tapPicture("egg_Diamond.png");
+    waitText("Again");
+    EXPECT_TRUE(seesPicture("Icon_Diamonds.png"));
+    EXPECT_FALSE(seesPicture("FriendShipIcon.png"));
+    EXPECT_TRUE(seesExactly("280"));
+    EXPECT_EQ(server().count(MsgId::RequestRandom), 2U);
 }
 
 TEST_F(ShopTest, TheMysteryShopAsksOnceSellsOutAndRefreshes) {

@@ -82,7 +82,7 @@ void WorldBossShop::OnExchangeBtnClicked(size_t index) {
     if (player().getWorldBossCoins() < goods.price) {
         return showMessage(kTooFewCoins, TipType::BossShopExchange, texts::kNoticeTitle);
     }
-    sendAndWait(MSG_REQUEST_WORLDBOSS_SHOP_BUY{{}, goods.id});
+    sendAlone(MSG_REQUEST_WORLDBOSS_SHOP_BUY{{}, goods.id});
 }
 
 void WorldBossShop::RespWordShopBuy(uint16_t goodsId) {

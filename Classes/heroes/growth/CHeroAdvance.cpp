@@ -230,7 +230,7 @@ void CHeroAdvance::OnSureBtnClicked() const {
 }
 
 void CHeroAdvance::sentAdvanceMsg() const {
-    sendAndWait(MSG_REQUEST_ADVANCE_HERO{{}, m_target, m_offering});
+    sendAlone(MSG_REQUEST_ADVANCE_HERO{{}, m_target, m_offering});
 }
 
 void CHeroAdvance::respAdvanceInfo(uint32_t onlyId) {

@@ -89,7 +89,7 @@ void CReadMail::_RewardVisible(bool show, size_t slot) {
 
 void CReadMail::OnReceiveBtnClick() {
     if (!IsReceive() || !player().isHeroGridsEnough(heroSlotsFor(m_attachments))) return;
-    sendAndWait(MSG_REQUEST_MAIL_RECEIVE{{}, m_mailId});
+    sendAlone(MSG_REQUEST_MAIL_RECEIVE{{}, m_mailId});
 }
 
 void CReadMail::mailGone(int64_t mailId) {

@@ -113,7 +113,7 @@ void CDailyLog::setDailyViewTouchEnable(bool enabled) {
 
 void CDailyLog::OnReceiveBtnClick(int day) {
     popups().noticeGuideContinue();
-    sendAndWait(MSG_REQUEST_LASTS_LOGIN_REWARD{{}, static_cast<uint32_t>(day)});
+    sendAlone(MSG_REQUEST_LASTS_LOGIN_REWARD{{}, static_cast<uint32_t>(day)});
 }
 
 void CDailyLog::refreshGetState(int day) {

@@ -67,7 +67,7 @@ void ChargeGift::RefreshReciveBtn() {
 
 void ChargeGift::OnReciveBtnClicked(const Tier& tier) {
     if (requireHeroSlots(tier.offer.rewards))
-        sendAndWait(MSG_REQUEST_OBTAIN_SUM_CHARGE_GIFT{{}, tier.offer.id});
+        sendAlone(MSG_REQUEST_OBTAIN_SUM_CHARGE_GIFT{{}, tier.offer.id});
 }
 
 void ChargeGift::RespReciveAward(uint8_t tierId) {

@@ -93,7 +93,7 @@ void GrowthPlan::OnByBtnClicked() {
 }
 
 void GrowthPlan::OnReciveBtnClicked(const Step& step) {
-    sendAndWait(MSG_REQUEST_OBTAIN_GROWTHPLAN{{}, step.info.claimBit});
+    sendAlone(MSG_REQUEST_OBTAIN_GROWTHPLAN{{}, step.info.claimBit});
 }
 
 void GrowthPlan::RespReciveAward(uint8_t claimBit) {

@@ -148,13 +148,13 @@ void WeekRecive::_onOpenHeroResumeBtnClickes(uint16_t heroId) {
 // The requests count the days from 1.
 void WeekRecive::_onReceiveBtnClicked(int day) {
     if (requireHeroSlots(packageOf(day)))
-        sendAndWait(MSG_REQUEST_NEW_PLAYER_GIFT_LOGIN{{}, static_cast<uint8_t>(day + 1)});
+        sendAlone(MSG_REQUEST_NEW_PLAYER_GIFT_LOGIN{{}, static_cast<uint8_t>(day + 1)});
 }
 
 void WeekRecive::_onReplceBtnClicked(int day) {
     const Package package = packageOf(day);
     if (!requireDiamonds(package.makeUpPrice, texts::kNoticeTitle) || !requireHeroSlots(package)) return;
-    sendAndWait(MSG_REQUEST_NEW_PLAYER_GIFT_REPLACEMENT{{}, static_cast<uint8_t>(day + 1)});
+    sendAlone(MSG_REQUEST_NEW_PLAYER_GIFT_REPLACEMENT{{}, static_cast<uint8_t>(day + 1)});
 }
 
 void WeekRecive::RestRecive(uint8_t day) {

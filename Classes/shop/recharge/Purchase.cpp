@@ -22,7 +22,7 @@ bool isLastOrderFresh() {
 
 void orderGoods(uint16_t goodsId) {
     const auto shortId = static_cast<uint8_t>(goodsId);
-    if (!StoreManager::Instance()->getGoodsInfo(shortId)) return;
+    if (!StoreManager::Instance()->getGoodsInfo(shortId) || waitsForLike<MSG_REQUEST_ORDER_ID>()) return;
     player().setFirstCharge(shortId);
     if (isLastOrderFresh()) return showScreenTip(texts::kTooFast);
 

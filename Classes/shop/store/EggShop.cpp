@@ -114,6 +114,7 @@ void EggShop::_OnShopEggClick(EggKind kind) {
 }
 
 void EggShop::summon(EggKind kind) {
+    if (waitsForLike<MSG_REQUEST_RANDOM>()) return;  // its answer names neither eggs nor currency
     const MSG_REQUEST_RANDOM request = requestFor(kind, m_freeDrawReady);
     if (!requirePrice(kind) || !requireHeroSlots(request.eggCount)) return;
     sendAndWait(request);

@@ -99,10 +99,8 @@ void ItemShop::setUpdate(bool show, unsigned /*arg*/) {
 void ItemShop::buy(uint16_t shopId) {
     const T_ShopInfo* offer = CStaticDB::Instance()->getShopInfo(shopId);
     if (!offer) return;
-    // The answer names no offer, so it settles the oldest purchase in flight: with two in flight, one that
-    // the server never answers would have the other's answer counted for its offer. The player waits for
-    // the first, until it is answered or let go.
-    if (inFlight<MSG_REQUEST_SHOP_BUY>()) return beginWait();
+    // The answer names no offer: the player waits for the purchase in flight.
+    if (waitsForLike<MSG_REQUEST_SHOP_BUY>()) return;
 
     // The table's price even for stamina: whether the risen price can be paid is left to the server.
     if (offer->currency == ShopCurrency::Diamonds && player().getCredit() < offer->price) {

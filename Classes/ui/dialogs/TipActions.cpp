@@ -120,7 +120,7 @@ void callNextWave() {
 void buyActiveAttempts() {
     const uint16_t dungeonId = player().battle().activeDungeonToBuy;
     const T_DungeonInfo* dungeon = CStaticDB::Instance()->getDungeonInfo(dungeonId);
-    if (!dungeon) return closeBox();
+    if (!dungeon || waitsForLike<MSG_REQUEST_DUNGEON_BUY>()) return closeBox();
     buy(dungeon->attemptPrice, MSG_REQUEST_DUNGEON_BUY{{}, dungeonId});
 }
 

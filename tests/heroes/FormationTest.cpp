@@ -8,6 +8,7 @@
 #include "heroes/formation/DisplayTable.h"
 #include "heroes/formation/Fetters.h"
 #include "heroes/formation/FormationLoop.h"
+#include "net/AwaitedAnswers.h"
 #include "net/protocol/FormationRecords.h"
 #include "tests/heroes/HeroScreenTest.h"
 #include "tests/support/Placement.h"
@@ -155,6 +156,41 @@ TEST_F(FormationTest, ReplacingGoesThroughTheComparisonAndARefusalChangesNothing
     EXPECT_FALSE(overlay().isShieldShown());
     EXPECT_TRUE(seesPicture("PetDisplayIcon_95.png"));
     EXPECT_FALSE(seesPicture("PetDisplayIcon_27.png"));
+}
+
+// The answer to a change names nothing: while one change awaits its answer the next is held back, so that a
+// change the server never answers cannot take the next one's answer.
+TEST_F(FormationTest, AChangeNeverAnsweredHoldsBackTheNextAndTheTeamEndsAsTheServerHasIt) {
+    const uint32_t unicorn = receiveHero(kUnicorn, 50);
+    const uint32_t fox = receiveHero(kCinderFox, 50);
+    openFormation();
+    tapPicture("MainBtn_2.png");
+    tapSlotIcon(1);
+    server().swallow(MsgId::RequestFormationHero);
+    changeTo(unicorn);
+    wait(11);  // past the wait indicator
+    ASSERT_FALSE(overlay().isWaitShown());
+
+    const auto pickAgain = [this](uint32_t onlyId) {
+        closePopups();
+        if (mainMenu()->getLayerState() != MenuState::HeroList) tapSlotIcon(1);
+        changeTo(onlyId);
+    };
+    pickAgain(fox);
+    EXPECT_EQ(server().count(MsgId::RequestFormationHero), 1U) << "sent while another awaits its answer";
+    wait(AwaitedAnswers::kQuietStepSeconds);
+    pickAgain(fox);
+    wait(1);
+    ASSERT_EQ(server().count(MsgId::RequestFormationHero), 2U);
+
+    const uint8_t index = player().getCurHeroFormation();
+    Formation onServer{};
+    server().withGame([&](localserver::Game& game) {
+        const auto& saved = game.player.base.formations[index];
+        std::ranges::copy(saved, onServer.begin());
+    });
+    EXPECT_EQ(player().getCurFormation(), onServer);
+    EXPECT_EQ(player().getCurFormation()[1], fox);
 }
 
 TEST_F(FormationTest, ThePartnerNamesOfAFetterRowStayApart) {

@@ -83,5 +83,5 @@ bool CInitName::isNameIllegal() const {
 
 void CInitName::SendRequestPlayerName() {
     if (!isNameIllegal()) return;
-    sendAndWait(MSG_REQUEST_PLAYER_NAME{{}, std::string_view(m_nameBox->GetText())}, WaitId::PlayerName);
+    sendAlone(MSG_REQUEST_PLAYER_NAME{{}, std::string_view(m_nameBox->GetText())}, WaitId::PlayerName);
 }

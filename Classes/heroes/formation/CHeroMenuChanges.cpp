@@ -70,7 +70,7 @@ void CHeroMenu::saveFormation(uint32_t uniqueId) {
     const uint32_t replaced = team[m_selectedSlot];
     std::ranges::replace(team, uniqueId, replaced);  // one who fights already swaps places
     team[m_selectedSlot] = uniqueId;
-    sendAndWait(MSG_REQUEST_FORMATION_HERO{{}, player().getCurHeroFormation(), team});
+    sendAlone(MSG_REQUEST_FORMATION_HERO{{}, player().getCurHeroFormation(), team});
 }
 
 void CHeroMenu::changeHero(uint8_t index, const Formation& before) {
@@ -141,7 +141,7 @@ void CHeroMenu::requestExtraJuniorFormation(uint32_t uniqueId) {
     for (std::size_t slot = 0; slot < kJuniorSlots; ++slot)
         request.onlyIds[slot] = player().getJuniorID(0, slot);
     request.onlyIds[m_juniorSlot] = uniqueId;
-    sendAndWait(request);
+    sendAlone(request);
 }
 
 void CHeroMenu::respExtraJuniorFormation() {

@@ -18,7 +18,7 @@ constexpr int kPartnerNameTag = 20;
 constexpr int kPartnerMarkerTag = 30;
 
 constexpr FontStyle kBonusFont = FontStyle::Text18;
-constexpr Size kBonusPlate{224, 54};
+constexpr Size kBonusPlate{224, 61};   // the plate stretched 1.7 times in height
 constexpr Vec2 kBonusStart{144, 138};  // its left end, and its middle
 constexpr float kBonusWrap = 210;      // in points, whatever the size
 constexpr float kBonusSize = 16;

@@ -48,8 +48,8 @@ void seedVeteransMails(Game& game) {
     news.state = MailState::Read;
     deliverMail(
         game, "Sorry for the wait",
-        "The server took a nap.\\nPlease accept these gifts.\\n\\nFor an hour this morning nobody could "
-        "log in. All works again, and what you won before the break is safe.\\n\\nThank you for "
+        "The server took a nap.\\nPlease accept these gifts.\\n\\nThis morning nobody could log in\\n"
+        "for an hour. All works again, and\\nwhat you won before the break is safe.\\n\\nThank you for "
         "waiting!\\nThe Pandemora team",
         "1,20000,0#2,50,0#4,2,10015#3,1,27")
         .sendTime -= 5 * kHour;

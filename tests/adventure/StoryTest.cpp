@@ -634,14 +634,16 @@ TEST_F(StoryTest, TheVictoryScreenKeepsItsLayout) {
     EXPECT_EQ(findPlaced(content, "BattleResult_ExpNumBG.png")->getTag(), 101);
     EXPECT_EQ(findPlaced(content, "获 得 经 验")->getTag(), 201);
     EXPECT_EQ(findPlaced(content, "Share")->getPosition(), Vec2(0, 2));
+    // The cells are drawn at 0.9; their names keep their style's size on the screen.
+    constexpr float kNameSize = 18 / 0.9f;
     expectPlaced(findPlaced(content, "PetItem_21.png")->getParent(),
-                 {{nameOf(RewardType::Item, 21), {5, -60}, 1, FontStyle::Text18},
+                 {{nameOf(RewardType::Item, 21), {5, -60}, 1, FontStyle::Text18, kNameSize},
                   {"2", {25, -26}, 1, FontStyle::Number22}});
     // A count of two digits starts further left, to stay on its frame.
     expectPlaced(findPlaced(content, "PetItem_22.png")->getParent(),
                  {{"10", {15, -26}, 1, FontStyle::Number22}});
     expectPlaced(findPlaced(content, "HeroIcon_3.png")->getParent(),
-                 {{nameOf(RewardType::Hero, 3), {8, -60}, 1, FontStyle::Text18}});
+                 {{nameOf(RewardType::Hero, 3), {8, -60}, 1, FontStyle::Text18, kNameSize}});
 
     // Each drop's button carries the item or the hero it shows.
     for (const auto& [icon, id] :

@@ -125,7 +125,7 @@ TEST_F(RecordsTest, AMailsRowAndItsPageStandWhereTheirLayoutsSay) {
     // The body is plain black text, without a shadow, its lines centred in its box.
     constexpr std::string_view kBody =
         "The server took a nap.\nPlease accept these gifts.\n\n"
-        "For an hour this morning nobody could log in. All works again, and what you won before the break "
+        "This morning nobody could log in\nfor an hour. All works again, and\nwhat you won before the break "
         "is safe.\n\nThank you for waiting!\nThe Pandemora team";
     const auto* body = findLabel<engine::OutlineLabel>(reader, kBody);
     ASSERT_NE(body, nullptr);

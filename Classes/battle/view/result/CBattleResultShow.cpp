@@ -19,6 +19,7 @@ constexpr Vec2 kFrameParked{320, 2000};
 constexpr Vec2 kFrameAtRest{320, 480};
 constexpr int kShakes = 4;
 constexpr int kDropsPerRow = 5;
+constexpr float kDropScale = 0.9f;
 
 // The parts of the level's reward, by tag.
 constexpr int kRewardFrameTag = 1;
@@ -181,7 +182,9 @@ void CBattleResult::addDropCell(Node* row, int index, const BattleSpoils::Entry&
                      .nameFont = FontStyle::Text18,
                      .nameWidth = 106,
                      .onHeroClick = [this](uint16_t baseId) { _onOpenHeroResumeBtnClickes(baseId); },
-                     .scale = 0.9f});
+                     .scale = kDropScale});
+    // The cell shrinks, its name keeps the size of its style.
+    slot->nameLabel()->setScale(1 / kDropScale);
     if (entry.drop.type == RewardType::Item) {
         SetItemFrameBtn(slot->button(), entry.drop.id);
         if (isHeroFragment(entry.drop.id)) SetHeroCircleIcon(slot->icon(), heroOfFragment(entry.drop.id));

@@ -386,7 +386,7 @@ TEST_F(GiftsTest, TheGiftCodesPromptIsDimmerThanATypedCode) {
     ASSERT_TRUE(logIn());
     popups().show(PopupKind::GiftCode);
     const Node* box = popup<PublicNumber>();
-    const auto* prompt = findLabel<engine::TextField>(box, "Enter your gift code");
+    const auto* prompt = findLabel<engine::TextField>(box, "Type your code");
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->getColor(), colors::kGray);
     tapPicture("gzEditBox.png");

@@ -58,6 +58,16 @@ TEST_F(NewPlayerTest, TheTutorialBringsItsHeroesInAndRefusesTheWrongAngle) {
     EXPECT_FALSE(menu.isHeroCardDimmed(0));
     for (const uint8_t waiting : {1, 2, 3}) EXPECT_TRUE(menu.isHeroCardDimmed(waiting)) << int{waiting};
 
+    // The lesson shows the aim arrow as its finger drags; a tap on the hero meanwhile launches nothing.
+    ASSERT_TRUE(followGuide());
+    const Sprite* aimArrow = battleLayer().getAimArrow();
+    ASSERT_TRUE(waitUntil([&] { return aimArrow->isVisible(); }, "the lesson's arrow"));
+    tap(toVec(attackingHero().GetPosition()));
+    wait(1);
+    EXPECT_TRUE(isAiming());
+    EXPECT_EQ(pveBattle().GetRound(), 1);
+    EXPECT_TRUE(popups().isShown(PopupKind::Guide));
+
     ASSERT_TRUE(playUntilWave(1) && followGuide());
     EXPECT_EQ(pveBattle().GetLiveHeroNum(), 2);
     EXPECT_FALSE(menu.isHeroCardDimmed(1));

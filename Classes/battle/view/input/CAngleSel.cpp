@@ -88,7 +88,8 @@ void CAngleSel::pointArrow() {
 
 void CAngleSel::touchEnded() {
     if (!m_pressed) return;
-    if (!isVisible()) return _touchOver(true);
+    // The guide's drag lesson shows this arrow too: only one that this drag has aimed launches.
+    if (!m_setUp || !isVisible()) return _touchOver(true);
 
     popups().noticeGuideContinue();
     playSound(MusicID::AimRelease);

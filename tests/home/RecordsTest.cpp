@@ -250,6 +250,11 @@ TEST_F(RecordsTest, ReceivingNeedsRoomForTheHeroesAndRemovesTheMail) {
     wait(3);
     tapText("Sorry for the wait");
     EXPECT_TRUE(seesPicture("NoticeShading.png")) << "the mail is written on the notice's paper";
+    const auto unread = std::ranges::find_if(player().mailbox().mails, [](const auto& entry) {
+        return entry.second.title.view() == "Sorry for the wait";
+    });
+    ASSERT_NE(unread, player().mailbox().mails.end());
+    const MSG_MAIL_DB kept = unread->second;
     server().refuse(MsgId::RequestMailReceive);
     tapText("Claim");
     EXPECT_TRUE(popups().isShown(PopupKind::ReadMail));
@@ -259,6 +264,18 @@ TEST_F(RecordsTest, ReceivingNeedsRoomForTheHeroesAndRemovesTheMail) {
     EXPECT_FALSE(seesText("Sorry for the wait"));
     EXPECT_EQ(player().getGold(), gold + 20000);
     EXPECT_EQ(server().count(MsgId::RequestMailDelete), 1U);
+
+    // A later list that still calls the received mail unread offers its attachments no more.
+    MSG_RESP_MAIL_DATA stale{};
+    stale.lastPart = 1;
+    stale.count = 1;
+    stale.entries[0] = kept;
+    server().push(stale);
+    wait(0.5f);
+    tapText("Sorry for the wait");
+    EXPECT_TRUE(popups().isShown(PopupKind::ReadMail));
+    EXPECT_FALSE(seesText("Claim"));
+    EXPECT_TRUE(seesText("Delete"));
 }
 
 TEST_F(RecordsTest, TheProfileCountsStaminaDownAndClosesOnATapOutside) {

@@ -21,12 +21,15 @@ constexpr TextId kNoRoom{40824};
 
 /// The attachments are the player's now; receiving them deletes the mail.
 void receiveAttachments(int64_t mailId) {
-    const MSG_MAIL_DB* mail = player().GetMailDB(mailId);
+    MSG_MAIL_DB* mail = player().GetMailDB(mailId);
     const std::vector<T_Reward> rewards =
         mail ? parseAttachments(mail->attachments.view()) : std::vector<T_Reward>{};
+    if (mail) mail->state = MailState::Collected;
     if (!rewards.empty()) showRewards(RewardSource::General, texts::kReceivedTitle, rewards);
+    auto* reader = popup<CReadMail>();
+    if (reader) reader->markReceived(mailId);
     CMailMain::deleteMail(mailId);
-    if (auto* reader = popup<CReadMail>()) reader->mailGone(mailId);
+    if (reader) reader->mailGone(mailId);
     if (auto* heroes = existingScreen<CHeroList>()) heroes->refreshHeroPatchView();
 }
 

@@ -57,6 +57,7 @@ void NetWorker::_msg_Function_RespTowerRank(MessageView message) {
     const auto answer = decode<MSG_RESP_TOWER_RANK>(message);
     const std::vector<int64_t> userIds(answer.userIds().begin(), answer.userIds().end());
     auto* ranks = popup<CTowerRank>();
+    // The rank pop-up is made at start-up, shown or not; without it no page would wait for the cards.
     if (userIds.empty() || !ranks) return endWait();
 
     // The wait lasts until the players' cards have come.

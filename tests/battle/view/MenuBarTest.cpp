@@ -126,9 +126,15 @@ TEST_F(MenuBarTest, TheLayerTheBarAndTheHeldPanelKeepTheirLayout) {
     int boxes = 0;
     for (const Node* box : menu().getChildren()) {
         if (!showsPicture(box, "battle_NumBG.png")) continue;
-        ++boxes;
         const auto* sparks = findChild<ParticleEmitter>(box);
         EXPECT_TRUE(sparks && sparks->getPosition() == Vec2(100, 20)) << boxes;
+        // The gold box's icon and label lie at z 0, every other box's contents at 1.
+        for (const Node* shown : box->getChildren()) {
+            if (shown != sparks) {
+                EXPECT_EQ(shown->getZOrder(), boxes == 0 ? 0 : 1) << boxes;
+            }
+        }
+        ++boxes;
     }
     EXPECT_EQ(boxes, 5);
     EXPECT_TRUE(

@@ -52,20 +52,23 @@ CounterRow::CounterRow(Node* menu) {
     }
     Node* waveBox = addBox(menu, 3);
     addSparks(waveBox);
-    m_wave = addLabel(waveBox, FontStyle::Number26, "0/0", {190, 20}, {.box = kTextBox, .hidden = true});
+    m_wave =
+        addLabel(waveBox, FontStyle::Number26, "0/0", {190, 20}, {.box = kTextBox, .hidden = true, .z = 1});
 
     Node* roundBox = addBox(menu, 4);
     addSparks(roundBox);
-    addLabel(roundBox, FontStyle::Text22, kRound, {200, 20}, {.box = kTextBox});
-    m_round = addLabel(roundBox, FontStyle::Number26, 0, {170, 20}, {.box = kTextBox});
+    addLabel(roundBox, FontStyle::Text22, kRound, {200, 20}, {.box = kTextBox, .z = 1});
+    m_round = addLabel(roundBox, FontStyle::Number26, 0, {170, 20}, {.box = kTextBox, .z = 1});
 }
 
 void CounterRow::addCounter(Node* box, DropCounter kind) {
     Counter& added = counter(kind);
     added.sparks = addSparks(box);
+    // The gold box's icon and label lie at z 0, the others' at 1, over their sparks either way.
+    const int z = kind == DropCounter::Gold ? 0 : 1;
     added.icon = addPicture(box, formatString("battleIcon_%d.png", codeOf(kind)), kIconPlace,
-                            {.scale = iconScale(kind)});
-    added.label = addLabel(box, FontStyle::Number26, 0, {167, 20}, {.box = kTextBox});
+                            {.scale = iconScale(kind), .z = z});
+    added.label = addLabel(box, FontStyle::Number26, 0, {167, 20}, {.box = kTextBox, .z = z});
 }
 
 void CounterRow::receive(DropCounter kind) {

@@ -507,6 +507,11 @@ TEST_F(HeroListTest, ThePickBarsCountBarAndGridCellsStandWhereTheirLayoutsSay) {
     const auto* sort = dynamic_cast<const CJXButton*>(findPlaced(&list(), "btn_6.png"));
     ASSERT_NE(sort, nullptr);
     EXPECT_EQ(sort->getPosition(), (Vec2{534, 736}));
+    // The sort menu opens on a click, also one released just beside the button.
+    const Rect sortBox = sort->getSprite()->getWorldBoundingBox();
+    const Vec2 edge = sortBox.center() + Vec2{sortBox.size.width / 2, 0};
+    drag(edge - Vec2{4, 0}, edge + Vec2{12, 0});
+    EXPECT_TRUE(popups().isShown(PopupKind::SortMenu));
 }
 
 TEST_F(HeroListTest, ABrowsedRowsIconsStandWhereTheirLayoutSays) {

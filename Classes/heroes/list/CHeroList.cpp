@@ -127,18 +127,22 @@ void CHeroList::buildPickBar(Node* top) {
                           {.align = HAlign::Center, .box = {200, 50}, .color = colors::kGold});
 
     const auto addCommand = [top](std::string_view picture, TextId caption, Vec2 at, FontStyle font,
-                                  std::function<void()> action) {
-        return addButton(top, picture, at,
-                         {.caption = caption, .font = font, .onClick = std::move(action), .scale = 0.9});
+                                  TouchEvent event, std::function<void()> action) {
+        return addButton(
+            top, picture, at,
+            {.caption = caption, .event = event, .font = font, .onClick = std::move(action), .scale = 0.9});
     };
-    m_removeJuniorButton = addCommand("new_ui/btn_5.png", kRemoveJunior, {400, 736}, FontStyle::Text24,
-                                      [] { showMessage(kAskRemoveJunior, TipType::RemoveJuniorHero); });
-    m_sortButton =
-        addCommand("new_ui/btn_6.png", kSort, {534, 736}, FontStyle::Text22, [this] { OnSortBtnClicked(); });
-    m_autoButton = addCommand("new_ui/btn_6.png", kAutoSelect, {404, 736}, FontStyle::Text22, [this] {
-        delSel();
-        autoSel(AutoSelectMode::ListState);
-    });
+    // The junior's removal and the sort menu open on a click, the automatic pick on a release inside.
+    m_removeJuniorButton =
+        addCommand("new_ui/btn_5.png", kRemoveJunior, {400, 736}, FontStyle::Text24, TouchEvent::Click,
+                   [] { showMessage(kAskRemoveJunior, TipType::RemoveJuniorHero); });
+    m_sortButton = addCommand("new_ui/btn_6.png", kSort, {534, 736}, FontStyle::Text22, TouchEvent::Click,
+                              [this] { OnSortBtnClicked(); });
+    m_autoButton = addCommand("new_ui/btn_6.png", kAutoSelect, {404, 736}, FontStyle::Text22,
+                              TouchEvent::UpInside, [this] {
+                                  delSel();
+                                  autoSel(AutoSelectMode::ListState);
+                              });
     setOnClick(
         m_autoButton, [] { popups().show(PopupKind::AutoSelect); }, TouchEvent::LongPress);
 }

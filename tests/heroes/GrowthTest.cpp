@@ -453,11 +453,12 @@ TEST_F(GrowthTest, EvolvingTakesTheLevelTheMaterialsAndTheGold) {
     EXPECT_EQ(speedCaption->getParent()->getPosition() + speedCaption->getPosition(), (Vec2{80, 284}));
     EXPECT_EQ(speedCaption->getTag(), 102);
     EXPECT_EQ(findPlaced(result, "EvolutionSuccess.png")->getZOrder(), 0)
-        << "beneath the rays and the figure";
+        << "beneath the figure and the rays";
     const std::string figure =
         formatString("PetDisplayIcon_%d.png", CStaticDB::Instance()->getHeroInfo(kEmberHound)->fetterId);
     ASSERT_NE(findPlaced(result, figure), nullptr);
-    EXPECT_EQ(findPlaced(result, figure)->getZOrder(), 0) << "beneath the rays, over the banner";
+    EXPECT_EQ(findPlaced(result, figure)->getZOrder(), 2)
+        << "over the banner and the rays, beneath the flash";
     EXPECT_TRUE(isDrawnOver(result, figure, "EvolutionSuccess.png"));
 
     tap({100, 690});  // over a hero of the list, which must not open

@@ -20,6 +20,8 @@ constexpr Size kNumberBox{300, 60};
 /// The captions stand a point below their rows' numbers.
 constexpr float kCaptionDrop = 1;
 constexpr int kStageZ = 201;
+/// Once it has come to the middle: over the banner and the rays behind it, beneath the flash.
+constexpr int kRisenHeroZ = 2;
 constexpr int kFirstCaptionTag = 100;
 
 }  // namespace
@@ -56,7 +58,7 @@ bool EvolutionSuccess::onTouchBegan(const Touch& /*touch*/) {
 void EvolutionSuccess::buildStage(uint16_t newBaseId) {
     m_stage = addCenterLayer(this);
     m_stage->setZOrder(kStageZ);
-    // The banner, then the figure on it, beneath both rays.
+    // The banner, then the figure on it, between the two rays once it rises.
     m_banner = addPicture(m_stage, "EvolutionSuccess.png", {320, 500}, {.opacity = 0, .scale = 2});
     m_rays = addArmature(m_stage, "juexing_1", kHeroPlace, {.hidden = true, .z = 1});
     m_hero = addPicture(m_stage, CreateHeroDisplay(newBaseId), {135, 670}, {.scale = 0.5});
@@ -92,6 +94,7 @@ void EvolutionSuccess::readNumbers(uint16_t newBaseId) {
 
 void EvolutionSuccess::_playmature() {
     playSound(MusicID::Evolution);
+    m_hero->setZOrder(kRisenHeroZ);
     m_hero->run(act::sequence(act::delay(1.6f), act::scaleTo(0.2f, 2), act::scaleTo(0.3f, 1)));
     _maturecallfunc();
 }

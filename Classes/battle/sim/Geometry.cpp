@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/sim/BattleMath.h"
+#include "battle/sim/BattleTypes.h"
 
 namespace {
 
@@ -223,7 +224,8 @@ T_Point GetPosWhenItOutRect(const T_Point& point, const T_Point& dir, const T_Po
     return {ray.xAt(box.farY(dir)), box.farY(dir)};
 }
 
+// The slots stand 136 apart, the second and fourth a step back; the aid hero's place is the middle.
 T_Point GetHeroStageStartPos(uint8_t slot) {
-    constexpr std::array<T_Point, 4> kPlaces{{{116, 330}, {252, 265}, {388, 330}, {524, 265}}};
-    return slot < kPlaces.size() ? kPlaces[slot] : T_Point{320, 330};
+    if (slot == kNoSlot) return {320, 330};
+    return {toFloat(116 + 136 * slot), slot == 1 || slot == 3 ? 265.0f : 330.0f};
 }

@@ -146,5 +146,5 @@ T_Point GetCollisionPosByRayAndRect(const T_Point& centre, float half, const T_R
 T_Point GetPosWhenItOutRect(const T_Point& point, const T_Point& dir, const T_Point& centre, float halfWidth,
                             float halfHeight);
 
-/// Any slot but 0 to 3 starts in the middle.
+/// Slot 255, the aid hero's, starts in the middle.
 T_Point GetHeroStageStartPos(uint8_t slot);

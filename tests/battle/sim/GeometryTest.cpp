@@ -11,7 +11,8 @@ TEST(BattleGeometry, AnglesAreCorrectedOnceEachWay) {
     struct Case {
         float in, out;
     };
-    constexpr Case kCases[]{{180, -180}, {-180, -180}, {-181, 179}, {540, 180}, {179.5f, 179.5f}, {-540, -180}};
+    constexpr Case kCases[]{{180, -180}, {-180, -180},     {-181, 179},
+                            {540, 180},  {179.5f, 179.5f}, {-540, -180}};
     for (const Case& c : kCases) EXPECT_EQ(GetStandFormatAngle(c.in), c.out) << c.in;
 }
 
@@ -83,9 +84,14 @@ TEST(BattleGeometry, SpreadShotsTakeTheCornersOrSwingToAndFro) {
         T_Point out;
     };
     const Case kCases[]{
-        {Scatter::Corners, 7, {105, 105}}, {Scatter::Corners, 5, p},        {Scatter::Corners, 1, {95, 105}},
-        {Scatter::Corners, 4, {105, 95}},  {Scatter::Corners, -2, p},       {Scatter::LeftAndRight, 2, {105, 100}},
-        {Scatter::LeftAndRight, 3, {95, 100}}, {Scatter::UpAndDown, -1, {100, 95}},
+        {Scatter::Corners, 7, {105, 105}},
+        {Scatter::Corners, 5, p},
+        {Scatter::Corners, 1, {95, 105}},
+        {Scatter::Corners, 4, {105, 95}},
+        {Scatter::Corners, -2, p},
+        {Scatter::LeftAndRight, 2, {105, 100}},
+        {Scatter::LeftAndRight, 3, {95, 100}},
+        {Scatter::UpAndDown, -1, {100, 95}},
         {Scatter::UpAndDown, 0, {100, 105}},
     };
     for (const Case& c : kCases) {

@@ -11,12 +11,11 @@ constexpr int kPreparedSprites = 60;
 constexpr int kPreparedLabels = 12;
 constexpr float kUnknownEffectSeconds = 0.01f;
 
+// What each kind gets back on its return differs: an emitter keeps its opacity, a label its scale.
 void resetLook(Node* node, Vec2 anchor) {
     node->setAnchorPoint(anchor);
     node->setVisible(true);
-    node->setOpacity(kOpaque);
     node->setRotation(0);
-    node->setScale(1);
 }
 
 }  // namespace
@@ -62,6 +61,8 @@ Sprite* ObjectPool::getSprite() {
 
 void ObjectPool::recycleSprite(Sprite* sprite) {
     resetLook(sprite, anchors::kCenter);
+    sprite->setOpacity(kOpaque);
+    sprite->setScale(1);
     sprite->removeFromParent();
     m_sprites.idle.emplace_back(sprite);
 }
@@ -78,6 +79,7 @@ float ObjectPool::getParticleSystemQuardTime(uint16_t id) const {
 
 void ObjectPool::recycleParticleSystemQuard(ParticleEmitter* emitter, uint16_t id) {
     resetLook(emitter, anchors::kBottomLeft);
+    emitter->setScale(1);
     emitter->stop();
     emitter->detachFromParent();
     if (ParticleShelf* shelf = findIn(m_particles, id)) shelf->idle.emplace_back(emitter);
@@ -90,6 +92,7 @@ CJXLabelFont* ObjectPool::getFont(FontStyle style) {
 
 void ObjectPool::recycleFont(CJXLabelFont* label, FontStyle style) {
     resetLook(label, anchors::kBottomLeft);
+    label->setOpacity(kOpaque);
     label->setFontSize(1);
     label->removeFromParent();
     if (Shelf<CJXLabelFont>* shelf = findIn(m_labels, style)) shelf->idle.emplace_back(label);

@@ -220,7 +220,17 @@ TEST_F(BattleEffectsTest, TheSpareShockWaveAndThePoolWork) {
     ASSERT_EQ(pool.getSprite(), first);
     EXPECT_EQ(first->getOpacity(), kOpaque);
 
-    EXPECT_NE(pool.getFont(FontStyle::Type6), nullptr);
+    // A label comes back at full opacity but keeps its scale; only its font size is reset.
+    CJXLabelFont* label = battleLayer().addChild(pool.getFont(FontStyle::Type6));
+    ASSERT_NE(label, nullptr);
+    label->setOpacity(0);
+    label->setScale(2);
+    pool.recycleFont(label, FontStyle::Type6);
+    runFrames(1);
+    for (int i = 1; i < 12; ++i) pool.getFont(FontStyle::Type6);  // the rest of those prepared come first
+    ASSERT_EQ(pool.getFont(FontStyle::Type6), label);
+    EXPECT_EQ(label->getOpacity(), kOpaque);
+    EXPECT_EQ(label->givenScale(), Vec2(2, 2));
     EXPECT_EQ(pool.getFont(FontStyle::Type7), nullptr);
     EXPECT_EQ(pool.getParticleSystemQuard(1), nullptr);
 }

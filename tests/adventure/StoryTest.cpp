@@ -627,6 +627,10 @@ TEST_F(StoryTest, TheVictoryScreenKeepsItsLayout) {
     const Node* bar = findPlaced(content, "ResultPro_ExpBG.png")->getParent();
     const Node* level = findPlaced(content, "icon_Lv.png");
     EXPECT_EQ(bar->getPosition() + level->getPosition(), Vec2(122, 513));
+    // The level ends where its box of 300 on (25, 515) ends.
+    const Node* levelNumber = findPlaced(bar, std::to_string(player().getLvl()));
+    ASSERT_NE(levelNumber, nullptr);
+    EXPECT_EQ(bar->getPosition() + levelNumber->getPosition(), Vec2(175, 515));
     EXPECT_EQ(findPlaced(content, textOf(CStaticDB::Instance()->getDungeonInfo(kFireflyGlade)->name))
                   ->getPositionY(),
               780);

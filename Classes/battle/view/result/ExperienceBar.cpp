@@ -22,7 +22,7 @@ float playerPercent() {
 
 bool ExperienceBar::init() {
     addPicture(this, "icon_Lv.png", {-258, -2}, {.scale = 0.9f});
-    m_levelLabel = addLabel(this, FontStyle::Number30, "", {-200, 0}, {.anchor = anchors::kRight});
+    m_levelLabel = addLabel(this, FontStyle::Number30, "", {-205, 0}, {.anchor = anchors::kRight});
     addPicture(this, "ResultPro_ExpBG.png", {});
     m_bar = addProgressBar(this, "ResultPro_ExpBal.png", {}, {.color = kBarColor});
     m_experienceLabel = addLabel(this, FontStyle::Number30, "25", {-5, 0}, {.anchor = anchors::kRight});

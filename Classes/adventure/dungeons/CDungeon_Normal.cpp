@@ -38,6 +38,7 @@ bool CDungeon_Normal::init() {
     if (!MenuScreen::init()) return false;
 
     m_listLayer = addCenterLayer(this, kPinBottom);
+    // One line for every world's list, drawn over the lists that are added after it.
     addPicture(m_listLayer, "BaseLine.png", {320, kListAt.y}, {.z = 1});
 
     Layer* head = addCenterLayer(this, kPinTop);

@@ -102,8 +102,8 @@ void CStateCenter::_floatingTipAction() {
 }
 
 void CStateCenter::_scheSecondEvent() {
-    for (auto& [id, seconds] : m_cooldownSeconds) {
-        if (seconds > 0) --seconds;
+    for (auto& [id, cooldown] : m_cooldowns) {
+        if (cooldown.remaining > 0) --cooldown.remaining;
     }
     m_shield->countSecond();
     if (m_wait->countSecond()) m_wait->forgetIds();
@@ -152,18 +152,18 @@ bool CStateCenter::isShieldShown() const {
 }
 
 void CStateCenter::registerOperateFre(CooldownId id, uint32_t seconds) {
-    m_cooldownSeconds[id] = seconds;
+    m_cooldowns[id] = {.id = id, .remaining = seconds};
 }
 
 bool CStateCenter::isOperating(CooldownId id) const {
-    const auto cooldown = m_cooldownSeconds.find(id);
-    return cooldown != m_cooldownSeconds.end() && cooldown->second > 0;
+    const auto cooldown = m_cooldowns.find(id);
+    return cooldown != m_cooldowns.end() && cooldown->second.remaining > 0;
 }
 
 void CStateCenter::stopOperateFre(CooldownId id) {
-    if (isOperating(id)) m_cooldownSeconds[id] = 0;
+    if (isOperating(id)) m_cooldowns[id].remaining = 0;
 }
 
 void CStateCenter::unsisterOperateFre(CooldownId id) {
-    m_cooldownSeconds.erase(id);
+    m_cooldowns.erase(id);
 }

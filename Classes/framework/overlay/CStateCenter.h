@@ -125,7 +125,7 @@ private:
     bool m_linkUp = false;
     InputBlocker* m_shield = nullptr;
     WaitIndicator* m_wait = nullptr;
-    std::map<CooldownId, uint32_t> m_cooldownSeconds;
+    std::map<CooldownId, T_OperateFre> m_cooldowns;
     std::unique_ptr<SecondEvents> m_secondEvents;
     std::unique_ptr<EffectQueue> m_effects;
 

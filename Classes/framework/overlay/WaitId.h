@@ -24,6 +24,12 @@ enum class ShieldId : uint8_t {
 /// An operation that may not be repeated too soon.
 enum class CooldownId : uint8_t { HeroSort = 0 };
 
+/// One operation's cool-down: the seconds before it may run again.
+struct T_OperateFre {
+    CooldownId id{};
+    uint32_t remaining = 0;
+};
+
 /// Register and remove a wait id with the overlay. They do nothing while there is no overlay.
 void beginWait(WaitId id = WaitId::Request);
 void endWait(WaitId id = WaitId::Request);

@@ -23,6 +23,6 @@ bool CUICacheManager::addCache(CacheGroup group, uint8_t step) {
 
 void CUICacheManager::delCache(CacheGroup group) {
     if (group != CacheGroup::Battle || !m_loaded.contains(group)) return;
-    // In the order they were loaded: the two numbered sheets may go in either order, as nothing draws between.
+    // In the order they were loaded: the two numbered sheets may go in either order.
     for (const char* sheet : kBattleSheets) SpriteFrameCache::removeSheet(sheet);
 }

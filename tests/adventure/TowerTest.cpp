@@ -379,10 +379,10 @@ TEST_F(TowerTest, TheRanksOpenWhenAPageIsCompleteAndThenTurn) {
     EXPECT_FALSE(seesText("Previous"));
 
     tapText("Next");
-    waitText("NO.13");
+    waitText("No. 13");
     {
         // A row's parts carry their tags: the rank, from its box's left edge at 450, and the name.
-        const auto* rank = dynamic_cast<const CJXLabelFont*>(findPlaced(popup<CTowerRank>(), "NO.13"));
+        const auto* rank = dynamic_cast<const CJXLabelFont*>(findPlaced(popup<CTowerRank>(), "No. 13"));
         ASSERT_NE(rank, nullptr);
         EXPECT_EQ(rank->getTag(), 105);
         EXPECT_EQ(rank->getPosition(), (Vec2{450, 100}));
@@ -391,7 +391,7 @@ TEST_F(TowerTest, TheRanksOpenWhenAPageIsCompleteAndThenTurn) {
     }
     server().alter<MSG_RESP_TOWER_RANK>([](auto& answer) { answer.ownRank = 0; });
     tapText("Next");
-    waitText("NO.21");
+    waitText("No. 21");
     EXPECT_TRUE(seesText(">50"));
     EXPECT_FALSE(seesText("Next"));
     EXPECT_EQ(server().last<MSG_REQUEST_PLAYER_BASEINFO>()->count, 5);

@@ -59,7 +59,7 @@ TEST_F(WorldBossTest, AFightStartsWithTheServersHpAndItsDamageIsRanked) {
 
     EXPECT_GT(WorldBossManager::Instance()->getMyTimesDamageRank(), 0);
     tapPicture("SuperMonster_Btn2.png");
-    EXPECT_TRUE(seesText("NO.4 to 50"));
+    EXPECT_TRUE(seesText("No. 4 to 50"));
     EXPECT_TRUE(seesPicture("HeroFrame_lucency.png")) << "the glass over the awards";
     back();
     tapPicture("SuperMonster_Btn4.png");
@@ -125,7 +125,7 @@ TEST_F(WorldBossTest, TheAwardRowsTagTheirMedalsRanksAndGoals) {
     tapPicture("SuperMonster_Btn2.png");
     const auto* awards = popup<CBossAwardRank>();
     for (const auto& [what, tag] :
-         {std::pair{"TextIcon_9.png", 104}, {"TextIcon_11.png", 104}, {"NO.4 to 50", 105}}) {
+         {std::pair{"TextIcon_9.png", 104}, {"TextIcon_11.png", 104}, {"No. 4 to 50", 105}}) {
         SCOPED_TRACE(what);
         const engine::Node* node = findPlaced(awards, what);
         ASSERT_NE(node, nullptr);

@@ -38,11 +38,13 @@ CJXLabelFont* addBonus(Node* row, const std::string& text, float fontSize) {
 
 bool FetterRow::init(const TeamFetter& fetter, const PartnerHandler& onPartner) {
     m_fetter = fetter;
+    // The card's picture reaches up to the row's top, so that the owner's name stands inside it.
     addPicture(this, "new_ui/FetterCeilFrame.png", {190, 90});
     addLabel(this, FontStyle::Text18, fetter.owner->name, {190, 180}, {.tag = kOwnerTag});
-    addPanel(this, "change_AttibuteBG.png", {60, 150}, {116, 28});
+    // The name's pill keeps clear of the card's left edge, and its text clear of the pill's ends.
+    addPanel(this, "change_AttibuteBG.png", {60, 150}, {100, 28});
     m_name = addLabel(this, FontStyle::Text18, fetter.fetter->nameId(), {60, 150},
-                      {.maxWidth = 108, .tag = kNameTag});
+                      {.maxWidth = 88, .tag = kNameTag});
     addPanel(this, "TitleInfo_BG.png", {250, 138}, kBonusPlate);
     const std::string bonus = GetFetterResume(*fetter.fetter);
     m_bonus = addBonus(this, bonus, kBonusSize);

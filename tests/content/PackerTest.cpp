@@ -402,6 +402,34 @@ TEST_F(PackerTest, APackedTypefaceKeepsTheHolesOfItsLettersAndBorrowsWhatItLacks
     EXPECT_THAT(m_log, IsEmpty());
 }
 
+TEST_F(PackerTest, TheDotsOfAPackedTypefaceStandClearOfTheirStemsAtBodySizes) {
+    ASSERT_THAT(packWith("fonts/Round.ttf weight=0.07").mistakes, IsEmpty());
+    float x = 50;
+    std::vector<std::pair<std::string, Rect>> letters;
+    for (const char* letter : {"i", "j"}) {
+        letters.emplace_back(
+            letter,
+            scene()->addChildAt(OutlineLabel::create(letter, "Round", 20), {x, 100})->getBoundingBox());
+        x += 50;
+    }
+    const Image shot = Director::takeScreenshot();
+    for (const auto& [letter, box] : letters) {
+        // Down the letter, the rows that hold ink: the dot's, a clear row, and the stem's.
+        int runs = 0;
+        bool inkedAbove = false;
+        for (int y = static_cast<int>(box.maxY()); y >= static_cast<int>(box.minY()); --y) {
+            bool inked = false;
+            for (int column = static_cast<int>(box.minX()); column <= static_cast<int>(box.maxX());
+                 ++column) {
+                inked = inked || shot.at(column, shot.height - 1 - y).r > 96;
+            }
+            runs += inked && !inkedAbove;
+            inkedAbove = inked;
+        }
+        EXPECT_EQ(runs, 2) << letter;
+    }
+}
+
 TEST_F(PackerTest, PackedEffectsRunAndEndAsDescribed) {
     ASSERT_THAT(packWith(R"(short.plist flame once red 🔥
 long.plist burst loop

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "content/packer/make/Job.h"
 #include "content/packer/make/Tracing.h"
@@ -15,6 +16,10 @@ constexpr double kTolerance = 0.3;
 constexpr int kUnitsPerEm = 1024;
 constexpr double kUnit = kUnitsPerEm / kTracedEm;
 constexpr const char* kFamily = "Pandemora Rounded";
+/// How far the dot of an i or a j stands above its stem, as a share of the em: at body sizes, a pixel or
+/// more.
+constexpr double kDotGap = 0.08;
+constexpr double kLeastDotScale = 0.6;
 
 struct Typeface {
     double weight;  ///< how much thicker than the font's own the strokes are, as a share of the em
@@ -33,6 +38,29 @@ FontPoint toFontUnits(Point point, Point origin) {
             static_cast<int>(std::lround((origin.y - point.y) * kUnit))};
 }
 
+/// Thickened, the dot of an i or a j all but touches its stem, and at small sizes the two run together. The
+/// dot shrinks towards its top, so that the letter keeps its height, until it stands clear. Lines run
+/// downwards.
+void clearDot(char32_t character, std::vector<Contour>& contours) {
+    if ((character != U'i' && character != U'j') || contours.size() < 2) return;
+    const auto top = [](const Contour& contour) { return std::ranges::min(contour, {}, &Point::y).y; };
+    const auto bottom = [](const Contour& contour) { return std::ranges::max(contour, {}, &Point::y).y; };
+    const auto dot = std::ranges::min_element(contours, {}, top);
+    double stemTop = std::numeric_limits<double>::max();
+    for (auto contour = contours.begin(); contour != contours.end(); ++contour) {
+        if (contour != dot) stemTop = std::min(stemTop, top(*contour));
+    }
+    const double dotTop = top(*dot);
+    const double height = bottom(*dot) - dotTop;
+    const double lacking = kDotGap * kTracedEm - (stemTop - bottom(*dot));
+    if (lacking <= 0 || height <= 0) return;
+    const double scale = std::max(kLeastDotScale, (height - lacking) / height);
+    const double middle =
+        (std::ranges::min(*dot, {}, &Point::x).x + std::ranges::max(*dot, {}, &Point::x).x) / 2;
+    for (Point& point : *dot)
+        point = {middle + (point.x - middle) * scale, dotTop + (point.y - dotTop) * scale};
+}
+
 /// The thickened strokes keep their round ends and joins, which gives the letters their soft, chunky look.
 OutlineGlyph traceGlyph(char32_t character, double weight) {
     const Lettering letters(toUtf8(character), kTracedEm);
@@ -49,6 +77,7 @@ OutlineGlyph traceGlyph(char32_t character, double weight) {
     if (area < 0) {
         for (Contour& contour : contours) std::ranges::reverse(contour);
     }
+    clearDot(character, contours);
 
     const Point origin{margin - stroke / 2, margin + letters.baseline()};
     OutlineGlyph glyph{.character = character,

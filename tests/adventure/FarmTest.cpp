@@ -1,3 +1,4 @@
+#include "adventure/farming/FarmField.h"
 #include "adventure/farming/FarmMain.h"
 #include "data/managers/CFarmManager.h"
 #include "data/player/CPlayer.h"
@@ -96,6 +97,25 @@ TEST_F(FarmTest, ThePlantingGloveStandsInItsFieldsMiddle) {
     const auto* seeds = dynamic_cast<const CJXTableView*>(seed->getParent()->getParent()->getParent());
     ASSERT_NE(seeds, nullptr);
     EXPECT_EQ(seeds->getKeys().size(), 2u) << "the sample's two seeds fill one column";
+}
+
+// A field rises by 1 + 10 r points in 0.8 + 0.12 (1 + 5 r) s, one draw r setting both.
+TEST_F(FarmTest, AFieldFloatsAsHighAsItsPaceIsSlow) {
+    openFarm();
+    for (const uint32_t seed : {3u, 17u, 4242u}) {
+        Random::fixSeed(seed);
+        Random::below(2);  // the field's picture
+        const float draw = Random::between(0, 1);
+        const float height = 1 + 10 * draw;
+        const float seconds = 0.8f + 0.12f * (1 + 5 * draw);
+
+        Random::fixSeed(seed);
+        FarmField* field = m_farm->addChild(FarmField::create(FarmField::Actions{}));
+        wait(seconds);
+        EXPECT_NEAR(field->getPositionY(), height, 0.25f) << seed;
+        field->removeFromParent();
+    }
+    Random::fixSeed(std::nullopt);
 }
 
 TEST_F(FarmTest, AFriendsRipeCropIsStolenOnce) {

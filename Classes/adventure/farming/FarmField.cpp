@@ -30,7 +30,9 @@ bool FarmField::init(Actions actions) {
     });
 
     showLocked();
-    run(bobbing(0.8f + 0.12f * Random::between(1, 6), {0, Random::between(1, 11)}));
+    // One draw sets both: the higher a field floats, the slower it goes.
+    const float draw = Random::between(0, 1);
+    run(bobbing(0.8f + 0.12f * (1 + 5 * draw), {0, 1 + 10 * draw}));
     return true;
 }
 

@@ -110,6 +110,23 @@ TEST_F(ShopTest, TheChosenTabStandsHigherWithAnOrangeCaptionAtTwentySix) {
     }
 }
 
+// A tab asked for while it is chosen restyles the others too: they leave their first grey look.
+TEST_F(ShopTest, AskingForTheChosenTabTurnsTheOthersWhite) {
+    openShop();
+    auto* shop = existingScreen<CShopMain>();
+    ASSERT_NE(shop, nullptr);
+    shop->ChangeShopTitleState(ShopTab::Eggs);
+    for (const auto& [caption, color, size] : {std::tuple{"Summon", engine::colors::kOrange, 26.0f},
+                                               {"Items", engine::colors::kWhite, 24.0f},
+                                               {"Mystery", engine::colors::kWhite, 24.0f}}) {
+        SCOPED_TRACE(caption);
+        const auto* label = dynamic_cast<const CJXLabelFont*>(findPlaced(shop, caption));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getColor(), color);
+        EXPECT_FLOAT_EQ(label->getFontSize(), size);
+    }
+}
+
 TEST_F(ShopTest, TheFreeDrawStartsTheCountDownAndTheNextOneCosts) {
     give(PlayerAttribute::Diamonds, 0);
     openShop();

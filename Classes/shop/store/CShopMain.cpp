@@ -110,7 +110,8 @@ void CShopMain::_onShopMainBtnClick(ShopTab tab) {
 
 void CShopMain::ChangeShopTitleState(ShopTab tab) {
     if (!requireLevelOf(tab)) return;
-    m_tabs->select(codeOf(tab));
+    // Asked for again, the chosen tab still turns the others white, as any choice of a tab does.
+    m_tabs->select(codeOf(tab), /*restyleAll=*/true);
     if (tab == ShopTab::Mystery) {
         openMysteryShop();
     } else {

@@ -26,9 +26,9 @@ bool TabBar::init(const TabBarOptions& options) {
     return true;
 }
 
-void TabBar::select(int tab) {
+void TabBar::select(int tab, bool restyleAll) {
     // A switch restyles every tab, those that kept their first look included.
-    const bool switched = tab != m_selected;
+    const bool switched = restyleAll || tab != m_selected;
     m_selected = tab;
     for (int other = 0; switched && button(other); ++other) restyle(other, false);
     restyle(tab, true);

@@ -29,7 +29,8 @@ class TabBar : public Creatable<TabBar, Node> {
 public:
     bool init(const TabBarOptions& options);
 
-    void select(int tab);
+    /// `restyleAll` restyles the others also when the tab is already the chosen one.
+    void select(int tab, bool restyleAll = false);
     int selected() const { return m_selected; }
     /// To put a badge on; null for a tab that does not exist.
     CJXButton* button(int tab) const { return getChildByTag<CJXButton>(m_options.firstTag + tab); }

@@ -201,9 +201,11 @@ void PveBattle::enterAiming() {
     _noticeMonsterWeak();
     _caltMonsterBuff(BuffSide::Attack);
 
+    // An aid launch in the first round comes back here in the same round: the opening has been told.
     const bool isOpening = m_Batch == 0 && m_BatchRound == 1;
-    const bool plotOpened =
-        openFirstClearPlot(isOpening ? PlotCue::Opening : PlotCue::Round, m_Batch + 1, m_BatchRound + 1);
+    const bool retold = isOpening && m_iUseAidHeroNum != 0;
+    const bool plotOpened = !retold && openFirstClearPlot(isOpening ? PlotCue::Opening : PlotCue::Round,
+                                                          m_Batch + 1, m_BatchRound + 1);
     if (!plotOpened && m_bAutoBattle) m_environment.startAutoBattle();
     if (!m_environment.isBattleTest() && !m_environment.isPlotShown()) openAimingGuide();
 }

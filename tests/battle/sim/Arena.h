@@ -68,6 +68,7 @@ public:
     E_BTUI_State shownState = kBTUIStateNone;
     int64_t playedMs = 0;
     std::vector<HitNotice> hitsOnHeroes;
+    std::vector<PlotCue> plotsAsked;
 
     PveBattle battle{*this};
 
@@ -106,7 +107,10 @@ private:
 
     E_BTUI_State displayState() const override { return shownState; }
     uint8_t revivingSlot() const override { return slotToRevive; }
-    bool openPlot(uint16_t, PlotCue, uint8_t, uint8_t) override { return false; }
+    bool openPlot(uint16_t, PlotCue cue, uint8_t, uint8_t) override {
+        plotsAsked.push_back(cue);
+        return false;
+    }
     bool isPlotShown() const override { return false; }
     void beginLoading() override { battle.SetState(kPveStateInitData); }
     void openBattleScene() override { battle.InitBatchUpdate(); }

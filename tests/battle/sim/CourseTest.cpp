@@ -164,6 +164,23 @@ TEST(BattleCourseTest, TheAidHeroGivesTheSlotBackEvenWhenTheBattleIsLeft) {
     EXPECT_TRUE(arena.hero(2).isVacant() && arena.hero(2).IsDead());
 }
 
+// The first-round aid launch brings the aim back in the same round, which must not tell the opening again.
+TEST(BattleCourseTest, TheOpeningPlotIsAskedForOnceThoughTheAidHeroLaunchesFirst) {
+    Arena arena;
+    arena.addMonster(0, aboveHero(0), 100000);
+    arena.battle.SetAidPos(0);
+    arena.start();
+    EXPECT_EQ(arena.plotsAsked, std::vector{PlotCue::Opening});
+
+    arena.battle.SetUseAidHeroCur(true);
+    ASSERT_TRUE(arena.launch(kUp, true));
+    EXPECT_EQ(arena.battle.GetRound(), 1U);
+    EXPECT_EQ(arena.plotsAsked, std::vector{PlotCue::Opening});
+
+    ASSERT_TRUE(arena.launch(kHarmless));
+    EXPECT_EQ(arena.plotsAsked, (std::vector{PlotCue::Opening, PlotCue::Round}));
+}
+
 // Its slot would otherwise hold whatever rounds the last monster there left, and call an empty monster turn.
 TEST(BattleCourseTest, ASkillMissingFromTheTableLeavesItsSlotEmpty) {
     Arena arena;

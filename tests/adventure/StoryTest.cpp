@@ -341,6 +341,30 @@ TEST_F(StoryTest, WhileTheAidGuideShowsTheAidHerosPictureOpensNothingAndTheRowSt
     EXPECT_TRUE(waitUntil(isAiming, "the player's turn", 30));
 }
 
+// A tap area that missed the aid card would hold the battle: no other tap gets through.
+TEST_F(StoryTest, TheAidHerosGuideEndsInATapOnTheAidCardThatCallsIt) {
+    constexpr uint32_t kAidHeroGuideBit = 1U << 8;
+    openMap([](Game& game) { game.player.base.guideProgress &= ~kAidHeroGuideBit; });
+    openWorld(kCoast);
+    ASSERT_TRUE(tapText("Wreck Cove"));
+    ASSERT_TRUE(waitMenu(MenuState::AidChoice));
+    tap(kTopAidRow);
+    ASSERT_TRUE(waitUntil(isAiming, "the player's turn", 30));
+    ASSERT_TRUE(popups().isShown(PopupKind::Guide));
+    for (int line = 0; line < 5 && !popup<CGuide>()->getTapArea(); ++line) {
+        tap(kBareVictoryScreen);
+        wait(0.5f);
+    }
+    const std::optional<Rect> area = popup<CGuide>()->getTapArea();
+    ASSERT_TRUE(area) << "the guide's line ends in a tap on the aid card";
+    const Rect card = desktop::findSight(Sight::Kind::Picture, "battle_reinFrame.png").value().area;
+    EXPECT_TRUE(area->contains(card.origin + card.size.center()));
+
+    tap(area->origin + area->size.center());
+    EXPECT_FALSE(popups().isShown(PopupKind::Guide));
+    EXPECT_TRUE(pveBattle().IsUseAidHeroCur());
+}
+
 TEST_F(StoryTest, AReplayEndsOnTheStageListAndKeepsTheBetterScore) {
     openMap();
     openWorld(kWood);

@@ -272,6 +272,9 @@ TEST_F(RecordsTest, ReceivingNeedsRoomForTheHeroesAndRemovesTheMail) {
     stale.entries[0] = kept;
     server().push(stale);
     wait(0.5f);
+    const MSG_MAIL_DB* again = player().GetMailDB(kept.id);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(MailState{again->state}, MailState::Collected) << "nor is it counted unread";
     tapText("Sorry for the wait");
     EXPECT_TRUE(popups().isShown(PopupKind::ReadMail));
     EXPECT_FALSE(seesText("Claim"));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "net/protocol/PlayerRecords.h"
@@ -162,6 +163,9 @@ struct KeptBattle {
 
 struct Mailbox {
     std::map<int64_t, MSG_MAIL_DB> mails;
+    /// Mails whose attachments came while the game runs: a later list that still calls one new or read has it
+    /// received all the same.
+    std::set<int64_t> received;
     bool receiving = false;  // between the first and the last page of a list
     /// The newest mail that a list has brought, or whose index led to a list that has come; it stays when
     /// that mail is deleted.

@@ -20,7 +20,7 @@ constexpr Size kNumberBox{300, 60};
 /// The captions stand a point below their rows' numbers.
 constexpr float kCaptionDrop = 1;
 constexpr int kStageZ = 201;
-/// Once it has come to the middle: over the banner and the rays behind it, beneath the flash.
+/// From the start of its rise, as the pop-up shows: over the banner and the rays, beneath the flash.
 constexpr int kRisenHeroZ = 2;
 constexpr int kFirstCaptionTag = 100;
 

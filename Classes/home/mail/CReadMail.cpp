@@ -1,7 +1,5 @@
 #include "home/mail/CReadMail.h"
 
-#include <algorithm>
-
 #include "data/player/CPlayer.h"
 #include "data/tables/rows/Attachments.h"
 #include "home/CMainMenu.h"
@@ -74,8 +72,7 @@ void CReadMail::setMailInfo(const MSG_MAIL_DB& mail) {
     setTitle(mail.title.str());
     m_body->setString(withLineBreaks(mail.text.view()));
 
-    const bool received = mail.state == MailState::Collected ||
-                          std::ranges::find(m_receivedMails, int64_t{mail.id}) != m_receivedMails.end();
+    const bool received = mail.state == MailState::Collected;
     m_attachments = parseAttachments(received ? "" : mail.attachments.view());
     for (size_t slot = 0; slot < kSlots; ++slot) {
         if (slot < m_attachments.size()) m_slots[slot]->show(m_attachments[slot]);

@@ -19,8 +19,6 @@ public:
     void setMailInfo(const MSG_MAIL_DB& mail);
     /// Whether there is anything to receive.
     bool IsReceive() const { return !m_attachments.empty(); }
-    /// The server has handed over the mail's attachments.
-    void markReceived(int64_t mailId) { m_receivedMails.push_back(mailId); }
     /// The mail has been received or deleted: the pop-up closes if it shows that one.
     void mailGone(int64_t mailId);
 
@@ -33,8 +31,6 @@ private:
 
     int64_t m_mailId = 0;
     std::vector<T_Reward> m_attachments;  ///< still to be received
-    /// Mails received while the game runs: a later list that still calls one of them unread offers nothing.
-    std::vector<int64_t> m_receivedMails;
 
     OutlineLabel* m_body = nullptr;
     CJXLabelFont* m_attachmentsCaption = nullptr;

@@ -21,15 +21,13 @@ constexpr TextId kNoRoom{40824};
 
 /// The attachments are the player's now; receiving them deletes the mail.
 void receiveAttachments(int64_t mailId) {
-    MSG_MAIL_DB* mail = player().GetMailDB(mailId);
+    const MSG_MAIL_DB* mail = player().GetMailDB(mailId);
     const std::vector<T_Reward> rewards =
         mail ? parseAttachments(mail->attachments.view()) : std::vector<T_Reward>{};
-    if (mail) mail->state = MailState::Collected;
     if (!rewards.empty()) showRewards(RewardSource::General, texts::kReceivedTitle, rewards);
-    auto* reader = popup<CReadMail>();
-    if (reader) reader->markReceived(mailId);
+    player().mailbox().received.insert(mailId);
     CMailMain::deleteMail(mailId);
-    if (reader) reader->mailGone(mailId);
+    if (auto* reader = popup<CReadMail>()) reader->mailGone(mailId);
     if (auto* heroes = existingScreen<CHeroList>()) heroes->refreshHeroPatchView();
 }
 
@@ -44,7 +42,8 @@ void NetWorker::_msg_Function_RespMailData(MessageView message) {
         session.unreadMails = 0;
     }
     for (const MSG_MAIL_DB& mail : page.mails()) {
-        box.mails[int64_t{mail.id}] = mail;
+        MSG_MAIL_DB& stored = box.mails[int64_t{mail.id}] = mail;
+        if (box.received.contains(int64_t{mail.id})) stored.state = MailState::Collected;
         box.newestId = std::max(box.newestId, int64_t{mail.id});
     }
     box.receiving = page.lastPart == 0;

@@ -84,6 +84,7 @@ void BTMonsterUI::_attackAction() {
     m_body->run(act::sequence(act::delay(0.45f), act::tintTo(0.2f, {128, 0, 128}),
                               act::tintTo(0.2f, colors::kWhite), act::call([this] {
                                   refreshRounds();
+                                  // A blow or a death during the flash has moved the view on; it stays there.
                                   if (m_state == MonsterViewState::Attack) setState(MonsterViewState::Stand);
                               })));
 

@@ -79,8 +79,8 @@ TEST_F(DailyDungeonsTest, TheDropPopupsTitleAndGridStandAsLaidOut) {
     EXPECT_EQ(firstCell->getParent()->getPosition(), (Vec2{100, 540}));
     expectPlaced(drops, {{"Public/btn_close.png", {565, 645}}});
 
-    // Three items, then a hero's fragment and another hero: each cell's button carries the item or the hero
-    // that it opens.
+    // Three items, the boss's own drops (a hero's fragment first), then a hero: each cell's button carries the
+    // item or the hero that it opens.
     std::vector<int> tags;
     for (const engine::Node* cell : firstCell->getParent()->getChildren()) {
         const auto* slot = dynamic_cast<const RewardSlot*>(cell);
@@ -93,7 +93,7 @@ TEST_F(DailyDungeonsTest, TheDropPopupsTitleAndGridStandAsLaidOut) {
         EXPECT_EQ(mark->getPosition(), (Vec2{slot->icon()->getContentSize().width / 2,
                                              slot->icon()->getContentSize().height / 2}));
     }
-    EXPECT_EQ(tags, (std::vector<int>{22, 24, 21, 55, 27}));
+    EXPECT_EQ(tags, (std::vector<int>{22, 24, 21, 55, 4, 9, 20002, 30008, 50002, 27}));
 }
 
 // Each elite row carries its dungeon as its tag, the first one not reached too.

@@ -157,7 +157,7 @@ TEST_F(WorldBossTest, TheAwardRowsTagTheirMedalsRanksAndGoals) {
 }
 
 TEST_F(WorldBossTest, TheDamagePushMarksTheGoalsReachedAndNoneIsUnmarked) {
-    // The sample goals are 10000, 50000, 200000 and 1000000 points of damage in all.
+    // The sample goals are 10000, 50000, 200000, 1000000, 3000000 and 10000000 points of damage in all.
     const auto marked = [] {
         int count = 0;
         const std::function<void(const engine::Node*)> visit = [&](const engine::Node* node) {

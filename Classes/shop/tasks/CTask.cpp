@@ -212,6 +212,7 @@ void CTask::_createDailyTaskContent(Node* cell, DailyRow& row) {
     row.view = cell->addChild(
         GoalRow::create(GoalRowOptions{.amountAt = {15, -27},
                                        .nameBox = {400, 50},
+                                       .nameAlign = HAlign::Left,  // as the story task's name
                                        .descriptionBox = kDescriptionBox,
                                        .progressBox = {550, 30},
                                        .onClaim = [this, &row] { OnDailySureBtnClick(row); }}));

@@ -241,8 +241,8 @@ TEST_F(GoalsTest, TheTaskSectionsStandWhereTheirLayoutsSay) {
     expectPlaced(badge, {{"NumTipBg.png", {0, 0}, 0.8f}, {"1", {1, 1}, 1, FontStyle::Text18}});
 
     // The texts' boxes (a label keeps no height), by their middles: the row's own labels, told apart by their
-    // styles. The left-aligned ones begin at x 160, with the name plate; a daily name stands on the plate's
-    // middle, and the counts on the bar's.
+    // styles. The left-aligned ones, a daily name as the story task's, begin at x 160, with the name plate; the
+    // counts stand on the bar's middle.
     const auto labelOf = [](const GoalRow* row, FontStyle style) -> const CJXLabelFont* {
         for (const Node* child : row->getChildren()) {
             const auto* label = dynamic_cast<const CJXLabelFont*>(child);
@@ -258,7 +258,7 @@ TEST_F(GoalsTest, TheTaskSectionsStandWhereTheirLayoutsSay) {
         engine::HAlign align;
     } boxes[] = {
         {daily, FontStyle::Text22, 360, 400, engine::HAlign::Left},
-        {daily, FontStyle::Text26, 275, 400, engine::HAlign::Center},
+        {daily, FontStyle::Text26, 360, 400, engine::HAlign::Left},
         {daily, FontStyle::Number26, 235, 550, engine::HAlign::Center},
         {story, FontStyle::Text22, 360, 400, engine::HAlign::Left},
         {story, FontStyle::Text26, 460, 600, engine::HAlign::Left},

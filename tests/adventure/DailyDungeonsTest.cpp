@@ -79,8 +79,8 @@ TEST_F(DailyDungeonsTest, TheDropPopupsTitleAndGridStandAsLaidOut) {
     EXPECT_EQ(firstCell->getParent()->getPosition(), (Vec2{100, 540}));
     expectPlaced(drops, {{"Public/btn_close.png", {565, 645}}});
 
-    // Three items, the boss's own drops (a hero's fragment first), then a hero: each cell's button carries the
-    // item or the hero that it opens.
+    // Three items, the boss's own drops (a hero's fragment first), then a hero: each cell's button carries
+    // the item or the hero that it opens.
     std::vector<int> tags;
     for (const engine::Node* cell : firstCell->getParent()->getChildren()) {
         const auto* slot = dynamic_cast<const RewardSlot*>(cell);

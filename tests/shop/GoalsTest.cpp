@@ -241,8 +241,8 @@ TEST_F(GoalsTest, TheTaskSectionsStandWhereTheirLayoutsSay) {
     expectPlaced(badge, {{"NumTipBg.png", {0, 0}, 0.8f}, {"1", {1, 1}, 1, FontStyle::Text18}});
 
     // The texts' boxes (a label keeps no height), by their middles: the row's own labels, told apart by their
-    // styles. The left-aligned ones, a daily name as the story task's, begin at x 160, with the name plate; the
-    // counts stand on the bar's middle.
+    // styles. The left-aligned ones, a daily name as the story task's, begin at x 160, with the name plate;
+    // the counts stand on the bar's middle.
     const auto labelOf = [](const GoalRow* row, FontStyle style) -> const CJXLabelFont* {
         for (const Node* child : row->getChildren()) {
             const auto* label = dynamic_cast<const CJXLabelFont*>(child);

@@ -151,7 +151,8 @@ void paintFigure(Canvas& canvas, const Motif& motif) {
     canvas.fill(oval(motif.box),
                 Brush::outward(motif.box, {main.lighter(0.4).faded(0.7), main.faded(0.4), main.faded(0)}));
     canvas.fill(oval(ground), Brush::outward(ground, {kInk.faded(0.5), kInk.faded(0.35), kInk.faded(0)}));
-    // The creature stands a little inside its aura, so that a broad face stays within the table that it stands on.
+    // The creature stands a little inside its aura, so that a broad face stays within the table that it
+    // stands on.
     paintCreature(canvas, motif, motif.box.part(0.11, 0.17, 0.89, 0.95),
                   motif.box.part(0.62, 0.6, 0.98, 0.96));
 }

@@ -143,6 +143,7 @@ void HomeTown::startIdleAnimations() {
         m_smallOrbs[i]->run(hovering(kSmallOrbsAt[i], 3.2f));
         m_smallOrbs[i]->run(act::forever(act::sequence(act::fadeTo(1.2f, 192), act::fadeTo(1.2f, kOpaque))));
     }
+    // The layout rests the piece at x 67 and hovers it at x 68: both kept, a 1-point step at the first rise.
     m_boss->run(hovering({68, 128}, 6));
     m_bossGlow->run(blinking());
     m_heroGlow->run(blinking());

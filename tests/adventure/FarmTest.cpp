@@ -118,6 +118,21 @@ TEST_F(FarmTest, AFieldFloatsAsHighAsItsPaceIsSlow) {
     Random::fixSeed(std::nullopt);
 }
 
+TEST_F(FarmTest, TheFriendButtonSlidesTheBidFrameEvenWithNoFriendListed) {
+    openFarm();
+    const Node* frame = findPlaced(m_farm, "FriendBidFrame.png");
+    const Node* button = findPlaced(m_farm, "FarmFriendbtn.png");
+    ASSERT_TRUE(frame && button);
+    tapOn("FarmFriendbtn.png");
+    wait(0.5f);
+    EXPECT_EQ(frame->getPosition(), Vec2(560, 480));
+    EXPECT_EQ(button->getPosition(), Vec2(430, 460));
+    tapOn("FarmFriendbtn.png");
+    wait(0.5f);
+    EXPECT_EQ(frame->getPosition(), Vec2(810, 480));
+    EXPECT_EQ(button->getPosition(), Vec2(620, 460));
+}
+
 TEST_F(FarmTest, AFriendsRipeCropIsStolenOnce) {
     openFarm();
     m_farm->_onFriendCellBtnClicked(/*userId=*/5);

@@ -28,8 +28,7 @@ bool FarmFriendPanel::init(std::function<void()> onButton) {
 void FarmFriendPanel::slide(bool open) {
     m_open = open;
     m_list->setPosition(open ? kListAt + kPanelWay : kListAt);
-    if (m_list->getCellCount() == 0) return;
-
+    // The frame and the button go with the first cell's pace, and go also while no friend is listed.
     if (open) {
         slideCellsIn(m_list);
     } else {

@@ -8,6 +8,7 @@
 #include "content/packer/Package.h"
 #include "content/packer/make/Tracing.h"
 #include "content/packer/make/TrueType.h"
+#include "content/packer/paint/Lettering.h"
 #include "content/packer/paint/Picture.h"
 #include "content/packer/source/Expansion.h"
 #include "content/packer/source/Mistake.h"
@@ -427,6 +428,55 @@ TEST_F(PackerTest, TheDotsOfAPackedTypefaceStandClearOfTheirStemsAtBodySizes) {
             inkedAbove = inked;
         }
         EXPECT_EQ(runs, 2) << letter;
+    }
+}
+
+// Letters such as f and J reach past their line box; drawn from a packed typeface, each shows the painted
+// letter whole, filled and uncut.
+TEST_F(PackerTest, APackedTypefaceDrawsLettersThatReachPastTheirBoxWhole) {
+    constexpr double kWeight = 0.03;
+    constexpr int kSize = 64;
+    ASSERT_THAT(packWith("fonts/Plain.ttf weight=0.03").mistakes, IsEmpty());
+    struct Ink {
+        int count = 0;
+        int width = 0;
+        int height = 0;
+    };
+    const auto measure = [](int width, int height, const std::function<bool(int, int)>& isInked) {
+        Ink ink;
+        int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (!isInked(x, y)) continue;
+                ++ink.count;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        ink.width = right - left + 1;
+        ink.height = bottom - top + 1;
+        return ink;
+    };
+    for (const char* letter : {"f", "J", "j", "l"}) {
+        packer::Canvas canvas({3 * kSize, 3 * kSize});
+        packer::Lettering(letter, kSize).paint(canvas, {kSize, kSize}, {.weight = kWeight * kSize});
+        cairo_surface_flush(canvas.surface());
+        const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+        const int stride = cairo_image_surface_get_stride(canvas.surface());
+        const Ink painted = measure(3 * kSize, 3 * kSize, [&](int x, int y) {
+            return data[static_cast<ptrdiff_t>(y) * stride + 4 * x + 3] >= 128;  // the alpha of ARGB
+        });
+
+        scene()->removeAllChildren();
+        scene()->addChildAt(OutlineLabel::create(letter, "Plain", kSize), {120, 120});
+        const Image shot = Director::takeScreenshot();
+        const Ink drawn = measure(static_cast<int>(shot.width), static_cast<int>(shot.height),
+                                  [&](int x, int y) { return shot.at(x, y).r > 128; });
+        EXPECT_NEAR(drawn.count, painted.count, 0.2 * painted.count) << letter;
+        EXPECT_NEAR(drawn.width, painted.width, 2) << letter;
+        EXPECT_NEAR(drawn.height, painted.height, 2) << letter;
     }
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 constexpr double kThreshold = 0.5;
 
-/// The opacity of each pixel, from 0 to 1, sampled at the pixel's centre.
+/// The opacity of each pixel, from 0 to 1, sampled at the pixel's centre. Around the canvas lies nothing, so
+/// that ink at its edge is closed in as well.
 class Samples {
 public:
     explicit Samples(const Canvas& canvas) : m_size(canvas.size()) {
@@ -25,7 +26,10 @@ public:
     }
 
     Extent size() const { return m_size; }
-    double at(int x, int y) const { return m_values[static_cast<size_t>(y) * m_size.width + x]; }
+    double at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= m_size.width || y >= m_size.height) return 0;
+        return m_values[static_cast<size_t>(y) * m_size.width + x];
+    }
     bool isInside(int x, int y) const { return at(x, y) >= kThreshold; }
 
 private:
@@ -51,8 +55,8 @@ class Pieces {
 public:
     explicit Pieces(const Samples& samples) : m_samples(samples) {
         const Extent size = samples.size();
-        for (int y = 0; y + 1 < size.height; ++y) {
-            for (int x = 0; x + 1 < size.width; ++x) addCell(x, y);
+        for (int y = -1; y < size.height; ++y) {
+            for (int x = -1; x < size.width; ++x) addCell(x, y);
         }
     }
 
@@ -102,8 +106,8 @@ private:
         const double start = m_samples.at(from.x, from.y);
         const double share = (kThreshold - start) / (m_samples.at(to.x, to.y) - start);
         const Corner low = from.x + from.y < to.x + to.y ? from : to;
-        const int64_t key =
-            (static_cast<int64_t>(low.y) * m_samples.size().width + low.x) * 2 + (from.x == to.x);
+        const int64_t key = (static_cast<int64_t>(low.y + 1) * (m_samples.size().width + 2) + low.x + 1) * 2 +
+                            (from.x == to.x);
         return {key,
                 {from.x + 0.5 + share * (to.x - from.x), from.y + 0.5 + share * (to.y - from.y)},
                 entersInside};

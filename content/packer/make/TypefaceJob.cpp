@@ -66,9 +66,16 @@ OutlineGlyph traceGlyph(char32_t character, double weight) {
     const Lettering letters(toUtf8(character), kTracedEm);
     const double stroke = weight * kTracedEm;
     const double margin = std::ceil(stroke) + 2;
-    Canvas canvas({static_cast<int>(std::ceil(letters.width() + 2 * margin)),
-                   static_cast<int>(std::ceil(letters.height() + 2 * margin))});
-    letters.paint(canvas, {margin, margin}, {.weight = stroke});
+    // The canvas holds the line box and all the ink, which may reach past it, with room for the stroke.
+    const Box ink = letters.ink();
+    const double left = std::min(0.0, ink.x);
+    const double top = std::min(0.0, ink.y);
+    const double right = std::max(letters.width(), ink.x + ink.width);
+    const double bottom = std::max(letters.height(), ink.y + ink.height);
+    Canvas canvas({static_cast<int>(std::ceil(right - left + 2 * margin)),
+                   static_cast<int>(std::ceil(bottom - top + 2 * margin))});
+    const Point corner{margin - left, margin - top};
+    letters.paint(canvas, corner, {.weight = stroke});
 
     std::vector<Contour> contours = traceOutlines(canvas, kTolerance);
     // With y downwards, an outer line turns from x towards y. Outer lines enclose more than their holes.
@@ -79,7 +86,7 @@ OutlineGlyph traceGlyph(char32_t character, double weight) {
     }
     clearDot(character, contours);
 
-    const Point origin{margin - stroke / 2, margin + letters.baseline()};
+    const Point origin{corner.x - stroke / 2, corner.y + letters.baseline()};
     OutlineGlyph glyph{.character = character,
                        .advance = static_cast<int>(std::lround((letters.width() + stroke) * kUnit))};
     for (const Contour& contour : contours) {

@@ -121,6 +121,10 @@ Lettering::Lettering(const std::string& text, double size) {
     m_width = typesetter.size().width * scale;
     m_height = typesetter.size().height * scale;
     m_baseline = pango_layout_get_baseline(typesetter.layout()) * scale / PANGO_SCALE;
+    PangoRectangle ink;
+    pango_layout_get_extents(typesetter.layout(), &ink, nullptr);
+    const double unit = scale / PANGO_SCALE;
+    m_ink = {ink.x * unit, ink.y * unit, ink.width * unit, ink.height * unit};
 
     // A surface without bounds, because Cairo drops glyphs that lie far outside them.
     cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);

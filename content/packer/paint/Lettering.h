@@ -18,6 +18,9 @@ public:
     double height() const { return m_height; }
     /// From the top of the first line.
     double baseline() const { return m_baseline; }
+    /// Where the letters leave ink, from the same corner. A letter such as an f or a J may reach past the
+    /// line box.
+    Box ink() const { return m_ink; }
 
     struct Look {
         Colour top = kWhite;
@@ -36,6 +39,7 @@ private:
     double m_width = 0;
     double m_height = 0;
     double m_baseline = 0;
+    Box m_ink;
 };
 
 /// Bold outlined letters in the middle of the box, at `size` or as much smaller as they need to fit.

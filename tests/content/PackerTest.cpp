@@ -320,6 +320,17 @@ TEST(Tracing, OutlinesFollowThePaintedEdgeAndHolesRunTheOtherWay) {
     }
 }
 
+// Ink that runs off the canvas is closed along its edge, as if nothing lay beyond it.
+TEST(Tracing, InkAtTheEdgeOfTheCanvasIsClosedIn) {
+    packer::Canvas canvas({40, 30});
+    cairo_rectangle(canvas.context(), -5, 10, 25, 30);
+    cairo_fill(canvas.context());
+    const std::vector<packer::Contour> contours = packer::traceOutlines(canvas, 0.3);
+    ASSERT_EQ(contours.size(), 1U);
+    // Within the canvas: from its left edge to x 20, from y 10 to its foot, each edge on a sample's centre.
+    EXPECT_NEAR(std::abs(packer::doubleArea(contours[0])) / 2, 20 * 20, 10);
+}
+
 // A loader may check what drawing does not: each table's sum, the file's, and where the tables lie.
 TEST(TrueType, TablesLieInOrderOnWordBoundsAndTheirSumsHold) {
     const std::vector<packer::OutlineGlyph> glyphs{

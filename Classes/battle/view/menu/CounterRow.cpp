@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr TextId kRound{40531};
+constexpr TextId kRounds{40531};
+constexpr TextId kOneRound{40534};
 constexpr Vec2 kIconPlace{100, 20};
 constexpr Size kTextBox{300, 50};
 
@@ -57,7 +58,7 @@ CounterRow::CounterRow(Node* menu) {
 
     Node* roundBox = addBox(menu, 4);
     addSparks(roundBox);
-    addLabel(roundBox, FontStyle::Text22, kRound, {200, 20}, {.box = kTextBox, .z = 1});
+    m_roundCaption = addLabel(roundBox, FontStyle::Text22, kRounds, {200, 20}, {.box = kTextBox, .z = 1});
     m_round = addLabel(roundBox, FontStyle::Number26, 0, {170, 20}, {.box = kTextBox, .z = 1});
 }
 
@@ -131,4 +132,5 @@ std::string CounterRow::waveText(int wave, int waves) {
 
 void CounterRow::setRound(uint32_t round) {
     m_round->setString(round);
+    m_roundCaption->setString(round == 1 ? kOneRound : kRounds);
 }

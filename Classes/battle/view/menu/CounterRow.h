@@ -48,4 +48,5 @@ private:
     std::array<Counter, 3> m_counters;
     CJXLabelFont* m_wave = nullptr;
     CJXLabelFont* m_round = nullptr;
+    CJXLabelFont* m_roundCaption = nullptr;  ///< "turn" after 1, "turns" after any other count
 };

@@ -6,6 +6,7 @@
 #include "data/player/CPlayer.h"
 #include "data/tables/CStaticDB.h"
 #include "data/tables/Text.h"
+#include "desktop/Sights.h"
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/input/Input.h"
 #include "tests/battle/view/BattleViewTest.h"
@@ -163,6 +164,16 @@ TEST_F(MenuBarTest, TheLayerTheBarAndTheHeldPanelKeepTheirLayout) {
     EXPECT_FLOAT_EQ(boxLeft(findPlaced(panel, friendSkill)), -135);
     EXPECT_FLOAT_EQ(boxLeft(findPlaced(panel, talent)), -200);
     Input::touch(TouchPhase::Ended, kFirstIcon);
+}
+
+TEST_F(MenuBarTest, TheRoundCaptionIsSingularOnlyAfterOneRound) {
+    for (const uint32_t round : {1u, 2u, 11u, 1u}) {
+        SCOPED_TRACE(round);
+        menu().setRound(round);
+        const std::optional<desktop::Sight> caption = desktop::findSight(desktop::Sight::Kind::Text, " turn");
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->name, round == 1 ? " turn" : " turns");
+    }
 }
 
 TEST_F(MenuBarTest, TheHpNumberEndsAtTheLatestValueAndAtZeroTheHeroFalls) {

@@ -35,6 +35,7 @@ Motif readMotif(Phrase& phrase, Extent size) {
     if (const double textSize = phrase.number("size", -1, 4, 400); textSize > 0) motif.textSize = textSize;
     if (const auto textColour = phrase.option("text")) motif.textColour = colour(*textColour);
     motif.form = static_cast<int>(phrase.number("form", 1, 1, 3));
+    motif.studs = !phrase.flag("plain");
     if (const auto side = phrase.option("half")) {
         const Half& half = named(kHalves, *side, "half");
         motif.box = motif.box.part(half.left, half.top, half.right, half.bottom);

@@ -16,7 +16,8 @@ struct Motif {
     std::optional<double> radius;
     std::optional<double> textSize;
     std::optional<Colour> textColour;
-    int form = 1;  ///< a creature's stage of growth, from 1
+    int form = 1;       ///< a creature's stage of growth, from 1
+    bool studs = true;  ///< a frame's gold studs at its corners
 
     Colour main() const { return colours.front(); }
     Colour second(Colour fallback) const { return colours.size() > 1 ? colours[1] : fallback; }

@@ -54,9 +54,11 @@ void paintFrame(Canvas& canvas, const Motif& motif) {
     canvas.shadow(rounded(body, radius), rim / 4);
     paintHollow(canvas, body.inset(rim - 1), radius - rim, paper(body, motif.main()), rim / 2);
     paintRim(canvas, body, radius, rim, motif.second(colour("#c27a3a")));
-    const Box studs = body.inset(rim / 2 + std::max(radius - rim / 2, 0.0) * 0.29);
-    for (const Point corner : {studs.at(0, 0), studs.at(1, 0), studs.at(0, 1), studs.at(1, 1)}) {
-        paintCandy(canvas, Box::around(corner, rim * 1.35, rim * 1.35), colour("gold"), oval);
+    if (motif.studs) {
+        const Box studs = body.inset(rim / 2 + std::max(radius - rim / 2, 0.0) * 0.29);
+        for (const Point corner : {studs.at(0, 0), studs.at(1, 0), studs.at(0, 1), studs.at(1, 1)}) {
+            paintCandy(canvas, Box::around(corner, rim * 1.35, rim * 1.35), colour("gold"), oval);
+        }
     }
     paintContents(canvas, motif, body.inset(rim * 1.5));
 }

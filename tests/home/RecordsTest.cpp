@@ -111,10 +111,13 @@ TEST_F(RecordsTest, AMailsRowAndItsPageStandWhereTheirLayoutsSay) {
     // The frames alone are drawn smaller; icons and texts keep their size.
     expectPlaced(reader, {{"ActiveAwardItemBG.png", {0, 0}, 0.9f},
                           {"Icon_Golds.png", {0, 0}, 1},
-                          {"20000", {0, -30}, 1, FontStyle::Number24},
                           {"Gold", {0, -52}, 1, FontStyle::Text20}});
-    // Centred there, the longest amount stays inside its frame.
-    const Rect amount = findPlaced(reader, "20000")->getChildren().front()->getClippedWorldRect();
+    // The amount ends 15 right of the centre, as on other screens' tiles; the longest one shrinks to stay
+    // inside its frame.
+    const Node* longest = findPlaced(reader, "20000");
+    EXPECT_EQ(longest->getPosition(), (Vec2{15, -30}));
+    EXPECT_EQ(longest->getAnchorPoint(), anchors::kRight);
+    const Rect amount = longest->getChildren().front()->getClippedWorldRect();
     const auto* frame = dynamic_cast<const CJXButton*>(findPlaced(reader, "ActiveAwardItemBG.png"));
     ASSERT_NE(frame, nullptr);
     const Rect box = frame->getSprite()->getClippedWorldRect();

@@ -50,11 +50,11 @@ bool CReadMail::init() {
     m_body->setColor(colors::kBlack);
     m_attachmentsCaption = addLabel(m_centerLayer, FontStyle::Text22, kAttachments, {100, 410});
     for (size_t slot = 0; slot < kSlots; ++slot) {
-        // The amount is centred 30 below the slot's centre: in the frame, which is drawn smaller here, a
-        // five-digit amount keeps clear of its edges.
+        // The amount ends 15 right of the slot's centre and 30 below it; in the frame, which is drawn smaller
+        // here, a five-digit amount shrinks a little to stay clear of its left edge.
         m_slots[slot] = addRewardSlot(m_centerLayer, slotPlace(slot),
-                                      {.amountAt = {0, -30},
-                                       .amountAnchor = anchors::kCenter,
+                                      {.amountAt = {15, -30},
+                                       .amountWidth = 60,
                                        .frame = {.scale = 0.9, .heroQuality = true},
                                        .nameAt = {0, -52}});
     }

@@ -46,7 +46,7 @@ bool RewardSlot::init(const RewardSlotOptions& options) {
     if (options.glow.enabled && !options.glow.onParent)
         m_glow = addRewardGlow(this, options.glow.at, glowLook(options.glow));
     m_amount = addLabel(this, options.amountFont, "", options.amountAt,
-                        {.anchor = options.amountAnchor, .maxWidth = 88});
+                        {.anchor = options.amountAnchor, .maxWidth = options.amountWidth});
     m_name = addLabel(
         this, options.nameFont, "", options.nameAt,
         {.color = options.nameColor, .hidden = options.nameWidth <= 0, .maxWidth = options.nameWidth});

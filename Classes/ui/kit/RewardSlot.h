@@ -37,6 +37,7 @@ struct RewardSlotOptions {
     Vec2 amountAt{42, -30};               ///< where the amount ends, from the slot's centre
     Vec2 amountAnchor = anchors::kRight;  ///< or, say, its centre stands there
     FontStyle amountFont = FontStyle::Number24;
+    float amountWidth = 88;  ///< a longer amount shrinks
     bool bubble = false;  ///< holding an item shows its description
     ItemBubbleSwipe bubbleSwipe = ItemBubbleSwipe::RightOrUp;
     RewardFrameOptions frame;

@@ -116,11 +116,11 @@ TEST_F(RecordsTest, AMailsRowAndItsPageStandWhereTheirLayoutsSay) {
     // inside its frame.
     const Node* longest = findPlaced(reader, "20000");
     EXPECT_EQ(longest->getPosition(), (Vec2{15, -30}));
-    EXPECT_EQ(longest->getAnchorPoint(), anchors::kRight);
     const Rect amount = longest->getChildren().front()->getClippedWorldRect();
     const auto* frame = dynamic_cast<const CJXButton*>(findPlaced(reader, "ActiveAwardItemBG.png"));
     ASSERT_NE(frame, nullptr);
     const Rect box = frame->getSprite()->getClippedWorldRect();
+    EXPECT_NEAR(amount.maxX(), box.center().x + 15, 2);
     EXPECT_TRUE(amount.minX() > box.minX() && amount.maxX() < box.maxX());
     EXPECT_EQ(findPlaced(reader, "Gold")->getParent()->getPosition(), (Vec2{90, 340}));
     EXPECT_FLOAT_EQ(findPlaced(reader, "Gold")->getParent()->getScale(), 1);

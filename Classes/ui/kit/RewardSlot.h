@@ -38,7 +38,7 @@ struct RewardSlotOptions {
     Vec2 amountAnchor = anchors::kRight;  ///< or, say, its centre stands there
     FontStyle amountFont = FontStyle::Number24;
     float amountWidth = 88;  ///< a longer amount shrinks
-    bool bubble = false;  ///< holding an item shows its description
+    bool bubble = false;     ///< holding an item shows its description
     ItemBubbleSwipe bubbleSwipe = ItemBubbleSwipe::RightOrUp;
     RewardFrameOptions frame;
     bool fullSizeFragments = false;  ///< a hero's fragment keeps its icon at full size, as other items do

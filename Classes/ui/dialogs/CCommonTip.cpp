@@ -42,6 +42,7 @@ bool CCommonTip::init() {
 
     m_ok = addAnswer(texts::kOk, kRight, [this] { OnSureBtnClick(); });
     m_cancel = addAnswer(texts::kCancel, kLeft, [this] { OnCancelBtnClick(); });
+    // The options start blank: each type that shows them writes its own captions.
     for (size_t i = 0; i < m_options.size(); ++i)
         m_options[i] = addAnswer(
             " ", kOptionsAside, [this, i] { OnAddBtnClick(m_options[i]); }, static_cast<int>(i));

@@ -9,6 +9,7 @@
 
 namespace {
 
+/// The reward picture rule draws a hero, or a fragment with its mark, at 0.9 wherever it stands.
 constexpr float kHeroIconScale = 0.9f;
 
 struct Currency {

@@ -68,8 +68,9 @@ std::string nameOf(RewardType type, uint16_t id) {
 // The veteran has cleared the first world, and the first two stages of the second.
 class StoryTest : public GameTest {
 protected:
-    void openMap(const std::function<void(Game&)>& prepare = [](Game&) {}) {
-        ASSERT_TRUE(launch());
+    void openMap(
+        const std::function<void(Game&)>& prepare = [](Game&) {}, desktop::Options options = {}) {
+        ASSERT_TRUE(launch(std::move(options)));
         server().withGame([&](Game& game) {
             for (const uint32_t onlyId : game.player.base.formations[0]) {
                 findHero(game, onlyId)->level = 200;  // for short fights
@@ -344,11 +345,13 @@ TEST_F(StoryTest, WhileTheAidGuideShowsTheAidHerosPictureOpensNothingAndTheRowSt
 // A tap area that missed the aid card would hold the battle: no other tap gets through.
 TEST_F(StoryTest, TheAidHerosGuideEndsInATapOnTheAidCardThatCallsIt) {
     constexpr uint32_t kAidHeroGuideBit = 1U << 8;
-    openMap([](Game& game) { game.player.base.guideProgress &= ~kAidHeroGuideBit; });
-    openWorld(kCoast);
+    // On a taller screen, where the battle's bar keeps to the bottom edge and the design's middle does not.
+    openMap([](Game& game) { game.player.base.guideProgress &= ~kAidHeroGuideBit; }, {.height = 1136});
+    constexpr Vec2 kTallerByHalf{0, (1136 - 960) / 2};
+    openWorld(kCoast + kTallerByHalf);
     ASSERT_TRUE(tapText("Wreck Cove"));
     ASSERT_TRUE(waitMenu(MenuState::AidChoice));
-    tap(kTopAidRow);
+    ASSERT_TRUE(tapText("Basil"));
     ASSERT_TRUE(waitUntil(isAiming, "the player's turn", 30));
     ASSERT_TRUE(popups().isShown(PopupKind::Guide));
     for (int line = 0; line < 5 && !popup<CGuide>()->getTapArea(); ++line) {

@@ -466,6 +466,7 @@ TEST_F(PackerTest, APackedTypefaceDrawsLettersThatReachPastTheirBoxWhole) {
                 bottom = std::max(bottom, y);
             }
         }
+        if (ink.count == 0) return ink;  // nothing drawn: no extent either
         ink.width = right - left + 1;
         ink.height = bottom - top + 1;
         return ink;

@@ -34,13 +34,13 @@ void FarmFriendPanel::slide(bool open) {
     } else {
         for (const CJXTableView::Key key : m_list->getKeys()) {
             Node* cell = m_list->getCellContent(key);
-            cell->run(act::moveTo(kSlideSeconds, {500, cell->getPositionY()}));
+            cell->run(act::moveTo(kSlideSeconds, {kSlideInFromX, cell->getPositionY()}));
         }
     }
     m_frame->stopAllActions();
-    m_frame->run(act::moveTo(kSlideSeconds, open ? kFrameAt + kPanelWay : kFrameAt));
+    m_frame->run(act::moveTo(kFirstCellSlideSeconds, open ? kFrameAt + kPanelWay : kFrameAt));
     m_button->stopAllActions();
-    m_button->run(act::moveTo(kSlideSeconds, open ? kButtonAt + kButtonWay : kButtonAt));
+    m_button->run(act::moveTo(kFirstCellSlideSeconds, open ? kButtonAt + kButtonWay : kButtonAt));
 }
 
 void FarmFriendPanel::reset() {

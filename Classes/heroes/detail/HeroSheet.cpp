@@ -41,9 +41,11 @@ void HeroSheet::buildStats() {
         addPicture(row, formatString("AttributeIcon_%d.png", i + 1), {37, 0});
         addPicture(row, "heroInfo_AttributeBG.png", {86, 2}, {.scale = {0.95, 0.8}});
         addPicture(row, formatString("attributeName_%d.png", i + 1), {86, 2}, {.scale = 0.9});
-        addPicture(row, "heroInfoPro_BG.png", {56, 0}, {.anchor = anchors::kLeft});
+        // The bar runs on a track as long as a full bar, from the same left end.
+        constexpr Vec2 kBarStart{56, 0};
+        addPicture(row, "heroInfoPro_BG.png", kBarStart, {.anchor = anchors::kLeft});
         m_stats[i] = {
-            addPicture(row, formatString("heroInfoPro_%d.png", i + 1), {56, 0}, {.anchor = anchors::kLeft}),
+            addPicture(row, formatString("heroInfoPro_%d.png", i + 1), kBarStart, {.anchor = anchors::kLeft}),
             addLabel(row, FontStyle::Number20, "", {382, 0})};
     }
 }

@@ -44,16 +44,15 @@ void scrollCellIntoView(CJXTableView* list, int index) {
 }
 
 void slideCellsIn(CJXTableView* list) {
-    constexpr float kStartX = 500;
     constexpr float kLagPerCell = 0.03f;
 
     list->setScrollPercent(0);
-    float seconds = 0.15f;
+    float seconds = kFirstCellSlideSeconds;
     for (const CJXTableView::Key key : list->getKeys()) {
         CJXLayer* cell = list->getCellContent(key);
         cell->stopAllActions();
-        cell->setPositionX(kStartX);
-        cell->run(act::moveBy(seconds, {-kStartX, 0}));
+        cell->setPositionX(kSlideInFromX);
+        cell->run(act::moveBy(seconds, {-kSlideInFromX, 0}));
         seconds += kLagPerCell;
     }
 }

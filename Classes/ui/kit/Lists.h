@@ -30,5 +30,8 @@ void fillList(CJXTableView* list, size_t count, const std::function<void(Node* c
 /// at the view's top where that still shows the cell.
 void scrollCellIntoView(CJXTableView* list, int index);
 
+/// Where cells slide in from, and how long the first one takes; each next one takes longer.
+inline constexpr float kSlideInFromX = 500;
+inline constexpr float kFirstCellSlideSeconds = 0.15f;
 /// Scrolls to the start and slides the cells in from the right, the top one first.
 void slideCellsIn(CJXTableView* list);

@@ -64,6 +64,7 @@ void CShopMain::buildTabs() {
                         .font = FontStyle::Text28,
                         .onTap = [this](int tab) { _onShopMainBtnClick(static_cast<ShopTab>(tab)); },
                         .otherColor = colors::kWhite,
+                        .restylesOnRepeat = true,
                         .spacing = 155});
     showUnswitchedTabs(*m_tabs);
     m_eggBadge = addBadge(m_tabs->button(codeOf(ShopTab::Eggs)), {55, 25});
@@ -111,7 +112,7 @@ void CShopMain::_onShopMainBtnClick(ShopTab tab) {
 void CShopMain::ChangeShopTitleState(ShopTab tab) {
     if (!requireLevelOf(tab)) return;
     // Asked for again, the chosen tab still turns the others white, as any choice of a tab does.
-    m_tabs->select(codeOf(tab), /*restyleAll=*/true);
+    m_tabs->select(codeOf(tab));
     if (tab == ShopTab::Mystery) {
         openMysteryShop();
     } else {

@@ -26,9 +26,9 @@ bool TabBar::init(const TabBarOptions& options) {
     return true;
 }
 
-void TabBar::select(int tab, bool restyleAll) {
+void TabBar::select(int tab) {
     // A switch restyles every tab, those that kept their first look included.
-    const bool switched = restyleAll || tab != m_selected;
+    const bool switched = m_options.restylesOnRepeat || tab != m_selected;
     m_selected = tab;
     for (int other = 0; switched && button(other); ++other) restyle(other, false);
     restyle(tab, true);

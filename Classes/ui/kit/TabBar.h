@@ -19,6 +19,8 @@ struct TabBarOptions {
     /// Until the first switch, the tabs that were not chosen first keep the size of their font; a switch
     /// gives them all the other size.
     bool othersStartAtFontSize = false;
+    /// Choosing the chosen tab again restyles the others too, as a switch does.
+    bool restylesOnRepeat = false;
     bool silent = false;  ///< no click before onTap
     float spacing = 145;
 };
@@ -29,8 +31,7 @@ class TabBar : public Creatable<TabBar, Node> {
 public:
     bool init(const TabBarOptions& options);
 
-    /// `restyleAll` restyles the others also when the tab is already the chosen one.
-    void select(int tab, bool restyleAll = false);
+    void select(int tab);
     int selected() const { return m_selected; }
     /// To put a badge on; null for a tab that does not exist.
     CJXButton* button(int tab) const { return getChildByTag<CJXButton>(m_options.firstTag + tab); }

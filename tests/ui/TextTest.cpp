@@ -154,10 +154,13 @@ TEST_F(KitText, ACentreTipThatRepeatsTheNewestShowsOnceOnItsPlate) {
         EXPECT_GT(plate->getContentSize().width, letters.width);
         EXPECT_GT(plate->getContentSize().height, letters.height);
 
-        // Nothing beneath shows through the letters while they fade.
+        // The plate fades with its letters, step by step, and no bare plate stays behind them.
+        EXPECT_EQ(plate->getOpacity(), kOpaque);
         play(2.3f);
         EXPECT_EQ(text->getOpacity(), 128);
-        EXPECT_EQ(plate->getOpacity(), kOpaque);
+        EXPECT_EQ(plate->getOpacity(), 128);
+        play(0.2f);
+        EXPECT_EQ(plate->getOpacity(), 64);
     }
     EXPECT_EQ(newestLines, 1);
 }
@@ -236,6 +239,9 @@ TEST_F(KitText, TipsQueuedTogetherRiseOnPlatesThatNeverMeet) {
         platesKeepApart();
     }
     ASSERT_EQ(lines.size(), 3U);
+    // The first has nearly risen, and its plate has faded as far as its letters.
+    EXPECT_EQ(lines[0]->getOpacity(), 64);
+    EXPECT_EQ(CJXTip::plateOf(lines[0])->getOpacity(), 64);
     // Each plate still stands behind the whole of its line.
     for (const CJXLabelFont* line : lines) {
         const Rect plate = CJXTip::plateOf(line)->getWorldBoundingBox();

@@ -28,10 +28,18 @@ using FadeTimes = std::array<float, 4>;
 constexpr FadeTimes kCentreFade{1.5f, 0.5f, 0.4f, 0.3f};
 constexpr FadeTimes kFloatingFade{1.0f, 0.3f, 0.3f, 0.3f};
 
+/// A step of the fade: the line and its plate take one opacity, so the plate goes with its text and no bare
+/// plate is left at the end.
+Action dimTo(uint8_t opacity) {
+    return act::callWithNode([opacity](Node* line) {
+        line->setOpacity(opacity);
+        if (auto* backing = line->getChildByTag<NineSlice>(kBackingTag)) backing->setOpacity(opacity);
+    });
+}
+
 Action fadeInSteps(const FadeTimes& seconds) {
-    return act::sequence(act::delay(seconds[0]), act::fadeTo(0, 192), act::delay(seconds[1]),
-                         act::fadeTo(0, 128), act::delay(seconds[2]), act::fadeTo(0, 64),
-                         act::delay(seconds[3]));
+    return act::sequence(act::delay(seconds[0]), dimTo(192), act::delay(seconds[1]), dimTo(128),
+                         act::delay(seconds[2]), dimTo(64), act::delay(seconds[3]));
 }
 
 Action riseAndFade() {
@@ -51,8 +59,7 @@ const Node* CJXTip::plateOf(const CJXLabelFont* line) {
 
 namespace {
 
-/// Fits the plate to the text. The plate stays opaque while the text fades, so that what lies beneath never
-/// shows through the letters, and goes with the label.
+/// Fits the plate to the text, opaque as the text starts.
 void showBacking(CJXLabelFont* label) {
     const Size text = label->getShownSize();
     NineSlice* backing = backingOf(label);

@@ -91,7 +91,7 @@ void FormationPanel::buildFetterButton(Node* bottom, std::function<void()> onCli
         const Vec2 nameAt{rowX(index % 2, 2, 144, 0), 12 - 27 * static_cast<float>(index / 2)};
         m_fetterNames[index] = addLabel(m_fetterButton, FontStyle::Text20, "", nameAt, {.maxWidth = 136});
     }
-    m_fetterLock = addPicture(bottom, kButtonPicture, at, {.color = colors::kDarkGray});
+    m_fetterLock = addPicture(bottom, "new_ui/HeroSquad_Lock.png", at);
     addLabel(m_fetterLock, FontStyle::Text28, formatText(kFettersOpenAt, kFetterLevel), {150, 55},
              {.color = colors::kRed, .maxWidth = 280});
 }

@@ -1,4 +1,6 @@
-// Friends, applications and gifts. The other players say yes to every application at once.
+// Friends, applications and gifts. The other players say yes to every application, a few seconds after it.
+#include <map>
+
 #include "localserver/families/TaskFamily.h"
 #include "localserver/game/Events.h"
 #include "localserver/game/Game.h"
@@ -15,12 +17,17 @@ constexpr int32_t kGiftStamina = 2;
 constexpr int32_t kGiversFriendship = 10;
 constexpr uint32_t kFirstGiftIndex = 1001;
 constexpr std::array kGiftAges{120, 1500, 3 * 3600, 2 * kSecondsPerDay};
+// How long another player takes to say yes. The news then does not fall on what the request itself leads
+// to, such as the notice of what a victory opens.
+constexpr int64_t kSecondsToAnswer = 6;
 
 struct Circle {
     std::vector<int64_t> friends;
     std::vector<int64_t> applicants;
     std::set<int64_t> givenToday;
     std::vector<T_FriendGift> gifts;
+    /// Whom the player has asked, and when each says yes.
+    std::map<int64_t, int64_t> asked;
 
     bool has(int64_t userId) const { return std::ranges::count(friends, userId) != 0; }
 };
@@ -69,10 +76,25 @@ void apply(Game& game, const MSG_REQUEST_FRIEND_ADD& request) {
     const auto card = cardOf(game, request.name.view());
     if (!card || card->userId == ownCard(game).userId)
         return game.send(MSG_RESP_FRIEND_ADD{{}, FriendAddResult::Failed});
-    if (game.state<Circle>().has(card->userId))
-        return game.send(MSG_RESP_FRIEND_ADD{{}, FriendAddResult::AlreadyFriends});
+    Circle& circle = game.state<Circle>();
+    if (circle.has(card->userId)) return game.send(MSG_RESP_FRIEND_ADD{{}, FriendAddResult::AlreadyFriends});
+    if (circle.asked.contains(card->userId))
+        return game.send(MSG_RESP_FRIEND_ADD{{}, FriendAddResult::AlreadyAsked});
     game.send(MSG_RESP_FRIEND_ADD{{}, FriendAddResult::Sent});
-    befriend(game, card->userId);
+    circle.asked.emplace(card->userId, game.now() + kSecondsToAnswer);
+}
+
+void answerApplications(Game& game) {
+    std::map<int64_t, int64_t>& asked = game.state<Circle>().asked;
+    for (auto application = asked.begin(); application != asked.end();) {
+        if (application->second > game.now()) {
+            ++application;
+            continue;
+        }
+        const int64_t userId = application->first;
+        application = asked.erase(application);
+        befriend(game, userId);
+    }
 }
 
 void accept(Game& game, const MSG_REQUEST_FRIEND_AGREE& request) {
@@ -129,6 +151,7 @@ void receiveAll(Game& game, const MSG_REQUEST_FRIEND_RECEIVE_ALL_GIFT&) {
 void addFriendFamily(Registry& registry) {
     registry.when<PlayerCreated>(seedCircle);
     registry.when<SendLoginData>(sendCircle);
+    registry.when<TimePassed>(answerApplications);
     registry.when<NewDay>([](Game& game) {
         game.state<Circle>().givenToday.clear();
         game.player.base.giftsReceivedToday = 0;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "localserver/game/Neighbours.h"
+#include "net/protocol/FriendRecords.h"
 #include "net/protocol/HeroAnswers.h"
 #include "net/protocol/MailRecords.h"
 #include "net/protocol/ShopRecords.h"
@@ -210,6 +212,27 @@ TEST_F(LocalServerRules, TheVeteranHasHeroesToSpareAndRoomForMore) {
         EXPECT_NE(vipOf(game).hasDoubleSpeed, 0);
         for (const auto& [onlyId, hero] : game.player.heroes) EXPECT_GE(hero.level, 1);
     });
+}
+
+TEST_F(LocalServerRules, AnotherPlayerSaysYesAMomentAfterTheApplication) {
+    logIn(PlayerKind::New);
+    const MSG_REQUEST_FRIEND_ADD application{{}, {}, "Cleo"};
+    ask(application);
+    EXPECT_EQ(the<MSG_RESP_FRIEND_ADD>().result, FriendAddResult::Sent);
+    EXPECT_TRUE(all<MSG_RESP_FRIEND_UPDATE>().empty());
+    ask(application);
+    EXPECT_EQ(the<MSG_RESP_FRIEND_ADD>().result, FriendAddResult::AlreadyAsked);
+
+    letPass(3);
+    EXPECT_TRUE(all<MSG_RESP_FRIEND_UPDATE>().empty());
+    letPass(3);
+    const MSG_RESP_FRIEND_UPDATE yes = the<MSG_RESP_FRIEND_UPDATE>();
+    EXPECT_EQ(yes.change, ListChange::Add);
+    server->withGame([&](Game& game) { EXPECT_EQ(int64_t{yes.userId}, cardOf(game, "Cleo")->userId); });
+    letPass(10);
+    EXPECT_TRUE(all<MSG_RESP_FRIEND_UPDATE>().empty());
+    ask(application);
+    EXPECT_EQ(the<MSG_RESP_FRIEND_ADD>().result, FriendAddResult::AlreadyFriends);
 }
 
 }  // namespace

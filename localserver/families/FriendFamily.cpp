@@ -19,7 +19,7 @@ constexpr uint32_t kFirstGiftIndex = 1001;
 constexpr std::array kGiftAges{120, 1500, 3 * 3600, 2 * kSecondsPerDay};
 // How long another player takes to say yes. The news then does not fall on what the request itself leads
 // to, such as the notice of what a victory opens.
-constexpr int64_t kSecondsToAnswer = 6;
+constexpr int64_t kSecondsToAnswer = 10;
 
 struct Circle {
     std::vector<int64_t> friends;

@@ -223,9 +223,9 @@ TEST_F(LocalServerRules, AnotherPlayerSaysYesAMomentAfterTheApplication) {
     ask(application);
     EXPECT_EQ(the<MSG_RESP_FRIEND_ADD>().result, FriendAddResult::AlreadyAsked);
 
-    letPass(3);
+    letPass(9);
     EXPECT_TRUE(all<MSG_RESP_FRIEND_UPDATE>().empty());
-    letPass(3);
+    letPass(1);
     const MSG_RESP_FRIEND_UPDATE yes = the<MSG_RESP_FRIEND_UPDATE>();
     EXPECT_EQ(yes.change, ListChange::Add);
     server->withGame([&](Game& game) { EXPECT_EQ(int64_t{yes.userId}, cardOf(game, "Cleo")->userId); });

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "battle/sim/PveBattle.h"
 #include "battle/view/BattleView.h"
 #include "battle/view/CBattleMenu.h"
 #include "data/player/CPlayer.h"
 #include "data/tables/Text.h"
+#include "desktop/Sights.h"
 #include "framework/CGameManager.h"
 #include "framework/firstrun/CCartoon.h"
 #include "framework/firstrun/CInitName.h"
@@ -90,6 +93,29 @@ TEST_F(NewPlayerTest, TheTutorialBringsItsHeroesInAndRefusesTheWrongAngle) {
     ASSERT_TRUE(playUntilWave(3));
     EXPECT_FALSE(isOnField(1));
     EXPECT_FALSE(isOnField(2));
+
+    // The unique-skill lesson lights the whole card of the hero it teaches; its arrow lies on no other card.
+    for (int line = 0; line < 5 && !popup<CGuide>()->getTapArea(); ++line) {
+        tap(kAnywhere);
+        wait(0.5f);
+    }
+    const std::optional<Rect> lit = popup<CGuide>()->getTapArea();
+    ASSERT_TRUE(lit) << "the lesson ends in a tap on the hero's card";
+    std::vector<Rect> cards;
+    for (const desktop::Sight& sight : desktop::lookAtScreen()) {
+        if (sight.name.ends_with("battle_heroFrame.png")) cards.push_back(sight.area);
+    }
+    ASSERT_EQ(cards.size(), 4U);
+    std::ranges::sort(cards, {}, &Rect::minX);
+    EXPECT_EQ(lit->intersection(cards[0]), cards[0]);
+    const Rect arrow = desktop::findSight(desktop::Sight::Kind::Picture, "GuideArrow.png").value().area;
+    EXPECT_NEAR(arrow.center().x, lit->center().x, 1) << "the arrow stands over the card's middle";
+    EXPECT_NEAR(arrow.minY(), lit->maxY(), 16)
+        << "the arrow's tip is at the card's upper edge, but for its bobbing";
+    for (size_t other = 1; other < cards.size(); ++other) {
+        EXPECT_FALSE(lit->intersects(cards[other])) << other;
+        EXPECT_FALSE(arrow.intersects(cards[other])) << other;
+    }
 
     ASSERT_TRUE(fight());
     EXPECT_EQ(server().count(MsgId::RequestLeaveDungeon), 1U);

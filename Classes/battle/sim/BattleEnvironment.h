@@ -142,8 +142,8 @@ public:
     virtual void stopLaunchEffect(const Hero&) {}
     virtual void showMultipleAttack(const Hero&) {}
     virtual void showBuffAura(const Hero&, BuffType /*speed or attack*/) {}
-    /// A caption inside the hero's view, at `offset` from its origin.
-    virtual void showHeroCaption(const Hero&, std::string_view /*text*/, const T_Point& /*offset*/) {}
+    /// A caption on the hero's view, where the hero stands.
+    virtual void showHeroCaption(const Hero&, std::string_view /*text*/) {}
     virtual void floatHeroDamage(const Hero&, int32_t /*change*/, Element, float /*elementBonus*/) {}
     virtual void showHealing(const Hero&, int32_t /*amount*/) {}
     virtual void playHealEffect(const T_Point&) {}

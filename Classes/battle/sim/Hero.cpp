@@ -201,8 +201,7 @@ void Hero::_showUIBuffTip(BuffType type) {
     if (bannerOf(type) != TextId::None) {
         environment().showBanner(bannerOf(type));
     } else if (!captionOf(type).empty()) {
-        const bool atOrigin = _isBuffTypeStartProgress(type, BuffSide::Attack);
-        environment().showHeroCaption(*this, captionOf(type), atOrigin ? T_Point{} : GetPosition());
+        environment().showHeroCaption(*this, captionOf(type));
     }
 }
 

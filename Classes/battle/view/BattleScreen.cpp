@@ -244,10 +244,10 @@ void BattleScreen::showBuffAura(const Hero& hero, BuffType type) {
         view->createBuffDisplay(type == BuffType::SpeedUp ? BuffDisplay::Speed : BuffDisplay::Attack);
 }
 
-void BattleScreen::showHeroCaption(const Hero& hero, std::string_view text, const T_Point& offset) {
+void BattleScreen::showHeroCaption(const Hero& hero, std::string_view text) {
     BTHeroUI* view = viewOf(hero);
     if (!view) return;
-    overlay().setPositionTip(kCaptionFont, toVec(offset), std::string(text), view, true,
+    overlay().setPositionTip(kCaptionFont, {}, std::string(text), view, true,
                              {.rise = toFloat(hero.GetCollisionR()), .scale = view->getViewScale()});
 }
 

@@ -47,7 +47,7 @@ public:
     void stopLaunchEffect(const Hero& hero) override;
     void showMultipleAttack(const Hero& hero) override;
     void showBuffAura(const Hero& hero, BuffType type) override;
-    void showHeroCaption(const Hero& hero, std::string_view text, const T_Point& offset) override;
+    void showHeroCaption(const Hero& hero, std::string_view text) override;
     void floatHeroDamage(const Hero& hero, int32_t change, Element, float elementBonus) override;
     void showHealing(const Hero&, int32_t) override;
     void playHealEffect(const T_Point& place) override;

@@ -10,6 +10,7 @@
 #include "battle/view/menu/TurnBanners.h"
 #include "data/HeroValueManager.h"
 #include "data/tables/rows/Cells.h"
+#include "desktop/Sights.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "engine/services/TemporaryFolder.h"
@@ -259,6 +260,31 @@ TEST_F(OfflineBattleTest, SlowMotionRushesThenDipsThenReturns) {
          {std::pair{0.0f, 19.0f}, {0.8f, 1}, {0.04f, 0.1f}, {0.08f, 0.55f}, {1, 1}}) {
         motion.update(seconds);
         EXPECT_NEAR(Scheduler::getTimeScale(), speed * factor, 0.01);
+    }
+}
+
+TEST_F(OfflineBattleTest, AHerosBuffCaptionStandsOnTheHero) {
+    // The hero farthest from the middle of the screen, where a caption placed twice over is seen to stray.
+    uint8_t slot = 0;
+    for (uint8_t i = 1; i < kBattleHeroSlots; ++i) {
+        const auto away = [](uint8_t s) {
+            return (toVec(pveBattle().GetHero(s)->GetPosition()) - Vec2{320, 480}).length();
+        };
+        if (away(i) > away(slot)) slot = i;
+    }
+    Hero& hero = *pveBattle().GetHero(slot);
+    const Rect body = battleLayer().getHeroUI(slot)->getWorldBoundingBox();
+
+    for (const auto& [type, text] : {std::pair{BuffType::AttackDown, "攻击减弱"},
+                                     {BuffType::Exposed, "被击加升"},
+                                     {BuffType::Invincible, "无视伤害"}}) {
+        SCOPED_TRACE(text);
+        hero.InsertBuffEffect(type, 10, 0, 2, false);
+        wait(0.1f);
+        const std::optional<desktop::Sight> caption = desktop::findSight(desktop::Sight::Kind::Text, text);
+        ASSERT_TRUE(caption);
+        EXPECT_TRUE(body.contains(caption->area.center()))
+            << caption->area.center().x << ", " << caption->area.center().y;
     }
 }
 

@@ -223,11 +223,12 @@ TEST_F(ActivitiesTest, TheOpeningWeeksRowsTagTheirButtonsAndSlots) {
         EXPECT_FLOAT_EQ(node->getScale(), scale) << tag;
     }
 
-    // A slot's amount ends 42 points right of its centre on the row's line at 52, its name stands at 16.
+    // A slot's amount of two digits or fewer ends 30 points right of its centre on the row's line at 52, its
+    // name stands at 16.
     const Node* passSlot = findTagged<Node>(page, kSkipPass)->getParent();
     EXPECT_EQ(passSlot->getPosition(), (Vec2{325, 83}));
     expectPlaced(passSlot,
-                 {{"2", {42, -31}, 1, FontStyle::Number24}, {"Skip Pass", {0, -67}, 1, FontStyle::Text20}});
+                 {{"2", {30, -31}, 1, FontStyle::Number24}, {"Skip Pass", {0, -67}, 1, FontStyle::Text20}});
 
     const Node* mark = findTagged<Node>(page, 103);
     EXPECT_EQ(mark->getParent(), findTagged<Node>(page, 3)->getParent()->getParent());
@@ -293,6 +294,20 @@ TEST_F(ActivitiesTest, TheRechargeTiersTagTheirPartsAndLightTheirTopHero) {
     EXPECT_EQ(glow->getZOrder(), 102);
     EXPECT_EQ(glow->getOpacity(), 200);
     EXPECT_EQ(glow->getPosition(), heroSlot->getPosition() + Vec2(0, -2));
+}
+
+// An amount ends nearer its slot's centre the more digits it has: 30 points right of it below 100, 25 from
+// 101 to 999, and 15 for 100 and from 1000 on, as on the opening week's rows.
+TEST_F(ActivitiesTest, ARechargeTiersAmountEndsNearerItsSlotsCentreTheMoreDigitsItHas) {
+    openTiers({{RewardType::Gold, 99}, {RewardType::Gold, 100}, {RewardType::Gold, 101}}, 50);
+    const auto* page = findChild<ChargeGift>(mainMenu());
+    ASSERT_NE(page, nullptr);
+    for (const auto& [amount, end] : {std::pair{"99", 30.0f}, {"100", 15.0f}, {"101", 25.0f}}) {
+        SCOPED_TRACE(amount);
+        const Node* label = findPlaced(page, amount);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(label->getPositionX(), end);
+    }
 }
 
 // The selection's rows and the strip's icons carry their activity; a growth-plan step's claim button carries

@@ -245,12 +245,13 @@ TEST_F(GiftsTest, ANewcomerGiftDaysButtonsCarryTheDayFromOne) {
         EXPECT_TRUE(showsPicture(makeUp->getSprite(), "NewGiftReplaceBtn.png"));
     }
 
-    // A gift's picture stands 2 points above its frame's centre; its amount and name keep to the frame's.
+    // A gift's picture stands 2 points above its frame's centre; an amount of four digits ends 15 points
+    // right of that centre, nearer it than a shorter one.
     const Node* gold = findPlaced(list->getCellContent(0), "Icon_Golds.png");
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->getParent()->getPosition(), (Vec2{65, 81}));
     expectPlaced(gold->getParent(),
-                 {{"Icon_Golds.png", {0, 2}}, {"5000", {42, -30}, 1, FontStyle::Number24}});
+                 {{"Icon_Golds.png", {0, 2}}, {"5000", {15, -30}, 1, FontStyle::Number24}});
 
     // The second day's hero and the last day's top hero: a frame at 0.9 tagged with the hero, and for the top
     // quality a light on the cell, tagged 102, where the frame stands.

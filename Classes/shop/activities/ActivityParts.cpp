@@ -58,9 +58,15 @@ bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, uint8_t glowOpac
     constexpr int kGlowZ = 102;
     constexpr Vec2 kFirstSlot{105, 83};
     constexpr float kAmountLine = 52;
+    // The more digits, the nearer the slot's centre the amount ends; an amount of 100 ends with the longest.
+    const auto amountEnd = [](int64_t amount) -> float {
+        if (amount < 100) return 30;
+        return amount > 100 && amount < 1000 ? 25 : 15;
+    };
     return addGiftRow(
         row, rewards, kFirstSlot,
-        {.slot = {.amountAt = {42, kAmountLine - kFirstSlot.y},
+        {.slot = {.amountAt = {0, kAmountLine - kFirstSlot.y},
+                  .amountX = amountEnd,
                   .frame = {.heroScale = 0.9f, .tagged = true, .border = "Frame.png"},
                   .fullSizeFragments = true,
                   .glow = {.opacity = glowOpacity, .at = {0, -2}, .onParent = true, .z = kGlowZ},

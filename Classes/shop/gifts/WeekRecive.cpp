@@ -20,6 +20,12 @@ constexpr int kDays = NewcomerGiftProgress::kDays;
 constexpr int kMostHeroSlots = 150;
 constexpr int kHeroGlowTag = 102;
 
+/// Where a gift's amount ends, from its slot's centre: the more digits, the nearer the centre.
+float giftAmountEnd(int64_t amount) {
+    if (amount < 100) return 30;
+    return amount < 1000 ? 25 : 15;
+}
+
 struct Package {
     std::vector<T_Reward> gifts;
     int32_t makeUpPrice = 0;
@@ -88,7 +94,8 @@ void WeekRecive::_createWeekRecive(Node* cell, int day) {
     const Package package = packageOf(day);
     const auto showHero = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); };
     if (!addGiftRow(cell, package.gifts, {65, 81},
-                    {.slot = {.bubbleSwipe = ItemBubbleSwipe::EitherAxis,
+                    {.slot = {.amountX = giftAmountEnd,
+                              .bubbleSwipe = ItemBubbleSwipe::EitherAxis,
                               .frame = {.heroScale = 0.9f, .tagged = true},
                               .fullSizeFragments = true,
                               .glow = {.onParent = true, .tag = kHeroGlowTag},

@@ -73,6 +73,7 @@ void RewardSlot::show(RewardCode type, uint16_t id, int64_t amount) {
     m_icon->setVisible(true);
     SetRewardIconInfo(m_options.source, m_icon, m_name, type, id);
     m_amount->setString(amount);
+    if (m_options.amountX) m_amount->setPositionX(m_options.amountX(amount));
     const uint16_t heroId = heroOf(reward, id);
     m_heroId = heroId;
     if (m_options.fullSizeFragments && reward == RewardType::Item && heroId != 0) m_icon->setScale(1);

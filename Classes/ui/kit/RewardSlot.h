@@ -36,6 +36,8 @@ struct RewardGlowOptions {
 struct RewardSlotOptions {
     Vec2 amountAt{42, -30};               ///< where the amount ends, from the slot's centre
     Vec2 amountAnchor = anchors::kRight;  ///< or, say, its centre stands there
+    /// When given, the x of amountAt for each amount shown, as where a longer amount ends nearer the centre.
+    std::function<float(int64_t amount)> amountX;
     FontStyle amountFont = FontStyle::Number24;
     float amountWidth = 88;  ///< a longer amount shrinks
     bool bubble = false;     ///< holding an item shows its description

@@ -23,18 +23,20 @@ constexpr double kLeastDotScale = 0.6;
 
 struct Typeface {
     double weight;  ///< how much thicker than the font's own the strokes are, as a share of the em
+    double width;   ///< how wide the letters and their advances are, as a share of the font's own
     std::set<char32_t> characters;
 };
 
 Typeface readTypeface(Phrase phrase, const std::string& textCharacters) {
-    Typeface typeface{.weight = phrase.number("weight", 0.07, 0, 0.3)};
+    Typeface typeface{.weight = phrase.number("weight", 0.07, 0, 0.3),
+                      .width = phrase.number("width", 1, 0.5, 1)};
     typeface.characters = fontCharacters(phrase, textCharacters);
     phrase.finish();
     return typeface;
 }
 
-FontPoint toFontUnits(Point point, Point origin) {
-    return {static_cast<int>(std::lround((point.x - origin.x) * kUnit)),
+FontPoint toFontUnits(Point point, Point origin, double width) {
+    return {static_cast<int>(std::lround((point.x - origin.x) * kUnit * width)),
             static_cast<int>(std::lround((origin.y - point.y) * kUnit))};
 }
 
@@ -62,7 +64,7 @@ void clearDot(char32_t character, std::vector<Contour>& contours) {
 }
 
 /// The thickened strokes keep their round ends and joins, which gives the letters their soft, chunky look.
-OutlineGlyph traceGlyph(char32_t character, double weight) {
+OutlineGlyph traceGlyph(char32_t character, double weight, double width) {
     const Lettering letters(toUtf8(character), kTracedEm);
     const double stroke = weight * kTracedEm;
     const double margin = std::ceil(stroke) + 2;
@@ -88,11 +90,11 @@ OutlineGlyph traceGlyph(char32_t character, double weight) {
 
     const Point origin{corner.x - stroke / 2, corner.y + letters.baseline()};
     OutlineGlyph glyph{.character = character,
-                       .advance = static_cast<int>(std::lround((letters.width() + stroke) * kUnit))};
+                       .advance = static_cast<int>(std::lround((letters.width() + stroke) * kUnit * width))};
     for (const Contour& contour : contours) {
         std::vector<FontPoint> points;
         for (const Point place : contour) {
-            const FontPoint point = toFontUnits(place, origin);
+            const FontPoint point = toFontUnits(place, origin, width);
             if (points.empty() || point.x != points.back().x || point.y != points.back().y)
                 points.push_back(point);
         }
@@ -107,7 +109,8 @@ OutlineGlyph traceGlyph(char32_t character, double weight) {
 std::vector<std::string> packTypeface(const Typeface& typeface) {
     std::vector<OutlineGlyph> glyphs;
     for (const char32_t character : typeface.characters) {
-        if (Lettering::canDraw(toUtf8(character))) glyphs.push_back(traceGlyph(character, typeface.weight));
+        if (Lettering::canDraw(toUtf8(character)))
+            glyphs.push_back(traceGlyph(character, typeface.weight, typeface.width));
     }
     const Lettering line("A", kTracedEm);
     const double grown = typeface.weight * kTracedEm / 2;

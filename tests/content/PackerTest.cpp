@@ -442,6 +442,15 @@ TEST_F(PackerTest, TheDotsOfAPackedTypefaceStandClearOfTheirStemsAtBodySizes) {
     }
 }
 
+TEST_F(PackerTest, ANarrowedTypefaceSetsAWordNarrowerButAsTall) {
+    ASSERT_THAT(packWith("fonts/Full.ttf weight=0.07\nfonts/Narrow.ttf weight=0.07 width=0.8").mistakes,
+                IsEmpty());
+    const Size full = OutlineLabel::create("START", "Full", 100)->getContentSize();
+    const Size narrow = OutlineLabel::create("START", "Narrow", 100)->getContentSize();
+    EXPECT_NEAR(narrow.width, full.width * 0.8f, full.width * 0.03f);
+    EXPECT_EQ(narrow.height, full.height);
+}
+
 // Letters such as f and J reach past their line box; drawn from a packed typeface, each shows the painted
 // letter whole, filled and uncut.
 TEST_F(PackerTest, APackedTypefaceDrawsLettersThatReachPastTheirBoxWhole) {

@@ -329,11 +329,21 @@ TEST_F(StoryTest, WhileTheAidGuideShowsTheAidHerosPictureOpensNothingAndTheRowSt
     ASSERT_TRUE(tapText("Wreck Cove"));
     ASSERT_TRUE(waitMenu(MenuState::AidChoice));
     ASSERT_TRUE(popups().isShown(PopupKind::Guide));
-    for (int line = 0; line < 5 && !popup<CGuide>()->getTapArea(); ++line) {
-        tap(kBareVictoryScreen);
-        wait(0.5f);
+    const std::optional<Rect> lit = readGuideLines();
+    ASSERT_TRUE(lit) << "the guide's lines end in a tap on the row";
+    // It lights the top row whole; its arrow covers no text, nor the list's title or its refresh button.
+    std::vector<Rect> rows;
+    for (const Sight& sight : desktop::lookAtScreen()) {
+        if (sight.name == "MinCopyCall_BG.png") rows.push_back(sight.area);
     }
-    ASSERT_TRUE(popup<CGuide>()->getTapArea()) << "the guide's lines end in a tap on the row";
+    ASSERT_GE(rows.size(), 2U);
+    const Rect top = *std::ranges::max_element(rows, {}, &Rect::minY);
+    EXPECT_EQ(lit->intersection(top), top);
+    for (const Sight& covered : underGuideArrow()) {
+        EXPECT_NE(covered.kind, Sight::Kind::Text) << covered.name;
+        EXPECT_FALSE(covered.name.ends_with("btn_21.png") || covered.name.ends_with("btn_Refresh.png"))
+            << covered.name;
+    }
 
     tap(kTopAidHero);
     wait(1);
@@ -354,11 +364,7 @@ TEST_F(StoryTest, TheAidHerosGuideEndsInATapOnTheAidCardThatCallsIt) {
     ASSERT_TRUE(tapText("Basil"));
     ASSERT_TRUE(waitUntil(isAiming, "the player's turn", 30));
     ASSERT_TRUE(popups().isShown(PopupKind::Guide));
-    for (int line = 0; line < 5 && !popup<CGuide>()->getTapArea(); ++line) {
-        tap(kBareVictoryScreen);
-        wait(0.5f);
-    }
-    const std::optional<Rect> area = popup<CGuide>()->getTapArea();
+    const std::optional<Rect> area = readGuideLines();
     ASSERT_TRUE(area) << "the guide's line ends in a tap on the aid card";
     const Rect card = desktop::findSight(Sight::Kind::Picture, "battle_reinFrame.png").value().area;
     EXPECT_TRUE(area->contains(card.origin + card.size.center()));

@@ -95,11 +95,7 @@ TEST_F(NewPlayerTest, TheTutorialBringsItsHeroesInAndRefusesTheWrongAngle) {
     EXPECT_FALSE(isOnField(2));
 
     // The unique-skill lesson lights the whole card of the hero it teaches; its arrow lies on no other card.
-    for (int line = 0; line < 5 && !popup<CGuide>()->getTapArea(); ++line) {
-        tap(kAnywhere);
-        wait(0.5f);
-    }
-    const std::optional<Rect> lit = popup<CGuide>()->getTapArea();
+    const std::optional<Rect> lit = readGuideLines();
     ASSERT_TRUE(lit) << "the lesson ends in a tap on the hero's card";
     std::vector<Rect> cards;
     for (const desktop::Sight& sight : desktop::lookAtScreen()) {
@@ -287,6 +283,46 @@ TEST_F(GuideTest, TheCharactersFrameShowsOnlyWithALine) {
     player().setGuidePrg(0);
     popups().openGuide(kShopGuide);
     EXPECT_TRUE(frameIn(popup<CGuide>())->isVisible());
+}
+
+// The formation's lesson lights the last slot of the team; its arrow covers no text, the team's power among
+// them.
+TEST_F(GuideTest, TheFormationsLessonPointsAtASlotAndCoversNothingElse) {
+    offer(kFormationGuide);
+    tapText("Go!");
+    const std::optional<Rect> teamButton = readGuideLines();
+    ASSERT_TRUE(teamButton);
+    tap(teamButton->center());
+    ASSERT_TRUE(waitText("Bonds"));
+    const std::optional<Rect> lit = readGuideLines();
+    ASSERT_TRUE(lit) << "the lesson ends in a tap on a slot";
+
+    std::vector<Rect> slots;
+    for (const desktop::Sight& sight : desktop::lookAtScreen()) {
+        if (sight.name.starts_with("HeroIconFrame_")) slots.push_back(sight.area);
+    }
+    ASSERT_EQ(slots.size(), 4U);
+    std::ranges::sort(slots, {}, &Rect::minX);
+    EXPECT_EQ(lit->intersection(slots[3]), slots[3]);
+    EXPECT_FALSE(lit->intersects(slots[2]));
+    const Rect bonds = desktop::findSight(desktop::Sight::Kind::Picture, "btn_23.png").value().area;
+    EXPECT_FALSE(lit->intersects(bonds));
+    const std::vector<desktop::Sight> covered = underGuideArrow();
+    ASSERT_FALSE(covered.empty()) << "the arrow shows";
+    for (const desktop::Sight& sight : covered) {
+        EXPECT_NE(sight.kind, desktop::Sight::Kind::Text) << sight.name;
+        EXPECT_FALSE(sight.name.ends_with("btn_23.png")) << sight.name;
+    }
+    // A power of one more digit would still stand clear of it.
+    const Rect plate = desktop::findSight(desktop::Sight::Kind::Picture, "TotalFightBG.png").value().area;
+    const std::vector<desktop::Sight> sights = desktop::lookAtScreen();
+    const auto power = std::ranges::find_if(sights, [&](const desktop::Sight& sight) {
+        return sight.kind == desktop::Sight::Kind::Text && plate.contains(sight.area.center());
+    });
+    ASSERT_NE(power, sights.end());
+    const float digit = power->area.size.width / static_cast<float>(power->name.size());
+    const Rect arrow = desktop::findSight(desktop::Sight::Kind::Picture, "GuideArrow.png").value().area;
+    EXPECT_GE(arrow.minX() - power->area.maxX(), digit) << power->name;
 }
 
 TEST_F(GuideTest, AnyNoticeButTheFirstCanBeSkipped) {

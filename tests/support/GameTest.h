@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "desktop/Driver.h"
+#include "desktop/Sights.h"
 #include "localserver/LocalServer.h"
 
 namespace desktop {
@@ -18,6 +21,10 @@ inline constexpr const char* kLinkLost = "The connection was lost.";
 
 // How many texts and pictures of exactly that name are on screen, those lying under others included.
 int timesOnScreen(std::string_view name);
+
+// What the open guide's arrow covers wherever its swing takes it: the texts and pictures under the stretch
+// between the lit area's edge and the arrow's far end, the lit ones among them. Empty while no area is lit.
+std::vector<desktop::Sight> underGuideArrow();
 
 // The game has not started yet: call launch(), change the server or its player, then logIn().
 class GameTest : public testing::Test, protected desktop::Driver {
@@ -33,6 +40,9 @@ protected:
     // Call it before launch(). Otherwise the veteran has signed in and taken the newcomer gift, since the
     // sign-in would come back after every battle.
     void keepTodaysGifts() { m_giftsKept = true; }
+
+    // Taps through the open guide's lines, a few at most; the area that its step then lights, if any.
+    std::optional<engine::Rect> readGuideLines();
 
 private:
     void reportFailure(const std::string& message) override { ADD_FAILURE() << message; }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/HeroValueManager.h"
 #include "data/tables/CStaticDB.h"
 #include "data/tables/GameText.h"
@@ -136,6 +138,20 @@ TEST_F(FormationTest, ReplacingGoesThroughTheComparisonAndARefusalChangesNothing
     back();
     tapInGrid(unicorn);
     EXPECT_TRUE(seesPicture("HeroAttup.png"));
+    // One sheet holds both panels and both buttons, so that they read as one pop-up over the list.
+    const std::vector<desktop::Sight> sights = desktop::lookAtScreen();
+    const auto sheet = std::ranges::find(sights, "new_ui/change_SheetBG.png", &desktop::Sight::name);
+    ASSERT_NE(sheet, sights.end());
+    int pieces = 0;
+    for (auto above = sheet + 1; above != sights.end(); ++above) {
+        if (!above->name.ends_with("changeHero_BG.png") && !above->name.ends_with("btn_5.png") &&
+            !above->name.ends_with("btn_6.png")) {
+            continue;
+        }
+        ++pieces;
+        EXPECT_EQ(sheet->area.intersection(above->area), above->area) << above->name;
+    }
+    EXPECT_EQ(pieces, 6) << "two halves to each panel, and two buttons";
     tapText("Cancel");
     EXPECT_EQ(server().count(MsgId::RequestFormationHero), 0U);
 

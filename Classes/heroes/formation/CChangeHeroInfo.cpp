@@ -11,12 +11,15 @@ namespace {
 
 constexpr TextId kChange{40314};
 constexpr Vec2 kCaptionOffset{2, 1};
+// One sheet holds both panels and the buttons beneath them, so that they read as one pop-up.
+constexpr Vec2 kSheetAt{320, 482};
 
 }  // namespace
 
 bool CChangeHeroInfo::init() {
     addShield(this);
     Node* layer = addCenterLayer(this);
+    addPicture(layer, "new_ui/change_SheetBG.png", kSheetAt);
     m_currentPanel = addNode(layer, ComparisonPanel::create("new_ui/change_TitleFont_1.png"), {320, 695});
     m_candidatePanel = addNode(layer, ComparisonPanel::create("new_ui/change_TitleFont_2.png"), {320, 375});
     // The two arrows stand between the panels, pointing from the candidate to the slot.

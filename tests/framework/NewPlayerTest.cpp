@@ -72,6 +72,22 @@ TEST_F(NewPlayerTest, TheTutorialBringsItsHeroesInAndRefusesTheWrongAngle) {
     EXPECT_TRUE(popups().isShown(PopupKind::Guide));
 
     ASSERT_TRUE(playUntilWave(1) && followGuide());
+    // All through the companion lesson's drag, its step labels stand clear of both pieces.
+    int labelsSeen = 0;
+    int piecesCovered = 0;
+    for (int glance = 0; glance < 40; ++glance, wait(0.1f)) {
+        const std::vector<desktop::Sight> sights = desktop::lookAtScreen();
+        const auto label = std::ranges::find_if(sights, [](const desktop::Sight& sight) {
+            return sight.name.ends_with("FingerDialogFrame.png");
+        });
+        if (label == sights.end()) continue;
+        ++labelsSeen;
+        for (const desktop::Sight& piece : sights) {
+            if (piece.name.starts_with("PetBubble_") && label->area.intersects(piece.area)) ++piecesCovered;
+        }
+    }
+    EXPECT_GT(labelsSeen, 10);
+    EXPECT_EQ(piecesCovered, 0);
     EXPECT_EQ(pveBattle().GetLiveHeroNum(), 2);
     EXPECT_FALSE(menu.isHeroCardDimmed(1));
     EXPECT_TRUE(menu.isHeroCardDimmed(2));

@@ -147,8 +147,18 @@ TEST_F(StoryTest, TheMapsTabsWorldNamesStarChestsAndSweepsStandAsLaidOut) {
     openMap();
     const auto* maps = existingScreen<CCopyMain>();
     ASSERT_NE(maps, nullptr);
-    expectPlaced(findChild<TabBar>(maps),
+    const auto* tabBar = findChild<TabBar>(maps);
+    expectPlaced(tabBar,
                  {{"Story", {0, 0}, 1, FontStyle::Text26, 26}, {"Elite", {0, 0}, 1, FontStyle::Text26, 26}});
+    // A switch greys and shrinks only the tab it leaves: the tab never chosen keeps its first size.
+    for (const auto& [tab, story, elite] :
+         {std::tuple{MapTab::Elite, 24.f, 26.f}, {MapTab::Normal, 26.f, 24.f}}) {
+        SCOPED_TRACE(codeOf(tab));
+        existingScreen<CCopyMain>()->setCopyType(tab);
+        expectPlaced(tabBar, {{"Story", {0, 0}, 1, FontStyle::Text26, story},
+                              {"Elite", {0, 0}, 1, FontStyle::Text26, elite},
+                              {"Daily", {0, 0}, 1, FontStyle::Text26, 26}});
+    }
     // The elite badge is tagged 101, and its count stands a point left of the dot's middle.
     const Node* badge = findPlaced(maps, "NumTipBg.png")->getParent();
     EXPECT_EQ(badge->getTag(), 101);

@@ -44,6 +44,7 @@ bool CCopyMain::init() {
                         .font = FontStyle::Text26,
                         .onTap = [this](int position) { OnCopyTypeSelBtnClicked(kTabs[position]); },
                         .othersStartAtFontSize = true,
+                        .restylesLeftTabOnly = true,
                         .silent = true});
     for (Badge** badge : {&m_eliteBadge, &m_activeBadge}) {
         const MapTab tab = badge == &m_eliteBadge ? MapTab::Elite : MapTab::Active;

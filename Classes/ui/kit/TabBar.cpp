@@ -1,5 +1,7 @@
 #include "ui/kit/TabBar.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::string_view kChosenPicture = "btn_21.png";
@@ -27,10 +29,14 @@ bool TabBar::init(const TabBarOptions& options) {
 }
 
 void TabBar::select(int tab) {
-    // A switch restyles every tab, those that kept their first look included.
+    // A switch restyles every tab, those that kept their first look included, or only the one it leaves.
     const bool switched = m_options.restylesOnRepeat || tab != m_selected;
-    m_selected = tab;
-    for (int other = 0; switched && button(other); ++other) restyle(other, false);
+    const int left = std::exchange(m_selected, tab);
+    if (switched && m_options.restylesLeftTabOnly) {
+        restyle(left, false);
+    } else {
+        for (int other = 0; switched && button(other); ++other) restyle(other, false);
+    }
     restyle(tab, true);
 }
 

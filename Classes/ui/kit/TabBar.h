@@ -17,8 +17,10 @@ struct TabBarOptions {
     float otherSize = 24;
     float rise = 8;  ///< how far the chosen tab stands above the others
     /// Until the first switch, the tabs that were not chosen first keep the size of their font; a switch
-    /// gives them all the other size.
+    /// gives them all the other size, or only the tab it leaves with restylesLeftTabOnly.
     bool othersStartAtFontSize = false;
+    /// A switch restyles only the tab it leaves; the others keep the look they had.
+    bool restylesLeftTabOnly = false;
     /// Choosing the chosen tab again restyles the others too, as a switch does.
     bool restylesOnRepeat = false;
     bool silent = false;  ///< no click before onTap

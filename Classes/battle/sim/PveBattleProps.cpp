@@ -44,8 +44,9 @@ bool stripCovers(const Prop& strip, const T_Point& wallPoint) {
 
 // A percent of the hero's maximum HP plus a flat amount, times the bonus, less its resistances.
 int32_t hazardDamage(const Prop& hazard, const Hero& hero, float elementBonus) {
-    const float share = toFloat(int64_t{hero.GetMaxHp()} * hazard.row().value1) / 100;
-    const int32_t base = truncateTo(GetDamageRand() * (share + hazard.row().value2));
+    // The percent of the HP is counted in whole points before the flat amount comes in.
+    const int64_t share = int64_t{hero.GetMaxHp()} * hazard.row().value1 / 100;
+    const int32_t base = truncateTo(GetDamageRand() * toFloat(share + hazard.row().value2));
     return scaled(scaled(base, elementBonus),
                   hero.GetByHitParam(HitKind::None, SkillKind::None, hazard.element(), 0));
 }

@@ -699,6 +699,14 @@ TEST_F(StoryTest, TheVictoryScreenKeepsItsLayout) {
         ASSERT_NE(drop, nullptr) << icon;
         EXPECT_EQ(drop->button()->getTag(), id) << icon;
     }
+    // An item stands on the plate, under the frame of its quality.
+    const Node* rune = findPlaced(content, "PetItem_21.png")->getParent();
+    const auto* plate = dynamic_cast<const CJXButton*>(findPlaced(rune, "ActiveAwardItemBG.png"));
+    const Node* quality = findPlaced(rune, "HeroIconFrame_2.png");
+    ASSERT_TRUE(plate && quality);
+    EXPECT_EQ(plate->getTag(), 21);
+    EXPECT_LT(std::ranges::find(rune->getChildren(), plate) - rune->getChildren().begin(),
+              std::ranges::find(rune->getChildren(), quality) - rune->getChildren().begin());
 
     const Node* cell = findPlaced(content, "PetItem_21.png")->getParent()->getParent();
     EXPECT_EQ(cell->getContentSize().height, 120);

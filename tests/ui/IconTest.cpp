@@ -80,6 +80,23 @@ TEST_F(KitIcons, ABorderFramesTheIconUnlessAHeroBringsItsOwnFrame) {
     EXPECT_THAT(picturesIn(slot), Contains("Frame.png"));
 }
 
+TEST_F(KitIcons, AnItemInTheFrameOfItsQualityKeepsThePlateUnderIt) {
+    constexpr uint16_t kHeart = 8;  // three stars
+    RewardSlot* slot =
+        addRewardSlot(scene(), {300, 300}, {.frame = {.heroQuality = true, .itemQuality = true}});
+    slot->show(RewardType::Item, kHeart, 2);
+    EXPECT_THAT(picturesIn(slot),
+                ElementsAre("ActiveAwardItemBG.png", "HeroIconFrame_3.png", "PetItem_8.png"));
+    // A hero's fragment is an item: it too stands on the plate.
+    slot->show(RewardType::Item, kHareFragment, 3);
+    EXPECT_THAT(picturesIn(slot),
+                ElementsAre("ActiveAwardItemBG.png", "HeroIconFrame_2.png", kHareIcon, kFragmentMarkPicture));
+    slot->show(RewardType::Hero, kUnicorn, 1);
+    EXPECT_THAT(picturesIn(slot), ElementsAre("HeroIconFrame_5.png", "Pet/HeroIcon_95.png"));
+    slot->show({RewardType::Gold, 500});
+    EXPECT_THAT(picturesIn(slot), ElementsAre("ActiveAwardItemBG.png", "Icon_Golds.png"));
+}
+
 TEST_F(KitIcons, AHeroOpensOnTheReleaseThatItsScreenChose) {
     constexpr Vec2 kAt{300, 300};
     for (const auto& [event, opensAfterADrag] :

@@ -42,6 +42,8 @@ bool RewardSlot::init(const RewardSlotOptions& options) {
     if (!frame.border.empty())
         m_border =
             addPicture(this, frame.border, {}, {.hidden = frame.borderHidden, .scale = frame.borderScale});
+    if (frame.itemQuality)
+        m_itemFrame = addPicture(this, frame.picture, {}, {.hidden = true, .scale = frame.scale});
     m_icon = addRewardIcon(this, options.iconAt);
     if (options.glow.enabled && !options.glow.onParent)
         m_glow = addRewardGlow(this, options.glow.at, glowLook(options.glow));
@@ -60,6 +62,7 @@ void RewardSlot::clear() {
     m_icon->setVisible(false);
     m_amount->setString("");
     m_name->setString("");
+    if (m_itemFrame) m_itemFrame->setVisible(false);
     showHeroTrim(0, false);
     bindTouches(0, 0);
 }
@@ -77,7 +80,12 @@ void RewardSlot::show(RewardCode type, uint16_t id, int64_t amount) {
     const uint16_t heroId = heroOf(reward, id);
     m_heroId = heroId;
     if (m_options.fullSizeFragments && reward == RewardType::Item && heroId != 0) m_icon->setScale(1);
-    showHeroTrim(heroId, reward == RewardType::Hero);
+    const bool inItemFrame = m_itemFrame && reward == RewardType::Item;
+    showHeroTrim(inItemFrame ? 0 : heroId, reward == RewardType::Hero);
+    if (inItemFrame) {
+        SetItemFrame(m_itemFrame, id);
+        m_itemFrame->setVisible(true);
+    }
     bindTouches(reward == RewardType::Item ? id : 0, heroId);
 }
 
@@ -116,6 +124,7 @@ void RewardSlot::setColor(Rgb color) {
     m_button->setColor(color);
     // The pressed look would end by turning a tinted frame white.
     m_button->setHighlightEnabled(color == colors::kWhite);
+    if (m_itemFrame) m_itemFrame->setColor(color);
     m_icon->setColor(color);
     m_icon->getChildByTag(kFragmentMarkTag)->setColor(color);
     m_amount->setColor(color);

@@ -15,8 +15,10 @@ struct RewardFrameOptions {
     float scale = 1;           ///< the frame alone; icon and texts keep their size
     float heroScale = 1;       ///< the frame of a whole hero, icon included
     bool heroQuality = false;  ///< a hero or a fragment stands in the frame of the hero's quality
-    bool tagged = false;       ///< its tag names what it shows: the item, the hero, or the hero of a fragment
-    std::string_view border;   ///< a picture over the frame and under the icon; none when empty
+    /// An item, a hero's fragment too, keeps the plate and has the frame of its own quality over it.
+    bool itemQuality = false;
+    bool tagged = false;      ///< its tag names what it shows: the item, the hero, or the hero of a fragment
+    std::string_view border;  ///< a picture over the frame and under the icon; none when empty
     float borderScale = 1;
     bool borderHidden = false;  ///< kept, but never shown
 };
@@ -94,6 +96,7 @@ private:
     Handle<SpriteFrame> m_plainFrame;
     CJXButton* m_button = nullptr;
     Sprite* m_border = nullptr;
+    Sprite* m_itemFrame = nullptr;
     Sprite* m_icon = nullptr;
     Sprite* m_glow = nullptr;
     CJXLabelFont* m_amount = nullptr;

@@ -177,7 +177,7 @@ void CBattleResult::addDropCell(Node* row, int index, const BattleSpoils::Entry&
                     {.amountAt = {amountLeft(entry.drop.amount), -26},
                      .amountAnchor = anchors::kLeft,
                      .amountFont = FontStyle::Number22,
-                     .frame = {.tagged = true},
+                     .frame = {.itemQuality = true, .tagged = true},
                      .nameAt = entry.drop.type == RewardType::Item ? Vec2(5, -60) : Vec2(8, -60),
                      .nameFont = FontStyle::Text18,
                      .nameWidth = 106,
@@ -185,9 +185,8 @@ void CBattleResult::addDropCell(Node* row, int index, const BattleSpoils::Entry&
                      .scale = kDropScale});
     // The cell shrinks, its name keeps the size of its style.
     slot->nameLabel()->setScale(1 / kDropScale);
-    if (entry.drop.type == RewardType::Item) {
-        SetItemFrameBtn(slot->button(), entry.drop.id);
-        if (isHeroFragment(entry.drop.id)) SetHeroCircleIcon(slot->icon(), heroOfFragment(entry.drop.id));
+    if (entry.drop.type == RewardType::Item && isHeroFragment(entry.drop.id)) {
+        SetHeroCircleIcon(slot->icon(), heroOfFragment(entry.drop.id));
     }
     if (entry.isRepeat) addPicture(row, "DungonGiftTimes.png", {at.x, 100});
 

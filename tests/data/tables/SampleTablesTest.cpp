@@ -84,4 +84,13 @@ TEST_F(SampleTables, ABossSpeaksAboveItselfAndUnderItsBar) {
     }
 }
 
+TEST_F(SampleTables, TheTutorialAnnouncesNoStarsItsVictoryCannotShow) {
+    // Only a story stage's victory shows stars; the tutorial's fight must not tell of stars won.
+    for (const auto& [id, dungeon] : db.dungeons()) {
+        if (dungeon.kind != DungeonKind::Tutorial) continue;
+        for (const StarCondition& condition : dungeon.starConditions)
+            EXPECT_EQ(condition.kind, StarConditionKind::Victory) << "dungeon " << id;
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/services/Settings.h"
 #include "framework/MessageCallbacks.h"
 #include "framework/platform/PlatformManager.h"
+#include "framework/startup/FirstRun.h"
 #include "framework/util/NumberUtil.h"
 #include "framework/util/TimeUtil.h"
 #include "home/CMainMenu.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr std::string_view kConfiguredKey = "bConfig";
 constexpr std::string_view kMusicKey = "OpenSound";
 constexpr std::string_view kEffectsKey = "OpenAudio";
 
@@ -36,7 +36,7 @@ CPlayer::~CPlayer() = default;
 
 bool CPlayer::init() {
     logInfo("CPlayer::init");
-    m_configured = Settings::getBool(kConfiguredKey);
+    m_configured = Settings::getBool(first_run::kConfiguredKey);
     if (m_configured) {
         _loadConfigFiles();
     } else {
@@ -53,7 +53,7 @@ void CPlayer::_loadConfigFiles() {
 void CPlayer::initConfigFiles() {
     setOpenSound(true);
     setOpenAudioEffect(true);
-    Settings::setBool(kConfiguredKey, true);
+    Settings::setBool(first_run::kConfiguredKey, true);
 }
 
 void CPlayer::setOpenSound(bool on) {

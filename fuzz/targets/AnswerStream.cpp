@@ -10,6 +10,7 @@
 // began.
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,6 +29,8 @@ namespace {
 constexpr std::size_t kLargestPiece = 4096;
 constexpr int kFramesAfterStream = 2;
 constexpr int kWaitingLinks = 16;
+/// How long a piece written may take to reach the game's end of the link.
+constexpr int kDeliveryPatienceMs = 1000;
 
 [[noreturn]] void giveUp(const char* what) {
     std::perror(what);
@@ -88,6 +91,10 @@ public:
     /// end, the next look at holdsLink tells.
     void send(std::span<const uint8_t> bytes) {
         ::send(m_connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        // On a busy machine the kernel may hand the bytes over a moment later: the game reads only
+        // once they are there, as a server's answer that has arrived.
+        pollfd game{.fd = NetWorker::Instance()->socketDescriptor(), .events = POLLIN, .revents = 0};
+        if (game.fd >= 0) poll(&game, 1, kDeliveryPatienceMs);
     }
 
     /// Reads what the game sent, so that its queue never fills.

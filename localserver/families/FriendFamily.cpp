@@ -1,5 +1,9 @@
 // Friends, applications and gifts. The other players say yes to every application, a few seconds after it.
+#include <algorithm>
+#include <array>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "localserver/families/TaskFamily.h"
 #include "localserver/game/Events.h"
@@ -67,6 +71,8 @@ void sendCircle(Game& game) {
 
 void befriend(Game& game, int64_t userId) {
     Circle& circle = game.state<Circle>();
+    // The player may have said yes to one whose answer to the player's own application is still to come.
+    if (circle.has(userId)) return;
     std::erase(circle.applicants, userId);
     circle.friends.push_back(userId);
     game.send(MSG_RESP_FRIEND_UPDATE{{}, ListChange::Add, userId});

@@ -215,20 +215,29 @@ TEST_F(LocalServerRules, TheVeteranHasHeroesToSpareAndRoomForMore) {
 }
 
 TEST_F(LocalServerRules, AnotherPlayerSaysYesAMomentAfterTheApplication) {
-    logIn(PlayerKind::New);
-    const MSG_REQUEST_FRIEND_ADD application{{}, {}, "Cleo"};
+    logIn();
+    const int64_t applicantId = the<MSG_RESP_PLAYER_DATA_FRIEND>().applicants().front();
+    std::string applicantName;
+    server->withGame([&](Game& game) { applicantName = cardOf(game, applicantId)->name.view(); });
+    const MSG_REQUEST_FRIEND_ADD application{{}, {}, "Hector"};  // neither a friend nor an applicant
     ask(application);
     EXPECT_EQ(the<MSG_RESP_FRIEND_ADD>().result, FriendAddResult::Sent);
     EXPECT_TRUE(all<MSG_RESP_FRIEND_UPDATE>().empty());
     ask(application);
     EXPECT_EQ(the<MSG_RESP_FRIEND_ADD>().result, FriendAddResult::AlreadyAsked);
 
+    // The player also asks one who has asked them, and says yes to them before they answer.
+    ask(MSG_REQUEST_FRIEND_ADD{{}, {}, applicantName});
+    EXPECT_EQ(the<MSG_RESP_FRIEND_ADD>().result, FriendAddResult::Sent);
+    ask(MSG_REQUEST_FRIEND_AGREE{{}, applicantId});
+    EXPECT_EQ(int64_t{the<MSG_RESP_FRIEND_UPDATE>().userId}, applicantId);
+
     letPass(9);
     EXPECT_TRUE(all<MSG_RESP_FRIEND_UPDATE>().empty());
     letPass(1);
     const MSG_RESP_FRIEND_UPDATE yes = the<MSG_RESP_FRIEND_UPDATE>();
     EXPECT_EQ(yes.change, ListChange::Add);
-    server->withGame([&](Game& game) { EXPECT_EQ(int64_t{yes.userId}, cardOf(game, "Cleo")->userId); });
+    server->withGame([&](Game& game) { EXPECT_EQ(int64_t{yes.userId}, cardOf(game, "Hector")->userId); });
     letPass(10);
     EXPECT_TRUE(all<MSG_RESP_FRIEND_UPDATE>().empty());
     ask(application);

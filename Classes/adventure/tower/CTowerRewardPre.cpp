@@ -1,21 +1,21 @@
 #include "adventure/tower/CTowerRewardPre.h"
 
+#include <array>
+
 #include "data/tables/CStaticDB.h"
 #include "framework/CGameManager.h"
 #include "heroes/detail/CHeroInfo.h"
 #include "heroes/detail/HeroInfoOpener.h"
 #include "home/CMainMenu.h"
 #include "ui/Kit.h"
+#include "ui/kit/AmountSteps.h"
 
 namespace {
 
 /// An amount's middle moves left as it grows, so that its end stays by the icon's right edge.
-float amountXFor(int32_t count) {
-    constexpr std::array<float, 4> kByDigits{35, 30, 25, 15};
-    constexpr float kLonger = 8;
-    const size_t digits = std::to_string(count).size();
-    return digits >= 1 && digits <= kByDigits.size() ? kByDigits[digits - 1] : kLonger;
-}
+constexpr std::array kAmountMiddles{AmountStep{10, 35}, AmountStep{100, 30}, AmountStep{1000, 25},
+                                    AmountStep{10000, 15}};
+constexpr AmountSteps kAmountMiddle{kAmountMiddles, 8};
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void CTowerRewardPre::buildRow(Node* cell, const T_TowerRewardInfos& floor) {
                            .source = RewardSource::ClimbTower};
     Vec2 at{87, 82};
     for (const T_RewardInfos& reward : floor.rewards) {
-        slot.amountAt = {amountXFor(reward.amount), -27};
+        slot.amountAt = {kAmountMiddle(reward.amount), -27};
         RewardSlot* shown = addRewardSlot(cell, at, slot);
         shown->show(reward);
         // A hero or a hero's fragment stands in its hero's frame at their own size, that of the glass over

@@ -1,12 +1,24 @@
 #include "shop/activities/ActivityParts.h"
 
+#include <array>
+
 #include "data/player/CPlayer.h"
 #include "framework/CGameManager.h"
 #include "framework/util/TimeUtil.h"
 #include "heroes/detail/CHeroInfo.h"
 #include "home/CMainMenu.h"
 #include "ui/dialogs/CCommonReward.h"
+#include "ui/kit/AmountSteps.h"
 #include "ui/popups/CTipLayerCenter.h"
+
+namespace {
+
+// Where a gift's amount ends, from its slot's centre: the more digits, the nearer the centre; an amount of
+// exactly 100 ends with the longest.
+constexpr std::array kGiftAmountEnds{AmountStep{100, 30}, AmountStep{101, 15}, AmountStep{1000, 25}};
+constexpr AmountSteps kGiftAmountEnd{kGiftAmountEnds, 15};
+
+}  // namespace
 
 Layer* addTitleLayer(Node* page, std::string_view title, float titleX) {
     Layer* layer = addTitleBackdrop(page);
@@ -58,15 +70,10 @@ bool addGiftSlots(Node* row, std::span<const T_Reward> rewards, uint8_t glowOpac
     constexpr int kGlowZ = 102;
     constexpr Vec2 kFirstSlot{105, 83};
     constexpr float kAmountLine = 52;
-    // The more digits, the nearer the slot's centre the amount ends; an amount of 100 ends with the longest.
-    const auto amountEnd = [](int64_t amount) -> float {
-        if (amount < 100) return 30;
-        return amount > 100 && amount < 1000 ? 25 : 15;
-    };
     return addGiftRow(
         row, rewards, kFirstSlot,
         {.slot = {.amountAt = {0, kAmountLine - kFirstSlot.y},
-                  .amountX = amountEnd,
+                  .amountX = kGiftAmountEnd,
                   .frame = {.heroScale = 0.9f, .tagged = true, .border = "Frame.png"},
                   .fullSizeFragments = true,
                   .glow = {.opacity = glowOpacity, .at = {0, -2}, .onParent = true, .z = kGlowZ},

@@ -1,5 +1,6 @@
 #include "shop/gifts/CMonthSignIn.h"
 
+#include <array>
 #include <bit>
 
 #include "data/player/CPlayer.h"
@@ -11,6 +12,7 @@
 #include "shop/gifts/GiftBoard.h"
 #include "ui/Kit.h"
 #include "ui/dialogs/CCommonReward.h"
+#include "ui/kit/AmountSteps.h"
 
 namespace {
 
@@ -39,10 +41,8 @@ T_Reward rewardOf(int day) {
 }
 
 /// Where a day's amount ends, from the day's centre: the more digits, the nearer the centre.
-float amountEndOf(int64_t amount) {
-    if (amount < 10) return 30;
-    return amount < 10000 ? 20 : 17;
-}
+constexpr std::array kDayAmountEnds{AmountStep{10, 30}, AmountStep{10000, 20}};
+constexpr AmountSteps kDayAmountEnd{kDayAmountEnds, 17};
 
 void addDoubleBadge(Node* parent, int vipLevel) {
     Sprite* badge = addPicture(parent, "new_ui/MonSignVipBg.png", {0, 40}, {.tag = kDoubleBadgeTag});
@@ -118,7 +118,7 @@ CMonthSignIn::DayView CMonthSignIn::addDay(Node* cell, Vec2 at, int day) {
     // Days stand 114 points apart: a name keeps a gap to the next.
     const T_Reward reward = rewardOf(day);
     RewardSlot* slot = addRewardSlot(cell, at,
-                                     {.amountAt = {amountEndOf(reward.amount), -30},
+                                     {.amountAt = {kDayAmountEnd(reward.amount), -30},
                                       .amountFont = FontStyle::Text20,
                                       .nameWidth = 100,
                                       .source = RewardSource::MonthlySign});

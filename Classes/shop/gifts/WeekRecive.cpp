@@ -1,5 +1,7 @@
 #include "shop/gifts/WeekRecive.h"
 
+#include <array>
+
 #include "data/player/CPlayer.h"
 #include "framework/CGameManager.h"
 #include "framework/config/CGameXML.h"
@@ -13,6 +15,7 @@
 #include "ui/Kit.h"
 #include "ui/dialogs/CCommonReward.h"
 #include "ui/dialogs/TipActions.h"
+#include "ui/kit/AmountSteps.h"
 
 namespace {
 
@@ -21,10 +24,8 @@ constexpr int kMostHeroSlots = 150;
 constexpr int kHeroGlowTag = 102;
 
 /// Where a gift's amount ends, from its slot's centre: the more digits, the nearer the centre.
-float giftAmountEnd(int64_t amount) {
-    if (amount < 100) return 30;
-    return amount < 1000 ? 25 : 15;
-}
+constexpr std::array kGiftAmountEnds{AmountStep{100, 30}, AmountStep{1000, 25}};
+constexpr AmountSteps kGiftAmountEnd{kGiftAmountEnds, 15};
 
 struct Package {
     std::vector<T_Reward> gifts;
@@ -94,7 +95,7 @@ void WeekRecive::_createWeekRecive(Node* cell, int day) {
     const Package package = packageOf(day);
     const auto showHero = [this](uint16_t heroId) { _onOpenHeroResumeBtnClickes(heroId); };
     if (!addGiftRow(cell, package.gifts, {65, 81},
-                    {.slot = {.amountX = giftAmountEnd,
+                    {.slot = {.amountX = kGiftAmountEnd,
                               .bubbleSwipe = ItemBubbleSwipe::EitherAxis,
                               .frame = {.heroScale = 0.9f, .tagged = true},
                               .fullSizeFragments = true,

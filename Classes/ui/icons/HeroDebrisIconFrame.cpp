@@ -1,8 +1,19 @@
 #include "ui/icons/HeroDebrisIconFrame.h"
 
+#include <array>
+
+#include "ui/kit/AmountSteps.h"
 #include "ui/kit/Builders.h"
 #include "ui/pictures/ItemPictures.h"
 #include "ui/pictures/RewardPictures.h"
+
+namespace {
+
+// Where the count ends, from the icon's centre: the more digits, the nearer the centre.
+constexpr std::array kCountEnds{AmountStep{100, 37}, AmountStep{1000, 31}};
+constexpr AmountSteps kCountEnd{kCountEnds, 25};
+
+}  // namespace
 
 bool HeroDebrisIconFrame::init() {
     if (!HeroIconBaseFrame::init()) return false;
@@ -14,6 +25,5 @@ bool HeroDebrisIconFrame::init() {
 void HeroDebrisIconFrame::refreshByHeroDebrisBaseID(uint16_t fragment, uint16_t count, bool force) {
     refreshByHeroBaseID(heroOfFragment(fragment), force);
     m_count->setString(count);
-    const float right = count < 100 ? 37 : count < 1000 ? 31 : 25;
-    m_count->setPositionX(right - m_count->getLabelContentSize().width / 2);
+    m_count->setPositionX(kCountEnd(count) - m_count->getLabelContentSize().width / 2);
 }

@@ -349,10 +349,12 @@ TEST_F(StoryTest, WhileTheAidGuideShowsTheAidHerosPictureOpensNothingAndTheRowSt
     ASSERT_GE(rows.size(), 2U);
     const Rect top = *std::ranges::max_element(rows, {}, &Rect::minY);
     EXPECT_EQ(lit->intersection(top), top);
-    for (const Sight& covered : underGuideArrow()) {
-        EXPECT_NE(covered.kind, Sight::Kind::Text) << covered.name;
-        EXPECT_FALSE(covered.name.ends_with("btn_21.png") || covered.name.ends_with("btn_Refresh.png"))
-            << covered.name;
+    const std::vector<Sight> covered = underGuideArrow();
+    ASSERT_FALSE(covered.empty()) << "the arrow shows";
+    for (const Sight& sight : covered) {
+        EXPECT_NE(sight.kind, Sight::Kind::Text) << sight.name;
+        EXPECT_FALSE(sight.name.ends_with("btn_21.png") || sight.name.ends_with("btn_Refresh.png"))
+            << sight.name;
     }
 
     tap(kTopAidHero);

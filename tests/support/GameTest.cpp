@@ -29,8 +29,11 @@ std::vector<desktop::Sight> underGuideArrow() {
         reach = {at.minX(), at.minY() - kSwing, at.size.width, lit->minY() - at.minY() + kSwing};
     } else if (centre.x < lit->minX()) {
         reach = {at.minX() - kSwing, at.minY(), lit->minX() - at.minX() + kSwing, at.size.height};
-    } else {
+    } else if (centre.x > lit->maxX()) {
         reach = {lit->maxX(), at.minY(), at.maxX() + kSwing - lit->maxX(), at.size.height};
+    } else {
+        ADD_FAILURE() << "the guide's arrow stands inside the lit area";
+        return {};
     }
     std::vector<Sight> under;
     for (Sight& sight : desktop::lookAtScreen()) {

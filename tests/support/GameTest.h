@@ -23,7 +23,8 @@ inline constexpr const char* kLinkLost = "The connection was lost.";
 int timesOnScreen(std::string_view name);
 
 // What the open guide's arrow covers wherever its swing takes it: the texts and pictures under the stretch
-// between the lit area's edge and the arrow's far end, the lit ones among them. Empty while no area is lit.
+// between the lit area's edge and the arrow's far end, the lit ones among them. Empty while no area is lit
+// or no arrow shows; an arrow that stands inside the lit area fails the test.
 std::vector<desktop::Sight> underGuideArrow();
 
 // The game has not started yet: call launch(), change the server or its player, then logIn().

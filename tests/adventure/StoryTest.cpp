@@ -342,10 +342,8 @@ TEST_F(StoryTest, WhileTheAidGuideShowsTheAidHerosPictureOpensNothingAndTheRowSt
     const std::optional<Rect> lit = readGuideLines();
     ASSERT_TRUE(lit) << "the guide's lines end in a tap on the row";
     // It lights the top row whole; its arrow covers no text, nor the list's title or its refresh button.
-    std::vector<Rect> rows;
-    for (const Sight& sight : desktop::lookAtScreen()) {
-        if (sight.name == "MinCopyCall_BG.png") rows.push_back(sight.area);
-    }
+    const std::vector<Rect> rows =
+        areasOnScreen([](std::string_view name) { return name == "MinCopyCall_BG.png"; });
     ASSERT_GE(rows.size(), 2U);
     const Rect top = *std::ranges::max_element(rows, {}, &Rect::minY);
     EXPECT_EQ(lit->intersection(top), top);

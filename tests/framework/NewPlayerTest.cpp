@@ -113,12 +113,9 @@ TEST_F(NewPlayerTest, TheTutorialBringsItsHeroesInAndRefusesTheWrongAngle) {
     // The unique-skill lesson lights the whole card of the hero it teaches; its arrow lies on no other card.
     const std::optional<Rect> lit = readGuideLines();
     ASSERT_TRUE(lit) << "the lesson ends in a tap on the hero's card";
-    std::vector<Rect> cards;
-    for (const desktop::Sight& sight : desktop::lookAtScreen()) {
-        if (sight.name.ends_with("battle_heroFrame.png")) cards.push_back(sight.area);
-    }
+    const std::vector<Rect> cards =
+        areasOnScreen([](std::string_view name) { return name.ends_with("battle_heroFrame.png"); });
     ASSERT_EQ(cards.size(), 4U);
-    std::ranges::sort(cards, {}, &Rect::minX);
     EXPECT_EQ(lit->intersection(cards[0]), cards[0]);
     const Rect arrow = desktop::findSight(desktop::Sight::Kind::Picture, "GuideArrow.png").value().area;
     EXPECT_NEAR(arrow.center().x, lit->center().x, 1) << "the arrow stands over the card's middle";
@@ -313,12 +310,9 @@ TEST_F(GuideTest, TheFormationsLessonPointsAtASlotAndCoversNothingElse) {
     const std::optional<Rect> lit = readGuideLines();
     ASSERT_TRUE(lit) << "the lesson ends in a tap on a slot";
 
-    std::vector<Rect> slots;
-    for (const desktop::Sight& sight : desktop::lookAtScreen()) {
-        if (sight.name.starts_with("HeroIconFrame_")) slots.push_back(sight.area);
-    }
+    const std::vector<Rect> slots =
+        areasOnScreen([](std::string_view name) { return name.starts_with("HeroIconFrame_"); });
     ASSERT_EQ(slots.size(), 4U);
-    std::ranges::sort(slots, {}, &Rect::minX);
     EXPECT_EQ(lit->intersection(slots[3]), slots[3]);
     EXPECT_FALSE(lit->intersects(slots[2]));
     const Rect bonds = desktop::findSight(desktop::Sight::Kind::Picture, "btn_23.png").value().area;

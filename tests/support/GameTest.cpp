@@ -13,6 +13,15 @@ int timesOnScreen(std::string_view name) {
     return static_cast<int>(std::ranges::count(desktop::lookAtScreen(), name, &desktop::Sight::name));
 }
 
+std::vector<engine::Rect> areasOnScreen(const std::function<bool(std::string_view name)>& matches) {
+    std::vector<engine::Rect> areas;
+    for (const desktop::Sight& sight : desktop::lookAtScreen()) {
+        if (matches(sight.name)) areas.push_back(sight.area);
+    }
+    std::ranges::sort(areas, {}, &engine::Rect::minX);
+    return areas;
+}
+
 std::vector<desktop::Sight> underGuideArrow() {
     using desktop::Sight;
     constexpr float kSwing = 15;

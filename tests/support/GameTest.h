@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ inline constexpr const char* kLinkLost = "The connection was lost.";
 
 // How many texts and pictures of exactly that name are on screen, those lying under others included.
 int timesOnScreen(std::string_view name);
+
+// The areas of the texts and pictures whose names match, from left to right.
+std::vector<engine::Rect> areasOnScreen(const std::function<bool(std::string_view name)>& matches);
 
 // What the open guide's arrow covers wherever its swing takes it: the texts and pictures under the stretch
 // between the lit area's edge and the arrow's far end, the lit ones among them. Empty while no area is lit

@@ -28,8 +28,7 @@ bool CMonthCard::init() {
     m_daysLeft = addLabel(panel, FontStyle::Text24, "", {540, 338});
     addPicture(panel, "ActiveAwardItemBG.png", {97, 268});
     addPicture(panel, "Icon_Diamonds.png", {97, 268});
-    // The amount ends at 113, at the diamond's lower right, a longer one reaching further left. The layout's
-    // "113 minus its width" would centre it its whole width left of there.
+    // The amount ends at 113, at the diamond's lower right, a longer one reaching further left.
     m_amount = addLabel(panel, FontStyle::Text20, "", {113, 236}, {.anchor = anchors::kRight});
     addLabel(panel, FontStyle::Text20, texts::kDiamonds, {97, 206});
     m_claim = addButton(

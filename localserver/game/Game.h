@@ -7,6 +7,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <typeindex>
+#include <utility>
 
 #include "data/tables/rows/StaticTables.h"
 #include "localserver/Options.h"

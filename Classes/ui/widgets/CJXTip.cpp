@@ -1,6 +1,8 @@
 #include "ui/widgets/CJXTip.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <iterator>
 
 #include "ui/kit/Builders.h"
@@ -28,12 +30,17 @@ using FadeTimes = std::array<float, 4>;
 constexpr FadeTimes kCentreFade{1.5f, 0.5f, 0.4f, 0.3f};
 constexpr FadeTimes kFloatingFade{1.0f, 0.3f, 0.3f, 0.3f};
 
+/// The plate behind a line, once it has one.
+NineSlice* plateBehind(const Node* line) {
+    return line->getChildByTag<NineSlice>(kBackingTag);
+}
+
 /// A step of the fade: the line and its plate take one opacity, so the plate goes with its text and no bare
 /// plate is left at the end.
 Action dimTo(uint8_t opacity) {
     return act::callWithNode([opacity](Node* line) {
         line->setOpacity(opacity);
-        if (auto* backing = line->getChildByTag<NineSlice>(kBackingTag)) backing->setOpacity(opacity);
+        if (auto* backing = plateBehind(line)) backing->setOpacity(opacity);
     });
 }
 
@@ -47,14 +54,14 @@ Action riseAndFade() {
 }
 
 NineSlice* backingOf(CJXLabelFont* label) {
-    if (auto* backing = label->getChildByTag<NineSlice>(kBackingTag)) return backing;
+    if (auto* backing = plateBehind(label)) return backing;
     return addPanel(label, CJXTip::kPlatePicture, {}, {}, {.tag = kBackingTag, .z = -1});
 }
 
 }  // namespace
 
 const Node* CJXTip::plateOf(const CJXLabelFont* line) {
-    return line ? line->getChildByTag<NineSlice>(kBackingTag) : nullptr;
+    return line ? plateBehind(line) : nullptr;
 }
 
 namespace {

@@ -170,9 +170,9 @@ TEST_F(MenuBarTest, TheRoundCaptionIsSingularOnlyAfterOneRound) {
     for (const uint32_t round : {1u, 2u, 11u, 1u}) {
         SCOPED_TRACE(round);
         menu().setRound(round);
-        const std::optional<desktop::Sight> caption = desktop::findSight(desktop::Sight::Kind::Text, " turn");
+        const std::optional<desktop::Sight> caption = desktop::findSight(desktop::Sight::Kind::Text, "turn");
         ASSERT_TRUE(caption);
-        EXPECT_EQ(caption->name, round == 1 ? " turn" : " turns");
+        EXPECT_EQ(caption->name, round == 1 ? "turn" : " turns");
     }
 }
 

@@ -10,7 +10,7 @@
 // began.
 
 #include <netinet/in.h>
-#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -90,11 +90,14 @@ public:
     /// The kernel's buffer of a loopback connection holds a whole input. What the game has made of its
     /// end, the next look at holdsLink tells.
     void send(std::span<const uint8_t> bytes) {
-        ::send(m_connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         // On a busy machine the kernel may hand the bytes over a moment later: the game reads only
-        // once they are there, as a server's answer that has arrived.
-        pollfd game{.fd = NetWorker::Instance()->socketDescriptor(), .events = POLLIN, .revents = 0};
-        if (game.fd >= 0) poll(&game, 1, kDeliveryPatienceMs);
+        // once they have all reached its end, as a server's answer that has arrived. Nothing reads
+        // there meanwhile, so its end holds what it held before and the piece.
+        const int game = NetWorker::Instance()->socketDescriptor();
+        const std::size_t expected = waitingAt(game) + bytes.size();
+        ::send(m_connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        for (int waited = 0; waited < kDeliveryPatienceMs && waitingAt(game) < expected; ++waited)
+            usleep(1000);
     }
 
     /// Reads what the game sent, so that its queue never fills.
@@ -105,6 +108,13 @@ public:
     }
 
 private:
+    /// The bytes that wait at an end of a link for its owner to read them.
+    static std::size_t waitingAt(int descriptor) {
+        int bytes = 0;
+        return descriptor >= 0 && ioctl(descriptor, FIONREAD, &bytes) == 0 ? static_cast<std::size_t>(bytes)
+                                                                           : 0;
+    }
+
     int m_listener = -1;
     int m_connection = -1;
 };

@@ -86,11 +86,14 @@ TEST_F(SampleTables, ABossSpeaksAboveItselfAndUnderItsBar) {
 
 TEST_F(SampleTables, TheTutorialAnnouncesNoStarsItsVictoryCannotShow) {
     // Only a story stage's victory shows stars; the tutorial's fight must not tell of stars won.
+    int tutorials = 0;
     for (const auto& [id, dungeon] : db.dungeons()) {
         if (dungeon.kind != DungeonKind::Tutorial) continue;
+        ++tutorials;
         for (const StarCondition& condition : dungeon.starConditions)
             EXPECT_EQ(condition.kind, StarConditionKind::Victory) << "dungeon " << id;
     }
+    ASSERT_GT(tutorials, 0);
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "data/HeroValueManager.h"
 #include "data/tables/rows/Cells.h"
 #include "desktop/Sights.h"
+#include "engine/core/Utf8.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "engine/services/TemporaryFolder.h"
+#include "engine/text/BitmapFont.h"
 #include "framework/startup/FirstRun.h"
 #include "framework/startup/LaunchState.h"
 #include "tests/battle/view/BattleViewTest.h"
@@ -285,6 +287,21 @@ TEST_F(OfflineBattleTest, AHerosBuffCaptionStandsOnTheHero) {
         ASSERT_TRUE(caption);
         EXPECT_TRUE(body.contains(caption->area.center()))
             << caption->area.center().x << ", " << caption->area.center().y;
+    }
+}
+
+TEST_F(OfflineBattleTest, EveryCaptionOverAHeroOrAMonsterHasAllItsGlyphs) {
+    // A character that the face lacks draws nothing, and leaves a caption in pieces.
+    const engine::BitmapFont* face = engine::BitmapFont::load(fontSpecOf(FontStyle::Text25).file);
+    ASSERT_TRUE(face);
+    std::vector<std::string> captions{"攻击延迟 3 回合"};
+    for (int type = 0; type <= static_cast<int>(BuffType::SpeedAndAttackUp); ++type)
+        captions.emplace_back(Creature::captionOf(static_cast<BuffType>(type)));
+    for (const std::string& caption : captions) {
+        for (const char32_t character : engine::utf8::decode(caption)) {
+            EXPECT_GT(face->getGlyph(character).advance, 0)
+                << caption << ": " << engine::utf8::encode(std::u32string(1, character));
+        }
     }
 }
 

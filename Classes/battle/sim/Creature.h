@@ -110,12 +110,13 @@ public:
     }
     float GetAddRaceByHitUpParam(uint8_t race) const { return m_RaceByHitUp.of(race).share(); }
 
+    /// What a buff of this type writes over its owner; empty for an unknown type.
+    static std::string_view captionOf(BuffType type);
+
 protected:
     using Object::Object;
 
     static bool _isBuffTypeStartProgress(BuffType type, BuffSide side);
-    /// Empty for an unknown type.
-    static std::string_view captionOf(BuffType type);
 
     virtual void _addBuffEffect(BuffType type, int32_t param1, int32_t param2, BuffSide side);
     virtual void _showUIBuffTip(BuffType type) = 0;

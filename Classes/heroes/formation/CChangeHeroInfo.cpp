@@ -12,7 +12,7 @@ namespace {
 constexpr TextId kChange{40314};
 constexpr Vec2 kCaptionOffset{2, 1};
 // One sheet holds both panels and the buttons beneath them, so that they read as one pop-up.
-constexpr Vec2 kSheetAt{320, 482};
+constexpr Vec2 kSheetAt{320, 491};
 
 }  // namespace
 

@@ -88,9 +88,13 @@ void Monster::AddRound(uint8_t rounds) {
     }
     environment().refreshSkillRounds(*this);
 
+    environment().showMonsterCaption(*this, delayCaption(rounds));
+}
+
+std::string Monster::delayCaption(uint32_t rounds) {
     char caption[64];
-    std::snprintf(caption, sizeof caption, "攻击延迟 %d 回合", rounds);
-    environment().showMonsterCaption(*this, caption);
+    std::snprintf(caption, sizeof caption, "攻击延迟 %u 回合", static_cast<unsigned>(rounds));
+    return caption;
 }
 
 uint8_t Monster::GetRoundAttackSkl() const {

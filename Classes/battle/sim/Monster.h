@@ -1,12 +1,17 @@
 // A monster of the current wave: its skills with their count-downs, its weak point, its resistances.
 #pragma once
 
+#include <string>
+
 #include "battle/sim/Creature.h"
 #include "battle/sim/HitSet.h"
 #include "battle/sim/SkillRun.h"
 
 class Monster : public Creature {
 public:
+    /// What a delay of the monster's attacks writes over it.
+    static std::string delayCaption(uint32_t rounds);
+
     static constexpr uint8_t kSkillSlots = 5;
 
     explicit Monster(PveBattle& battle) : Creature(battle, E_Object_Type::Monster) {}

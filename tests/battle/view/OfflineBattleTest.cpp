@@ -294,7 +294,7 @@ TEST_F(OfflineBattleTest, EveryCaptionOverAHeroOrAMonsterHasAllItsGlyphs) {
     // A character that the face lacks draws nothing, and leaves a caption in pieces.
     const engine::BitmapFont* face = engine::BitmapFont::load(fontSpecOf(FontStyle::Text25).file);
     ASSERT_TRUE(face);
-    std::vector<std::string> captions{"攻击延迟 3 回合"};
+    std::vector<std::string> captions{Monster::delayCaption(3)};
     for (int type = 0; type <= static_cast<int>(BuffType::SpeedAndAttackUp); ++type)
         captions.emplace_back(Creature::captionOf(static_cast<BuffType>(type)));
     for (const std::string& caption : captions) {
